@@ -1,0 +1,58 @@
+// The object store: its data model, the definition file and objects made in code.
+#include "core/boc.h"
+
+#include "core/runstop.h"
+#include "core/textfile.h"
+#include "engine/auxiliar.h"
+
+std::vector<CSVLINE> BOC::ReadDefinitionLines(const std::string& definitionPath) {
+  std::vector<std::string> text;
+  assure(ReadTextLines(definitionPath, text), definitionPath);
+  std::vector<CSVLINE> lines(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    lines[i].lineText = std::move(text[i]);
+    lines[i].Init();
+  }
+  return lines;
+}
+
+void BOC::BuildClassList(const std::vector<CSVLINE>& lines, const std::string& definitionPath) {
+  int malformed = 0;
+  classes_ = BuildClasses(lines, &malformed);
+  if (malformed != 0) {
+    // A definition file that the format does not foresee is not the supplied file.
+    StopRun("\nERROR: TOLV Matrix is corrupted. Please reinstall TOLV \n"
+            "Line " + std::to_string(malformed) + " of " + definitionPath +
+            " is not a class, keyword or code record.\n");
+  }
+}
+
+void BOC::Init_NOT(const std::string& definitionPath) {
+  diagnostics_.Init();
+  BuildClassList(ReadDefinitionLines(definitionPath), definitionPath);
+}
+
+int BOC::AddObject(BObject object) {
+  if (const Objeto* c = ClassByNumber(object.classNumber)) object.Bind(c->Layout());
+  objects_.push_back(std::move(object));
+  return static_cast<int>(objects_.size()) - 1;
+}
+
+void BOC::ClearObjects() {
+  objects_.clear();
+  lines_.clear();
+}
+
+const BObject& BOC::Object(int i) const { return ObjectAt(i, ""); }
+
+const Objeto* BOC::ClassByNumber(int n) const {
+  if (n < 1 || n > static_cast<int>(classes_.size())) return nullptr;
+  return &classes_[static_cast<size_t>(n - 1)];
+}
+
+const Objeto* BOC::ClassByName(std::string_view name) const {
+  for (const Objeto& c : classes_) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}

@@ -1,0 +1,127 @@
+// The object store of one building description: the classes of the input language, the input
+// objects by position from 0, the input lines and the diagnostics of the input. Every
+// calculation reads and writes keyword values through it, by object position and keyword name.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/bobject.h"
+#include "core/bocerror.h"
+#include "core/cvline.h"
+#include "core/keywordvalue.h"
+#include "core/sline.h"
+
+class BOC {
+ public:
+  BOC() = default;
+  BOC(const BOC&) = delete;
+  BOC& operator=(const BOC&) = delete;
+
+  // ---- Filling a store -------------------------------------------------------------------
+  // Loads a building input file: definition file, integrity check, input lines, the reader's
+  // stages with their checks; stops the run on input errors.
+  void Init(const std::string& inputPath, const std::string& definitionPath);
+  // Builds the class list from the definition file and nothing else.
+  void Init_NOT(const std::string& definitionPath);
+  // True when the definition file read by Init passed its integrity check.
+  bool IsOriginal() const { return original_; }
+
+  // Appends an object made in code; it takes the next position, which is returned. The object
+  // is bound to its class's keyword layout when its class number names a class of the store.
+  int AddObject(BObject object);
+  // Empties the object list (and the input lines); the classes stay.
+  void ClearObjects();
+
+  // ---- The store's contents ----------------------------------------------------------------
+  int ObjectCount() const { return static_cast<int>(objects_.size()); }
+  const BObject& Object(int i) const;
+  const std::vector<Objeto>& Classes() const { return classes_; }
+  // The class with number n (from 1), or nullptr.
+  const Objeto* ClassByNumber(int n) const;
+  // The first class named `name`, or nullptr.
+  const Objeto* ClassByName(std::string_view name) const;
+  const std::deque<SLINE>& Lines() const { return lines_; }
+  const BOCERROR& Diagnostics() const { return diagnostics_; }
+  BOCERROR& Diagnostics() { return diagnostics_; }
+  const std::string& InputPath() const { return inputPath_; }
+  const std::string& ListingFileName() const { return listingFile_; }
+  const std::string& ErrorFileName() const { return errorFile_; }
+
+  // ---- Reading keyword values (object position i from 0, keyword name K) ------------------
+  // A keyword the object does not hold, an object position outside the store, a list element
+  // past the end and a zero divisor stop the run with a message naming object and keyword.
+  double Vnum(int i, std::string_view K) const;
+  int Vint(int i, std::string_view K) const;
+  std::string Vtext(int i, std::string_view K) const;
+  std::string Vcod(int i, std::string_view K) const;
+  std::string Vcod(int i, std::string_view K, int n) const;  // n-th code (from 1) of K's list
+  int Vcodid(int i, std::string_view K) const;
+  std::string Vref(int i, std::string_view K) const;
+  int Vrefid(int i, std::string_view K) const;
+  std::vector<double> Vlnum(int i, std::string_view K) const;
+  std::vector<std::string> Vltext(int i, std::string_view K) const;
+  std::vector<std::string> Vlref(int i, std::string_view K) const;
+  std::vector<int> Vlrefid(int i, std::string_view K) const;
+  double V1lnum(int i, std::string_view K, int n) const;  // element n from 0
+  int V1lint(int i, std::string_view K, int n) const;
+  std::string V1lref(int i, std::string_view K, int n) const;
+  std::string V1ltext(int i, std::string_view K, int n) const;
+  std::vector<double> Vlnum_Mul(int i, std::string_view K, double f) const;
+  std::vector<double> Vlnum_Div(int i, std::string_view K, double d) const;
+
+  // The stored value itself, for steps that need several of its fields at once.
+  const KeywordValue& Value(int i, std::string_view K) const;
+
+  // ---- Setting keyword values --------------------------------------------------------------
+  void ModKey(int i, std::string_view K, std::string_view text);
+  void ModKeyInp(int i, std::string_view K, std::string_view text);
+
+  // ---- Input checks and defaults -----------------------------------------------------------
+  void ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos);
+  void ComKeyExe(std::string_view K, KeywordValue& value, int objectPos, int classPos, int keywordPos);
+  void Require();
+  void Fill();
+  void FillId(int i);
+  void CODREFid();
+
+  // ---- Writing a store as an input file ----------------------------------------------------
+  void Write_INP(const std::string& path) const;
+  void Write_INP_MOD(const std::string& path) const;
+  std::string String_INP_MOD() const;
+
+  // ---- Listing and error files ---------------------------------------------------------------
+  void BDL();
+  void WriteBdl();
+  void WriteErr();
+  void Parar();
+
+ private:
+  // The input reader's stages.
+  void InpProceso();
+  void AddObj();
+  void AddKey(BObject& object, size_t& line, int classPos);
+
+  // Reads the definition file into the class list; shared by Init and Init_NOT.
+  std::vector<CSVLINE> ReadDefinitionLines(const std::string& definitionPath);
+  void BuildClassList(const std::vector<CSVLINE>& lines, const std::string& definitionPath);
+
+  // The object at position i, stopping the run when i lies outside the store.
+  const BObject& ObjectAt(int i, std::string_view K) const;
+  // The value of K in object i, stopping the run when the object does not hold K.
+  const KeywordValue& Held(int i, std::string_view K) const;
+  [[noreturn]] void StopListElement(int i, std::string_view K, int n) const;
+  // The definitions named K in the class of object i.
+  const Objeto& ClassOf(int i, std::string_view K) const;
+
+  std::deque<BObject> objects_;
+  std::vector<Objeto> classes_;
+  BOCERROR diagnostics_;
+  std::deque<SLINE> lines_;
+  std::string inputPath_;
+  std::string listingFile_ = "default.bdl";
+  std::string errorFile_;
+  bool original_ = false;
+};

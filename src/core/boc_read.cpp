@@ -1,0 +1,109 @@
+// Reading keyword values by object position and keyword name.
+#include <string>
+
+#include "core/boc.h"
+#include "core/runstop.h"
+
+const BObject& BOC::ObjectAt(int i, std::string_view K) const {
+  if (i < 0 || i >= static_cast<int>(objects_.size())) {
+    StopRun("Object position " + std::to_string(i) + " is outside the store of " +
+            std::to_string(objects_.size()) + " objects (keyword " + std::string(K) + ")\n");
+  }
+  return objects_[static_cast<size_t>(i)];
+}
+
+const KeywordValue& BOC::Held(int i, std::string_view K) const {
+  const BObject& o = ObjectAt(i, K);
+  const KeywordValue* v = o.Find(K);
+  if (v == nullptr) StopRun("[" + o.name + "] " + std::string(K) + " is not a keyword of this object\n");
+  return *v;
+}
+
+void BOC::StopListElement(int i, std::string_view K, int n) const {
+  StopRun("[" + objects_[static_cast<size_t>(i)].name + "] " + std::string(K) + " has not " +
+          std::to_string(n) + " values in the list\n");
+}
+
+const Objeto& BOC::ClassOf(int i, std::string_view K) const {
+  const BObject& o = ObjectAt(i, K);
+  const Objeto* c = ClassByNumber(o.classNumber);
+  if (c == nullptr) {
+    StopRun("[" + o.name + "] " + std::string(K) + ": class number " + std::to_string(o.classNumber) +
+            " is not a class of the keyword definition file\n");
+  }
+  return *c;
+}
+
+const KeywordValue& BOC::Value(int i, std::string_view K) const { return Held(i, K); }
+
+double BOC::Vnum(int i, std::string_view K) const { return Held(i, K).number; }
+int BOC::Vint(int i, std::string_view K) const { return static_cast<int>(Held(i, K).number); }
+std::string BOC::Vtext(int i, std::string_view K) const { return Held(i, K).text; }
+std::string BOC::Vcod(int i, std::string_view K) const { return std::string(Held(i, K).CodeText()); }
+std::string BOC::Vref(int i, std::string_view K) const { return Held(i, K).RefName(); }
+int BOC::Vrefid(int i, std::string_view K) const { return Held(i, K).refIndex; }
+std::vector<double> BOC::Vlnum(int i, std::string_view K) const { return Held(i, K).numbers; }
+std::vector<std::string> BOC::Vltext(int i, std::string_view K) const { return Held(i, K).Texts(); }
+std::vector<std::string> BOC::Vlref(int i, std::string_view K) const { return Held(i, K).RefNames(); }
+std::vector<int> BOC::Vlrefid(int i, std::string_view K) const { return Held(i, K).refIndices; }
+
+int BOC::Vcodid(int i, std::string_view K) const {
+  const KeywordValue& v = Held(i, K);
+  const std::string_view code = v.CodeText();
+  const Objeto& c = ClassOf(i, K);
+  for (int d : c.DefinitionsOf(K)) {
+    for (const Codigo& allowed : c.keywords[static_cast<size_t>(d)].codes) {
+      if (allowed.name == code) return allowed.number;
+    }
+  }
+  // No code of the keyword has this text (a keyword given no code, or a text stored after its
+  // code test failed): a step comparing code numbers cannot go on meaningfully.
+  StopRun("[" + objects_[static_cast<size_t>(i)].name + "]:{" + std::string(K) + "}" + std::string(code) +
+          " is not a COD of this keyword\n");
+}
+
+std::string BOC::Vcod(int i, std::string_view K, int n) const {
+  Held(i, K);
+  const Propiedad* p = ClassOf(i, K).FindKeyword(K);
+  if (p == nullptr || n < 1 || n > static_cast<int>(p->codes.size())) {
+    StopRun("[" + objects_[static_cast<size_t>(i)].name + "] " + std::string(K) + " has not code " +
+            std::to_string(n) + " in its list\n");
+  }
+  return p->codes[static_cast<size_t>(n - 1)].name;
+}
+
+double BOC::V1lnum(int i, std::string_view K, int n) const {
+  const std::vector<double>& list = Held(i, K).numbers;
+  if (n < 0 || static_cast<size_t>(n) >= list.size()) StopListElement(i, K, n);
+  return list[static_cast<size_t>(n)];
+}
+
+int BOC::V1lint(int i, std::string_view K, int n) const { return static_cast<int>(V1lnum(i, K, n)); }
+
+std::string BOC::V1lref(int i, std::string_view K, int n) const {
+  const std::vector<std::string>& list = Held(i, K).RefNames();
+  if (n < 0 || static_cast<size_t>(n) >= list.size()) StopListElement(i, K, n);
+  return list[static_cast<size_t>(n)];
+}
+
+std::string BOC::V1ltext(int i, std::string_view K, int n) const {
+  const std::vector<std::string>& list = Held(i, K).Texts();
+  if (n < 0 || static_cast<size_t>(n) >= list.size()) StopListElement(i, K, n);
+  return list[static_cast<size_t>(n)];
+}
+
+std::vector<double> BOC::Vlnum_Mul(int i, std::string_view K, double f) const {
+  std::vector<double> list = Held(i, K).numbers;
+  for (double& x : list) x *= f;
+  return list;
+}
+
+std::vector<double> BOC::Vlnum_Div(int i, std::string_view K, double d) const {
+  if (d == 0) {
+    // The zero test comes first: it names the object without looking the keyword up.
+    StopRun("[" + ObjectAt(i, K).name + "] " + std::string(K) + " attempt of division by 0\n");
+  }
+  std::vector<double> list = Held(i, K).numbers;
+  for (double& x : list) x /= d;
+  return list;
+}

@@ -1,0 +1,110 @@
+// The keyword definition file: one CSVLINE per line, split at its commas and parsed by its
+// record kind, and the class, keyword and code definitions built from those lines.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+// One line of the definition file.
+struct CSVLINE {
+  int recordKind = 0;     // 0 comment or ignored, 1 class, 2 keyword, 3 code
+  std::string lineText;   // the line as read
+  int number = 0;         // field 2
+  std::string name;       // field 3
+  int valueType = 0;      // keyword lines: field 4
+  std::string target;     // keyword lines of types other than NUM and LNUM: field 6
+  bool targetByCode = false;  // ... and field 7 is exactly "K"
+  std::string defaultText;    // keyword lines: field 5
+  double errorMin = 0, errorMax = 0, warningMin = 0, warningMax = 0, certMin = 0, certMax = 0;
+  std::string keywordExtra;   // keyword lines: field 12
+  int minCount = 0, maxCount = 0;  // class lines: fields 4 and 5
+  std::string classExtra;          // class lines: field 6
+  std::vector<std::string> fields; // the comma-terminated fields, in order
+
+  // Parses lineText into fields, recordKind and the fields of its record kind.
+  void Init();
+  void pKey();  // keyword line (record kind 2)
+  void pObj();  // class line (record kind 1)
+  void pCod();  // code line (record kind 3)
+
+  // True when the line holds as many fields as its record kind needs.
+  bool WellFormed() const;
+};
+
+// An allowed code of a code keyword.
+struct Codigo {
+  int number = 0;
+  std::string name;
+};
+
+// A keyword definition of a class.
+struct Propiedad {
+  int number = 0;
+  std::string name;
+  int valueType = 0;
+  std::string defaultText;
+  double errorMin = -6666, errorMax = -6666, warningMin = -6666, warningMax = -6666;
+  double certMin = -6666, certMax = -6666;
+  std::string target;
+  bool targetByCode = false;
+  std::string keywordExtra;
+  std::vector<Codigo> codes;
+
+  explicit Propiedad(const CSVLINE& line);
+  Propiedad() = default;
+};
+
+// Transparent string hashing, so maps keyed by std::string accept std::string_view lookups.
+struct StringHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+using NameIndex = std::unordered_map<std::string, int, StringHash, std::equal_to<>>;
+
+// The keyword layout of a class, built once when the class list is complete: each distinct
+// keyword name gets a slot (in file order of its first definition), so that an object holds its
+// values by slot and finds a keyword with one hash lookup.
+struct KeywordLayout {
+  NameIndex slotOf;                             // keyword name -> slot
+  std::vector<std::string> names;               // slot -> keyword name
+  std::vector<std::vector<int>> definitionsOf;  // slot -> definition positions with that name
+  std::vector<int> slotsByName;                 // slots in ascending byte order of their names
+
+  int Slot(std::string_view keyword) const {
+    auto it = slotOf.find(keyword);
+    return it == slotOf.end() ? -1 : it->second;
+  }
+};
+
+// A class of the input language.
+struct Objeto {
+  int number = 0;
+  std::string name;
+  int minCount = -6666, maxCount = -6666;
+  std::string classExtra;
+  std::vector<Propiedad> keywords;  // in file order
+
+  explicit Objeto(const CSVLINE& line);
+  Objeto() = default;
+
+  // Builds the keyword layout; called once the class's keyword list is complete.
+  void BuildLayout();
+  const std::shared_ptr<const KeywordLayout>& Layout() const { return layout_; }
+
+  // The positions (in `keywords`) of every definition named `keyword`, in file order.
+  const std::vector<int>& DefinitionsOf(std::string_view keyword) const;
+  // The first definition named `keyword`, or nullptr.
+  const Propiedad* FindKeyword(std::string_view keyword) const;
+
+ private:
+  std::shared_ptr<const KeywordLayout> layout_;
+};
+
+// Builds the class list from the parsed lines of a definition file, in file order. Lines that
+// the format does not foresee (a keyword line before the first class, a code line before the
+// first keyword of its class, a record line with too few fields) are reported through
+// `malformedLine` (1-based line number of the first such line, 0 when there is none).
+std::vector<Objeto> BuildClasses(const std::vector<CSVLINE>& lines, int* malformedLine);

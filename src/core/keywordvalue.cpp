@@ -1,0 +1,130 @@
+#include "core/keywordvalue.h"
+
+#include <cctype>
+#include <cstdlib>
+
+namespace {
+
+const std::vector<std::string> kNoItems;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Splits a list text the way the input language defines it: the first and last characters
+// (the brackets) are dropped, the rest is cut at every comma, nothing is trimmed, and the last
+// element keeps at most its first 100 characters. There is always at least one element.
+template <class Emit>
+void SplitList(std::string_view listText, Emit emit) {
+  std::string_view rest = listText.size() >= 2 ? listText.substr(1, listText.size() - 2) : std::string_view();
+  size_t start = 0;
+  for (size_t comma; (comma = rest.find(',', start)) != std::string_view::npos; start = comma + 1) {
+    emit(rest.substr(start, comma - start));
+  }
+  emit(rest.substr(start, 100));
+}
+
+}  // namespace
+
+double LeadingNumber(std::string_view text) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+  const size_t begin = i;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < n && IsDigit(text[i])) ++i, ++digits;
+  if (i < n && text[i] == '.') {
+    ++i;
+    while (i < n && IsDigit(text[i])) ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < n && IsDigit(text[j])) {
+      while (j < n && IsDigit(text[j])) ++j;
+      i = j;
+    }
+  }
+  // The prefix is a plain decimal number, which strtod reads the same in the "C" locale.
+  char small[64];
+  std::string big;
+  const char* p;
+  const size_t len = i - begin;
+  if (len < sizeof small) {
+    text.copy(small, len, begin);
+    small[len] = '\0';
+    p = small;
+  } else {
+    big.assign(text.substr(begin, len));
+    p = big.c_str();
+  }
+  return std::strtod(p, nullptr);
+}
+
+void KeywordValue::Reset() {
+  type = 0;
+  number = 0;
+  text = " ";
+  refIndex = 0;
+  codeIndex = 0;
+  numbers.clear();
+  refIndices.clear();
+  items_.clear();
+  reset_ = true;
+}
+
+void KeywordValue::Init(int valueType, std::string_view valueText) {
+  Reset();
+  type = valueType;
+  text.assign(valueText);
+  switch (type) {
+    case NUM: number = LeadingNumber(text); break;
+    case LNUM: pLNUM(text); break;
+    case LREF: pLREF(text); break;
+    case LTEXT: pLTEXT(text); break;
+    default: break;  // TEXT, REF and COD keep the text; other types are not parsed
+  }
+}
+
+std::string KeywordValue::RefName() const {
+  if (type != REF) return reset_ ? " " : "";
+  if (text.size() <= 2) return "";
+  return text.substr(1, text.size() - 2);
+}
+
+std::string_view KeywordValue::CodeText() const {
+  if (type != COD) return reset_ ? " " : "";
+  return text;
+}
+
+const std::vector<std::string>& KeywordValue::RefNames() const { return type == LREF ? items_ : kNoItems; }
+const std::vector<std::string>& KeywordValue::Texts() const { return type == LTEXT ? items_ : kNoItems; }
+
+void KeywordValue::pLNUM(std::string_view listText) {
+  SplitList(listText, [this](std::string_view element) { numbers.push_back(LeadingNumber(element)); });
+}
+
+void KeywordValue::pLREF(std::string_view listText) {
+  SplitList(listText, [this](std::string_view element) { items_.emplace_back(element); });
+  // Quoted names lose their quotes, up to the first element that has fewer than two quotes;
+  // that one and all after it stay as split.
+  for (std::string& element : items_) {
+    const size_t first = element.find('"');
+    const size_t second = first == std::string::npos ? first : element.find('"', first + 1);
+    if (second == std::string::npos) break;
+    element = element.substr(first + 1, second - first - 1);
+  }
+}
+
+void KeywordValue::pLTEXT(std::string_view listText) {
+  SplitList(listText, [this](std::string_view element) { items_.emplace_back(element); });
+  // Two or more quotes: the text between the first two. One quote: the text after it (a quoted
+  // text that a comma split in two). No quote: unquoting ends, this and later elements stay.
+  for (std::string& element : items_) {
+    const size_t first = element.find('"');
+    if (first == std::string::npos) break;
+    const size_t second = element.find('"', first + 1);
+    element = second == std::string::npos ? element.substr(first + 1)
+                                          : element.substr(first + 1, second - first - 1);
+  }
+}

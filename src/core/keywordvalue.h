@@ -1,0 +1,54 @@
+// The typed value of one keyword of one object: the text it was made from, which the input-file
+// writer writes back unchanged, and the parsed form that its type calls for.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Value types as the keyword definition file numbers them.
+enum KeywordType : int { NUM = 1, TEXT = 2, REF = 3, COD = 4, LNUM = 5, LREF = 6, LTEXT = 7 };
+
+// The number that the standard text-to-number conversion reads from the start of a text:
+// leading white space, an optional sign, digits with an optional point and fraction, an optional
+// exponent; 0 when the text does not begin with a number ("inf", "nan" and hex texts read 0).
+double LeadingNumber(std::string_view text);
+
+class KeywordValue {
+ public:
+  int id = -1111;       // keyword number in the definition file; -1111 for defaults and code-made values
+  int type = 0;         // 1..7, see KeywordType
+  double number = 0;    // NUM
+  std::string text;     // the text exactly as given to Init, for every type
+  int refIndex = 0;     // REF: store position of the named object, set by the reference tests
+  int codeIndex = 0;    // COD: 1-based position of the code in its keyword's list, set by the code tests
+  std::vector<double> numbers;  // LNUM
+  std::vector<int> refIndices;  // LREF: store positions, appended by the resolution pass
+  bool modified = false;        // set only by the input-modification form of ModKey
+
+  KeywordValue() = default;
+
+  // Clears the parsed state (type 0, number 0, texts " ", positions 0, lists empty);
+  // id and modified are kept.
+  void Reset();
+  // Reset, then stores type and text and parses the text by type.
+  void Init(int valueType, std::string_view valueText);
+
+  // REF: the text without its first and last character (the quotes); " " for other types.
+  std::string RefName() const;
+  // COD: the code text, which is the text itself; " " for other types.
+  std::string_view CodeText() const;
+  // LREF names and LTEXT elements; empty for other types.
+  const std::vector<std::string>& RefNames() const;
+  const std::vector<std::string>& Texts() const;
+
+  // The list parsers that Init runs for types 5, 6 and 7; each appends to its own list.
+  void pLNUM(std::string_view listText);
+  void pLREF(std::string_view listText);
+  void pLTEXT(std::string_view listText);
+
+ private:
+  // Elements of an LREF or LTEXT value (only one of the two lists exists for a value).
+  std::vector<std::string> items_;
+  bool reset_ = false;  // texts read as " " once Reset has run, as empty before
+};

@@ -1,0 +1,32 @@
+// The run log: one in-memory text per process, echoed to the console as it grows and
+// written whole to the log file on request, so the file is complete up to the last rewrite.
+#pragma once
+
+#include <ctime>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// Appends the text to the in-memory log and writes it to the console. No line end is added.
+void SendLog(std::string_view text);
+
+// Sets the path of the log file; opens and writes nothing.
+void SetFileLog(const std::string& path);
+
+// Creates or truncates the log file and writes the whole log to it with CR LF line ends.
+// A file that does not open ends the run through assure (no log written).
+void WriteLog();
+
+// The local time in the C library's asctime form, e.g. "Mon Jan  5 09:03:04 2026\n".
+std::string Ahora();
+
+// Everything logged so far.
+const std::string& LogText();
+const std::string& LogFilePath();
+
+// Test and tool hooks: where SendLog echoes (standard output by default, nullptr for silence),
+// a clock that replaces the system time in Ahora (nullptr restores it), and emptying the
+// in-memory log between test cases. The engine itself never calls these.
+void SetLogConsole(std::ostream* console);
+void SetClock(std::time_t (*clock)());
+void ResetLogForTesting();

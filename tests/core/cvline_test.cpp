@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "core/cvline.h"
+
+namespace {
+
+CSVLINE Parse(const std::string& text) {
+  CSVLINE line;
+  line.lineText = text;
+  line.Init();
+  return line;
+}
+
+struct KindCase {
+  const char* text;
+  int recordKind;
+  size_t fields;
+};
+
+TEST(DefinitionLine, RecordKindsAndFields) {
+  const KindCase cases[] = {
+      {"$,any text,", 0, 2},
+      {"$,", 0, 1},
+      {"$,qunprotected 0123abcd", 0, 1},  // the trailer is a comment too
+      {"$ note,", 0, 1},                   // field 0 is not exactly "$": a malformed line, ignored
+      {",1,1,ALPHA,-6666,-6666,x", 1, 6},  // text after the last comma is dropped
+      {",1,1,ALPHA,-6666,-6666,x,", 1, 7},
+      {",4,1,IGNORED,", 0, 4},
+      {",,1,IGNORED,", 0, 4},
+      {"no comma at all", 0, 0},
+      {",3,1,RED,", 3, 4},
+  };
+  for (const KindCase& c : cases) {
+    CSVLINE line = Parse(c.text);
+    EXPECT_EQ(line.recordKind, c.recordKind) << c.text;
+    EXPECT_EQ(line.fields.size(), c.fields) << c.text;
+  }
+}
+
+TEST(DefinitionLine, ClassLine) {
+  CSVLINE line = Parse(",1,1,ALPHA,-6666,-6666,x,");
+  EXPECT_EQ(line.number, 1);
+  EXPECT_EQ(line.name, "ALPHA");
+  EXPECT_EQ(line.minCount, -6666);
+  EXPECT_EQ(line.maxCount, -6666);
+  EXPECT_EQ(line.classExtra, "x");
+  EXPECT_TRUE(line.WellFormed());
+  EXPECT_FALSE(Parse(",1,1,ALPHA,-6666,-6666,x").WellFormed());
+}
+
+TEST(DefinitionLine, NumericKeywordLine) {
+  CSVLINE line = Parse(",2,5,SIZE,1,REQ,0,-6666,-6666,10000,-6666,-6666,m2,");
+  EXPECT_EQ(line.recordKind, 2);
+  EXPECT_EQ(line.number, 5);
+  EXPECT_EQ(line.name, "SIZE");
+  EXPECT_EQ(line.valueType, 1);
+  EXPECT_EQ(line.defaultText, "REQ");
+  EXPECT_EQ(line.errorMin, 0);
+  EXPECT_EQ(line.errorMax, -6666);
+  EXPECT_EQ(line.warningMin, -6666);
+  EXPECT_EQ(line.warningMax, 10000);
+  EXPECT_EQ(line.certMin, -6666);
+  EXPECT_EQ(line.certMax, -6666);
+  EXPECT_EQ(line.keywordExtra, "m2");
+  EXPECT_TRUE(line.target.empty());
+  EXPECT_FALSE(line.targetByCode);
+}
+
+TEST(DefinitionLine, ReferenceKeywordLines) {
+  CSVLINE plain = Parse(",2,7,OWNER,3,REQ,ALPHA,-,0,0,0,0,,");
+  EXPECT_EQ(plain.target, "ALPHA");
+  EXPECT_FALSE(plain.targetByCode);
+  EXPECT_EQ(plain.errorMax, 0);  // "-" reads as 0 for every type
+  CSVLINE byCode = Parse(",2,7,OWNER,3,REQ,KIND,K,0,0,0,0,,");
+  EXPECT_EQ(byCode.target, "KIND");
+  EXPECT_TRUE(byCode.targetByCode);
+}
+
+TEST(DefinitionLine, NonNumericLowerLimitReadsAsZero) {
+  CSVLINE line = Parse(",2,1,X,1,0,low,-6666,-6666,-6666,-6666,-6666,,");
+  EXPECT_EQ(line.errorMin, 0);
+}
+
+TEST(DefinitionLine, BlanksBelongToNames) {
+  EXPECT_EQ(Parse(",3,1, RED,").name, " RED");
+}
+
+TEST(DefinitionClasses, BuiltInFileOrderWithCodes) {
+  std::vector<CSVLINE> lines;
+  for (const char* text : {",1,1,ALPHA,-6666,-6666,,", ",2,8,KIND,4,RED,,,,,,,,", ",3,1,RED,", ",3,2,BLUE,",
+                           ",2,9,EMPTY,4,NC,,,,,,,,", "$,comment,", ",1,2,BETA,1,1,,"}) {
+    lines.push_back(Parse(text));
+  }
+  int malformed = -1;
+  std::vector<Objeto> classes = BuildClasses(lines, &malformed);
+  EXPECT_EQ(malformed, 0);
+  ASSERT_EQ(classes.size(), 2u);
+  EXPECT_EQ(classes[0].name, "ALPHA");
+  ASSERT_EQ(classes[0].keywords.size(), 2u);
+  const Propiedad* kind = classes[0].FindKeyword("KIND");
+  ASSERT_NE(kind, nullptr);
+  ASSERT_EQ(kind->codes.size(), 2u);
+  EXPECT_EQ(kind->codes[1].name, "BLUE");
+  EXPECT_EQ(kind->codes[1].number, 2);
+  EXPECT_TRUE(classes[0].FindKeyword("EMPTY")->codes.empty());
+  EXPECT_EQ(classes[0].FindKeyword("kind"), nullptr);  // names match exactly
+  EXPECT_EQ(classes[1].minCount, 1);
+}
+
+TEST(DefinitionClasses, OrphanAndShortRecordsAreReported) {
+  const std::vector<std::vector<const char*>> files = {
+      {",2,1,X,1,0,,,,,,,,"},                           // keyword before any class
+      {",1,1,A,-6666,-6666,,", ",3,1,RED,"},            // code before any keyword of its class
+      {",1,1,A,-6666,-6666,,", ",2,1,X,1,0,,,,,"},      // keyword line with too few fields
+  };
+  for (const auto& file : files) {
+    std::vector<CSVLINE> lines;
+    for (const char* text : file) lines.push_back(Parse(text));
+    int malformed = 0;
+    BuildClasses(lines, &malformed);
+    EXPECT_EQ(malformed, static_cast<int>(file.size()));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/keywordvalue.h"
+
+namespace {
+
+struct NumberCase {
+  const char* text;
+  double expected;
+};
+
+TEST(KeywordValue, NumbersReadTheirLeadingNumber) {
+  const NumberCase cases[] = {
+      {"12.5", 12.5}, {" 7 ", 7},     {"3,5", 3},      {"abc", 0},     {"1e3", 1000},  {"-2.5kW", -2.5},
+      {"x", 0},       {" ", 0},       {"", 0},         {"+4", 4},      {".5", 0.5},    {"5.", 5},
+      {"1e", 1},      {"1e+", 1},     {"2E-2", 0.02},  {"inf", 0},     {"nan", 0},     {"0x1A", 0},
+      {"-", 0},       {"\t 9", 9},    {"-0.0", 0},     {"1.2.3", 1.2}, {"-6666", -6666},
+  };
+  for (const NumberCase& c : cases) {
+    KeywordValue v;
+    v.Init(NUM, c.text);
+    EXPECT_EQ(v.number, c.expected) << "text <" << c.text << ">";
+    EXPECT_EQ(v.text, c.text);
+  }
+}
+
+TEST(KeywordValue, ReferencesDropFirstAndLastCharacter) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"\"Z1\"", "Z1"}, {"ABC", "B"}, {"Z1", ""}, {"Z", ""}, {"\"Zone 1\"", "Zone 1"}};
+  for (const auto& [text, name] : cases) {
+    KeywordValue v;
+    v.Init(REF, text);
+    EXPECT_EQ(v.RefName(), name) << text;
+  }
+}
+
+TEST(KeywordValue, CodeAndTextKeepTheirText) {
+  KeywordValue code;
+  code.Init(COD, "ELECTRICITY");
+  EXPECT_EQ(code.CodeText(), "ELECTRICITY");
+  KeywordValue text;
+  text.Init(TEXT, "\"quoted $ text\"");
+  EXPECT_EQ(text.text, "\"quoted $ text\"");
+  EXPECT_EQ(text.CodeText(), " ");  // the reset contents of another type
+  EXPECT_EQ(text.RefName(), " ");
+}
+
+struct ListCase {
+  const char* text;
+  std::vector<double> numbers;
+};
+
+TEST(KeywordValue, NumberListsFollowTheListRules) {
+  const ListCase cases[] = {
+      {"( 1, 2.5, , 4 )", {1, 2.5, 0, 4}},
+      {"{ 3 }", {3}},
+      {"( )", {0}},
+      {"()", {0}},
+      {"(1,2)x", {1, 2}},
+      {"1, 2, 3", {0, 2, 0}},          // brackets are not matched: first and last characters go
+      {"((1,2),(3))", {0, 2, 0}},
+      {"{ 1, 2, 3 }", {1, 2, 3}},
+      {"(", {0}},
+      {"", {0}},
+  };
+  for (const ListCase& c : cases) {
+    KeywordValue v;
+    v.Init(LNUM, c.text);
+    EXPECT_EQ(v.numbers, c.numbers) << "text <" << c.text << ">";
+  }
+}
+
+struct TextListCase {
+  int type;
+  const char* text;
+  std::vector<std::string> elements;
+};
+
+TEST(KeywordValue, QuotedListsUnquoteUpToTheFirstUnquotedElement) {
+  const TextListCase cases[] = {
+      {LREF, "( \"A\", \"B\" )", {"A", "B"}},
+      {LREF, "( \"A\", B, \"C\" )", {"A", " B", " \"C\" "}},
+      {LTEXT, "( \"a\", b, \"c\" )", {"a", " b", " \"c\" "}},
+      {LTEXT, "( \"x, y\" )", {"x", " "}},       // a comma splits the quoted text in two
+      {LREF, "( \"x, y\" )", {" \"x", " y\" "}},  // one quote stops the unquoting of references
+      {LTEXT, "(\"\")", {""}},
+      {LTEXT, "( \"a\" , \"b\")", {"a", "b"}},
+      {LREF, "()", {""}},
+  };
+  for (const TextListCase& c : cases) {
+    KeywordValue v;
+    v.Init(c.type, c.text);
+    const auto& got = c.type == LREF ? v.RefNames() : v.Texts();
+    EXPECT_EQ(got, c.elements) << "text <" << c.text << ">";
+    // Each list belongs to its own type only.
+    EXPECT_TRUE((c.type == LREF ? v.Texts() : v.RefNames()).empty());
+  }
+}
+
+TEST(KeywordValue, LastElementIsCutAt100Characters) {
+  const std::string longElement(130, '7');
+  KeywordValue numbers;
+  numbers.Init(LNUM, "(" + longElement + ")");
+  ASSERT_EQ(numbers.numbers.size(), 1u);
+  EXPECT_EQ(numbers.numbers[0], std::stod(std::string(100, '7')));
+
+  // Only the last element is cut; earlier ones keep every character.
+  KeywordValue texts;
+  texts.Init(LTEXT, "( " + std::string(120, 'a') + ", " + std::string(120, 'b') + ")");
+  ASSERT_EQ(texts.Texts().size(), 2u);
+  EXPECT_EQ(texts.Texts()[0].size(), 121u);
+  EXPECT_EQ(texts.Texts()[1].size(), 100u);
+
+  // An LTEXT last element whose closing quote lies beyond the cut keeps the text after its
+  // opening quote.
+  KeywordValue quoted;
+  quoted.Init(LTEXT, "( \"" + std::string(110, 'q') + "\" )");
+  ASSERT_EQ(quoted.Texts().size(), 1u);
+  EXPECT_EQ(quoted.Texts()[0], std::string(98, 'q'));
+}
+
+TEST(KeywordValue, ResetAndInitKeepIdAndModified) {
+  KeywordValue v;
+  EXPECT_EQ(v.id, -1111);
+  EXPECT_EQ(v.text, "");
+  v.id = 17;
+  v.modified = true;
+  v.Init(REF, "\"A\"");
+  v.refIndex = 4;
+  v.codeIndex = 2;
+  v.refIndices = {1, 2};
+  v.Init(LREF, "( \"A\" )");
+  EXPECT_EQ(v.id, 17);
+  EXPECT_TRUE(v.modified);
+  EXPECT_EQ(v.refIndex, 0);
+  EXPECT_EQ(v.codeIndex, 0);
+  EXPECT_TRUE(v.refIndices.empty());
+  v.Reset();
+  EXPECT_EQ(v.type, 0);
+  EXPECT_EQ(v.text, " ");
+  EXPECT_TRUE(v.RefNames().empty());
+}
+
+TEST(KeywordValue, UnknownTypesOnlyKeepTypeAndText) {
+  for (int type : {0, -3, 8}) {
+    KeywordValue v;
+    v.Init(type, "( 1, 2 )");
+    EXPECT_EQ(v.type, type);
+    EXPECT_EQ(v.text, "( 1, 2 )");
+    EXPECT_EQ(v.number, 0);
+    EXPECT_TRUE(v.numbers.empty());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/runlog.h"
+#include "core/runstop.h"
+#include "core/textfile.h"
+#include "test_support.h"
+
+using testing_support::ExpectStop;
+using testing_support::QuietLog;
+using testing_support::ReadBytes;
+
+namespace {
+
+TEST(RunLog, AppendsEchoesAndRewritesWithCrLf) {
+  QuietLog log;
+  const std::string path = log.Scratch().File("TOLV.log");
+  WriteLog();
+  EXPECT_EQ(ReadBytes(path), "");  // nothing logged: an empty file
+  SendLog("");
+  SendLog("    Adding Objects...");
+  SendLog(".");
+  SendLog(".");
+  SendLog(" OK\n");
+  SendLog("line\nend\n");
+  WriteLog();
+  EXPECT_EQ(log.Console(), "    Adding Objects..... OK\nline\nend\n");
+  EXPECT_EQ(ReadBytes(path), "    Adding Objects..... OK\r\nline\r\nend\r\n");
+  WriteLog();
+  EXPECT_EQ(ReadBytes(path), "    Adding Objects..... OK\r\nline\r\nend\r\n");
+  SendLog("after the last rewrite\n");
+  EXPECT_EQ(ReadBytes(path).find("after"), std::string::npos);
+}
+
+TEST(RunLog, StartsAsBocLogAndMovesWithSetFileLog) {
+  ResetLogForTesting();
+  EXPECT_EQ(LogFilePath(), "BOC.log");
+  QuietLog log;
+  SendLog("before the move\n");
+  const std::string moved = log.Scratch().File("logs-TOLV.log");
+  SetFileLog(moved);
+  WriteLog();
+  EXPECT_EQ(ReadBytes(moved), "before the move\r\n");
+}
+
+TEST(RunLog, UnwritableLogFileStopsWithTheOpenMessage) {
+  QuietLog log;
+  const std::string path = log.Scratch().File("no-such-folder/TOLV.log");
+  SetFileLog(path);
+  testing::internal::CaptureStderr();
+  RunStop stop = ExpectStop([] { WriteLog(); });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file " + path + "\n");
+  EXPECT_EQ(stop.status(), 1);
+}
+
+TEST(RunLog, StopRunLogsRewritesAndCarriesStatus) {
+  QuietLog log;
+  RunStop stop = ExpectStop([] { StopRun("\nERROR: something failed\n"); });
+  EXPECT_EQ(stop.status(), 1);
+  EXPECT_EQ(ReadBytes(log.Scratch().File("TOLV.log")), "\r\nERROR: something failed\r\n");
+}
+
+std::time_t FixedClock() {
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = 0;
+  t.tm_mday = 5;
+  t.tm_hour = 9;
+  t.tm_min = 3;
+  t.tm_sec = 4;
+  t.tm_isdst = -1;
+  return std::mktime(&t);
+}
+
+TEST(RunLog, AhoraHasTheAsctimeForm) {
+  QuietLog log;
+  SetClock(&FixedClock);
+  EXPECT_EQ(Ahora(), "Mon Jan  5 09:03:04 2026\n");
+  SetClock(nullptr);
+  const std::string now = Ahora();
+  EXPECT_EQ(now.size(), 25u);
+  EXPECT_EQ(now.back(), '\n');
+}
+
+TEST(TextFile, ReadsCrLfAndLfAlikeAndWritesCrLf) {
+  QuietLog log;
+  const std::string path = log.Scratch().File("lines.txt");
+  testing_support::WriteBytes(path, "one\r\ntwo\nthree\r\n\r\nlast");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadTextLines(path, lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "", "last"}));
+  EXPECT_FALSE(ReadTextLines(log.Scratch().File("missing.txt"), lines));
+
+  WriteTextFile(path, "a\nb\n\nc");
+  EXPECT_EQ(ReadBytes(path), "a\r\nb\r\n\r\nc");
+  EXPECT_EQ(ToCrLf("x\n"), "x\r\n");
+}
+
+TEST(TextFile, UnopenableFileStopsThroughAssure) {
+  QuietLog log;
+  const std::string path = log.Scratch().File("missing/out.txt");
+  testing::internal::CaptureStderr();
+  RunStop stop = ExpectStop([&] { WriteTextFile(path, "x\n"); });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file " + path + "\n");
+  EXPECT_EQ(stop.status(), 1);
+}
+
+TEST(TextFile, FailedWriteIsAStop) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+  QuietLog log;
+  RunStop stop = ExpectStop([] { WriteTextFile("/dev/full", std::string(1 << 16, 'x')); });
+  EXPECT_EQ(stop.status(), 1);
+  EXPECT_NE(LogText().find("ERROR: Could not write file /dev/full"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/boc.h"
+#include "test_support.h"
+
+using testing_support::ExpectStop;
+using testing_support::Fixture;
+using testing_support::QuietLog;
+
+namespace {
+
+KeywordValue Made(int type, const std::string& text) {
+  KeywordValue v;
+  v.Reset();
+  v.Init(type, text);
+  return v;
+}
+
+// A store of the small test definitions with two objects made in code.
+class StoreRead : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    store.Init_NOT(Fixture("defs/small.csv"));
+    BObject alpha;
+    alpha.name = "First";
+    alpha.classNumber = 1;
+    alpha.className = "ALPHA";
+    alpha.Set("SIZE", Made(NUM, "12.75"));
+    alpha.Set("LABEL", Made(TEXT, "\"a label\""));
+    alpha.Set("KIND", Made(COD, "BLUE"));
+    alpha.Set("VALUES", Made(LNUM, "{ 1, 2.5, -3 }"));
+    alpha.Set("NAMES", Made(LTEXT, "( \"p\", \"q\" )"));
+    alpha.Set("EMPTY-KIND", Made(COD, " "));
+    alpha.Set("UNDECLARED", Made(NUM, "5"));  // made in code: held although the class lacks it
+    store.AddObject(alpha);
+    BObject beta;
+    beta.name = "Second";
+    beta.classNumber = 2;
+    beta.className = "BETA";
+    KeywordValue owner = Made(REF, "\"First\"");
+    owner.refIndex = 0;
+    beta.Set("OWNER", owner);
+    KeywordValue peers = Made(LREF, "( \"First\", \"First\" )");
+    peers.refIndices = {0, 0};
+    beta.Set("PEERS", peers);
+    beta.Set("SHUFFLED", Made(COD, "TWO"));
+    beta.Set("EMPTY-LIST", Made(LNUM, "()"));
+    store.AddObject(beta);
+  }
+
+  // The message of the stop that f ends with.
+  std::string StopMessage(const std::function<void()>& f) {
+    RunStop stop = ExpectStop(f);
+    EXPECT_EQ(stop.status(), 1);
+    return stop.what();
+  }
+
+  QuietLog log;
+  BOC store;
+};
+
+TEST(StoreBasics, NewAndClassOnlyStores) {
+  QuietLog log;
+  BOC fresh;
+  EXPECT_EQ(fresh.ListingFileName(), "default.bdl");
+  EXPECT_EQ(fresh.ErrorFileName(), "");
+  BOC classes;
+  classes.Init_NOT(Fixture("defs/small.csv"));
+  EXPECT_EQ(classes.ListingFileName(), "default.bdl");
+  EXPECT_EQ(classes.ErrorFileName(), "");
+  EXPECT_EQ(classes.ObjectCount(), 0);
+  EXPECT_TRUE(classes.Lines().empty());
+  // Three classes, the last of them on a line without a line end; class n at position n - 1.
+  ASSERT_EQ(classes.Classes().size(), 3u);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(classes.ClassByNumber(n)->number, n);
+  EXPECT_EQ(classes.ClassByNumber(3)->name, "GAMMA");
+  EXPECT_EQ(classes.ClassByName("BETA")->maxCount, 5);
+  EXPECT_EQ(classes.ClassByNumber(0), nullptr);
+  EXPECT_EQ(classes.ClassByNumber(4), nullptr);
+}
+
+TEST(StoreBasics, MissingDefinitionFileStopsThroughAssure) {
+  QuietLog log;
+  BOC store;
+  testing::internal::CaptureStderr();
+  RunStop stop = ExpectStop([&] { store.Init_NOT("no/such/tolv.csv"); });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file no/such/tolv.csv\n");
+  EXPECT_EQ(stop.status(), 1);
+}
+
+TEST(StoreBasics, MalformedDefinitionFileIsRefusedAsCorrupted) {
+  QuietLog log;
+  const std::string path = log.Scratch().File("bad.csv");
+  testing_support::WriteBytes(path, ",1,1,A,-6666,-6666,,\n,2,1,X,1,0,,\n");
+  BOC store;
+  RunStop stop = ExpectStop([&] { store.Init_NOT(path); });
+  EXPECT_NE(std::string(stop.what()).find("ERROR: TOLV Matrix is corrupted. Please reinstall TOLV "),
+            std::string::npos);
+  EXPECT_NE(std::string(stop.what()).find("Line 2 of " + path), std::string::npos);
+}
+
+TEST_F(StoreRead, ObjectsMadeInCodeTakeConsecutivePositions) {
+  EXPECT_EQ(store.ObjectCount(), 2);
+  EXPECT_EQ(store.Object(1).name, "Second");
+  EXPECT_TRUE(store.Lines().empty());
+}
+
+TEST_F(StoreRead, SingleValueReaders) {
+  EXPECT_EQ(store.Vnum(0, "SIZE"), 12.75);
+  EXPECT_EQ(store.Vint(0, "SIZE"), 12);
+  EXPECT_EQ(store.Vtext(0, "LABEL"), "\"a label\"");
+  EXPECT_EQ(store.Vcod(0, "KIND"), "BLUE");
+  EXPECT_EQ(store.Vtext(0, "KIND"), "BLUE");  // Vtext and Vcod agree on a code keyword
+  EXPECT_EQ(store.Vcodid(0, "KIND"), 2);
+  EXPECT_EQ(store.Vcod(0, "KIND", 2), "BLUE");
+  EXPECT_EQ(store.Vcod(0, "KIND", 3), "GREEN");
+  EXPECT_EQ(store.Vref(1, "OWNER"), "First");
+  EXPECT_EQ(store.Vrefid(1, "OWNER"), 0);
+  EXPECT_EQ(store.Vnum(0, "UNDECLARED"), 5);
+  // Readers return the reset contents of the field their type does not use.
+  EXPECT_EQ(store.Vnum(0, "KIND"), 0);
+  EXPECT_EQ(store.Vnum(0, "LABEL"), 0);
+  EXPECT_EQ(store.Vcod(0, "SIZE"), " ");
+  EXPECT_EQ(store.Vref(0, "SIZE"), " ");
+  EXPECT_TRUE(store.Vlnum(0, "SIZE").empty());
+}
+
+TEST_F(StoreRead, CodeNumbersComeFromTheDefinitionFile) {
+  // SHUFFLED lists TWO (number 2) before ONE (number 1): Vcodid gives the file's number.
+  EXPECT_EQ(store.Vcodid(1, "SHUFFLED"), 2);
+  EXPECT_EQ(store.Vcod(1, "SHUFFLED", 1), "TWO");
+}
+
+TEST_F(StoreRead, ListReaders) {
+  EXPECT_EQ(store.Vlnum(0, "VALUES"), (std::vector<double>{1, 2.5, -3}));
+  EXPECT_EQ(store.Vltext(0, "NAMES"), (std::vector<std::string>{"p", "q"}));
+  EXPECT_EQ(store.Vlref(1, "PEERS"), (std::vector<std::string>{"First", "First"}));
+  EXPECT_EQ(store.Vlrefid(1, "PEERS"), (std::vector<int>{0, 0}));
+  EXPECT_EQ(store.V1lnum(0, "VALUES", 1), 2.5);
+  EXPECT_EQ(store.V1lint(0, "VALUES", 2), -3);
+  EXPECT_EQ(store.V1ltext(0, "NAMES", 1), "q");
+  EXPECT_EQ(store.V1lref(1, "PEERS", 0), "First");
+  EXPECT_EQ(store.Vlnum_Mul(0, "VALUES", 2), (std::vector<double>{2, 5, -6}));
+  EXPECT_EQ(store.Vlnum_Div(0, "VALUES", 2), (std::vector<double>{0.5, 1.25, -1.5}));
+  // The scaled copies leave the stored list as it was.
+  EXPECT_EQ(store.Vlnum(0, "VALUES"), (std::vector<double>{1, 2.5, -3}));
+  // A list read is a copy.
+  std::vector<double> copy = store.Vlnum(0, "VALUES");
+  copy[0] = 99;
+  EXPECT_EQ(store.V1lnum(0, "VALUES", 0), 1);
+}
+
+TEST_F(StoreRead, FaultyReadsStopWithTheirMessages) {
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[&] { store.Vnum(0, "MISSING"); }, "[First] MISSING is not a keyword of this object\n"},
+      {[&] { store.Vcodid(1, "size"); }, "[Second] size is not a keyword of this object\n"},
+      {[&] { store.Vlnum(1, "SIZE"); }, "[Second] SIZE is not a keyword of this object\n"},
+      {[&] { store.V1lnum(0, "VALUES", 3); }, "[First] VALUES has not 3 values in the list\n"},
+      {[&] { store.V1lnum(0, "VALUES", -1); }, "[First] VALUES has not -1 values in the list\n"},
+      {[&] { store.V1lnum(1, "EMPTY-LIST", 1); }, "[Second] EMPTY-LIST has not 1 values in the list\n"},
+      {[&] { store.V1lint(0, "NAMES", 0); }, "[First] NAMES has not 0 values in the list\n"},
+      {[&] { store.V1ltext(0, "NAMES", 2); }, "[First] NAMES has not 2 values in the list\n"},
+      {[&] { store.V1lref(0, "NAMES", 0); }, "[First] NAMES has not 0 values in the list\n"},
+      {[&] { store.Vlnum_Div(0, "VALUES", 0.0); }, "[First] VALUES attempt of division by 0\n"},
+      {[&] { store.Vlnum_Div(0, "VALUES", -0.0); }, "[First] VALUES attempt of division by 0\n"},
+      // The zero test comes before the keyword lookup.
+      {[&] { store.Vlnum_Div(0, "MISSING", 0); }, "[First] MISSING attempt of division by 0\n"},
+      {[&] { store.Vcodid(0, "EMPTY-KIND"); }, "[First]:{EMPTY-KIND}  is not a COD of this keyword\n"},
+      {[&] { store.Vcodid(0, "UNDECLARED"); }, "[First]:{UNDECLARED}  is not a COD of this keyword\n"},
+      {[&] { store.Vcod(0, "KIND", 4); }, "[First] KIND has not code 4 in its list\n"},
+      {[&] { store.Vcod(0, "KIND", 0); }, "[First] KIND has not code 0 in its list\n"},
+      {[&] { store.Vnum(2, "SIZE"); }, "Object position 2 is outside the store of 2 objects (keyword SIZE)\n"},
+      {[&] { store.Vtext(-1, "SIZE"); }, "Object position -1 is outside the store of 2 objects (keyword SIZE)\n"},
+  };
+  for (const auto& [read, message] : cases) {
+    const size_t logged = LogText().size();
+    EXPECT_EQ(StopMessage(read), message);
+    EXPECT_EQ(LogText().substr(logged), message);  // logged and so in the rewritten log file
+  }
+  EXPECT_EQ(testing_support::ReadBytes(log.Scratch().File("TOLV.log")).substr(0, 6), "[First");
+}
+
+TEST_F(StoreRead, NaNDivisorIsNoZero) {
+  std::vector<double> list = store.Vlnum_Div(0, "VALUES", std::nan(""));
+  EXPECT_TRUE(std::isnan(list[0]));
+}
+
+TEST_F(StoreRead, ClearObjectsKeepsTheClasses) {
+  store.ClearObjects();
+  EXPECT_EQ(store.ObjectCount(), 0);
+  EXPECT_EQ(store.Classes().size(), 3u);
+}
+
+TEST(BObjectValues, OneValuePerNameAndNameOrder) {
+  QuietLog log;
+  BOC store;
+  store.Init_NOT(Fixture("defs/small.csv"));
+  BObject o;
+  o.classNumber = 1;
+  o.Set("zeta", Made(NUM, "1"));       // outside the class: held aside
+  o.Set("VALUES", Made(LNUM, "(1)"));
+  EXPECT_TRUE(o.Insert("SIZE", Made(NUM, "2")));
+  EXPECT_FALSE(o.Insert("SIZE", Made(NUM, "3")));  // the first value stays
+  o.Set("AAA", Made(NUM, "4"));
+  const int at = store.AddObject(o);  // binding keeps every value
+  const BObject& stored = store.Object(at);
+  std::vector<std::string> names;
+  stored.ForEachByName([&](const std::string& k, const KeywordValue&) { names.push_back(k); });
+  EXPECT_EQ(names, (std::vector<std::string>{"AAA", "SIZE", "VALUES", "zeta"}));
+  EXPECT_EQ(store.Vnum(at, "SIZE"), 2);
+  EXPECT_EQ(store.Vnum(at, "zeta"), 1);
+  EXPECT_EQ(stored.KeywordCount(), 4u);
+  // An object taken out of the store is an independent copy.
+  BObject copy = store.Object(at);
+  copy.Set("SIZE", Made(NUM, "8"));
+  EXPECT_EQ(store.Vnum(at, "SIZE"), 2);
+  EXPECT_EQ(copy.Find("SIZE")->number, 8);
+}
+
+}  // namespace
