@@ -1,0 +1,46 @@
+// The named default values of the defaults library file: numbers and texts under separate names.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cvline.h"  // NameIndex: hashed names with string_view lookups
+
+class PROJECTDefaults {
+ public:
+  // Loads the file (adding to what the set holds) and records its integrity verdict.
+  // The mode has no effect. A file that does not open ends the run through assure.
+  void Init(const std::string& path, int mode = 0);
+  bool IsOriginal() const { return original_; }
+
+  // The numeric default of that name; -5555 when there is none.
+  double Value(std::string_view name) const;
+  int Vint(std::string_view name) const;
+  // The text default of that name; "-5555" when there is none.
+  std::string TValue(std::string_view name) const;
+
+  // By record number (the position in the list of its type); -5555 outside the list.
+  double Value(int number) const;
+  int Vint(int number) const;
+  std::string TValue(int number) const;
+
+  void InsertDefault(double value, int number);
+  void InsertDefault(const std::string& value, int number);
+
+  // Empties names and values; the integrity verdict stays.
+  void Clear();
+  // Debug listing on standard output.
+  void TEST() const;
+
+  // How many lookups asked for a name that the set does not hold.
+  long MissingLookups() const { return missing_; }
+
+ private:
+  NameIndex numberNames_;
+  NameIndex textNames_;
+  std::vector<double> numbers_;
+  std::vector<std::string> texts_;
+  bool original_ = false;
+  mutable long missing_ = 0;
+};
