@@ -8,6 +8,10 @@
 
 #include "test_support.h"
 
+using testing_support::Fixture;
+using testing_support::QuietLog;
+using testing_support::WriteBytes;
+
 namespace {
 
 // The sizes of the fifteen object lists, in one text for a readable comparison.
@@ -110,6 +114,92 @@ TEST(Project, NamesCountsEachRecordWithinItsOwnList) {
             "      Win 1 Id: 3  1/1\n"
             "  TM: Win bridge Id: 4  1/1\n"
             "  Zone 2 Id: 5  2/2\n");
+}
+
+// A store with the test classes and one general object (class 15) at position 0.
+void LoadGeneralObject(PROJECT& p) {
+  p.inputStore.Init_NOT(Fixture("engine/classes.csv"));
+  BObject general;
+  general.name = "Building";
+  general.classNumber = 15;
+  general.className = "GENERAL";
+  p.inputStore.AddObject(general);
+  p.inputStore.FillId(0);
+  p.generalPos = 0;
+}
+
+TEST(RecProject, AppendedWithEveryKeywordOfItsClassAtItsDefault) {
+  PROJECT p;
+  LoadGeneralObject(p);
+  p.compliancePos = 7;
+  p.Create_RecProject();
+
+  const BOC& store = p.inputStore;
+  ASSERT_EQ(store.ObjectCount(), 2);
+  const BObject& object = store.Object(1);
+  EXPECT_EQ(object.name, "Recommendation Project");
+  EXPECT_EQ(object.classNumber, 23);
+  EXPECT_EQ(object.className, "REC-PROJECT");
+  EXPECT_TRUE(object.sourceLines.empty());
+  EXPECT_EQ(object.KeywordCount(), 3u);
+  EXPECT_EQ(store.Vcod(1, "PERF-HEAT-ENERGY"), "NOT APPLICABLE");
+  EXPECT_EQ(store.Vcodid(1, "PERF-HEAT-ENERGY"), 4);
+  EXPECT_EQ(store.Vnum(1, "HEAT-PERCENT-CO2"), 0.0);
+  EXPECT_EQ(store.Vtext(1, "REC-NOTE"), " ");  // no default: one blank
+
+  EXPECT_EQ(p.recProjectPos, 1);
+  EXPECT_EQ(p.recProject.position, 1);
+  EXPECT_EQ(p.recProject.ordinal, 1);
+  EXPECT_EQ(p.recProject.parentPosition, 0);
+  EXPECT_EQ(p.recProject.parentOrdinal, 0);
+  EXPECT_EQ(p.recProject.generalPosition, 0);
+  EXPECT_EQ(p.recProject.compliancePosition, 7);
+}
+
+// The stamp is the engine's keyed digest of the input file as stored: here with a key of the
+// test's own, md5("unit-test-key" followed by the file's bytes).
+TEST(InputValidation, StampMustMatchTheKeyedDigestExactly) {
+  const std::string inputBytes = "\"Building\" = GENERAL\r\n..\r\n";
+  const std::string digest = "9d600ac90184944c1b2cf93e976bdeaa";
+  struct Case {
+    const char* label;
+    const char* interface;  // "INTERFACE-VAL"
+    const char* stampFile;  // null: no stamp file
+    const char* answer;
+    const char* log;
+  };
+  const std::string stamp = digest + "\n";
+  const std::string upper = "9D600AC90184944C1B2CF93E976BDEAA\n";
+  const std::string blank = digest + " \n";
+  const std::string crlf = digest + "\r\nsecond line\r\n";
+  const Case cases[] = {
+      {"matching stamp", "TEST-INTERFACE", stamp.c_str(), "YES",
+       "\nInput file validated? YES, Input file from: TEST-INTERFACE\n\n"},
+      {"stamp line with CR LF", "TEST-INTERFACE", crlf.c_str(), "YES",
+       "\nInput file validated? YES, Input file from: TEST-INTERFACE\n\n"},
+      {"no interface named", "NONE", stamp.c_str(), "NO", "\nInput file validated? NO\n\n"},
+      {"trailing blank", "TEST-INTERFACE", blank.c_str(), "NO", "\nInput file validated? NO\n\n"},
+      {"upper-case digest", "TEST-INTERFACE", upper.c_str(), "NO", "\nInput file validated? NO\n\n"},
+      {"no stamp file", "TEST-INTERFACE", nullptr, "NO", "\nInput file validated? NO\n\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QuietLog log;
+    const std::string input = log.Scratch().File("house.inp");
+    const std::string stampPath = log.Scratch().File("house.stamp");
+    WriteBytes(input, inputBytes);
+    if (c.stampFile != nullptr) WriteBytes(stampPath, c.stampFile);
+
+    PROJECT p;
+    LoadGeneralObject(p);
+    p.keys.TOLVKeys = {"first", "second", "unit-test-key"};
+    p.inputStore.ModKey(0, "INTERFACE-VAL", c.interface);
+    p.INP_Validate(input.c_str(), stampPath.c_str());
+
+    EXPECT_EQ(p.inputStore.Vcod(0, "INTERFACE-VAL-OK"), c.answer);
+    EXPECT_EQ(log.Console(), c.log);
+    EXPECT_EQ(testing_support::ReadBytes(log.Scratch().File("TOLV.log")), ToCrLf(c.log));
+  }
 }
 
 }  // namespace
