@@ -12,6 +12,7 @@
 #include "engine/auxiliar.h"
 #include "engine/output_names.h"
 #include "engine/tolv.h"
+#include "engine/version.h"
 
 namespace {
 

@@ -9,11 +9,9 @@
 #include <string>
 
 #include "engine/project.h"
+#include "engine/version.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
-
-// The engine's version, shown by the help text, the run banner and every file it signs.
-inline constexpr const char* kTolvVersion = "v6.1.a.0";
 
 // Building slots of the run; the slots between them stay empty.
 enum BuildingSlot : int {

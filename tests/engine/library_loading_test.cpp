@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/runlog.h"
 #include "core/textfile.h"
@@ -152,6 +154,22 @@ TEST(LibraryLoading, MissingLibraryFolderNamesTheDefaultsFileFirst) {
   const auto result = RunTolv({"tolv", "/I", "run.ini"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.errors, "Could not open file no-such-folder/VARNLib/VARNlibraryDef.lib\n");
+}
+
+// The clean-up of earlier sibling-tool runs removes its own files beside the input and no other.
+TEST(CleanUp, DeletesOnlyTheEarlierSiblingToolFiles) {
+  QuietLog log;
+  WorkingFolder here(log.Scratch().Path());
+  for (const char* file : {"house.inp", "house_epc.inp", "house_osmit_inpkey.txt", "house_gdr.err", "house_not.inp",
+                           "house.sim", "house_s63.inp"})
+    WriteBytes(file, "x");
+  TOLV controller;
+  controller.inputPath = "house.inp";
+  controller.fDeleteDevFiles();  // most of its files are not there: no error
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(".")) left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"house.inp", "house.sim", "house_not.inp", "house_s63.inp"}));
 }
 
 }  // namespace
