@@ -132,10 +132,10 @@ TEST(InputChecks, ReferencesNameEarlierObjectsOfTheirClass) {
        "\"R\" = ROOM\n   AREA = 1\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   SERVES = ( \"a\", \"R\", \"b\", \"c\" )\n   ..\n",
        {"9:-7", "9:-7", "9:-7"}},
       {"class from a code keyword given later",
-       "\"R\" = ROOM\n   AREA = 1\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   LINK = \"R\"\n   ROOM = ROOM\n   ..\n",
+       "\"R\" = ROOM\n   AREA = 1\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   TARGET = \"R\"\n   ROOM = ROOM\n   ..\n",
        {"9:-13"}},
       {"class from a code keyword that names another class",
-       "\"R\" = ROOM\n   AREA = 1\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ROOM = SYSTEM\n   LINK = \"R\"\n   ..\n",
+       "\"R\" = ROOM\n   AREA = 1\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ROOM = SYSTEM\n   TARGET = \"R\"\n   ..\n",
        {"10:-7"}},
   };
   for (const Case& c : cases) {
@@ -151,14 +151,14 @@ TEST(InputChecks, ResolutionPassPointsAtTheLastOfSeveralNamesakes) {
                                "\"R\" = ROOM\n   AREA = 1\n   ..\n"                                   // 1
                                "\"R\" = ROOM\n   AREA = 2\n   ..\n"                                   // 2
                                "\"S0\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   SERVES = ( \"R\" )\n   ..\n"  // 3
-                               "\"S1\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ROOM = SYSTEM\n   LINK = \"S0\"\n"
-                               "   LINKS = ( \"S0\" )\n   ..\n");                                     // 4
+                               "\"S1\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ROOM = SYSTEM\n   TARGET = \"S0\"\n"
+                               "   TARGETS = ( \"S0\" )\n   ..\n");                                     // 4
   ASSERT_FALSE(l.stopped) << l.stopText;
   const BOC& s = *l.store;
   EXPECT_EQ(s.Vrefid(3, "MAIN-ROOM"), 2);
   EXPECT_EQ(s.Vlrefid(3, "SERVES"), (std::vector<int>{1, 2}));  // both namesakes
-  EXPECT_EQ(s.Vrefid(4, "LINK"), 3);                             // class from the code keyword ROOM
-  EXPECT_EQ(s.Vlrefid(4, "LINKS"), (std::vector<int>{3}));
+  EXPECT_EQ(s.Vrefid(4, "TARGET"), 3);                             // class from the code keyword ROOM
+  EXPECT_EQ(s.Vlrefid(4, "TARGETS"), (std::vector<int>{3}));
   // On reading, the first namesake is the one found.
   KeywordValue v;
   v.Init(REF, "\"R\"");

@@ -78,10 +78,10 @@ TEST(ListingFiles, LaterDiagnosticOfALineShowsAndAllAreCounted) {
   QuietLog log;
   // A "K" reference before its code keyword, naming no ROOM: errors 1 (-13) and 2 (-7) on one line.
   Loaded l = LoadText(log, kGeneral + "\"R\" = ROOM\n   AREA = 10\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n"
-                                      "   LINK = \"nowhere\"\n   ..\n");
+                                      "   TARGET = \"nowhere\"\n   ..\n");
   ASSERT_TRUE(l.stopped);
   EXPECT_EQ(l.ErrorCodes(), (std::vector<std::string>{"9:-13", "9:-7"}));
-  const std::string annotated = " * [ 9]  *** ERROR 2 *** : (Bad reference):    LINK = \"nowhere\"\n";
+  const std::string annotated = " * [ 9]  *** ERROR 2 *** : (Bad reference):    TARGET = \"nowhere\"\n";
   EXPECT_NE(l.Listing().find(annotated), std::string::npos);
   EXPECT_EQ(l.Errors().substr(0, annotated.size()), annotated);
   EXPECT_NE(l.Errors().find("Number of errors:    2\n"), std::string::npos);
