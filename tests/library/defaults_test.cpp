@@ -65,6 +65,24 @@ TEST_F(Defaults, RecordsNumbersAndTexts) {
   EXPECT_EQ(set.TValue(4), "-5555");
 }
 
+TEST_F(Defaults, NumbersReadAsStreamInputReadsThem) {
+  struct Form {
+    const char* text;
+    double value;
+  };
+  const Form forms[] = {{"5.", 5},      {"-.5", -0.5}, {"+.5e1", 5},   {"1E2", 100},  {"1e", 1},
+                        {"1e+x", 1},    {"2.5e-1m", 0.25}, {"007", 7}, {"-0", 0},     {"1,5", 1}};
+  std::string file;
+  for (size_t i = 0; i < std::size(forms); ++i)
+    file += "1 " + std::to_string(i) + " N" + std::to_string(i) + " " + forms[i].text + "\n";
+  file += "1 10 Dot .\n1 10 Sign -\n1 10 Inf inf\n1 10 Nan nan\n1 10 Hex x10\n";
+  const PROJECTDefaults set = Loaded(file);
+  for (size_t i = 0; i < std::size(forms); ++i)
+    EXPECT_EQ(set.Value("N" + std::to_string(i)), forms[i].value) << forms[i].text;
+  for (const char* unreadable : {"Dot", "Sign", "Inf", "Nan", "Hex"}) EXPECT_EQ(set.Value(unreadable), -5555) << unreadable;
+  EXPECT_EQ(set.Value(10), -5555);
+}
+
 TEST_F(Defaults, GapsDuplicatesAndSharedNames) {
   const PROJECTDefaults set = Loaded(
       "1 1 One 10\n"
