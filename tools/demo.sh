@@ -1,9 +1,30 @@
 #!/usr/bin/env bash
-# Runs the engine the way `make demo` shows it. Until the engine can run a building this
-# prints the engine's help text, which ends with exit status 1 by design.
+# Runs the engine the way `make demo` shows it: on a copy of the example building under the
+# build folder, through an ini file that points at the shipped library folder, so that a run
+# never writes into the source tree. Its outputs and TOLV.log are left in <build>/demo/.
 set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
-"$build/tolv" "/?"
+case "$build" in /*) ;; *) build="$root/$build" ;; esac
+demo="$build/demo"
+
+example="$root/examples/office.inp"
+[ -f "$example" ] || example="$root/tests/fixtures/engine/placeholder.inp"
+rm -rf "$demo"
+mkdir -p "$demo"
+cp "$example" "$demo/office.inp"
+printf '%s\n%s\n%s\n' "$root/data/" "$demo/office.inp" "$demo/" >"$demo/TOLV.ini"
+
+"$build/tolv" /I "$demo/TOLV.ini"
 status=$?
-[ "$status" -eq 1 ] && exit 0
+[ "$status" -eq 0 ] && exit 0
+
+# While the engine cannot load a building yet, a run that gets as far as loading (every
+# library loaded and checked) is the demo's success.
+pending="ERROR: This version of TOLV cannot load a building yet"
+if [ "$status" -eq 1 ] && tr -d '\r' <"$demo/TOLV.log" | grep -qxF "$pending"; then
+  echo "demo: the libraries load; the engine stops where loading the building begins."
+  exit 0
+fi
+echo "demo: the engine ended with exit status $status; see $demo/TOLV.log" >&2
 exit "$status"

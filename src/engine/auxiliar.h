@@ -1,7 +1,10 @@
-// Small functions shared by every subsystem.
+// Small functions shared by every subsystem: the file-open guard, rounding and number text for
+// reports and generated input files, quote stripping, and the text-to-code tables of heat
+// sources, fuels and hot-water generator types.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The file-open guard: when a file did not open, writes "Could not open file <name>" and a line
 // feed to the standard error stream and ends the run with exit status 1, writing no log.
@@ -12,3 +15,20 @@ template <class Stream>
 void assure(const Stream& stream, const std::string& name) {
   assure(stream.is_open(), name);
 }
+
+// x rounded to n decimals, halves away from zero; x itself when n is negative.
+double redondea(double x, int n);
+
+// redondea(x, n) in the engine's number text: six significant digits, positional notation for
+// decimal exponents from -4 to 5 and exponent notation otherwise, trailing zeros dropped, always
+// in the "C" locale. With a negative n the value is written unrounded.
+std::string num2string(double x, int n);
+
+// s without any double-quote character.
+std::string StripQuotes(std::string_view s);
+
+// The code numbers of heat-source, fuel and hot-water generator-type texts. The whole text is
+// compared, case-sensitive and untrimmed; a text that is not in the table gives 1, 1 and 2.
+int HeatSourceId(std::string_view text);
+int FuelTypeId(std::string_view text);
+int GenTypeId(std::string_view text);

@@ -1,0 +1,113 @@
+// One building of a run: the object store of its input file, the typed model records made from
+// that store, and the few values that the run keeps beside them. The run controller holds one
+// project per building slot; a step empties a slot with Reset, loads a file into it with Init,
+// calculates it with Calc and hands it to the writers, which are operations of the project too.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <sstream>
+#include <string>
+
+#include "core/boc.h"
+#include "engine/varnobject.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/qunkeys.h"
+#include "model/activity.h"
+#include "model/cchp_generator.h"
+#include "model/cold_generator.h"
+#include "model/compliance.h"
+#include "model/construction.h"
+#include "model/dhw_generator.h"
+#include "model/general.h"
+#include "model/glass.h"
+#include "model/hvac.h"
+#include "model/metered_data.h"
+#include "model/pvs.h"
+#include "model/rec_project.h"
+#include "model/rec_user.h"
+#include "model/shower.h"
+#include "model/solar_collector.h"
+#include "model/wind_generator.h"
+
+// The head of a project is never filled; the recommendation steps apply the head's rating
+// operations to the project as a whole.
+class PROJECT : public VARNObject {
+ public:
+  // The stores: the loaded input, and the two in which comparison buildings are assembled
+  // from it (the older-method and the current notional building).
+  BOC inputStore;
+  BOC olderNotionalStore;
+  BOC currentNotionalStore;
+  QUNKEYS keys;  // the sibling tools' key tables, filled by each load
+
+  // Model records by value, each list in input order. Records stay in place while later ones
+  // are appended (deques), and child lists live inside their parents.
+  std::deque<CONSTRUCTION> constructions;
+  std::deque<GLASS> glazings;
+  std::deque<SHOWER> showers;
+  std::deque<COLD_GENERATOR> coldGenerators;  // no input class fills it
+  std::deque<DHW_GENERATOR> dhwGenerators;
+  std::deque<CHP_GENERATOR> chpGenerators;
+  std::deque<PVS> photovoltaics;
+  std::deque<WIND_GENERATOR> windGenerators;
+  std::deque<HVAC> hvacs;
+  std::deque<SOLAR_COLLECTOR> solarCollectors;
+  std::deque<ACTIVITY> activities;
+  std::deque<METERED_DATA> meteredData;
+  std::deque<GENERAL> generals;
+  std::deque<COMPLIANCE> compliances;
+  std::deque<REC_USER> userRecommendations;
+
+  REC_PROJECT recProject;  // head of the recommendation-project object of certificate runs
+
+  // Store positions set by the latest load; -1 when there is none.
+  int generalPos = -1;
+  int compliancePos = -1;
+  int recProjectPos = -1;
+
+  std::string earlierCertificateText;  // the earlier-stage certificate data of the certificate step
+
+  // Modular-building check: CO2, primary energy and delivered energy, each as the comparison
+  // building's value, its target and a pass flag. No step of a run writes them, so they stay 0.
+  std::array<double, 9> modularCheck{};
+
+  std::ostringstream auditText;  // audit blocks that a Section 63 run collects across steps
+
+  // Where the "/W" option writes the input store back, and whether the load is to do so.
+  std::string modelOutputPath;
+  bool writeModel = false;
+
+  PROJECT() = default;
+  PROJECT(const PROJECT&) = delete;
+  PROJECT& operator=(const PROJECT&) = delete;
+
+  // Empties the fifteen object lists with every record and child list in them and clears the
+  // write-model flag. The stores, key tables, positions, texts and check figures are left for
+  // the next load to set.
+  void Reset();
+
+  // Loads an input file into the emptied project: the full form, and the short form that the
+  // actual-building step uses (no building case).
+  void Init(const std::string& definitionPath, const std::string& inputPath, const PROJECTDefaults& defaults,
+            PROJECTTables& tables, PROJECTTables& activityTables, PROJECTTables& hvgTables, std::string coolMode,
+            std::string buildingCase);
+  void Init(const std::string& definitionPath, const std::string& inputPath, const PROJECTDefaults& defaults,
+            PROJECTTables& tables, PROJECTTables& activityTables, PROJECTTables& hvgTables, std::string coolMode);
+
+  // Calculates the loaded building in its fixed order.
+  void Calc(const PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables);
+
+  // Appends the "Recommendation Project" object (class 23, "REC-PROJECT") to the input store
+  // with every keyword of its class at its default, and records its position.
+  void Create_RecProject();
+
+  // Checks the input file against the stamp that the user interface left in the stamp file
+  // and records "YES" or "NO" as "INTERFACE-VAL-OK" on the general object.
+  void INP_Validate(const char* inputPath, const char* stampPath);
+
+  // Debug listings of the model records on standard output.
+  void TEST() const;
+  void Names() const;
+};

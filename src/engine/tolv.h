@@ -1,0 +1,117 @@
+// The run controller: everything that lives for the whole run of one building assessment.
+// The command line and ini file fill its folders and paths, the output names are derived once
+// from the input name, the libraries are loaded once and serve every building, and the eight
+// building slots hold the actual building and the comparison buildings derived from it.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "engine/project.h"
+#include "engine/version.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+
+// Building slots of the run; the slots between them stay empty.
+enum BuildingSlot : int {
+  kActualSlot = 0,           // the actual building
+  kOlderNotionalSlot = 1,    // the notional building of the older method
+  kNotionalSlot = 3,         // the current notional building (Jersey: the 2016 reference building)
+  kReferenceSlot = 5,        // the reference building (Jersey: the notional building)
+  kManagedSlot = 7,          // the potentially-managed building
+};
+
+class TOLV {
+ public:
+  // Command line: the position of the option letter in "?FIW", and whether "/W" asked for the
+  // actual building's store to be written back as an input file.
+  size_t option = 0;
+  bool writeModel = false;
+
+  // Library and definition files: the library folder followed by their fixed relative names.
+  std::string defaultsPath;
+  std::string hvgTablesPath;
+  std::string tablesPath;
+  std::string activityPath;
+  std::string definitionPath;
+
+  // The building input file exactly as given, and the names derived from it.
+  std::string inputPath;
+  std::string bdlName;      // "_BDL.inp": the store written back by "/W"
+  std::string notName;      // "_not.inp": the notional building's input file
+  std::string osmitName;    // "_osmit.inp": UK compliance input file
+  std::string fentaName;    // "_fenta.inp": Jersey compliance input file
+  std::string refName;      // "_ref.inp": the reference building's input file
+  std::string pmbName;      // "_pmb.inp": names of the potentially-managed building's outputs
+  std::string epcName;      // "_epc.inp": certificate input file
+  std::string epcjName;     // "_epcj.inp": Jersey certificate input file
+  std::string gdrName;      // "_gdr.inp": green-deal report input file
+  std::string gdrCsvName;   // "_gdr.csv": green-deal baseline data, read only
+  std::string epcPerName;   // "_epc.per": earlier certificate data, read only
+  std::string s63Name;      // "_s63.inp": Section 63 action-plan input file
+  std::string s63CsvName;   // "_s63.csv": Section 63 scenario data, read only
+
+  // Folders: empty for "/F" and "/W", which work relative to the working folder.
+  std::string libraryFolder;
+  std::string logFolder;
+
+  // The libraries, loaded once per run.
+  PROJECTDefaults defaults;
+  PROJECTTables tables;          // general tables
+  PROJECTTables activityTables;  // activity database
+  PROJECTTables hvgTables;       // HVAC generator tables
+
+  std::array<PROJECT, 8> slots;
+
+  // Run-type codes of the actual building's compliance object.
+  int epcType = 0;
+  int brType = 0;
+  int gdType = 0;
+  int gdStage = 0;
+  int s63Type = 0;
+  int s63Stage = 0;
+
+  // Building-data blocks that the certificate, green-deal and Section 63 steps hand to their
+  // file writers.
+  std::string auditText;
+
+  TOLV() = default;
+  TOLV(const TOLV&) = delete;
+  TOLV& operator=(const TOLV&) = delete;
+
+  // The whole assessment; returns 0 after a complete run. Every stop is a RunStop.
+  int Run(int argc, char** argv);
+
+  // Command line and ini file, the log file, library paths, output names and the run banner.
+  void Init(int argc, char** argv);
+  // The help text that opens every run's output.
+  static std::string show_help();
+
+  // Loads the four libraries in order, stopping on the first that fails its integrity check.
+  void Defaults();
+  // Deletes the files that earlier sibling-tool runs left beside the input file.
+  void fDeleteDevFiles();
+
+  // The steps of a run.
+  void fActual();
+  void fActual_Re_Run();
+  void fNotional(bool loadNotional);  // false: only write the file of the reference step
+  void fNotional_JER();
+  void fNotional_2013();
+  void fReference(bool);
+  void fReference_JER();
+  void fPotentially_Managed();
+  void fTOLVReport(bool);
+  void fRecommendations(bool);
+  void fCertan(int argc, char** argv);
+  void fCertan_JER(int argc, char** argv);
+  void fHubrin(int argc, char** argv);
+  void fPelmot(int argc, char** argv);
+  void fOSMIT(int argc, char** argv);
+  void fFENTA(int argc, char** argv);
+};
+
+// The entry function: builds one run controller, runs it and releases it. Returns the run's
+// result (0); every stop leaves it as a RunStop carrying the exit status.
+int tolv(int argc, char** argv);

@@ -1,0 +1,6 @@
+// Model record of a combined heat and power generator.
+#pragma once
+
+#include "engine/varnobject.h"
+
+struct CHP_GENERATOR : VARNObject {};

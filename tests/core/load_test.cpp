@@ -1,0 +1,143 @@
+// Loading an input file: output names, the progress log, files that do not open, the integrity
+// flag and what a loaded store holds.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/boc.h"
+#include "library/qund5.h"
+#include "load_support.h"
+
+using testing_support::ExpectStop;
+using testing_support::Fixture;
+using testing_support::kGeneral;
+using testing_support::Loaded;
+using testing_support::LoadFixture;
+using testing_support::LoadText;
+using testing_support::QuietLog;
+using testing_support::ReaderDefs;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+namespace {
+
+const std::string kValidInput = kGeneral + "\"R\" = ROOM\n   AREA = 10\n   ..\n";
+
+TEST(LoadInput, ListingAndErrorNamesReplaceTheLastFourCharacters) {
+  const std::pair<const char*, const char*> cases[] = {{"plan.inp", "plan"}, {"plan.dat", "plan"}, {"a.in", ""}};
+  for (const auto& [name, stem] : cases) {
+    QuietLog log;
+    // Relative names land in the working folder: work in the scratch folder.
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(log.Scratch().Path());
+    Loaded l = LoadText(log, kValidInput, std::filesystem::absolute(ReaderDefs()).string(), name);
+    BOC relative;
+    relative.Init(name, ReaderDefs());
+    std::filesystem::current_path(cwd);
+    ASSERT_FALSE(l.stopped) << l.stopText;
+    EXPECT_EQ(relative.ListingFileName(), std::string(stem) + ".bdl");
+    EXPECT_EQ(relative.ErrorFileName(), std::string(stem) + ".err");
+    EXPECT_EQ(relative.InputPath(), name);
+    EXPECT_TRUE(std::filesystem::exists(log.Scratch().File(std::string(stem) + ".bdl")));
+    EXPECT_TRUE(std::filesystem::exists(log.Scratch().File(std::string(stem) + ".err")));
+  }
+}
+
+TEST(LoadInput, InputNameTooShortForItsOutputNamesStops) {
+  QuietLog log;
+  BOC store;
+  RunStop stop = ExpectStop([&] { store.Init("a.i", ReaderDefs()); });
+  EXPECT_EQ(stop.status(), 1);
+  EXPECT_NE(std::string(stop.what()).find("ERROR: The input file name \"a.i\" is too short"), std::string::npos);
+  EXPECT_NE(ReadBytes(log.Scratch().File("TOLV.log")).find("\"a.i\""), std::string::npos);
+  EXPECT_EQ(store.ErrorFileName(), "");
+}
+
+TEST(LoadInput, ProgressOfAValidLoad) {
+  QuietLog log;
+  Loaded l = LoadText(log, kValidInput);
+  ASSERT_FALSE(l.stopped);
+  EXPECT_EQ(LogText(),
+            "\n  Initializing Matrix... OK\n"
+            "  Reading Input file... OK\n"
+            "  Processing Input file...\n"
+            "    Adding Objects... OK\n"
+            "\n    Assigning Default values to keywords... OK\n"
+            "\n    Checking Code Keywords... OK\n"
+            "    Writing BDL... OK\n"
+            "  OK!\n");
+  EXPECT_EQ(log.Console(), LogText());
+}
+
+TEST(LoadInput, FilesThatDoNotOpenStopThroughTheOpenGuard) {
+  QuietLog log;
+  const std::string missing = log.Scratch().File("missing.inp");
+  const std::pair<std::string, std::string> cases[] = {{missing, ReaderDefs()},
+                                                       {log.Scratch().File("in.inp"), log.Scratch().File("no.csv")}};
+  WriteBytes(log.Scratch().File("in.inp"), kValidInput);
+  for (const auto& [input, defs] : cases) {
+    BOC store;
+    testing::internal::CaptureStderr();
+    RunStop stop = ExpectStop([&] { store.Init(input, defs); });
+    const std::string opened = input == missing ? input : defs;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file " + opened + "\n");
+    EXPECT_EQ(stop.status(), 1);
+  }
+  // The input file was missing after its stage had been announced; that stop writes no log.
+  EXPECT_NE(LogText().find("  Reading Input file..."), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(log.Scratch().File("TOLV.log")));
+}
+
+TEST(LoadInput, StoreHoldsClassesFlagLinesAndSourceLines) {
+  QuietLog log;
+  Loaded l = LoadText(log, kGeneral + "$ before\n\"R\" = ROOM   $ header\n   AREA = 10\n\n   LOADS = ( 1,\n     2 )\n"
+                                      "$ inside\n   ..\n");
+  ASSERT_FALSE(l.stopped);
+  const BOC& s = *l.store;
+  ASSERT_EQ(s.Classes().size(), 3u);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(s.ClassByNumber(n)->number, n);
+  QUND5 integrity;
+  integrity.Init();
+  EXPECT_EQ(s.IsOriginal(), integrity.flibcheck(ReaderDefs().c_str()));
+  ASSERT_EQ(s.Lines().size(), 11u);
+  // The object keeps its header line and every line after it up to its end line.
+  const SourceLines& source = s.Object(1).sourceLines;
+  ASSERT_EQ(source.size(), 6u);
+  for (size_t k = 0; k < source.size(); ++k) {
+    const SLINE copy = source[k];
+    const SLINE& line = s.Lines()[k + 4];
+    EXPECT_EQ(copy.raw, line.raw);
+    EXPECT_EQ(copy.listing, line.listing);
+    EXPECT_EQ(copy.content, line.content);
+    EXPECT_EQ(copy.kind, line.kind);
+    EXPECT_EQ(copy.status, line.status);
+    EXPECT_EQ(copy.objectName, line.objectName);
+    EXPECT_EQ(copy.className, line.className);
+    EXPECT_EQ(copy.keyword, line.keyword);
+    EXPECT_EQ(copy.value, line.value);
+  }
+  EXPECT_EQ(source[0].content, "\"R\" = ROOM   ");
+  EXPECT_EQ(source[3].value, "( 1, 2 )");
+  EXPECT_EQ(source[4].kind, kContinuation);
+  EXPECT_EQ(source[5].raw, "$ inside");
+  EXPECT_EQ(s.Object(0).sourceLines.size(), 2u);
+  // Taken out of the store, an object is an independent copy.
+  BObject copy = s.Object(1);
+  copy.sourceLines.clear();
+  EXPECT_EQ(s.Object(1).sourceLines.size(), 6u);
+}
+
+TEST(LoadInput, WarningsDoNotStopAndStayWithTheStore) {
+  QuietLog log;
+  Loaded l = LoadFixture(log, "inputs/warnings.inp");
+  ASSERT_FALSE(l.stopped);
+  EXPECT_EQ(l.store->Diagnostics().warnings.size(), 2u);
+  EXPECT_EQ(l.store->Diagnostics().cwarnings.size(), 2u);
+  EXPECT_EQ(l.store->ObjectCount(), 4);
+  EXPECT_NE(LogText().find("  OK!\n"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Setting keyword values after loading: the text is stored, parsed by the keyword's type and
+// tested like input; failures are recorded and reported, and the run goes on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/boc.h"
+#include "load_support.h"
+
+using testing_support::ExpectStop;
+using testing_support::kGeneral;
+using testing_support::Loaded;
+using testing_support::LoadText;
+using testing_support::QuietLog;
+using testing_support::TextOf;
+
+namespace {
+
+class ModKeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    l = LoadText(log, kGeneral +
+                          "\"R\" = ROOM\n   AREA = 10\n   ..\n"                                       // 1
+                          "\"R2\" = ROOM\n   AREA = 20\n   USE = HALL\n   ..\n"                      // 2
+                          "\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ROOM = ROOM\n   TARGET = \"R\"\n   ..\n"  // 3
+                          "\"S2\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ..\n");                        // 4
+    ASSERT_FALSE(l.stopped) << l.stopText;
+    errorFile = l.store->ErrorFileName();
+    loadedErrors = TextOf(errorFile);
+  }
+
+  // ModKey with the console report of a later error captured.
+  void Set(int i, const char* K, const std::string& text, bool inp = false) {
+    testing::internal::CaptureStdout();
+    if (inp) l.store->ModKeyInp(i, K, text);
+    else l.store->ModKey(i, K, text);
+    console = testing::internal::GetCapturedStdout();
+  }
+
+  QuietLog log;
+  Loaded l;
+  std::string errorFile, loadedErrors, console;
+};
+
+TEST_F(ModKeyTest, WriteBackIsExactAndReadAtOnce) {
+  const BOC& s = *l.store;
+  const char* const numbers[] = {"123.457", "0.000123457", "1.23457e+06", "-42", "7", "1e-05", "3.5kW"};
+  for (const char* text : numbers) {
+    Set(0, "RESULT", text);
+    EXPECT_EQ(s.Vtext(0, "RESULT"), text);
+    EXPECT_EQ(s.Vnum(0, "RESULT"), std::strtod(text, nullptr)) << text;
+  }
+  Set(1, "LOADS", "{ 1, 2, 3 }");
+  EXPECT_EQ(s.Vlnum(1, "LOADS"), (std::vector<double>{1, 2, 3}));
+  Set(1, "LOADS", "( 1, 2, 3 )");
+  EXPECT_EQ(s.Vlnum(1, "LOADS"), (std::vector<double>{1, 2, 3}));
+  Set(1, "TAGS", "{ \"a\", \"b\" }");
+  EXPECT_EQ(s.Vltext(1, "TAGS"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(s.Diagnostics().errors.empty());
+  EXPECT_EQ(TextOf(errorFile), loadedErrors);  // no error: the error file is not rewritten
+}
+
+TEST_F(ModKeyTest, HeldValuesKeepIdAndTakeTheResolvedPositions) {
+  const BOC& s = *l.store;
+  Set(4, "MAIN-ROOM", "\"R2\"");
+  EXPECT_EQ(s.Vref(4, "MAIN-ROOM"), "R2");
+  EXPECT_EQ(s.Vrefid(4, "MAIN-ROOM"), 2);
+  EXPECT_EQ(s.Value(4, "MAIN-ROOM").id, 1);
+  Set(4, "SERVES", "( \"R\", \"R2\" )");
+  EXPECT_EQ(s.Vlrefid(4, "SERVES"), (std::vector<int>{1, 2}));
+  // "K"-marked references take their class from the object's code keyword ROOM.
+  Set(4, "ROOM", "SYSTEM");
+  Set(4, "TARGET", "\"S\"");
+  EXPECT_EQ(s.Vrefid(4, "TARGET"), 3);
+  Set(4, "TARGETS", "( \"S\", \"S2\" )");
+  EXPECT_EQ(s.Vlrefid(4, "TARGETS"), (std::vector<int>{3, 4}));
+  Set(2, "USE", "STORE");
+  EXPECT_EQ(s.Value(2, "USE").codeIndex, 2);
+  EXPECT_EQ(s.Vcodid(2, "USE"), 2);
+  EXPECT_EQ(s.Value(2, "USE").id, 2);
+  EXPECT_EQ(s.Value(2, "HEIGHT").id, -1111);  // a default stays a default
+  Set(2, "HEIGHT", "4");
+  EXPECT_EQ(s.Value(2, "HEIGHT").id, -1111);
+  EXPECT_TRUE(s.Diagnostics().errors.empty());
+}
+
+TEST_F(ModKeyTest, KeywordTheObjectLacksIsAddedWithItsPosition) {
+  BObject s3;
+  s3.name = "S3";
+  s3.classNumber = 3;
+  s3.className = "SYSTEM";
+  const int at = l.store->AddObject(s3);
+  Set(at, "MAIN-ROOM", "\"R2\"");
+  EXPECT_EQ(l.store->Vtext(at, "MAIN-ROOM"), "\"R2\"");
+  EXPECT_EQ(l.store->Vrefid(at, "MAIN-ROOM"), 2);
+  EXPECT_EQ(l.store->Value(at, "MAIN-ROOM").id, 1);
+  // A "K" reference whose code keyword the object lacks stops the run through the reader.
+  RunStop stop = ExpectStop([&] { l.store->ModKey(at, "TARGET", "\"R\""); });
+  EXPECT_EQ(std::string(stop.what()), "[S3] ROOM is not a keyword of this object\n");
+}
+
+TEST_F(ModKeyTest, FailedChecksAreRecordedAndTheValueKept) {
+  const BOC& s = *l.store;
+  Set(1, "AREA", "5000");
+  EXPECT_EQ(s.Vnum(1, "AREA"), 5000);
+  ASSERT_EQ(s.Diagnostics().errors.size(), 1u);
+  const Serror& e = s.Diagnostics().errors[0];
+  EXPECT_EQ(e.kind, 5);
+  EXPECT_EQ(e.code, -5);
+  EXPECT_EQ(e.textByCode, 3);
+  EXPECT_EQ(e.line, 1);  // the object's position
+  EXPECT_EQ(e.name, "AREA");
+  EXPECT_EQ(console, "\n\n\n  *** ERROR ***  Keyword out of range [objeto]-[AREA] info: \n");
+  // Every later ModKey, even a sound one, rewrites the error file.
+  std::filesystem::remove(errorFile);
+  Set(1, "HEIGHT", "4");
+  EXPECT_TRUE(std::filesystem::exists(errorFile));
+  EXPECT_NE(TextOf(errorFile).find("Keyword out of range [objeto]-[AREA]"), std::string::npos);
+  // Codes and references that find nothing.
+  Set(2, "USE", "KITCHEN");
+  EXPECT_EQ(s.Vcod(2, "USE"), "KITCHEN");
+  EXPECT_EQ(s.Diagnostics().errors[1].message, "Code unknown [objeto]-[USE] info: KITCHEN");
+  Set(4, "MAIN-ROOM", "\"nowhere\"");
+  EXPECT_EQ(s.Diagnostics().errors[2].message, "Bad reference [objeto]-[MAIN-ROOM] info: ");
+  Set(4, "SERVES", "( \"R\", \"x\", \"y\" )");
+  EXPECT_EQ(s.Diagnostics().errors.size(), 5u);
+  EXPECT_EQ(s.Vlrefid(4, "SERVES"), (std::vector<int>{1}));
+}
+
+TEST_F(ModKeyTest, WarningsAloneDoNotRewriteTheErrorFile) {
+  Set(1, "AREA", "450");  // above the certification maximum
+  Set(1, "AREA", "600");  // above the warning maximum
+  EXPECT_EQ(l.store->Diagnostics().warnings.size(), 1u);
+  EXPECT_EQ(l.store->Diagnostics().cwarnings.size(), 1u);
+  EXPECT_EQ(l.store->Diagnostics().warnings[0].kind, 5);
+  EXPECT_EQ(console, "");
+  EXPECT_EQ(TextOf(errorFile), loadedErrors);
+}
+
+TEST_F(ModKeyTest, UnknownKeywordLeavesTheObjectAndGoesOn) {
+  const size_t held = l.store->Object(1).KeywordCount();
+  Set(1, "COLOUR", "RED");
+  EXPECT_EQ(l.store->Object(1).KeywordCount(), held);
+  EXPECT_FALSE(l.store->Object(1).Holds("COLOUR"));
+  const Serror& e = l.store->Diagnostics().errors.at(0);
+  EXPECT_EQ(e.kind, 4);
+  EXPECT_EQ(e.code, -3);
+  EXPECT_EQ(e.message, "Unknown keyword: COLOUR");
+  EXPECT_EQ(console, "\n\n\n  *** ERROR ***  Unknown keyword: COLOUR\n");
+  EXPECT_NE(TextOf(errorFile).find("  *** ERROR ***  Unknown keyword: COLOUR\n"), std::string::npos);
+}
+
+TEST_F(ModKeyTest, ModifiedFlagComesFromModKeyInpOnly) {
+  Set(1, "HEIGHT", "5");
+  EXPECT_FALSE(l.store->Value(1, "HEIGHT").modified);
+  Set(1, "HEIGHT", "6", /*inp=*/true);
+  EXPECT_TRUE(l.store->Value(1, "HEIGHT").modified);
+  Set(1, "HEIGHT", "7");
+  EXPECT_TRUE(l.store->Value(1, "HEIGHT").modified);  // ModKey leaves the flag as it was
+  EXPECT_EQ(l.store->Vnum(1, "HEIGHT"), 7);
+}
+
+TEST_F(ModKeyTest, ObjectPositionOutsideTheStoreStops) {
+  for (int i : {-1, 5}) {
+    RunStop stop = ExpectStop([&] { l.store->ModKey(i, "AREA", "1"); });
+    EXPECT_EQ(std::string(stop.what()),
+              "Object position " + std::to_string(i) + " is outside the store of 5 objects (keyword AREA)\n");
+  }
+}
+
+}  // namespace

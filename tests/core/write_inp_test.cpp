@@ -1,0 +1,197 @@
+// Writing a store as an input file: the layout of the file, the modified-keyword forms, and the
+// round trip through the reader.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/boc.h"
+#include "load_support.h"
+
+using testing_support::Fixture;
+using testing_support::Loaded;
+using testing_support::LoadFixture;
+using testing_support::LoadText;
+using testing_support::QuietLog;
+using testing_support::ReaderDefs;
+using testing_support::TextOf;
+using testing_support::WriteBytes;
+
+namespace {
+
+std::time_t FixedClock() { return 1767614400; }  // 5 January 2026, noon UTC
+
+KeywordValue Made(int type, const std::string& text) {
+  KeywordValue v;
+  v.Reset();
+  v.Init(type, text);
+  return v;
+}
+
+const std::string k49(49, 'A');
+const std::string k50(50, 'B');
+const std::string k60(60, 'C');
+
+class WriteInp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetClock(FixedClock);
+    const std::string defs = log.Scratch().File("long.csv");
+    WriteBytes(defs, ",1,1,GENERAL,-6666,-6666,,\n,2,1,INTERFACE-VERSION,2,NC,,,-6666,-6666,-6666,-6666,,\n"
+                     ",1,2,LONG,-6666,-6666,,\n,2,1," + k60 + ",1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n"
+                     ",2,2," + k49 + ",1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n"
+                     ",2,3," + k50 + ",1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n");
+    store.Init_NOT(defs);
+    BObject general;
+    general.name = "Gen";
+    general.classNumber = 1;
+    general.className = "GENERAL";
+    general.Set("INTERFACE-VERSION", Made(TEXT, "\"v9\""));
+    store.AddObject(general);
+    BObject longNames;
+    longNames.name = "L";
+    longNames.classNumber = 2;
+    longNames.className = "LONG";
+    longNames.Set(k60, Made(NUM, "3"));
+    longNames.Set(k50, Made(NUM, "2"));
+    longNames.Set(k49, Made(NUM, "1"));
+    longNames.Set("UNDEFINED", Made(NUM, "9"));  // held, but the class does not define it
+    store.AddObject(longNames);
+    BObject empty;
+    empty.name = "Empty";
+    empty.classNumber = 2;
+    empty.className = "LONG";
+    store.AddObject(empty);
+  }
+
+  QuietLog log;
+  BOC store;
+};
+
+TEST_F(WriteInp, FileLayout) {
+  const std::string path = log.Scratch().File("out_not.inp");
+  store.Write_INP(path);
+  EXPECT_EQ(TextOf(path), "$ \n"
+                          "$ Version \"v9\"\n"
+                          "$ Date " + Ahora() +
+                          "$ Notional input file for TOLV \n"
+                          "$ \n"
+                          "\"Gen\" = GENERAL   \n"
+                          "   INTERFACE-VERSION                                  = \"v9\"\n"
+                          "   ..\n"
+                          "\"L\" = LONG   \n"
+                          "   " + k49 + "  = 1\n"
+                          "   " + k50 + " = 2\n"
+                          "   " + k60 + " = 3\n"
+                          "   ..\n"
+                          "\"Empty\" = LONG   \n"
+                          "   ..\n");
+  // The "=" of a keyword line stands in column 55 and its text begins in column 57.
+  const std::string text = TextOf(path);
+  const size_t line = text.find("   INTERFACE-VERSION");
+  EXPECT_EQ(text.substr(line + 54, 3), "= \"");
+}
+
+TEST_F(WriteInp, ModifiedKeywordsOnly) {
+  EXPECT_EQ(store.String_INP_MOD(), "$ \n$ Version \"v9\"\n$ Notional input file for TOLV \n$ \n"
+                                    "\"Gen\" = GENERAL   \n   ..\n\"L\" = LONG   \n   ..\n\"Empty\" = LONG   \n   ..\n");
+  const std::string path = log.Scratch().File("out_BDL.inp");
+  store.Write_INP_MOD(path);
+  EXPECT_EQ(TextOf(path), "$ \n$ Version \"v9\"\n$ Date " + Ahora() +
+                              "$ Notional input file for TOLV \n$ \n"
+                              "\"Gen\" = GENERAL   \n   ..\n\"L\" = LONG   \n   ..\n\"Empty\" = LONG   \n   ..\n");
+  store.ModKeyInp(1, k50, "20");
+  store.ModKeyInp(2, k49, "");  // modified but empty: not written
+  EXPECT_EQ(store.String_INP_MOD(), "$ \n$ Version \"v9\"\n$ Notional input file for TOLV \n$ \n"
+                                    "\"Gen\" = GENERAL   \n   ..\n\"L\" = LONG   \n   " + k50 + " = 20\n   ..\n"
+                                    "\"Empty\" = LONG   \n   ..\n");
+}
+
+TEST_F(WriteInp, StoreWithoutVersionOrObjects) {
+  BOC bare;
+  bare.Init_NOT(log.Scratch().File("long.csv"));
+  EXPECT_EQ(bare.String_INP_MOD(), "$ \n$ Version \n$ Notional input file for TOLV \n$ \n");
+}
+
+// Every field that a value's type gives it, compared between two stores.
+void ExpectSameValue(const KeywordValue& a, const KeywordValue& b, const std::string& where) {
+  EXPECT_EQ(a.type, b.type) << where;
+  EXPECT_EQ(a.text, b.text) << where;
+  EXPECT_EQ(a.number, b.number) << where;
+  EXPECT_EQ(a.numbers, b.numbers) << where;
+  EXPECT_EQ(a.RefName(), b.RefName()) << where;
+  EXPECT_EQ(a.RefNames(), b.RefNames()) << where;
+  EXPECT_EQ(a.Texts(), b.Texts()) << where;
+  EXPECT_EQ(a.CodeText(), b.CodeText()) << where;
+}
+
+void ExpectSameObjects(const BOC& a, const BOC& b, bool resolved) {
+  ASSERT_EQ(a.ObjectCount(), b.ObjectCount());
+  for (int i = 0; i < a.ObjectCount(); ++i) {
+    const BObject& x = a.Object(i);
+    const BObject& y = b.Object(i);
+    EXPECT_EQ(x.name, y.name);
+    EXPECT_EQ(x.className, y.className);
+    EXPECT_EQ(x.classNumber, y.classNumber);
+    EXPECT_EQ(x.KeywordCount(), y.KeywordCount()) << x.name;
+    x.ForEachByName([&](const std::string& keyword, const KeywordValue& v) {
+      const KeywordValue* w = y.Find(keyword);
+      ASSERT_NE(w, nullptr) << x.name << " " << keyword;
+      ExpectSameValue(v, *w, x.name + " " + keyword);
+      if (resolved) {
+        EXPECT_EQ(v.id, w->id) << keyword;
+        EXPECT_EQ(v.refIndex, w->refIndex) << keyword;
+        EXPECT_EQ(v.codeIndex, w->codeIndex) << keyword;
+        EXPECT_EQ(v.refIndices, w->refIndices) << keyword;
+      }
+    });
+  }
+}
+
+TEST(WriteInpRoundTrip, LoadedBuildingWrittenAndLoadedAgain) {
+  QuietLog log;
+  Loaded first = LoadFixture(log, "inputs/rich.inp");
+  ASSERT_FALSE(first.stopped) << first.stopText;
+  const std::string written = log.Scratch().File("rich_not.inp");
+  first.store->Write_INP(written);
+  BOC second;
+  second.Init(written, ReaderDefs());
+  ExpectSameObjects(*first.store, second, /*resolved=*/true);
+  EXPECT_EQ(second.Vlnum(0, "RESULT-M").size(), 12u);
+  EXPECT_EQ(second.Vtext(0, "TITLE"), "\"Rich $ building\"");
+  EXPECT_EQ(second.Vlrefid(4, "TARGETS"), (std::vector<int>{3}));
+  EXPECT_EQ(second.Vtext(0, "INTERFACE-VERSION"), "\"v-7.2\"");
+  EXPECT_NE(TextOf(written).find("$ Version \"v-7.2\"\n"), std::string::npos);
+}
+
+TEST(WriteInpRoundTrip, StoreMadeInCodeLoadsAsTheSameObjects) {
+  QuietLog log;
+  BOC made;
+  made.Init_NOT(ReaderDefs());
+  auto add = [&](const char* name, int classNumber, const std::vector<std::pair<const char*, const char*>>& values) {
+    const Objeto& cls = *made.ClassByNumber(classNumber);
+    BObject o;
+    o.name = name;
+    o.classNumber = classNumber;
+    o.className = cls.name;
+    for (const auto& [keyword, text] : values) o.Set(keyword, Made(cls.FindKeyword(keyword)->valueType, text));
+    made.AddObject(o);
+  };
+  // As the comparison-building makers do: every keyword of the class, numbers written by code.
+  add("Notional general", 1, {{"INTERFACE-VERSION", "\"v-7.2\""}, {"TITLE", "\"made $ in code\""}, {"MODE", "NORMAL"},
+                              {"RESULT", "1.23457e+06"}, {"RESULT-M", "{ 1, 2.5, -3 }"}});
+  add("Zone 1", 2, {{"AREA", "99.5"}, {"USE", "HALL"}, {"HEIGHT", "2.75"}, {"LOADS", "{ 1, 2 }"},
+                    {"NOTE", "\"n\""}, {"TAGS", "{ \"p\", \"q\" }"}});
+  add("Plant", 3, {{"MAIN-ROOM", "\"Zone 1\""}, {"SERVES", "( \"Zone 1\" )"}, {"ROOM", "ROOM"},
+                   {"TARGET", "\"Zone 1\""}, {"TARGETS", "( \"Zone 1\" )"}, {"EFFICIENCY", "0.9"}});
+  const std::string written = log.Scratch().File("made_not.inp");
+  made.Write_INP(written);
+  BOC loaded;
+  loaded.Init(written, ReaderDefs());
+  ExpectSameObjects(made, loaded, /*resolved=*/false);
+  EXPECT_EQ(loaded.Vrefid(2, "MAIN-ROOM"), 1);
+  EXPECT_EQ(loaded.Vlrefid(2, "TARGETS"), (std::vector<int>{1}));
+  EXPECT_TRUE(loaded.Diagnostics().errors.empty());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The engine headers come before GoogleTest: their debug listings are named TEST, like
+// GoogleTest's macro.
+#include "engine/tolv.h"
+
+// The built program itself: what a caller of the process sees.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "test_support.h"
+
+using testing_support::QuietLog;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+namespace {
+
+std::string Binary() {
+  const char* path = std::getenv("TOLV_BINARY");
+  return path != nullptr ? path : std::string(TOLV_BINARY_DIR) + "/tolv";
+}
+
+struct ProcessResult {
+  int status = -1;
+  std::string out;
+};
+
+// Runs the program in the folder with the arguments (already shell-quoted), standard error to
+// the file "stderr.txt" there.
+ProcessResult RunProgram(const std::filesystem::path& folder, const std::string& arguments) {
+  const std::string command =
+      "cd '" + folder.string() + "' && '" + Binary() + "' " + arguments + " 2>stderr.txt </dev/null";
+  ProcessResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return result;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.out.append(buffer, n);
+  const int raw = pclose(pipe);
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return result;
+}
+
+TEST(Program, HelpOnlyRunsEndWithStatusOneAndNoLog) {
+  QuietLog log;
+  const auto folder = log.Scratch().Path();
+  for (const char* arguments : {"", "/?", "'/?' house.inp", "/Q house.inp"}) {
+    SCOPED_TRACE(arguments);
+    const ProcessResult result = RunProgram(folder, arguments);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "\n\n" + TOLV::show_help());
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "TOLV.log"));
+}
+
+TEST(Program, IniRunStopsOnTheMissingLibraryWithItsPathOnStandardError) {
+  QuietLog log;
+  const auto folder = log.Scratch().Path();
+  std::filesystem::create_directories(folder / "lib");
+  WriteBytes((folder / "run.ini").string(), "lib/\nhouse.inp\n");
+  const ProcessResult result = RunProgram(folder, "/I run.ini");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.out.find("File: house.inp\n\nInitialising Default values... "), std::string::npos);
+  EXPECT_EQ(ReadBytes((folder / "stderr.txt").string()), "Could not open file lib/VARNLib/VARNlibraryDef.lib\n");
+  EXPECT_TRUE(std::filesystem::exists(folder / "lib/TOLV.log"));
+}
+
+}  // namespace
