@@ -49,8 +49,12 @@ KeywordValue* BObject::Find(std::string_view keyword) {
 }
 
 bool BObject::Insert(std::string_view keyword, const KeywordValue& value) {
-  if (Holds(keyword)) return false;
-  Set(keyword, value);
+  const int slot = layout_ ? layout_->Slot(keyword) : -1;
+  if (slot < 0) return extra_.emplace(std::string(keyword), value).second;
+  EnsureSlots();
+  if (held_[static_cast<size_t>(slot)]) return false;
+  slots_[static_cast<size_t>(slot)] = value;
+  held_[static_cast<size_t>(slot)] = 1;
   return true;
 }
 

@@ -10,13 +10,14 @@
 #include "core/cvline.h"
 #include "core/keywordvalue.h"
 #include "core/sline.h"
+#include "core/sourcelines.h"
 
 class BObject {
  public:
   std::string name = " ";       // the text between the quotes of its header line
   int classNumber = 0;          // the definition file's number of its class (from 1)
   std::string className = " ";  // the class name as written on the header line
-  std::vector<SLINE> sourceLines;
+  SourceLines sourceLines;      // copies of its input lines; none for objects made in code
 
   BObject() = default;
 
@@ -43,6 +44,9 @@ class BObject {
   // Calls f(name, value) for every held keyword in ascending byte order of the name.
   template <class F>
   void ForEachByName(F f) const;
+  // The same, with the values open to change.
+  template <class F>
+  void ForEachByName(F f);
 
  private:
   KeywordValue* FindSlot(int slot);
@@ -53,6 +57,12 @@ class BObject {
   std::vector<unsigned char> held_;  // 1 where slots_ holds a value
   std::map<std::string, KeywordValue, std::less<>> extra_;  // keywords outside the layout
 };
+
+template <class F>
+void BObject::ForEachByName(F f) {
+  const BObject& self = *this;
+  self.ForEachByName([&](const std::string& keyword, const KeywordValue& v) { f(keyword, const_cast<KeywordValue&>(v)); });
+}
 
 template <class F>
 void BObject::ForEachByName(F f) const {

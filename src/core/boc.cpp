@@ -19,6 +19,9 @@ std::vector<CSVLINE> BOC::ReadDefinitionLines(const std::string& definitionPath)
 void BOC::BuildClassList(const std::vector<CSVLINE>& lines, const std::string& definitionPath) {
   int malformed = 0;
   classes_ = BuildClasses(lines, &malformed);
+  classByName_.clear();
+  classByName_.reserve(classes_.size());
+  for (size_t c = 0; c < classes_.size(); ++c) classByName_.try_emplace(classes_[c].name, static_cast<int>(c));
   if (malformed != 0) {
     // A definition file that the format does not foresee is not the supplied file.
     StopRun("\nERROR: TOLV Matrix is corrupted. Please reinstall TOLV \n"
@@ -35,12 +38,16 @@ void BOC::Init_NOT(const std::string& definitionPath) {
 int BOC::AddObject(BObject object) {
   if (const Objeto* c = ClassByNumber(object.classNumber)) object.Bind(c->Layout());
   objects_.push_back(std::move(object));
-  return static_cast<int>(objects_.size()) - 1;
+  const int position = static_cast<int>(objects_.size()) - 1;
+  const BObject& added = objects_.back();
+  objectsByName_.Add(added.className, added.name, position);
+  return position;
 }
 
 void BOC::ClearObjects() {
   objects_.clear();
   lines_.clear();
+  objectsByName_.Clear();
 }
 
 const BObject& BOC::Object(int i) const { return ObjectAt(i, ""); }
@@ -51,8 +58,6 @@ const Objeto* BOC::ClassByNumber(int n) const {
 }
 
 const Objeto* BOC::ClassByName(std::string_view name) const {
-  for (const Objeto& c : classes_) {
-    if (c.name == name) return &c;
-  }
-  return nullptr;
+  auto it = classByName_.find(name);
+  return it == classByName_.end() ? nullptr : &classes_[static_cast<size_t>(it->second)];
 }

@@ -12,6 +12,7 @@
 #include "core/bocerror.h"
 #include "core/cvline.h"
 #include "core/keywordvalue.h"
+#include "core/objectindex.h"
 #include "core/sline.h"
 
 class BOC {
@@ -103,6 +104,41 @@ class BOC {
   void InpProceso();
   void AddObj();
   void AddKey(BObject& object, size_t& line, int classPos);
+  // After a stage: when any diagnostic is recorded, assign the texts and write the listing and
+  // error files, which stops the run when there are errors.
+  void CheckStage();
+
+  // How the checks fill the records they make: while reading (kind 1, by input line) or for a
+  // value set in code (kind 5, by object position and keyword name).
+  struct RecordForm {
+    int kind;
+    int textByCode;
+    int line;
+    std::string_view keyword;  // kept in the record's name for kind 5
+  };
+  void RecordError(const RecordForm& form, int code, std::string_view info = {});
+  // The tests shared by ComKey and ComKeyExe, given the class that references must name.
+  // fillRefIndices: also give an LREF value the positions of the objects it names.
+  void TestValue(const Propiedad& definition, KeywordValue& value, const RecordForm& form,
+                 std::string_view requiredClass, bool fillRefIndices);
+  bool TestLimits(const Propiedad& definition, double x, const RecordForm& form);
+  // Appends to `positions` the store positions of every object of the class named by each name.
+  void AppendRefPositions(const std::vector<std::string>& names, std::string_view className,
+                          std::vector<int>& positions) const;
+  // The default value of every keyword definition of the class, in file order.
+  std::vector<KeywordValue> DefaultValues(const Objeto& cls) const;
+  // Gives the object every keyword of its class that it lacks, with the definition's default.
+  void FillObject(BObject& object, const Objeto& cls, const std::vector<KeywordValue>& defaults) const;
+  // The keyword definition at those positions, stopping the run when there is none.
+  const Propiedad& DefinitionAt(int classPos, int keywordPos, std::string_view K) const;
+  void SetKeyword(int i, std::string_view K, std::string_view text, bool markModified);
+
+  // The listing and error files.
+  void Annotate(const char* head, int n, const char* tail, int line, const std::string& message);
+  static void AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, const std::string& text);
+  std::string Totals() const;
+  // The text of a store written as an input file (dated: with the "$ Date" line).
+  std::string InputText(bool modifiedOnly, bool dated) const;
 
   // Reads the definition file into the class list; shared by Init and Init_NOT.
   std::vector<CSVLINE> ReadDefinitionLines(const std::string& definitionPath);
@@ -118,6 +154,8 @@ class BOC {
 
   std::deque<BObject> objects_;
   std::vector<Objeto> classes_;
+  NameIndex classByName_;        // class name -> position of its first class
+  ObjectIndex objectsByName_;    // (class name, object name) -> positions, for references
   BOCERROR diagnostics_;
   std::deque<SLINE> lines_;
   std::string inputPath_;

@@ -1,0 +1,260 @@
+// Input checks and defaults: the tests of one keyword value (on reading and when set in code),
+// object counts and required keywords, default values, and the resolution of codes and
+// references once every object is read.
+#include <string>
+
+#include "core/boc.h"
+#include "core/runlog.h"
+#include "core/runstop.h"
+
+namespace {
+
+constexpr double kNoLimit = -6666;
+
+// Progress: one "." for every 41 objects handled.
+constexpr int kObjectsPerMark = 40;
+
+bool IsReference(int valueType) { return valueType == REF || valueType == LREF; }
+
+template <class Record>
+Record MakeRecord(int kind, int code, int textByCode, int line, std::string_view keyword) {
+  Record r;
+  r.Init(kind, code, textByCode, line);
+  if (!keyword.empty()) r.name.assign(keyword);
+  return r;
+}
+
+}  // namespace
+
+void BOC::RecordError(const RecordForm& form, int code, std::string_view info) {
+  Serror e = MakeRecord<Serror>(form.kind, code, form.textByCode, form.line, form.keyword);
+  e.info.assign(info);
+  diagnostics_.errors.push_back(std::move(e));
+}
+
+bool BOC::TestLimits(const Propiedad& d, double x, const RecordForm& form) {
+  // Limits are inclusive; -6666 means no limit and is never compared. The first failure is the
+  // one recorded.
+  auto below = [x](double limit) { return limit != kNoLimit && x < limit; };
+  auto above = [x](double limit) { return limit != kNoLimit && x > limit; };
+  if (below(d.errorMin) || above(d.errorMax)) {
+    RecordError(form, -5);
+  } else if (below(d.warningMin) || above(d.warningMax)) {
+    diagnostics_.warnings.push_back(MakeRecord<Swarn>(form.kind, -1, form.textByCode, form.line, form.keyword));
+  } else if (below(d.certMin) || above(d.certMax)) {
+    diagnostics_.cwarnings.push_back(MakeRecord<Scwarn>(form.kind, 1, form.textByCode, form.line, form.keyword));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void BOC::AppendRefPositions(const std::vector<std::string>& names, std::string_view className,
+                             std::vector<int>& positions) const {
+  for (const std::string& name : names) {
+    if (const std::vector<int>* at = objectsByName_.Find(className, name)) {
+      positions.insert(positions.end(), at->begin(), at->end());
+    }
+  }
+}
+
+void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& form,
+                    std::string_view requiredClass, bool fillRefIndices) {
+  switch (d.valueType) {
+    case NUM:
+      TestLimits(d, value.number, form);
+      break;
+    case LNUM:
+      // One diagnostic at most for a whole list: the first failure of its first failing element.
+      for (double x : value.numbers) {
+        if (TestLimits(d, x, form)) break;
+      }
+      break;
+    case REF: {
+      // The first object of the required class with that name; only objects already in the store
+      // are candidates, so on reading a reference names an earlier object.
+      const std::vector<int>* at = objectsByName_.Find(requiredClass, value.RefName());
+      if (at != nullptr) value.refIndex = at->front();
+      else RecordError(form, -7);
+      break;
+    }
+    case LREF:
+      for (const std::string& name : value.RefNames()) {
+        if (objectsByName_.Find(requiredClass, name) == nullptr) RecordError(form, -7);
+      }
+      if (fillRefIndices) AppendRefPositions(value.RefNames(), requiredClass, value.refIndices);
+      break;
+    case COD: {
+      const std::string_view code = value.CodeText();
+      for (size_t c = 0; c < d.codes.size(); ++c) {
+        if (d.codes[c].name == code) {
+          value.codeIndex = static_cast<int>(c) + 1;
+          return;
+        }
+      }
+      RecordError(form, -6, code);
+      break;
+    }
+    default:
+      break;  // texts and lists of texts are not tested
+  }
+}
+
+const Propiedad& BOC::DefinitionAt(int classPos, int keywordPos, std::string_view K) const {
+  if (classPos < 0 || static_cast<size_t>(classPos) >= classes_.size() || keywordPos < 0 ||
+      static_cast<size_t>(keywordPos) >= classes_[static_cast<size_t>(classPos)].keywords.size()) {
+    StopRun("Keyword definition " + std::to_string(keywordPos) + " of class position " + std::to_string(classPos) +
+            " is not in the keyword definition file (keyword " + std::string(K) + ")\n");
+  }
+  return classes_[static_cast<size_t>(classPos)].keywords[static_cast<size_t>(keywordPos)];
+}
+
+void BOC::ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos) {
+  const Propiedad& d = DefinitionAt(classPos, keywordPos, "");
+  const RecordForm form{1, 1, line, {}};
+  std::string_view requiredClass = d.target;
+  if (IsReference(d.valueType) && d.targetByCode) {
+    // The class comes from a code keyword on an earlier line of the same object.
+    const KeywordValue* naming = object.Find(d.target);
+    if (naming == nullptr) RecordError(form, -13);
+    else requiredClass = naming->CodeText();
+  }
+  TestValue(d, value, form, requiredClass, /*fillRefIndices=*/false);
+}
+
+void BOC::ComKeyExe(std::string_view K, KeywordValue& value, int objectPos, int classPos, int keywordPos) {
+  const Propiedad& d = DefinitionAt(classPos, keywordPos, K);
+  const RecordForm form{5, 3, objectPos, K};
+  std::string namingCode;
+  std::string_view requiredClass = d.target;
+  if (IsReference(d.valueType) && d.targetByCode) {
+    namingCode = Vcod(objectPos, d.target);  // stops when the object lacks the naming keyword
+    requiredClass = namingCode;
+  }
+  // A list of references gets its positions here too, so that it reads right after ModKey.
+  TestValue(d, value, form, requiredClass, /*fillRefIndices=*/true);
+}
+
+void BOC::Require() {
+  std::vector<int> count(classes_.size(), 0);
+  for (const BObject& o : objects_) {
+    if (ClassByNumber(o.classNumber) != nullptr) ++count[static_cast<size_t>(o.classNumber - 1)];
+  }
+  auto record = [this](int code, std::string message) {
+    Serror e;
+    e.Init(2, code, 0, 0);
+    e.message = std::move(message);
+    diagnostics_.errors.push_back(std::move(e));
+  };
+  for (size_t c = 0; c < classes_.size(); ++c) {
+    const Objeto& cls = classes_[c];
+    if (cls.minCount != kNoLimit && count[c] < cls.minCount) {
+      record(-9, "       *** ERROR *** At least " + std::to_string(cls.minCount) + " " + cls.name + " needed");
+    }
+    if (cls.maxCount != kNoLimit && count[c] > cls.maxCount) {
+      record(-10, "       *** ERROR *** Number of " + cls.name + " = " + std::to_string(count[c]) +
+                      ". Maximum admisible = " + std::to_string(cls.maxCount));
+    }
+  }
+  if (objects_.empty()) return;
+  // The required keywords of each class, found once.
+  std::vector<std::vector<const Propiedad*>> required(classes_.size());
+  for (size_t c = 0; c < classes_.size(); ++c) {
+    for (const Propiedad& d : classes_[c].keywords) {
+      if (d.defaultText == "REQ") required[c].push_back(&d);
+    }
+  }
+  for (const BObject& o : objects_) {
+    if (ClassByNumber(o.classNumber) == nullptr) continue;
+    for (const Propiedad* d : required[static_cast<size_t>(o.classNumber - 1)]) {
+      if (!o.Holds(d->name)) {
+        record(-11, "       *** ERROR *** Keyword " + d->name + " in Object [" + o.className + "] \"" + o.name +
+                        "\" is required.");
+      }
+    }
+  }
+}
+
+std::vector<KeywordValue> BOC::DefaultValues(const Objeto& cls) const {
+  std::vector<KeywordValue> defaults(cls.keywords.size());
+  for (size_t k = 0; k < cls.keywords.size(); ++k) {
+    const Propiedad& d = cls.keywords[k];
+    const bool blank = d.defaultText == "NC" || d.defaultText == "EXP";
+    defaults[k].Init(d.valueType, blank ? std::string_view(" ") : std::string_view(d.defaultText));
+  }
+  return defaults;
+}
+
+void BOC::FillObject(BObject& object, const Objeto& cls, const std::vector<KeywordValue>& defaults) const {
+  for (size_t k = 0; k < cls.keywords.size(); ++k) object.Insert(cls.keywords[k].name, defaults[k]);
+}
+
+void BOC::Fill() {
+  // Each class's default values are parsed once and copied into every object that lacks them.
+  std::vector<std::vector<KeywordValue>> defaults(classes_.size());
+  std::vector<bool> made(classes_.size(), false);
+  int count = 0;
+  for (BObject& o : objects_) {
+    if (const Objeto* cls = ClassByNumber(o.classNumber)) {
+      const size_t c = static_cast<size_t>(o.classNumber - 1);
+      if (!made[c]) {
+        defaults[c] = DefaultValues(*cls);
+        made[c] = true;
+      }
+      FillObject(o, *cls, defaults[c]);
+    }
+    if (++count > kObjectsPerMark) {
+      SendLog(".");
+      count = 0;
+    }
+  }
+}
+
+void BOC::FillId(int i) {
+  ObjectAt(i, "");
+  BObject& o = objects_[static_cast<size_t>(i)];
+  if (const Objeto* cls = ClassByNumber(o.classNumber)) FillObject(o, *cls, DefaultValues(*cls));
+}
+
+void BOC::CODREFid() {
+  int count = 0;
+  for (BObject& o : objects_) {
+    const Objeto* cls = ClassByNumber(o.classNumber);
+    o.ForEachByName([&](const std::string& keyword, KeywordValue& v) {
+      const Propiedad* d = cls != nullptr ? cls->FindKeyword(keyword) : nullptr;
+      if (d != nullptr) {
+        switch (d->valueType) {
+          case COD: {
+            // Every code is compared: with repeated code texts the last one counts.
+            const std::string_view code = v.CodeText();
+            for (size_t c = 0; c < d->codes.size(); ++c) {
+              if (d->codes[c].name == code) v.codeIndex = static_cast<int>(c) + 1;
+            }
+            break;
+          }
+          case REF:
+            // The last object of that name and class; none leaves the position found on reading.
+            if (const std::vector<int>* at = objectsByName_.Find(d->target, v.RefName())) v.refIndex = at->back();
+            break;
+          case LREF:
+            if (!v.RefNames().empty()) {
+              // A "K"-marked list names objects of the class that its code keyword gives.
+              std::string_view className = d->target;
+              if (d->targetByCode) {
+                if (const KeywordValue* naming = o.Find(d->target)) className = naming->CodeText();
+              }
+              AppendRefPositions(v.RefNames(), className, v.refIndices);
+            }
+            break;
+          default:
+            break;
+        }
+      }
+      if (count > kObjectsPerMark) {
+        SendLog(".");
+        count = 0;
+      }
+    });
+    ++count;
+  }
+}

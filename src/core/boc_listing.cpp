@@ -1,0 +1,142 @@
+// The listing file (every input line, numbered and annotated, then the totals) and the error
+// file (the annotated lines only), the stop of a run with input errors, and the error file that
+// reports an error recorded after loading.
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "core/boc.h"
+#include "core/runlog.h"
+#include "core/runstop.h"
+#include "core/textfile.h"
+
+namespace {
+
+constexpr const char* kErrorMark = "*** ERROR";
+constexpr const char* kWarningMark = "**  WARN  ";
+constexpr const char* kCwarningMark = "*   CWARN ";
+
+// One "." in the run log for every 201 lines of a listing written.
+constexpr size_t kLinesPerMark = 201;
+
+// The heading of an error file rewritten after loading.
+constexpr const char* kBanner =
+    "**********************************************************************\n"
+    "*                                                                    *\n"
+    "*                    BUILDING OBJECTS CONSTRUCTOR                    *\n"
+    "*               Keyword values set by the calculation                *\n"
+    "*                                                                    *\n"
+    "**********************************************************************\n";
+
+// The width of line numbers as the listing has always computed it: the ceiling of log10 with a
+// small allowance, which is the number of decimal digits up to 99997.
+int DigitCount(size_t n) {
+  if (n == 0) return 0;  // an empty input has no numbered line
+  return static_cast<int>(std::ceil(std::log10(static_cast<double>(n)) + 0.00001));
+}
+
+bool Contains(const std::string& text, const char* mark) { return text.find(mark) != std::string::npos; }
+
+template <class Record>
+void AppendUnplacedMessages(std::string& out, const std::vector<Record>& records) {
+  for (const Record& r : records) {
+    if (r.kind >= 2) {
+      out += r.message;
+      out += '\n';
+    }
+  }
+}
+
+}  // namespace
+
+void BOC::Annotate(const char* head, int n, const char* tail, int line, const std::string& message) {
+  if (line < 0 || static_cast<size_t>(line) >= lines_.size()) return;  // no recorder makes such a record
+  SLINE& l = lines_[static_cast<size_t>(line)];
+  // Built from the raw text, so it replaces any earlier annotation of the line.
+  l.listing = head + std::to_string(n) + tail + "(" + message + "): " + l.raw;
+}
+
+void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, const std::string& text) {
+  out += mark;
+  out.append(static_cast<size_t>(std::max(0, width - DigitCount(k))), ' ');
+  out += std::to_string(k);
+  out += "]  ";
+  out += text;
+  out += '\n';
+}
+
+std::string BOC::Totals() const {
+  std::string out = "\n\n\n";
+  AppendUnplacedMessages(out, diagnostics_.errors);
+  AppendUnplacedMessages(out, diagnostics_.warnings);
+  AppendUnplacedMessages(out, diagnostics_.cwarnings);
+  out += "\n\n\n";
+  out += "  *** ERRORS     *** Number of errors:    " + std::to_string(diagnostics_.errors.size()) + "\n";
+  out += "  *** WARNINGS   *** Number of warnings:  " + std::to_string(diagnostics_.warnings.size()) + "\n";
+  out += "  *** CWARNINGS  *** Number of cwarnings: " + std::to_string(diagnostics_.cwarnings.size()) + "\n";
+  out += "  END\n";
+  return out;
+}
+
+void BOC::BDL() {
+  const BOCERROR& d = diagnostics_;
+  for (size_t n = 0; n < d.errors.size(); ++n) {
+    if (d.errors[n].kind < 2) Annotate("*** ERROR ", static_cast<int>(n) + 1, " *** : ", d.errors[n].line, d.errors[n].message);
+  }
+  WriteBdl();  // stops the run when there are errors
+  for (size_t n = 0; n < d.warnings.size(); ++n) {
+    if (d.warnings[n].kind < 2) Annotate(kWarningMark, static_cast<int>(n) + 1, "  ** : ", d.warnings[n].line, d.warnings[n].message);
+  }
+  WriteBdl();
+  for (size_t n = 0; n < d.cwarnings.size(); ++n) {
+    if (d.cwarnings[n].kind < 2) Annotate(kCwarningMark, static_cast<int>(n) + 1, "   * : ", d.cwarnings[n].line, d.cwarnings[n].message);
+  }
+  WriteBdl();
+}
+
+void BOC::WriteBdl() {
+  const int width = DigitCount(lines_.size());
+  std::string out;
+  size_t k = 0;
+  for (const SLINE& line : lines_) {
+    ++k;
+    AppendNumberedLine(out, Contains(line.listing, kErrorMark) ? " * [" : "   [", k, width, line.listing);
+    if (k % kLinesPerMark == 0) SendLog(".");
+  }
+  out += Totals();
+  WriteTextFile(listingFile_, out);
+  WriteErr();
+  if (!diagnostics_.errors.empty()) {
+    StopRun("\n\n\nBOC_b02. 2001\n" + inputPath_ + " has got errors.\nPlease, see " + listingFile_ + " or " +
+            errorFile_ + " to check and correct them...\n\n");
+  }
+}
+
+void BOC::WriteErr() {
+  const int width = DigitCount(lines_.size());
+  std::string out;
+  size_t k = 0;
+  for (const SLINE& line : lines_) {
+    ++k;
+    const std::string& text = line.listing;
+    if (Contains(text, kErrorMark) || Contains(text, kWarningMark) || Contains(text, kCwarningMark)) {
+      AppendNumberedLine(out, " * [", k, width, text);
+    }
+  }
+  out += Totals();
+  WriteTextFile(errorFile_, out);
+}
+
+void BOC::Parar() {
+  if (diagnostics_.errors.empty()) return;
+  // The first error recorded, not the latest: the one that set the run off course.
+  const std::string report = "\n\n\n  *** ERROR ***  " + diagnostics_.errors.front().message + "\n";
+  if (errorFile_.empty()) {
+    // A store that was never loaded from a file has no error file to rewrite.
+    SendLog(report);
+    return;
+  }
+  WriteTextFile(errorFile_, kBanner + report);
+  std::cout << report;
+}

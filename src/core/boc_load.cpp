@@ -1,0 +1,202 @@
+// Loading a building input file: the definition file, the input lines, and the reader's stages
+// that classify the lines, assemble and check the objects, fill defaults and resolve codes and
+// references, with the listing and error files written after each stage that leaves a diagnostic.
+#include <string>
+
+#include "core/boc.h"
+#include "core/runlog.h"
+#include "core/runstop.h"
+#include "core/textfile.h"
+#include "engine/auxiliar.h"
+#include "library/qund5.h"
+
+namespace {
+
+// Output names replace the last four characters of the input name (its ".inp").
+constexpr size_t kExtensionLength = 4;
+
+// Progress: one "." for every 41 objects added.
+constexpr int kObjectsPerMark = 40;
+
+}  // namespace
+
+void BOC::Init(const std::string& inputPath, const std::string& definitionPath) {
+  diagnostics_.Init();
+  std::vector<CSVLINE> definitionLines = ReadDefinitionLines(definitionPath);
+  SendLog("\n  Initializing Matrix...");
+  QUND5 integrity;
+  integrity.Init();
+  original_ = integrity.flibcheck(definitionPath.c_str());
+  BuildClassList(definitionLines, definitionPath);
+  definitionLines.clear();
+  SendLog(" OK\n");
+
+  SendLog("  Reading Input file...");
+  if (inputPath.size() < kExtensionLength) {
+    StopRun("\nERROR: The input file name \"" + inputPath +
+            "\" is too short: its listing and error files are named by replacing its last four characters "
+            "(the \".inp\")\n");
+  }
+  std::vector<std::string> text;
+  assure(ReadTextLines(inputPath, text), inputPath);
+  inputPath_ = inputPath;
+  const std::string stem = inputPath.substr(0, inputPath.size() - kExtensionLength);
+  listingFile_ = stem + ".bdl";
+  errorFile_ = stem + ".err";
+  for (std::string& line : text) {
+    SLINE& added = lines_.emplace_back();
+    added.raw = std::move(line);
+    added.listing = added.raw;
+    added.content = added.raw;
+  }
+  text = {};
+  SendLog(" OK\n");
+
+  SendLog("  Processing Input file...\n");
+  InpProceso();
+  SendLog("  OK!\n");
+}
+
+void BOC::CheckStage() {
+  if (diagnostics_.Empty()) return;
+  diagnostics_.AddEWC();
+  BDL();
+}
+
+void BOC::InpProceso() {
+  auto syntaxError = [this](size_t line) {
+    Serror e;
+    e.Init(0, -1, 1, static_cast<int>(line));
+    diagnostics_.errors.push_back(std::move(e));
+  };
+  const size_t n = lines_.size();
+
+  // Comments, then library entries.
+  for (size_t i = 0; i < n; ++i) {
+    lines_[i].pComments();
+    if (lines_[i].status == -1) syntaxError(i);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    SLINE& l = lines_[i];
+    if (l.kind != kContent && l.kind != kContentWithComment) continue;
+    l.pLibrary();
+    if (l.status == -1) syntaxError(i);
+  }
+
+  // Roles: the first content line of the file and the first after each end line open an object.
+  bool expectHeader = true;
+  for (size_t i = 0; i < n; ++i) {
+    SLINE& l = lines_[i];
+    if (l.kind == kBlankOrComment || l.kind == kLibraryEntry || l.kind == kSyntaxError) continue;
+    if (expectHeader) {
+      l.kind = kHeader;
+      expectHeader = false;
+    } else if (l.ObjEnd()) {
+      l.kind = kEnd;
+      expectHeader = true;
+    } else {
+      l.kind = kKeyword;
+    }
+  }
+
+  // Headers, then keyword lines with the continuation lines of their lists.
+  for (size_t i = 0; i < n; ++i) {
+    if (lines_[i].kind != kHeader) continue;
+    lines_[i].pObj();
+    if (lines_[i].status == -1) syntaxError(i);
+  }
+  for (size_t i = 0; i < n; ++i) {
+    SLINE& keywordLine = lines_[i];
+    if (keywordLine.kind != kKeyword) continue;
+    bool continues = keywordLine.pKey();
+    if (keywordLine.status == -1) syntaxError(i);
+    while (continues && i + 1 < n && lines_[i + 1].kind == kKeyword) {
+      SLINE& next = lines_[++i];
+      continues = next.cKey();
+      if (next.status == -1) syntaxError(i);
+      keywordLine.value += next.value;
+    }
+  }
+  CheckStage();
+
+  SendLog("    Adding Objects...");
+  AddObj();
+  SendLog(" OK\n");
+  CheckStage();
+
+  Require();
+  CheckStage();
+
+  SendLog("\n    Assigning Default values to keywords...");
+  Fill();
+  SendLog(" OK\n");
+  CheckStage();
+
+  SendLog("\n    Checking Code Keywords...");
+  CODREFid();
+  SendLog(" OK\n");
+
+  SendLog("    Writing BDL...");
+  BDL();
+  SendLog(" OK\n");
+}
+
+void BOC::AddObj() {
+  int count = 0;
+  const size_t n = lines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const SLINE& header = lines_[i];
+    if (header.kind != kHeader) continue;
+    auto found = classByName_.find(header.className);
+    if (found == classByName_.end()) {
+      // No object is built; its keyword lines are passed over without further diagnostics.
+      Serror e;
+      e.Init(1, -3, 1, static_cast<int>(i));
+      diagnostics_.errors.push_back(std::move(e));
+      continue;
+    }
+    const int classPos = found->second;
+    const Objeto& cls = classes_[static_cast<size_t>(classPos)];
+    BObject object;
+    object.Reset();
+    object.name = header.objectName;
+    object.className = header.className;
+    object.classNumber = cls.number;
+    object.Bind(cls.Layout());
+    object.sourceLines.push_back(header);
+    AddKey(object, i, classPos);
+    AddObject(std::move(object));
+    if (++count > kObjectsPerMark) {
+      SendLog(".");
+      count = 0;
+    }
+  }
+}
+
+void BOC::AddKey(BObject& object, size_t& line, int classPos) {
+  const Objeto& cls = classes_[static_cast<size_t>(classPos)];
+  while (line + 1 < lines_.size()) {
+    const SLINE& l = lines_[line + 1];
+    if (l.kind == kKeyword) {
+      const std::vector<int>& definitions = cls.DefinitionsOf(l.keyword);
+      for (int d : definitions) {
+        const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
+        KeywordValue value;
+        value.Init(definition.valueType, l.value);
+        ComKey(object, value, static_cast<int>(line + 1), classPos, d);
+        value.id = definition.number;
+        // A keyword given twice keeps its first value; the second is tested all the same.
+        object.Insert(l.keyword, value);
+      }
+      if (definitions.empty()) {
+        Serror e;
+        e.Init(1, -4, 1, static_cast<int>(line + 1));
+        diagnostics_.errors.push_back(std::move(e));
+      }
+    } else if (l.kind != kContinuation && l.kind != kBlankOrComment) {
+      return;  // the end line, or a library entry, closes the object's keywords
+    }
+    object.sourceLines.push_back(l);
+    ++line;
+  }
+}

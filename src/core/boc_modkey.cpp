@@ -1,0 +1,46 @@
+// Setting keyword values: a calculation step writes a result back as keyword text, which is
+// parsed by the keyword's type and tested like input, so later steps read what the text gives.
+#include <string>
+
+#include "core/boc.h"
+
+void BOC::SetKeyword(int i, std::string_view K, std::string_view text, bool markModified) {
+  const Objeto& cls = ClassOf(i, K);  // stops on a position outside the store
+  const int classPos = objects_[static_cast<size_t>(i)].classNumber - 1;
+  BObject& object = objects_[static_cast<size_t>(i)];
+  const std::vector<int>& definitions = cls.DefinitionsOf(K);
+  for (int d : definitions) {
+    const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
+    KeywordValue value;
+    value.Init(definition.valueType, text);
+    value.id = definition.number;
+    ComKeyExe(K, value, i, classPos, d);
+    KeywordValue* held = object.Find(K);
+    if (held == nullptr) {
+      object.Set(K, value);
+      held = object.Find(K);
+    } else {
+      // The held value takes the new text, its parse and the positions that the test resolved
+      // (a reference keeps pointing at the object it names); it keeps its id and modified flag.
+      value.id = held->id;
+      value.modified = held->modified;
+      *held = std::move(value);
+    }
+    if (markModified) held->modified = true;
+  }
+  if (definitions.empty()) {
+    Serror e;
+    e.Init(4, -3, 0, i);
+    e.name.assign(K);
+    e.message = "Unknown keyword: " + std::string(K);
+    diagnostics_.errors.push_back(std::move(e));
+  }
+  if (!diagnostics_.errors.empty()) {
+    diagnostics_.AddEWC();
+    Parar();
+  }
+}
+
+void BOC::ModKey(int i, std::string_view K, std::string_view text) { SetKeyword(i, K, text, false); }
+
+void BOC::ModKeyInp(int i, std::string_view K, std::string_view text) { SetKeyword(i, K, text, true); }

@@ -1,0 +1,259 @@
+// The checks of keyword values against their definitions (limits, codes, references), object
+// counts and required keywords, default values and the resolution pass after loading.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/boc.h"
+#include "load_support.h"
+
+using testing_support::ExpectStop;
+using testing_support::kGeneral;
+using testing_support::Loaded;
+using testing_support::LoadText;
+using testing_support::QuietLog;
+using testing_support::WriteBytes;
+
+namespace {
+
+// Limits of every kind on one class: RATE has all six, OPEN none, NEAR all at -6665 (a real
+// limit), SERIES the six of RATE for a list; BARE is a code keyword without codes, TWICE lists
+// the code A twice.
+const char* const kCheckDefs =
+    ",1,1,THING,-6666,-6666,,\n"
+    ",2,1,RATE,1,1.5,0,10,1,9,2,8,,\n"
+    ",2,2,OPEN,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n"
+    ",2,3,NEAR,1,0,-6665,-6665,-6665,-6665,-6665,-6665,,\n"
+    ",2,4,SERIES,5,( 5 ),0,10,1,9,2,8,,\n"
+    ",2,5,BARE,4,X,,,-6666,-6666,-6666,-6666,,\n"
+    ",2,6,TWICE,4,A,,,-6666,-6666,-6666,-6666,,\n"
+    ",3,1,A,\n"
+    ",3,2,B,\n"
+    ",3,3,A,\n"
+    ",1,2,PAIR,-6666,-6666,,\n"
+    ",2,1,FIRST,1,REQ,-6666,-6666,-6666,-6666,-6666,-6666,,\n"
+    ",2,2,OPTIONAL,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n"
+    ",2,3,SECOND,2,REQ,,,-6666,-6666,-6666,-6666,,\n";
+
+class ValueChecks : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    defs = log.Scratch().File("checks.csv");
+    WriteBytes(defs, kCheckDefs);
+    store.Init_NOT(defs);
+  }
+
+  // Tests a value of keyword `keyword` of class THING as read from input line 7 and returns how
+  // many errors, warnings and certification warnings it added.
+  std::vector<size_t> Check(const char* keyword, const char* text) {
+    const Objeto& thing = store.Classes()[0];
+    const int k = thing.DefinitionsOf(keyword).front();
+    const BOCERROR& d = store.Diagnostics();
+    const std::vector<size_t> before = {d.errors.size(), d.warnings.size(), d.cwarnings.size()};
+    value = KeywordValue();
+    value.Init(thing.keywords[static_cast<size_t>(k)].valueType, text);
+    store.ComKey(BObject(), value, 7, 0, k);
+    return {d.errors.size() - before[0], d.warnings.size() - before[1], d.cwarnings.size() - before[2]};
+  }
+
+  QuietLog log;
+  std::string defs;
+  BOC store;
+  KeywordValue value;
+};
+
+TEST_F(ValueChecks, NumbersAtAndBeyondEachLimit) {
+  struct Case {
+    const char* keyword;
+    const char* text;
+    std::vector<size_t> found;  // errors, warnings, certification warnings
+  };
+  const Case cases[] = {
+      {"RATE", "5", {0, 0, 0}},
+      {"RATE", "0", {0, 1, 0}},        // at the error minimum, below the warning minimum
+      {"RATE", "-0.001", {1, 0, 0}},   // below every minimum: the error only
+      {"RATE", "10", {0, 1, 0}},
+      {"RATE", "10.001", {1, 0, 0}},
+      {"RATE", "1", {0, 0, 1}},        // at the warning minimum, below the certification minimum
+      {"RATE", "0.5", {0, 1, 0}},      // below warning and certification minimum: the warning only
+      {"RATE", "9", {0, 0, 1}},
+      {"RATE", "2", {0, 0, 0}},
+      {"RATE", "8", {0, 0, 0}},
+      {"RATE", "8.5", {0, 0, 1}},
+      {"RATE", "abc", {0, 1, 0}},      // no leading number: tested as 0
+      {"RATE", "1e999", {1, 0, 0}},
+      {"OPEN", "-7000", {0, 0, 0}},    // -6666 is never compared
+      {"OPEN", "1e300", {0, 0, 0}},
+      {"NEAR", "-6665", {0, 0, 0}},
+      {"NEAR", "-7000", {1, 0, 0}},    // -6665 is
+      {"SERIES", "( 5, 20, 5, 5, -3 )", {1, 0, 0}},  // one diagnostic for the whole list
+      {"SERIES", "( 5, 0.5, 20 )", {0, 1, 0}},       // the first failing element decides
+      {"SERIES", "{ 2, 8 }", {0, 0, 0}},
+      {"SERIES", "( )", {0, 1, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Check(c.keyword, c.text), c.found) << c.keyword << " = " << c.text;
+  // Records made on reading name the input line and take their text from their code.
+  const Serror& e = store.Diagnostics().errors.front();
+  EXPECT_EQ(e.kind, 1);
+  EXPECT_EQ(e.code, -5);
+  EXPECT_EQ(e.textByCode, 1);
+  EXPECT_EQ(e.line, 7);
+  EXPECT_EQ(e.name, " ");
+  EXPECT_EQ(store.Diagnostics().warnings.front().code, -1);
+  EXPECT_EQ(store.Diagnostics().cwarnings.front().code, 1);
+}
+
+TEST_F(ValueChecks, CodesTakeTheirFirstPositionOnReading) {
+  EXPECT_EQ(Check("TWICE", "B"), (std::vector<size_t>{0, 0, 0}));
+  EXPECT_EQ(value.codeIndex, 2);
+  EXPECT_EQ(Check("TWICE", "A"), (std::vector<size_t>{0, 0, 0}));
+  EXPECT_EQ(value.codeIndex, 1);
+  EXPECT_EQ(Check("TWICE", "a"), (std::vector<size_t>{1, 0, 0}));  // exact comparison
+  EXPECT_EQ(store.Diagnostics().errors.back().code, -6);
+  EXPECT_EQ(store.Diagnostics().errors.back().info, "a");
+  // A code keyword without codes refuses every value.
+  EXPECT_EQ(Check("BARE", "X"), (std::vector<size_t>{1, 0, 0}));
+  EXPECT_EQ(store.Diagnostics().errors.back().info, "X");
+}
+
+TEST(InputChecks, ReferencesNameEarlierObjectsOfTheirClass) {
+  QuietLog log;
+  struct Case {
+    const char* what;
+    std::string body;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {"a later object", "\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ..\n\"R\" = ROOM\n   AREA = 1\n   ..\n", {"5:-7"}},
+      {"an object of another class", "\"S\" = SYSTEM\n   MAIN-ROOM = \"G\"\n   ..\n\"R\" = ROOM\n   AREA = 1\n   ..\n",
+       {"5:-7"}},
+      {"three missing names in a list",
+       "\"R\" = ROOM\n   AREA = 1\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   SERVES = ( \"a\", \"R\", \"b\", \"c\" )\n   ..\n",
+       {"9:-7", "9:-7", "9:-7"}},
+      {"class from a code keyword given later",
+       "\"R\" = ROOM\n   AREA = 1\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   LINK = \"R\"\n   ROOM = ROOM\n   ..\n",
+       {"9:-13"}},
+      {"class from a code keyword that names another class",
+       "\"R\" = ROOM\n   AREA = 1\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ROOM = SYSTEM\n   LINK = \"R\"\n   ..\n",
+       {"10:-7"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Loaded l = LoadText(log, kGeneral + c.body);
+    EXPECT_EQ(l.ErrorCodes(), c.errors);
+  }
+}
+
+TEST(InputChecks, ResolutionPassPointsAtTheLastOfSeveralNamesakes) {
+  QuietLog log;
+  Loaded l = LoadText(log, kGeneral +
+                               "\"R\" = ROOM\n   AREA = 1\n   ..\n"                                   // 1
+                               "\"R\" = ROOM\n   AREA = 2\n   ..\n"                                   // 2
+                               "\"S0\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   SERVES = ( \"R\" )\n   ..\n"  // 3
+                               "\"S1\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ROOM = SYSTEM\n   LINK = \"S0\"\n"
+                               "   LINKS = ( \"S0\" )\n   ..\n");                                     // 4
+  ASSERT_FALSE(l.stopped) << l.stopText;
+  const BOC& s = *l.store;
+  EXPECT_EQ(s.Vrefid(3, "MAIN-ROOM"), 2);
+  EXPECT_EQ(s.Vlrefid(3, "SERVES"), (std::vector<int>{1, 2}));  // both namesakes
+  EXPECT_EQ(s.Vrefid(4, "LINK"), 3);                             // class from the code keyword ROOM
+  EXPECT_EQ(s.Vlrefid(4, "LINKS"), (std::vector<int>{3}));
+  // On reading, the first namesake is the one found.
+  KeywordValue v;
+  v.Init(REF, "\"R\"");
+  BOC& store = *l.store;
+  const Objeto& system = *store.ClassByName("SYSTEM");
+  store.ComKey(store.Object(3), v, 0, system.number - 1, system.DefinitionsOf("MAIN-ROOM").front());
+  EXPECT_EQ(v.refIndex, 1);
+  // Codes point at their last position after loading.
+  EXPECT_EQ(s.Value(0, "MODE").codeIndex, 1);
+  EXPECT_EQ(s.Value(4, "ROOM").codeIndex, 2);
+}
+
+TEST(InputChecks, RepeatedCodeTextResolvesToItsLastPosition) {
+  QuietLog log;
+  const std::string defs = log.Scratch().File("checks.csv");
+  WriteBytes(defs, kCheckDefs);
+  Loaded l = LoadText(log, "\"T\" = THING\n   TWICE = A\n   ..\n", defs);
+  ASSERT_FALSE(l.stopped) << l.stopText;
+  EXPECT_EQ(l.store->Value(0, "TWICE").codeIndex, 3);
+  EXPECT_EQ(l.store->Vcodid(0, "TWICE"), 1);  // the number the file gives its first code A
+}
+
+TEST(InputChecks, RequiredKeywordsInDefinitionOrder) {
+  QuietLog log;
+  const std::string defs = log.Scratch().File("checks.csv");
+  WriteBytes(defs, kCheckDefs);
+  Loaded l = LoadText(log, "\"P\" = PAIR\n   OPTIONAL = 1\n   ..\n", defs);
+  ASSERT_TRUE(l.stopped);
+  ASSERT_EQ(l.store->Diagnostics().errors.size(), 2u);
+  EXPECT_EQ(l.store->Diagnostics().errors[0].message, "       *** ERROR *** Keyword FIRST in Object [PAIR] \"P\" is required.");
+  EXPECT_EQ(l.store->Diagnostics().errors[1].message, "       *** ERROR *** Keyword SECOND in Object [PAIR] \"P\" is required.");
+  EXPECT_EQ(l.store->Diagnostics().errors[0].kind, 2);
+  EXPECT_EQ(l.store->Diagnostics().errors[0].textByCode, 0);
+}
+
+TEST(InputChecks, DefaultsGiveEveryObjectEveryKeywordOfItsClass) {
+  QuietLog log;
+  Loaded l = LoadText(log, kGeneral + "\"R\" = ROOM\n   AREA = 1\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ..\n");
+  ASSERT_FALSE(l.stopped) << l.stopText;
+  const BOC& s = *l.store;
+  for (int i = 0; i < s.ObjectCount(); ++i) {
+    const Objeto& cls = *s.ClassByNumber(s.Object(i).classNumber);
+    EXPECT_EQ(s.Object(i).KeywordCount(), cls.keywords.size()) << s.Object(i).name;
+  }
+  EXPECT_EQ(s.Vtext(1, "NOTE"), " ");  // NC
+  EXPECT_EQ(s.Vltext(1, "TAGS"), (std::vector<std::string>{""}));  // EXP: the text " "
+  EXPECT_EQ(s.Vtext(1, "TAGS"), " ");
+  EXPECT_EQ(s.Vnum(1, "HEIGHT"), 3);
+  EXPECT_EQ(s.Vlnum(1, "LOADS"), (std::vector<double>{0}));
+  EXPECT_EQ(s.Vcod(1, "USE"), "OFFICE");
+  EXPECT_EQ(s.Vlref(2, "SERVES"), (std::vector<std::string>{"none"}));
+  EXPECT_TRUE(s.Vlrefid(2, "SERVES").empty());
+  // Values read from the input carry their keyword's number; defaults keep -1111.
+  EXPECT_EQ(s.Value(1, "AREA").id, 1);
+  EXPECT_EQ(s.Value(1, "HEIGHT").id, -1111);
+  EXPECT_EQ(s.Value(2, "MAIN-ROOM").refIndex, 1);
+}
+
+TEST(InputChecks, FillIdCompletesAnObjectAppendedInCode) {
+  QuietLog log;
+  Loaded l = LoadText(log, kGeneral + "\"R\" = ROOM\n   AREA = 1\n   ..\n");
+  ASSERT_FALSE(l.stopped);
+  BObject extra;
+  extra.name = "Added";
+  extra.classNumber = 1;
+  extra.className = "GENERAL";
+  KeywordValue mode;
+  mode.Init(COD, "MIXED-MODE");
+  extra.Set("MODE", mode);
+  const int at = l.store->AddObject(extra);
+  l.store->FillId(at);
+  EXPECT_EQ(l.store->Vtext(at, "TITLE"), "REQ");  // a missing required keyword gets the text REQ
+  EXPECT_EQ(l.store->Vtext(at, "INTERFACE-VERSION"), "\"v-test\"");
+  EXPECT_EQ(l.store->Vcod(at, "MODE"), "MIXED-MODE");  // held keywords are never changed
+  EXPECT_EQ(l.store->Value(at, "TITLE").id, -1111);
+  RunStop stop = ExpectStop([&] { l.store->FillId(at + 1); });
+  EXPECT_EQ(std::string(stop.what()), "Object position 3 is outside the store of 3 objects (keyword )\n");
+}
+
+TEST(InputChecks, ProgressMarksForEvery41Objects) {
+  // The default pass marks after each 41st object; the resolution pass tests its count after
+  // each keyword, so its mark needs a 42nd object.
+  const std::pair<int, const char*> cases[] = {
+      {41, "    Adding Objects.... OK\n\n    Assigning Default values to keywords.... OK\n\n    Checking Code Keywords... OK\n"},
+      {42, "    Adding Objects.... OK\n\n    Assigning Default values to keywords.... OK\n\n    Checking Code Keywords.... OK\n"},
+      {82, "    Adding Objects..... OK\n\n    Assigning Default values to keywords..... OK\n\n    Checking Code Keywords.... OK\n"},
+  };
+  for (const auto& [objects, expected] : cases) {
+    QuietLog log;
+    std::string text = kGeneral;
+    for (int i = 1; i < objects; ++i) text += "\"R" + std::to_string(i) + "\" = ROOM\n   AREA = 10\n   ..\n";
+    Loaded l = LoadText(log, text);
+    ASSERT_FALSE(l.stopped);
+    EXPECT_NE(LogText().find(expected), std::string::npos) << objects << " objects:\n" << LogText();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The grammar of the input language as the reader applies it: comments, quotes, header, keyword,
+// end and library-entry lines, lists over several lines, and the object structure.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/boc.h"
+#include "load_support.h"
+
+using testing_support::kGeneral;
+using testing_support::Loaded;
+using testing_support::LoadText;
+using testing_support::QuietLog;
+
+namespace {
+
+using Codes = std::vector<std::string>;
+
+// An input text (after the general object's three lines), the errors it gives as "line:code"
+// with lines counted in the whole file, and, for inputs that load, one keyword text to check.
+struct GrammarCase {
+  const char* what;
+  std::string body;
+  Codes errors;
+  int object = -1;  // store position of the object to check, -1 for none
+  const char* keyword = "";
+  const char* text = "";
+};
+
+TEST(InputGrammar, LinesAsTheReaderReadsThem) {
+  const GrammarCase cases[] = {
+      // Comments and quotes.
+      {"comment right after a value", "\"R\" = ROOM\n   AREA = 5$ note\n   ..\n", {}, 1, "AREA", "5"},
+      {"comment after a blank", "\"R\" = ROOM\n   AREA = 5 $ note\n   ..\n", {}, 1, "AREA", "5"},
+      {"dollar inside quotes is text", "\"R\" = ROOM\n   AREA = 1\n   NOTE = \"a $ b\" $ c\n   ..\n", {}, 1, "NOTE",
+       "\"a $ b\""},
+      {"quote never closed", "\"R\" = ROOM\n   AREA = 1\n   NOTE = \"open\n   ..\n", {"6:-1"}},
+      {"object name may hold a dollar", "\"R$1\" = ROOM\n   AREA = 1\n   ..\n", {}, 1, "AREA", "1"},
+      // Keyword lines.
+      {"no blank before the equals sign", "\"R\" = ROOM\n   AREA= 1\n   ..\n", {"5:-1"}},
+      {"only blanks after the equals sign", "\"R\" = ROOM\n   AREA =   \n   ..\n", {"5:-1"}},
+      {"no blank after the equals sign", "\"R\" = ROOM\n   AREA =7\n   ..\n", {}, 1, "AREA", "7"},
+      {"word between keyword and equals sign", "\"R\" = ROOM\n   AREA m2 = 8\n   ..\n", {}, 1, "AREA", "8"},
+      {"trailing blanks never reach a value", "\"R\" = ROOM\n   AREA = 12   \n   ..\n", {}, 1, "AREA", "12"},
+      {"keyword in the first column", "\"R\" = ROOM\nAREA = 3\n   ..\n", {}, 1, "AREA", "3"},
+      {"indented header", "   \"R\" = ROOM\n   AREA = 3\n   ..\n", {}, 1, "AREA", "3"},
+      // Lists over several lines.
+      {"list closed on its line despite trailing blanks", "\"R\" = ROOM\n   AREA = 1\n   LOADS = ( 1, 2 )   \n   ..\n",
+       {}, 1, "LOADS", "( 1, 2 )"},
+      {"list continued on an indented line",
+       "\"R\" = ROOM\n   AREA = 1\n   LOADS = ( 1, 2,\n        3, 4 )\n   ..\n", {}, 1, "LOADS", "( 1, 2, 3, 4 )"},
+      {"list continued over three lines",
+       "\"R\" = ROOM\n   AREA = 1\n   LOADS = ( 1,\n  2,\n  3 )  $ done\n   ..\n", {}, 1, "LOADS", "( 1, 2, 3 )"},
+      {"lone closing bracket", "\"R\" = ROOM\n   AREA = 1\n   LOADS = ( 1, 2,\n   )\n   ..\n", {"7:-1"}},
+      {"comment line ends the list early",
+       "\"R\" = ROOM\n   AREA = 1\n   LOADS = ( 1, 2,\n$ a comment\n      3 )\n   ..\n", {"8:-1"}},
+      {"list left open by an end line", "\"R\" = ROOM\n   AREA = 1\n   LOADS = ( 1, 2,\n   ..\n", {}, 1, "LOADS",
+       "( 1, 2,"},
+      // Header lines.
+      {"header name with a blank", "\"Zone 1\" = ROOM\n   AREA = 1\n   ..\n", {}, -1},
+      {"header without blanks around the equals sign", "\"Zone 1\"=ROOM\n   AREA = 1\n   ..\n", {}, -1},
+      {"header without quotes", "Zone = ROOM\n   AREA = 1\n   ..\n", {"4:-1"}},
+      {"header with one quote", "\"Zone = ROOM\n   AREA = 1\n   ..\n", {"4:-1", "5:-1"}},
+      {"header without a class", "\"Zone\" =   \n   AREA = 1\n   ..\n", {"4:-1"}},
+      // End lines.
+      {"indented end line with text after it", "\"R\" = ROOM\n   AREA = 1\n .. end of room\n", {}, 1, "AREA", "1"},
+      {"end line in the first column", "\"R\" = ROOM\n   AREA = 1\n..\n   ..\n", {"6:-1"}},
+      {"two end lines in a row", "\"R\" = ROOM\n   AREA = 1\n   ..\n   ..\n", {"7:-1"}},
+      // Blank lines, blanks-only lines and tabs.
+      {"empty line", "\"R\" = ROOM\n\n   AREA = 1\n   ..\n", {}, 1, "AREA", "1"},
+      {"line of blanks only", "\"R\" = ROOM\n   AREA = 1\n    \n   ..\n", {"6:-1"}},
+      {"tab before a comment is content", "\"R\" = ROOM\n   AREA = 1\n\t$ note\n   ..\n", {"6:-1"}},
+      {"keyword indented with a tab", "\"R\" = ROOM\n   AREA = 1\n\tHEIGHT = 2\n   ..\n", {"6:-4"}},
+      // Library entries.
+      {"library entry between objects", "LIBRARY-ENTRY = \"lib\"\n\"R\" = ROOM\n   AREA = 1\n   ..\n", {}, 1, "AREA", "1"},
+      {"library entry without an equals sign", "LIBRARY-ENTRY \"lib\"\n\"R\" = ROOM\n   AREA = 1\n   ..\n", {}, 1,
+       "AREA", "1"},
+      {"library entry without its quotes", "\"R\" = ROOM\n   AREA = 1\n   LIBRARY-ENTRY = lib\n   ..\n", {"6:-1"}},
+      {"library entry ends the object's keywords",
+       "\"R\" = ROOM\n   AREA = 1\n   LIBRARY-ENTRY = \"lib\"\n   COLOUR = RED\n   HEIGHT = 99\n   ..\n", {}, 1,
+       "HEIGHT", "3"},
+      {"a lone LIBRARY-ENTRY word is a keyword line", "\"R\" = ROOM\n   AREA = 1\n   LIBRARY-ENTRY\n   ..\n", {"6:-1"}},
+      // Object structure.
+      {"missing end line joins the next header to the object",
+       "\"R\" = ROOM\n   AREA = 1\n\"S\" = ROOM\n   AREA = 2\n   ..\n", {"6:-4"}},
+      {"unknown class: one error, none for its keywords",
+       "\"X\" = LABORATORY\n   COLOUR = RED\n   AREA = 99999\n   ..\n\"R\" = ROOM\n   AREA = 1\n   ..\n", {"4:-3"}},
+      {"keyword given twice keeps its first value", "\"R\" = ROOM\n   AREA = 1\n   AREA = 2\n   ..\n", {}, 1, "AREA",
+       "1"},
+      {"second occurrence is still tested", "\"R\" = ROOM\n   AREA = 1\n   AREA = 2000\n   ..\n", {"6:-5"}},
+      {"last object without an end line", "\"R\" = ROOM\n   AREA = 6", {}, 1, "AREA", "6"},
+  };
+  for (const GrammarCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    QuietLog log;
+    Loaded l = LoadText(log, kGeneral + c.body);
+    EXPECT_EQ(l.ErrorCodes(), c.errors);
+    EXPECT_EQ(l.stopped, !c.errors.empty());
+    if (c.object >= 0 && !l.stopped) {
+      EXPECT_EQ(l.store->Vtext(c.object, c.keyword), c.text);
+    }
+  }
+}
+
+TEST(InputGrammar, HeaderNamesAndClasses) {
+  const std::pair<const char*, const char*> headers[] = {
+      {"\"Zone 1\" = ROOM", "Zone 1"},
+      {"\"Zone 1\"=ROOM", "Zone 1"},
+      {"\"\" = ROOM", ""},
+      {"  \"a = b\" junk = ROOM trailing words", "a = b"},
+  };
+  for (const auto& [header, name] : headers) {
+    QuietLog log;
+    Loaded l = LoadText(log, kGeneral + header + "\n   AREA = 1\n   ..\n");
+    ASSERT_FALSE(l.stopped) << header;
+    EXPECT_EQ(l.store->Object(1).name, name);
+    EXPECT_EQ(l.store->Object(1).className, "ROOM");
+    EXPECT_EQ(l.store->Object(1).classNumber, 2);
+  }
+}
+
+TEST(InputGrammar, LineKindsAndFieldsOfEachLine) {
+  QuietLog log;
+  Loaded l = LoadText(log, "$ heading\n" + kGeneral +
+                               "\"R\" = ROOM $ the room\n"
+                               "   LOADS = ( 1,\n"
+                               "      2 )\n"
+                               "LIBRARY-ENTRY = \"lib\"\n"
+                               "   AREA = 4\n"
+                               "   ..\n");
+  ASSERT_TRUE(l.stopped);  // AREA after the library entry belongs to no object: ROOM lacks AREA
+  const auto& lines = l.store->Lines();
+  ASSERT_EQ(lines.size(), 10u);
+  const int kinds[] = {kBlankOrComment, kHeader, kKeyword, kEnd, kHeader, kKeyword, kContinuation, kLibraryEntry,
+                       kKeyword, kEnd};
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].kind, kinds[i]) << "line " << i + 1;
+  EXPECT_EQ(lines[4].content, "\"R\" = ROOM ");
+  EXPECT_EQ(lines[4].objectName, "R");
+  EXPECT_EQ(lines[4].className, "ROOM");
+  EXPECT_EQ(lines[4].keyword, " ");
+  EXPECT_EQ(lines[5].keyword, "LOADS");
+  EXPECT_EQ(lines[5].value, "( 1, 2 )");
+  EXPECT_EQ(lines[6].value, " 2 )");
+  EXPECT_EQ(lines[6].keyword, " ");
+  EXPECT_EQ(lines[0].objectName, " ");
+  EXPECT_EQ(l.ErrorCodes(), (std::vector<std::string>{"0:-11"}));
+}
+
+TEST(InputGrammar, AllSyntaxErrorsOfAFileAreReportedTogether) {
+  QuietLog log;
+  // Error records are made pass by pass: comments, library entries, headers, keyword lines.
+  Loaded l = LoadText(log, "\"G\" = GENERAL\n   TITLE = \"x\n   LIBRARY-ENTRY = y\n   T=1\n   ..\nbad header\n   ..\n");
+  ASSERT_TRUE(l.stopped);
+  EXPECT_EQ(l.ErrorCodes(), (std::vector<std::string>{"2:-1", "3:-1", "6:-1", "4:-1"}));
+  // The run stopped before any object was added.
+  EXPECT_EQ(l.store->ObjectCount(), 0);
+  EXPECT_EQ(LogText().find("Adding Objects"), std::string::npos);
+}
+
+TEST(InputGrammar, EmptyInputAddsNoObjectsAndReportsEveryRequiredClass) {
+  QuietLog log;
+  Loaded l = LoadText(log, "");
+  ASSERT_TRUE(l.stopped);
+  EXPECT_EQ(l.store->ObjectCount(), 0);
+  EXPECT_EQ(l.ErrorCodes(), (std::vector<std::string>{"0:-9", "0:-9"}));
+  EXPECT_EQ(l.store->Diagnostics().errors[0].message, "       *** ERROR *** At least 1 GENERAL needed");
+  EXPECT_EQ(l.store->Diagnostics().errors[1].message, "       *** ERROR *** At least 1 ROOM needed");
+}
+
+TEST(InputGrammar, CrLfAndLfInputsReadAlike) {
+  const std::string lf = kGeneral + "\"R\" = ROOM\n   AREA = 5 $ c\n   LOADS = ( 1,\n     2 )\n   ..\n";
+  std::string crlf;
+  for (char ch : lf) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  QuietLog log;
+  Loaded a = LoadText(log, lf, testing_support::ReaderDefs(), "lf.inp");
+  Loaded b = LoadText(log, crlf, testing_support::ReaderDefs(), "crlf.inp");
+  ASSERT_FALSE(a.stopped);
+  ASSERT_FALSE(b.stopped);
+  EXPECT_EQ(b.store->Vtext(1, "AREA"), "5");
+  EXPECT_EQ(b.store->Vlnum(1, "LOADS"), (std::vector<double>{1, 2}));
+  ASSERT_EQ(a.store->Lines().size(), b.store->Lines().size());
+  for (size_t i = 0; i < a.store->Lines().size(); ++i) EXPECT_EQ(a.store->Lines()[i].raw, b.store->Lines()[i].raw);
+  EXPECT_EQ(a.Listing(), b.Listing());
+}
+
+}  // namespace
