@@ -123,6 +123,8 @@ TEST_F(ShippedDefinitions, GiveEveryKeywordADefaultOfItsType) {
       const std::string& d = k.defaultText;
       const std::string where = c.name + " " + k.name + " default '" + d + "'";
       if (d == "REQ") continue;
+      // The one empty text: a green-deal second stage stops when the certificate reference is empty.
+      if (c.name == "GENERAL" && k.name == "RRN-EPC" && d.empty()) continue;
       if (d == "NC" || d == "EXP") {
         // Blank values: references that name nothing, values the activity data always write, and
         // the activity object's database values, which development mode tells apart by the blank.
