@@ -16,7 +16,8 @@ Usage: make_activity_library.py [--check] [--data DIR]
   --check   write nothing; exit 1 when the shipped file differs from what would be written
   --data    library folder (default: data/ beside tools/)
 
-A regenerated file has no integrity trailer: stamp the library files again afterwards.
+A regenerated file keeps the integrity trailer line it had, which then no longer matches:
+stamp the library files again afterwards.
 """
 
 import argparse
@@ -62,6 +63,7 @@ ROWS = [
     ("LIGHT-ILLUM-MIN", "S"), ("LIGHT-ILLUM-MAX", "S"),
 ]
 LIST_LENGTH = 12
+TRAILER_TAG = "$,qunprotected "
 
 HEADER = [
     '$ TOLV activity database: one table per line, "kind number name rows columns cells...", row-major;',
@@ -399,15 +401,14 @@ def main():
     args = parser.parse_args()
     text = build(args.data)
     target = args.data / "VARNLib" / "ACTlibraryTab.lib"
-    shipped = target.read_bytes().decode() if target.exists() else ""
-    shipped_lines = shipped.splitlines()
-    if shipped_lines and shipped_lines[0].startswith("$,qunprotected "):
-        shipped = "\r\n".join(shipped_lines[1:]) + "\r\n"
+    shipped_lines = target.read_bytes().decode().splitlines() if target.exists() else []
+    trailer = shipped_lines[:1] if shipped_lines and shipped_lines[0].startswith(TRAILER_TAG) else []
     if args.check:
-        if shipped != text:
+        if shipped_lines[len(trailer):] != text.splitlines():
             sys.exit(f"{target} is not what {SOURCE.name} gives: run {pathlib.Path(__file__).name} again")
         return
-    target.write_bytes(text.encode())
+    # The integrity trailer stays in its place; it no longer matches once the content changes.
+    target.write_bytes("".join(line + "\r\n" for line in trailer).encode() + text.encode())
 
 
 if __name__ == "__main__":
