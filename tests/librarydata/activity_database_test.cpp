@@ -97,7 +97,9 @@ TEST(ActivityDatabase, EveryValueLiesInItsPhysicalRange) {
         SCOPED_TRACE(table + " " + range.keyword + " value " + std::to_string(i + 1));
         EXPECT_GE(values[i], range.low);
         EXPECT_LE(values[i], range.high);
-        if (range.whole) EXPECT_EQ(values[i], std::trunc(values[i]));
+        if (range.whole) {
+          EXPECT_EQ(values[i], std::trunc(values[i]));
+        }
       }
     }
   }
@@ -122,8 +124,14 @@ TEST(ActivityDatabase, ValuesHangTogether) {
       SCOPED_TRACE("month " + std::to_string(m));
       const double days = DaysOf(m);
       const double heat = a.Month("HEAT-SET-POINT", m), cool = a.Month("COOL-SET-POINT", m);
-      if (heat > 0) EXPECT_LE(a.Month("SB-SET-POINT", m), heat);
-      if (heat > 0 && cool > 0) EXPECT_GT(cool, heat);
+      EXPECT_TRUE(heat == 0 || heat >= 10) << "heating to " << heat << " degC";
+      EXPECT_TRUE(cool == 0 || cool >= 18) << "cooling to " << cool << " degC";
+      if (heat > 0) {
+        EXPECT_LE(a.Month("SB-SET-POINT", m), heat);
+      }
+      if (heat > 0 && cool > 0) {
+        EXPECT_GT(cool, heat);
+      }
       if (unconditioned) {
         EXPECT_EQ(heat, 0) << "an unconditioned activity has no heating";
         EXPECT_EQ(a.Month("SYS-HEAT-T-HOURS", m), 0);
@@ -177,8 +185,8 @@ TEST(ActivityDatabase, MonthlyAccumulationsFollowFromTheActivityFigures) {
   }
 }
 
-// An occupancy schedule given by the user moves the system hours to dSYS_OCC_HOUR before the
-// occupied hours; the database follows the same rule, so an override changes only what it says.
+// A user's occupancy schedule starts the systems dSYS_OCC_HOUR before occupancy and runs them to
+// its end; the database follows the same rule, so an override changes only what it says.
 TEST(ActivityDatabase, SystemsStartTheDefaultLeadBeforeOccupancy) {
   const double lead = Shipped().defaults.Value("dSYS_OCC_HOUR");
   for (const auto& table : ShippedActivityTables()) {
@@ -191,7 +199,7 @@ TEST(ActivityDatabase, SystemsStartTheDefaultLeadBeforeOccupancy) {
       const double days = a.Month("OCC-T-HOURS", m) / (end - start + 1);
       EXPECT_EQ(a.Month("SYS-T-START", m), std::max(0.0, start - lead));
       EXPECT_EQ(a.Month("SYS-T-END", m), end);
-      EXPECT_EQ(a.Month("SYS-T-HOURS", m), std::min(end - start + 1 + lead, 24.0) * days);
+      EXPECT_EQ(a.Month("SYS-T-HOURS", m), (end - a.Month("SYS-T-START", m) + 1) * days);
       EXPECT_EQ(a.Month("SYS-COOL-DAYS", m), days);
       if (a.Month("HEAT-SET-POINT", m) > 0) {
         EXPECT_EQ(a.Month("SYS-HEAT-T-HOURS", m), a.Month("SYS-T-HOURS", m));

@@ -66,7 +66,6 @@ LibraryFileContents ReadLibraryFile(const std::string& path, LibraryLayout layou
     contents.faults.push_back(path + " does not open");
     return contents;
   }
-  int next[3] = {0, 0, 0};
   std::set<std::string> names[3];
   std::string line;
   for (int lineNumber = 1; std::getline(in, line); ++lineNumber) {
@@ -117,11 +116,6 @@ LibraryFileContents ReadLibraryFile(const std::string& path, LibraryLayout layou
     }
     if (r.cells.size() + r.texts.size() < wanted) fault(r.name + ": fewer cells than rows x columns");
     if (i < words.size()) fault(r.name + ": text after the last cell");
-    if (r.number != next[r.kind]) {
-      fault(r.name + ": number " + std::to_string(r.number) + " where " + std::to_string(next[r.kind]) +
-            " follows in its kind");
-    }
-    next[r.kind] = r.number + 1;
     if (!names[r.kind].insert(r.name).second) fault(r.name + ": name given twice in its kind");
     contents.records.push_back(std::move(r));
   }

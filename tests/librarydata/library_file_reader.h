@@ -9,7 +9,7 @@
 struct LibraryRecord {
   int line = 0;    // 1-based line of the file
   int kind = 0;    // 1 number (numeric table), 2 text (text table)
-  int number = 0;  // the record's own number field
+  int number = 0;  // the record's number field
   std::string name;
   int rows = 1;  // 1 x 1 for a default value
   int columns = 1;
@@ -24,6 +24,6 @@ struct LibraryFileContents {
 
 enum class LibraryLayout { kDefaults, kTables };
 
-// Reads the file at path; records are numbered per kind from 0 in file order, and a name
-// may stand only once per kind.
+// Reads the file at path. A name may stand only once per kind. (The numbering of the records
+// is left to the renumbering tool and its own test.)
 LibraryFileContents ReadLibraryFile(const std::string& path, LibraryLayout layout);

@@ -27,8 +27,8 @@ std::vector<ShippedFileCase> ShippedFiles() {
           {"VARNLib/ACTlibraryTab.lib", LibraryLayout::kTables, &l.activities}};
 }
 
-// A line that the loader would skip, a short or overlong cell list, a repeated name or a
-// number out of sequence all leave a lookup answering something other than what was written.
+// A line that the loader would skip, a short or overlong cell list or a repeated name all leave
+// a lookup answering something other than what was written.
 TEST(ShippedLibraryFiles, AreWellFormed) {
   for (const auto& file : ShippedFiles()) {
     const auto contents = ReadLibraryFile(ShippedFile(file.path), file.layout);
@@ -44,20 +44,32 @@ TEST(ShippedLibraryFiles, LoadEveryRecordAsWritten) {
     for (const auto& r : ReadLibraryFile(ShippedFile(file.path), file.layout).records) {
       SCOPED_TRACE(std::string(file.path) + " line " + std::to_string(r.line) + " " + r.name);
       if (file.tables == nullptr) {
-        if (r.kind == 1) EXPECT_DOUBLE_EQ(l.defaults.Value(r.name), r.cells.at(0));
-        if (r.kind == 2) EXPECT_EQ(l.defaults.TValue(r.name), r.texts.at(0));
+        if (r.kind == 1) {
+          EXPECT_DOUBLE_EQ(l.defaults.Value(r.name), r.cells.at(0));
+        }
+        if (r.kind == 2) {
+          EXPECT_EQ(l.defaults.TValue(r.name), r.texts.at(0));
+        }
         continue;
       }
       for (int row = 1; row <= r.rows; ++row) {
         for (int column = 1; column <= r.columns; ++column) {
           const size_t at = static_cast<size_t>((row - 1) * r.columns + (column - 1));
-          if (r.kind == 1 && at < r.cells.size()) EXPECT_DOUBLE_EQ(file.tables->Value(r.name, row, column), r.cells[at]);
-          if (r.kind == 2 && at < r.texts.size()) EXPECT_EQ(file.tables->TValue(r.name, row, column), r.texts[at]);
+          if (r.kind == 1 && at < r.cells.size()) {
+            EXPECT_DOUBLE_EQ(file.tables->Value(r.name, row, column), r.cells[at]);
+          }
+          if (r.kind == 2 && at < r.texts.size()) {
+            EXPECT_EQ(file.tables->TValue(r.name, row, column), r.texts[at]);
+          }
         }
       }
       // Nothing lies beyond the last cell: a reader that overshoots gets the missing answer.
-      if (r.kind == 1) EXPECT_EQ(file.tables->Value(r.name, 1, r.rows * r.columns + 1), -5555);
-      if (r.kind == 2) EXPECT_EQ(file.tables->TValue(r.name, 1, r.rows * r.columns + 1), "-5555");
+      if (r.kind == 1) {
+        EXPECT_EQ(file.tables->Value(r.name, 1, r.rows * r.columns + 1), -5555);
+      }
+      if (r.kind == 2) {
+        EXPECT_EQ(file.tables->TValue(r.name, 1, r.rows * r.columns + 1), "-5555");
+      }
     }
   }
 }

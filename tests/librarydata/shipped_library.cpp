@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <utility>
 
+#include "library/secrets.h"
 #include "library_file_reader.h"
 
 std::string ShippedFile(const std::string& relative) { return std::string(TOLV_DATA_DIR) + "/" + relative; }
 
 const ShippedLibrary& Shipped() {
   static const ShippedLibrary library = [] {
+    // The integrity check reads the development secrets shipped with the library folder, as
+    // the engine finds them there.
+    ::unsetenv("TOLV_SECRETS");
+    SetSecretsFolder(std::string(TOLV_DATA_DIR) + "/");
     ShippedLibrary l;
     l.defaults.Init(ShippedFile("VARNLib/VARNlibraryDef.lib"));
     l.general.Init(ShippedFile("VARNLib/VARNlibraryTab.lib"));
