@@ -320,6 +320,7 @@ class Month:
         self.mean_diffuse = [sum(s[1][j] for s in self.steps) / n for j in range(steps)]
         self.mean_beam = [sum(s[2][j] for s in self.steps) / n for j in range(steps)]
         self._planes = {}
+        self._irradiation = {}
 
     def plane_factors(self, tilt, azimuth):
         """Beam ratio per step and the sky and ground view factors of a plane."""
@@ -333,13 +334,16 @@ class Month:
 
     def irradiation(self, tilt, azimuth):
         """Monthly irradiation on the plane, MJ/m2."""
-        if tilt == 0.0:
-            daily = sum(self.mean_global)
-        else:
-            rb, sky, ground = self.plane_factors(tilt, azimuth)
-            daily = sum(b * r + d * sky + g * ground
-                        for b, r, d, g in zip(self.mean_beam, rb, self.mean_diffuse, self.mean_global))
-        return daily * self.days / 1e6
+        key = (tilt, azimuth)
+        if key not in self._irradiation:
+            if tilt == 0.0:
+                daily = sum(self.mean_global)
+            else:
+                rb, sky, ground = self.plane_factors(tilt, azimuth)
+                daily = sum(b * r + d * sky + g * ground
+                            for b, r, d, g in zip(self.mean_beam, rb, self.mean_diffuse, self.mean_global))
+            self._irradiation[key] = daily * self.days / 1e6
+        return self._irradiation[key]
 
     def shading_share(self, tilt, azimuth):
         """Share of the plane's irradiation received while its irradiance exceeds the blind
