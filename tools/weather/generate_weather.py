@@ -252,7 +252,7 @@ def clearness_days(mean_kt, count):
     k_min = 0.05
     k_max = 0.6313 + 0.267 * mean_kt - 11.9 * (mean_kt - 0.75) ** 8
     if not (k_min < mean_kt < k_max):
-        raise SourceError(f"monthly clearness index {mean_kt:.3f} outside {k_min}..{k_max:.3f}")
+        raise SourceError(f"monthly clearness index of {mean_kt:.3f}, outside the daily clearness distribution")
 
     def mean_of(gamma):
         if abs(gamma) < 1e-9:
@@ -306,7 +306,12 @@ class Month:
 
         h0 = extraterrestrial_daily(site.latitude, day)
         mean_daily = site.monthly["ghi"][m] * 3.6e6 / self.days
-        self.daily_global = [k * h0 for k in clearness_days(mean_daily / h0, QUANTILE_DAYS)]
+        try:
+            days = clearness_days(mean_daily / h0, QUANTILE_DAYS)
+        except SourceError as e:
+            raise SourceError(f"{site.code} {MONTHS[m]}: global irradiation {site.monthly['ghi'][m]} kWh/m2 "
+                              f"gives a {e}") from None
+        self.daily_global = [k * h0 for k in days]
         self.daily_diffuse = [h * daily_diffuse_fraction(h / h0, self.ws) for h in self.daily_global]
 
         # Per quantile day and step: global, diffuse and beam on the horizontal, J/m2.
@@ -568,9 +573,11 @@ def main(argv):
         with open(args.library, "rb") as f:
             current = f.read()
         wanted = regenerate(current, sites)
-    except (SourceError, LibraryError, OSError) as e:
-        print(f"generate_weather: {args.library if isinstance(e, LibraryError) else ''}"
-              f"{': ' if isinstance(e, LibraryError) else ''}{e}", file=sys.stderr)
+    except LibraryError as e:
+        print(f"generate_weather: {args.library}: {e}", file=sys.stderr)
+        return 1
+    except (SourceError, OSError) as e:
+        print(f"generate_weather: {e}", file=sys.stderr)
         return 1
     if args.check:
         if current == wanted:
