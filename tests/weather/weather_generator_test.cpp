@@ -125,6 +125,11 @@ TEST(WeatherGenerator, RefusesBrokenSectionMarkersAndSourceTables) {
       {"source with a malformed number", "$ x\r\n",
        "site,LON,London,Heathrow,51.479,-0.449,1.9\ntmax,LON,8.6,9.3,x,15,18,21,24,23,20,16,11,9\n",
        "climate.csv:2"},
+      {"source with more sunshine than reaches the top of the atmosphere", "$ x\r\n",
+       "site,LON,London,Heathrow,51.479,-0.449,1.9\ntmax,LON,8,9,12,15,18,21,24,23,20,16,11,9\n"
+       "tmin,LON,2,2,4,5,8,11,13,13,11,8,5,2\nghi,LON,21,36,70,110,143,152,150,127,88,53,26,170\n"
+       "wind,LON,4,4,4,4,4,4,4,4,4,4,4,4\n",
+       "LON DEC"},
       {"source with a month short", "$ x\r\n",
        "site,LON,London,Heathrow,51.479,-0.449,1.9\nghi,LON,21,36,70,110,143,152,150,127,88,53,26\n",
        "12 monthly values"},
