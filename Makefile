@@ -4,7 +4,7 @@ BUILD ?= build
 ASAN  ?= build-asan
 BENCH ?= build-bench
 
-.PHONY: all setup build demo test test-release test-asan bench clean
+.PHONY: all setup build demo test test-release test-asan bench stamp clean
 
 all: build
 
@@ -33,6 +33,15 @@ bench: setup
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTOLV_BENCH=ON >/dev/null
 	@cmake --build $(BENCH) -j $(JOBS)
 	@for b in $(BENCH)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# Renumbers the records of the four library files, then writes the integrity trailers of the
+# definition file and the library files with the chain text of the secrets file (TOLV_SECRETS,
+# else data/secrets/tolv.keys).
+LIBRARY_FILES = data/VARNLib/VARNlibraryDef.lib data/VARNLib/VARNlibraryTab.lib \
+                data/VARNLib/VARNlibraryTabHVG.lib data/VARNLib/ACTlibraryTab.lib
+stamp: build
+	@python3 tools/library_numbers.py $(LIBRARY_FILES)
+	@$(BUILD)/tolv-stamp --library data data/csv/tolv.csv $(LIBRARY_FILES)
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(BENCH)

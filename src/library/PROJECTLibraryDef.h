@@ -31,10 +31,12 @@ class PROJECTDefaults {
   // Empties names and values; the integrity verdict stays.
   void Clear();
   // Debug listing on standard output.
-  void TEST() const;
+  void (TEST)() const;  // parenthesised so that a test framework's TEST macro cannot expand it
 
-  // How many lookups asked for a name that the set does not hold.
+  // How many lookups asked for a name that the set does not hold, and those names in byte
+  // order, so that a run over the shipped files can show that every name it forms exists.
   long MissingLookups() const { return missing_; }
+  std::vector<std::string> MissingNames() const;
 
  private:
   NameIndex numberNames_;
@@ -43,4 +45,7 @@ class PROJECTDefaults {
   std::vector<std::string> texts_;
   bool original_ = false;
   mutable long missing_ = 0;
+  mutable NameIndex missingNames_;
+
+  void NoteMissing(std::string_view name) const;
 };

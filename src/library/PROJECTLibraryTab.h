@@ -18,7 +18,7 @@ class Tabla {
   int columns = 0;
 
   // Fill from the cell text of a library line; return false when the text holds fewer cells
-  // than rows x columns (or an unclosed quoted text).
+  // than rows x columns (or an unclosed quoted text), or a count is negative.
   bool Add(const std::string& tableName, int r, int c, std::string_view cellText);
   bool AddText(const std::string& tableName, int r, int c, std::string_view cellText);
 
@@ -29,7 +29,7 @@ class Tabla {
   std::string TValue(int row, int column) const;
   std::string TValueMod(int row, int column, const std::string& value);
   int nRows() const { return rows; }
-  void TEST() const;
+  void (TEST)() const;  // parenthesised so that a test framework's TEST macro cannot expand it
 };
 
 class PROJECTTables {
@@ -57,11 +57,13 @@ class PROJECTTables {
 
   // Empties names and tables; the integrity verdict stays.
   void Clear();
-  void TEST() const;
+  void (TEST)() const;  // parenthesised so that a test framework's TEST macro cannot expand it
   void TEST1() const;
 
-  // How many lookups asked for a table name that the set does not hold.
+  // How many lookups asked for a table name that the set does not hold, and those names in
+  // byte order, so that a run over the shipped files can show that every name it forms exists.
   long MissingLookups() const { return missing_; }
+  std::vector<std::string> MissingNames() const;
 
  private:
   NameIndex numericNames_;
@@ -70,4 +72,10 @@ class PROJECTTables {
   std::vector<Tabla> text_;
   bool original_ = false;
   mutable long missing_ = 0;
+  mutable NameIndex missingNames_;
+
+  // The table a name finds in one index and list, or nullptr (counted as a missing lookup).
+  const Tabla* Find(const NameIndex& names, const std::vector<Tabla>& tables, std::string_view name) const;
+  Tabla* Find(const NameIndex& names, std::vector<Tabla>& tables, std::string_view name);
+  void NoteMissing(std::string_view name) const;
 };

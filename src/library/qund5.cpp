@@ -1,4 +1,179 @@
-// Placeholder until the integrity services are built: no file passes the check.
 #include "library/qund5.h"
 
-bool QUND5::flibcheck(const char*) { return false; }
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <vector>
+
+#include "core/textfile.h"
+#include "engine/auxiliar.h"
+#include "library/md5.h"
+#include "library/secrets.h"
+
+namespace {
+
+constexpr int kLibraryChainSteps = 100;
+constexpr int kCertificateChainSteps = 1000;
+
+void Add(MD5& digest, std::string_view bytes) {
+  digest.update(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
+}
+
+std::string Hex(MD5& digest) {
+  digest.finalize();
+  const std::unique_ptr<char[]> hex(digest.hex_digest());
+  return std::string(hex.get(), 32);
+}
+
+// Adds the file's bytes as stored; false (after the message) when it does not open.
+bool AddFile(MD5& digest, const char* path) {
+  std::FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) {
+    std::cerr << path << " can't be opened" << std::endl;
+    return false;
+  }
+  // A larger stdio buffer keeps the system calls few; the digest still reads in 1024-byte pieces.
+  std::setvbuf(file, nullptr, _IOFBF, 1 << 16);
+  digest.update(file);  // closes the file
+  return true;
+}
+
+// The lines of a file read as a text file; a file that does not open ends the run.
+std::vector<std::string> ReadLinesOrStop(const char* path) {
+  std::vector<std::string> lines;
+  assure(ReadTextLines(path, lines), path);
+  return lines;
+}
+
+// The content of lines [first, end): each line followed by one line feed.
+std::string JoinedContent(const std::vector<std::string>& lines, size_t first) {
+  size_t size = 0;
+  for (size_t i = first; i < lines.size(); ++i) size += lines[i].size() + 1;
+  std::string content;
+  content.reserve(size);
+  for (size_t i = first; i < lines.size(); ++i) {
+    content += lines[i];
+    content += '\n';
+  }
+  return content;
+}
+
+bool CheckTrailer(QUND5& q, const char* path, std::string_view tag, int steps) {
+  const std::vector<std::string> lines = ReadLinesOrStop(path);
+  if (lines.empty()) return false;
+  const std::string& first = lines.front();
+  if (first.size() != tag.size() + 32 * static_cast<size_t>(steps + 1) || first.compare(0, tag.size(), tag) != 0)
+    return false;
+  const std::string expected = q.fqunhash(std::string(TrailerBaseName(path)), JoinedContent(lines, 1), steps);
+  return first.compare(tag.size(), std::string::npos, expected) == 0;
+}
+
+void Protect(QUND5& q, const char* path, std::string_view tag, int steps) {
+  const std::string content = JoinedContent(ReadLinesOrStop(path), 0);
+  const std::string chained = q.fqunhash(std::string(TrailerBaseName(path)), content, steps);
+  std::string text;
+  text.reserve(tag.size() + chained.size() + 1 + content.size());
+  text.append(tag).append(chained).append("\n").append(content);
+  WriteTextFile(path, text);
+}
+
+}  // namespace
+
+std::string_view TrailerBaseName(std::string_view path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string QUND5::hash(const char* path) {
+  MD5 digest;
+  if (!AddFile(digest, path)) return {};
+  return Hex(digest);
+}
+
+std::string QUND5::hash(const std::string& text) {
+  MD5 digest;
+  Add(digest, text);
+  return Hex(digest);
+}
+
+std::string QUND5::hash(const char* buffer, int length) {
+  MD5 digest;
+  if (length > 0) Add(digest, std::string_view(buffer, static_cast<size_t>(length)));
+  return Hex(digest);
+}
+
+std::string QUND5::hash(const std::string& text, const char* buffer, int length) {
+  MD5 digest;
+  Add(digest, text);
+  if (length > 0) Add(digest, std::string_view(buffer, static_cast<size_t>(length)));
+  return Hex(digest);
+}
+
+std::string QUND5::hash(const std::ostringstream& stream) { return hash(stream.str()); }
+
+std::string QUND5::keyhash(const std::string& key, const std::string& text) {
+  MD5 digest;
+  Add(digest, key);
+  Add(digest, text);
+  return Hex(digest);
+}
+
+std::string QUND5::keyhash(const std::string& key, const char* path) {
+  MD5 digest;
+  Add(digest, key);
+  AddFile(digest, path);  // a file that does not open leaves the digest of the key alone
+  return Hex(digest);
+}
+
+std::string QUND5::keyhashkey(const std::string& key, const std::string& text, const std::string& key2) {
+  MD5 digest;
+  Add(digest, key);
+  Add(digest, text);
+  Add(digest, key2);
+  return Hex(digest);
+}
+
+std::string QUND5::keyhashkey(const std::string& key, const char* path, const std::string& key2) {
+  MD5 digest;
+  Add(digest, key);
+  AddFile(digest, path);
+  Add(digest, key2);
+  return Hex(digest);
+}
+
+std::string QUND5::fqunhash(const std::string& baseName, const std::string& content, int steps) {
+  const std::string& chain = Secret(secret_entry::kIntegrityChain);
+  MD5 first;
+  Add(first, baseName);
+  Add(first, content);
+  Add(first, std::to_string(content.size()));
+  Add(first, std::to_string(baseName.size()));
+  Add(first, chain);
+  std::string chained = Hex(first);
+  if (steps <= 0) return chained;
+  chained.reserve(32 * (static_cast<size_t>(steps) + 1));
+  // Each link digests everything chained so far, then the chain text.
+  for (int i = 0; i < steps; ++i) {
+    MD5 link;
+    Add(link, chained);
+    Add(link, chain);
+    chained += Hex(link);
+  }
+  return chained;
+}
+
+bool QUND5::flibcheck(const char* path) { return CheckTrailer(*this, path, kLibraryTrailerTag, kLibraryChainSteps); }
+
+void QUND5::flibprotect(const char* path, const std::string& gate) {
+  if (gate != Secret(secret_entry::kIntegrityChain)) return;
+  Protect(*this, path, kLibraryTrailerTag, kLibraryChainSteps);
+}
+
+bool QUND5::fcertcheck(const char* path) {
+  return CheckTrailer(*this, path, kCertificateTrailerTag, kCertificateChainSteps);
+}
+
+void QUND5::fcertprotect(const char* path, const std::string& gate) {
+  if (gate != Secret(secret_entry::kCertificateGate)) return;
+  Protect(*this, path, kCertificateTrailerTag, kCertificateChainSteps);
+}

@@ -1,0 +1,125 @@
+#include "library/PROJECTLibraryDef.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "core/textfile.h"
+#include "engine/auxiliar.h"
+#include "library/libraryline.h"
+#include "library/librarycommon.h"
+#include "library/qund5.h"
+
+namespace {
+
+constexpr double kMissing = -5555;
+const std::string kMissingText = "-5555";
+
+// Grows or overwrites a value list by the record-number rule: a negative number stores
+// nothing, a number past the end first fills the gap with copies of the value.
+template <class T>
+void StoreAt(std::vector<T>& list, const T& value, int number) {
+  if (number < 0) return;
+  const auto n = static_cast<size_t>(number);
+  if (n < list.size()) {
+    list[n] = value;
+    return;
+  }
+  list.resize(n + 1, value);
+}
+
+template <class T>
+const T* At(const std::vector<T>& list, int number) {
+  if (number < 0 || static_cast<size_t>(number) >= list.size()) return nullptr;
+  return &list[static_cast<size_t>(number)];
+}
+
+}  // namespace
+
+void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
+  std::vector<std::string> lines;
+  assure(ReadTextLines(path, lines), path);
+  const int numberBound = RecordNumberBound(lines.size());
+  for (const std::string& line : lines) {
+    if (!line.empty() && line.front() == '$') continue;
+    LibraryLineReader reader(line);
+    int type = 0, number = 0;
+    std::string_view name;
+    // A line whose head or value does not read is skipped whole, and so is a record number out
+    // of the file's reach.
+    if (!reader.ReadInt(type) || !reader.ReadInt(number) || !reader.ReadWord(name)) continue;
+    if (number > numberBound) continue;
+    if (type == 1) {
+      double value = 0;
+      if (!reader.ReadNumber(value)) continue;
+      numberNames_.emplace(std::string(name), number);  // the first line of a name keeps it
+      InsertDefault(value, number);
+    } else if (type == 2) {
+      std::string value;
+      if (!reader.ReadQuotedText(value)) continue;
+      textNames_.emplace(std::string(name), number);
+      InsertDefault(value, number);
+    }
+  }
+  QUND5 integrity;
+  integrity.Init();
+  original_ = integrity.flibcheck(path.c_str());
+}
+
+double PROJECTDefaults::Value(std::string_view name) const {
+  const auto it = numberNames_.find(name);
+  const double* value = it == numberNames_.end() ? nullptr : At(numbers_, it->second);
+  if (value == nullptr) {
+    NoteMissing(name);
+    return kMissing;
+  }
+  return *value;
+}
+
+int PROJECTDefaults::Vint(std::string_view name) const { return TruncateToInt(Value(name)); }
+
+std::string PROJECTDefaults::TValue(std::string_view name) const {
+  const auto it = textNames_.find(name);
+  const std::string* value = it == textNames_.end() ? nullptr : At(texts_, it->second);
+  if (value == nullptr) {
+    NoteMissing(name);
+    return kMissingText;
+  }
+  return *value;
+}
+
+double PROJECTDefaults::Value(int number) const {
+  const double* value = At(numbers_, number);
+  return value == nullptr ? kMissing : *value;
+}
+
+int PROJECTDefaults::Vint(int number) const { return TruncateToInt(Value(number)); }
+
+std::string PROJECTDefaults::TValue(int number) const {
+  const std::string* value = At(texts_, number);
+  return value == nullptr ? kMissingText : *value;
+}
+
+void PROJECTDefaults::InsertDefault(double value, int number) { StoreAt(numbers_, value, number); }
+
+void PROJECTDefaults::InsertDefault(const std::string& value, int number) { StoreAt(texts_, value, number); }
+
+void PROJECTDefaults::Clear() {
+  numberNames_.clear();
+  textNames_.clear();
+  numbers_.clear();
+  texts_.clear();
+}
+
+std::vector<std::string> PROJECTDefaults::MissingNames() const { return SortedNames(missingNames_); }
+
+void PROJECTDefaults::NoteMissing(std::string_view name) const {
+  ++missing_;
+  if (missingNames_.find(name) == missingNames_.end()) missingNames_.emplace(std::string(name), 0);
+}
+
+void PROJECTDefaults::TEST() const {
+  std::cout << "Inicio de Test PROJECTDefaults\n";
+  for (const std::string& name : SortedNames(numberNames_)) std::cout << name << " " << Value(numberNames_.find(name)->second) << "\n";
+  for (const std::string& name : SortedNames(textNames_)) std::cout << name << " " << TValue(textNames_.find(name)->second) << "\n";
+  std::cout << "Fin de Test PROJECTDefaults\n";
+}

@@ -1,0 +1,36 @@
+// Small rules shared by the default-value set and the table sets.
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/cvline.h"  // NameIndex
+
+// A value truncated toward zero to an int (2.7 gives 2, -2.7 gives -2); values beyond the range
+// of int saturate, and NaN gives 0, where a plain conversion would be undefined.
+inline int TruncateToInt(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
+  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+// The highest record number a library file of `lineCount` lines may give. Numbers run from 0 in
+// file order, and a number past the end fills the gap with copies; a number far beyond anything
+// the file's records can reach (a corrupted or mistyped field) would only exhaust memory before
+// the integrity check could report the file, so the loaders skip such a line.
+inline int RecordNumberBound(size_t lineCount) {
+  return static_cast<int>(std::min<size_t>(lineCount, size_t{1} << 30)) + 65536;
+}
+
+// The names of an index in ascending byte order.
+inline std::vector<std::string> SortedNames(const NameIndex& index) {
+  std::vector<std::string> names;
+  names.reserve(index.size());
+  for (const auto& entry : index) names.push_back(entry.first);
+  std::sort(names.begin(), names.end());
+  return names;
+}

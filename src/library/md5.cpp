@@ -1,0 +1,275 @@
+#include "library/md5.h"
+
+#include <bit>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+// Rotation amounts and the sine-derived additive constants of RFC 1321, section 3.4.
+constexpr int S11 = 7, S12 = 12, S13 = 17, S14 = 22;
+constexpr int S21 = 5, S22 = 9, S23 = 14, S24 = 20;
+constexpr int S31 = 4, S32 = 11, S33 = 16, S34 = 23;
+constexpr int S41 = 6, S42 = 10, S43 = 15, S44 = 21;
+
+inline std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return z ^ (x & (y ^ z)); }
+inline std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (z & (x ^ y)); }
+inline std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ y ^ z; }
+inline std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (x | ~z); }
+
+template <std::uint32_t (*Fn)(std::uint32_t, std::uint32_t, std::uint32_t)>
+inline void Step(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x,
+                 int s, std::uint32_t ac) {
+  a = b + std::rotl(a + Fn(b, c, d) + x + ac, s);
+}
+
+constexpr unsigned kFileBlock = 1024;
+
+const unsigned char kPadding[64] = {0x80};
+
+}  // namespace
+
+MD5::MD5() { init(); }
+
+MD5::MD5(std::FILE* file) {
+  init();
+  update(file);
+  finalize();
+}
+
+MD5::MD5(std::istream& stream) {
+  init();
+  update(stream);
+  finalize();
+}
+
+MD5::MD5(std::ifstream& stream) {
+  init();
+  update(stream);
+  finalize();
+}
+
+void MD5::init() {
+  finalized_ = false;
+  count_[0] = count_[1] = 0;
+  state_[0] = 0x67452301;
+  state_[1] = 0xefcdab89;
+  state_[2] = 0x98badcfe;
+  state_[3] = 0x10325476;
+  memset(buffer_, 0, sizeof buffer_);
+  memset(digest_, 0, sizeof digest_);
+}
+
+void MD5::update(const unsigned char* input, unsigned int length) {
+  if (finalized_) {
+    std::cerr << "MD5::update:  Can't update a finalized digest!" << std::endl;
+    return;
+  }
+  if (length == 0) return;
+  unsigned int index = (count_[0] >> 3) & 0x3F;  // bytes already buffered
+  const std::uint32_t bits = length << 3;
+  if ((count_[0] += bits) < bits) count_[1]++;
+  count_[1] += length >> 29;
+
+  const unsigned int room = 64 - index;
+  unsigned int i = 0;
+  if (length >= room) {
+    memcpy(buffer_ + index, input, room);
+    transform(buffer_);
+    // Whole blocks are transformed where they lie in the input, without a copy.
+    for (i = room; i + 63 < length; i += 64) transform(input + i);
+    index = 0;
+  }
+  memcpy(buffer_ + index, input + i, length - i);
+}
+
+void MD5::update(std::FILE* file) {
+  if (file == nullptr) return;
+  unsigned char block[kFileBlock];
+  size_t got;
+  while ((got = std::fread(block, 1, kFileBlock, file)) > 0) update(block, static_cast<unsigned int>(got));
+  std::fclose(file);
+}
+
+void MD5::update(const unsigned char* input, unsigned int length, std::FILE* file) {
+  update(input, length);
+  update(file);
+}
+
+void MD5::update(std::istream& stream) {
+  // Read in blocks from the beginning: the whole content is digested, also when the stream's
+  // length cannot be found by seeking; a stream that cannot go back is read from where it is.
+  stream.clear();
+  stream.seekg(0, std::ios::beg);
+  if (!stream) stream.clear();
+  char block[kFileBlock * 16];
+  while (stream) {
+    stream.read(block, sizeof block);
+    const std::streamsize got = stream.gcount();
+    if (got <= 0) break;
+    update(reinterpret_cast<const unsigned char*>(block), static_cast<unsigned int>(got));
+  }
+}
+
+void MD5::update(std::ifstream& stream) {
+  update(static_cast<std::istream&>(stream));
+  stream.close();
+}
+
+void MD5::finalize() {
+  if (finalized_) {
+    std::cerr << "MD5::finalize:  Already finalized this digest!" << std::endl;
+    return;
+  }
+  unsigned char bits[8];
+  encode(bits, count_, 8);  // the count before the closing bytes are added
+  const unsigned int index = (count_[0] >> 3) & 0x3F;
+  const unsigned int padLength = index < 56 ? 56 - index : 120 - index;
+  update(kPadding, padLength);
+  update(bits, 8);
+  encode(digest_, state_, 16);
+  memset(buffer_, 0, sizeof buffer_);
+  finalized_ = true;
+}
+
+unsigned char* MD5::raw_digest() const {
+  if (!finalized_) {
+    std::cerr << "MD5::raw_digest:  Can't get digest if you haven't " << "finalized the digest!" << std::endl;
+    return nullptr;
+  }
+  unsigned char* out = new unsigned char[16];
+  std::memcpy(out, digest_, 16);
+  return out;
+}
+
+char* MD5::hex_digest() const {
+  char* out = new char[33];
+  if (!finalized_) {
+    std::cerr << "MD5::hex_digest:  Can't get digest if you haven't " << "finalized the digest!" << std::endl;
+    out[0] = '\0';
+    return out;
+  }
+  static const char kHex[] = "0123456789abcdef";
+  for (int i = 0; i < 16; ++i) {
+    out[2 * i] = kHex[digest_[i] >> 4];
+    out[2 * i + 1] = kHex[digest_[i] & 0x0F];
+  }
+  out[32] = '\0';
+  return out;
+}
+
+std::ostream& operator<<(std::ostream& out, MD5 digest) {
+  char* hex = digest.hex_digest();
+  out << hex;
+  delete[] hex;
+  return out;
+}
+
+void MD5::transform(const unsigned char block[64]) {
+  std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3], x[16];
+  decode(x, block, 64);
+
+  // Round 1
+  Step<F>(a, b, c, d, x[0], S11, 0xd76aa478);
+  Step<F>(d, a, b, c, x[1], S12, 0xe8c7b756);
+  Step<F>(c, d, a, b, x[2], S13, 0x242070db);
+  Step<F>(b, c, d, a, x[3], S14, 0xc1bdceee);
+  Step<F>(a, b, c, d, x[4], S11, 0xf57c0faf);
+  Step<F>(d, a, b, c, x[5], S12, 0x4787c62a);
+  Step<F>(c, d, a, b, x[6], S13, 0xa8304613);
+  Step<F>(b, c, d, a, x[7], S14, 0xfd469501);
+  Step<F>(a, b, c, d, x[8], S11, 0x698098d8);
+  Step<F>(d, a, b, c, x[9], S12, 0x8b44f7af);
+  Step<F>(c, d, a, b, x[10], S13, 0xffff5bb1);
+  Step<F>(b, c, d, a, x[11], S14, 0x895cd7be);
+  Step<F>(a, b, c, d, x[12], S11, 0x6b901122);
+  Step<F>(d, a, b, c, x[13], S12, 0xfd987193);
+  Step<F>(c, d, a, b, x[14], S13, 0xa679438e);
+  Step<F>(b, c, d, a, x[15], S14, 0x49b40821);
+
+  // Round 2
+  Step<G>(a, b, c, d, x[1], S21, 0xf61e2562);
+  Step<G>(d, a, b, c, x[6], S22, 0xc040b340);
+  Step<G>(c, d, a, b, x[11], S23, 0x265e5a51);
+  Step<G>(b, c, d, a, x[0], S24, 0xe9b6c7aa);
+  Step<G>(a, b, c, d, x[5], S21, 0xd62f105d);
+  Step<G>(d, a, b, c, x[10], S22, 0x02441453);
+  Step<G>(c, d, a, b, x[15], S23, 0xd8a1e681);
+  Step<G>(b, c, d, a, x[4], S24, 0xe7d3fbc8);
+  Step<G>(a, b, c, d, x[9], S21, 0x21e1cde6);
+  Step<G>(d, a, b, c, x[14], S22, 0xc33707d6);
+  Step<G>(c, d, a, b, x[3], S23, 0xf4d50d87);
+  Step<G>(b, c, d, a, x[8], S24, 0x455a14ed);
+  Step<G>(a, b, c, d, x[13], S21, 0xa9e3e905);
+  Step<G>(d, a, b, c, x[2], S22, 0xfcefa3f8);
+  Step<G>(c, d, a, b, x[7], S23, 0x676f02d9);
+  Step<G>(b, c, d, a, x[12], S24, 0x8d2a4c8a);
+
+  // Round 3
+  Step<H>(a, b, c, d, x[5], S31, 0xfffa3942);
+  Step<H>(d, a, b, c, x[8], S32, 0x8771f681);
+  Step<H>(c, d, a, b, x[11], S33, 0x6d9d6122);
+  Step<H>(b, c, d, a, x[14], S34, 0xfde5380c);
+  Step<H>(a, b, c, d, x[1], S31, 0xa4beea44);
+  Step<H>(d, a, b, c, x[4], S32, 0x4bdecfa9);
+  Step<H>(c, d, a, b, x[7], S33, 0xf6bb4b60);
+  Step<H>(b, c, d, a, x[10], S34, 0xbebfbc70);
+  Step<H>(a, b, c, d, x[13], S31, 0x289b7ec6);
+  Step<H>(d, a, b, c, x[0], S32, 0xeaa127fa);
+  Step<H>(c, d, a, b, x[3], S33, 0xd4ef3085);
+  Step<H>(b, c, d, a, x[6], S34, 0x04881d05);
+  Step<H>(a, b, c, d, x[9], S31, 0xd9d4d039);
+  Step<H>(d, a, b, c, x[12], S32, 0xe6db99e5);
+  Step<H>(c, d, a, b, x[15], S33, 0x1fa27cf8);
+  Step<H>(b, c, d, a, x[2], S34, 0xc4ac5665);
+
+  // Round 4
+  Step<I>(a, b, c, d, x[0], S41, 0xf4292244);
+  Step<I>(d, a, b, c, x[7], S42, 0x432aff97);
+  Step<I>(c, d, a, b, x[14], S43, 0xab9423a7);
+  Step<I>(b, c, d, a, x[5], S44, 0xfc93a039);
+  Step<I>(a, b, c, d, x[12], S41, 0x655b59c3);
+  Step<I>(d, a, b, c, x[3], S42, 0x8f0ccc92);
+  Step<I>(c, d, a, b, x[10], S43, 0xffeff47d);
+  Step<I>(b, c, d, a, x[1], S44, 0x85845dd1);
+  Step<I>(a, b, c, d, x[8], S41, 0x6fa87e4f);
+  Step<I>(d, a, b, c, x[15], S42, 0xfe2ce6e0);
+  Step<I>(c, d, a, b, x[6], S43, 0xa3014314);
+  Step<I>(b, c, d, a, x[13], S44, 0x4e0811a1);
+  Step<I>(a, b, c, d, x[4], S41, 0xf7537e82);
+  Step<I>(d, a, b, c, x[11], S42, 0xbd3af235);
+  Step<I>(c, d, a, b, x[2], S43, 0x2ad7d2bb);
+  Step<I>(b, c, d, a, x[9], S44, 0xeb86d391);
+
+  state_[0] += a;
+  state_[1] += b;
+  state_[2] += c;
+  state_[3] += d;
+}
+
+void MD5::encode(unsigned char* output, const std::uint32_t* input, unsigned int length) {
+  for (unsigned int i = 0, j = 0; j < length; ++i, j += 4) {
+    output[j] = static_cast<unsigned char>(input[i] & 0xff);
+    output[j + 1] = static_cast<unsigned char>((input[i] >> 8) & 0xff);
+    output[j + 2] = static_cast<unsigned char>((input[i] >> 16) & 0xff);
+    output[j + 3] = static_cast<unsigned char>((input[i] >> 24) & 0xff);
+  }
+}
+
+void MD5::decode(std::uint32_t* output, const unsigned char* input, unsigned int length) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(output, input, length);  // the words are stored least significant byte first
+  } else {
+    for (unsigned int i = 0, j = 0; j < length; ++i, j += 4)
+      output[i] = static_cast<std::uint32_t>(input[j]) | (static_cast<std::uint32_t>(input[j + 1]) << 8) |
+                  (static_cast<std::uint32_t>(input[j + 2]) << 16) | (static_cast<std::uint32_t>(input[j + 3]) << 24);
+  }
+}
+
+void MD5::memcpy(unsigned char* output, const unsigned char* input, unsigned int length) {
+  if (length > 0) std::memcpy(output, input, length);
+}
+
+void MD5::memset(unsigned char* output, unsigned char value, unsigned int length) {
+  std::memset(output, value, length);
+}

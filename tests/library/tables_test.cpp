@@ -1,0 +1,210 @@
+#include "library/PROJECTLibraryTab.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/runlog.h"
+#include "library/qund5.h"
+#include "library_test_support.h"
+
+using library_testing::WithSecrets;
+using testing_support::ExpectStop;
+using testing_support::WriteBytes;
+
+namespace {
+
+class Tables : public WithSecrets {
+ protected:
+  std::string Write(const std::string& name, const std::string& bytes) {
+    const std::string path = log_.Scratch().File(name);
+    WriteBytes(path, bytes);
+    return path;
+  }
+  void Load(const std::string& bytes) { set.Init(Write("VARNlibraryTab.lib", bytes)); }
+  PROJECTTables set;
+};
+
+TEST_F(Tables, CellsByRowAndColumnWithTheProductBound) {
+  Load("$ a 3 x 4 table, cells 1 to 12 row-major\r\n"
+       "1 0 T34 3 4 1 2 3 4 5 6 7 8 9 10 11 12\r\n");
+  struct Cell {
+    int row, column;
+    double value;
+  };
+  const Cell cells[] = {
+      {1, 1, 1},     {1, 4, 4},      {2, 1, 5},    {3, 4, 12},      // ordinary cells
+      {1, 5, 5},     {1, 12, 12},    {2, 6, 10},                    // a column past the last reads on
+      {1, 13, -5555}, {2, 7, -5555}, {4, 1, -5555}, {4, 3, -5555},  // product or position outside
+      {-1, 2, -5555}, {1, -1, -5555}, {-1, -2, -5555}, {-2, -3, -5555},
+      {65536, 65536, -5555}, {2147483647, 2, -5555},  // the product does not overflow
+  };
+  for (const Cell& c : cells) EXPECT_EQ(set.Value("T34", c.row, c.column), c.value) << c.row << "," << c.column;
+  EXPECT_EQ(set.Value(0, 3, 4), 12);
+  EXPECT_EQ(set.Value(1, 1, 1), -5555);
+  EXPECT_EQ(set.MissingLookups(), 0);
+}
+
+TEST_F(Tables, RowOrColumnZeroStopsTheRunNamingTheTable) {
+  Load("1 0 Num 1 2 1 2\n2 0 Txt 1 1 \"a\"\n");
+  struct Zero {
+    std::function<void()> call;
+    std::string message;
+  };
+  const Zero zeros[] = {
+      {[&] { set.Value("Num", 0, 1); }, "Wrong index in Table: Num R: 0 C: 1"},
+      {[&] { set.Vint("Num", 1, 0); }, "Wrong index in Table: Num R: 1 C: 0"},
+      {[&] { set.ValueMod("Num", 0, -3, 9); }, "Wrong index in Table: Num R: 0 C: -3"},
+      {[&] { set.TValue("Txt", 0, 0); }, "Wrong index in Table: Txt R: 0 C: 0"},
+      {[&] { set.TValueMod("Txt", 0, 1, "b"); }, "Wrong index in Table: Txt R: 0 C: 1"},
+      {[&] { set.Value(0, 0, 1); }, "Wrong index in Table: Num R: 0 C: 1"},
+  };
+  for (const Zero& z : zeros) {
+    ResetLogForTesting();
+    SetFileLog(log_.Scratch().File("TOLV.log"));
+    const RunStop stop = ExpectStop(z.call);
+    EXPECT_EQ(stop.status(), 1);
+    EXPECT_EQ(LogText(), "\n\n" + z.message + "\n\n");
+    EXPECT_EQ(testing_support::ReadBytes(log_.Scratch().File("TOLV.log")), "\r\n\r\n" + z.message + "\r\n\r\n");
+  }
+  // A name that is not there answers before any index test.
+  EXPECT_EQ(set.Value("Absent", 0, 0), -5555);
+  EXPECT_EQ(set.TValue("Absent", 0, 1), "-5555");
+  EXPECT_EQ(set.Value(7, 0, 0), -5555);
+}
+
+TEST_F(Tables, NumericAndTextTablesLiveApart) {
+  Load("1 0 Same 1 2 1.5 2.9999\n"
+       "2 0 Same 2 2 \"a b\" \"\" \"  spaced   out  \" \"x\"\n"
+       "2 1 Keys 3 1 \"K1\" \"K2\" \"K3\"\n");
+  EXPECT_EQ(set.Value("Same", 1, 1), 1.5);
+  EXPECT_EQ(set.Vint("Same", 1, 2), 2);
+  EXPECT_EQ(set.TValue("Same", 1, 1), "a b");
+  EXPECT_EQ(set.TValue("Same", 1, 2), "");
+  EXPECT_EQ(set.TValue("Same", 2, 1), " spaced out ");  // a lone opening quote, runs of blanks as one
+  EXPECT_EQ(set.TValue("Same", 1, 4), "x");
+  EXPECT_EQ(set.TValue("Same", 3, 1), "-5555");
+  EXPECT_EQ(set.nRows("Keys"), 3);
+  EXPECT_EQ(set.nRows("Same"), 2);  // the text table of that name
+  EXPECT_EQ(set.Value("Keys", 1, 1), -5555);
+  EXPECT_EQ(set.TValue(1, 2, 1), "K2");
+  Load("1 1 OnlyNumeric 1 1 4\n");
+  EXPECT_EQ(set.nRows("OnlyNumeric"), -5555);
+  EXPECT_EQ(set.TValue("OnlyNumeric", 1, 1), "-5555");
+  EXPECT_EQ(set.Vint("Absent", 1, 1), -5555);
+}
+
+TEST_F(Tables, TableNumbersGapsAndDuplicates) {
+  struct Case {
+    const char* what;
+    const char* file;
+    std::vector<double> byPosition;  // cell (1, 1) of the tables at positions 0, 1, ...
+    std::vector<std::pair<const char*, double>> byName;
+  };
+  const Case cases[] = {
+      {"numbered 1 then 3", "1 1 A 1 1 10\n1 3 B 1 1 30\n", {10, 10, 30, 30}, {{"A", 10}, {"B", 30}}},
+      {"numbered 3 then 1", "1 3 B 1 1 30\n1 1 A 1 1 10\n", {30, 10, 30, 30}, {{"A", 10}, {"B", 30}}},
+      {"a name twice", "1 0 A 1 1 1\n1 1 A 1 1 2\n", {1, 2}, {{"A", 1}}},
+      {"a number twice", "1 0 A 1 1 1\n1 0 B 1 1 2\n", {2}, {{"A", 2}, {"B", 2}}},
+      {"a negative number", "1 -1 A 1 1 1\n1 0 B 1 1 2\n", {2}, {{"A", -5555}, {"B", 2}}},
+  };
+  for (const Case& c : cases) {
+    set.Clear();
+    Load(c.file);
+    for (size_t i = 0; i < c.byPosition.size(); ++i)
+      EXPECT_EQ(set.Value(static_cast<int>(i), 1, 1), c.byPosition[i]) << c.what << " position " << i;
+    EXPECT_EQ(set.Value(static_cast<int>(c.byPosition.size()), 1, 1), -5555) << c.what;
+    for (const auto& [name, value] : c.byName) EXPECT_EQ(set.Value(name, 1, 1), value) << c.what << " " << name;
+  }
+  // A gap filled with copies: changing the copy leaves the table it was copied from alone.
+  set.Clear();
+  Load("1 2 C 1 1 3\n");
+  set.ValueMod(0, 1, 1, 99);
+  EXPECT_EQ(set.Value("C", 1, 1), 3);
+  EXPECT_EQ(set.Value(1, 1, 1), 3);
+}
+
+TEST_F(Tables, LinesTheFormatDoesNotForeseeLoadNothing) {
+  Load("1 0 Kept 1 2 1 2\n"
+       "\n"
+       "  \t\n"
+       "x 0 Kept 1 1 9\n"                 // head not an integer
+       "1 0 Kept 1\n"                     // no column count
+       "1 0 Kept 1 -2 9 9\n"              // negative count
+       "1 0 Kept 2 2 9 9 9\n"             // fewer cells than rows x columns
+       "1 0 Kept 1 2 9 abc\n"             // an unreadable cell
+       "2 0 Text 1 2 \"a\" \"never closed\n"
+       "1 0 Kept 100000 100000 1\n"       // a count that the line cannot hold
+       "1 2000000000 Far 1 1 1\n"         // beyond any numbering of the file
+       "1 1 Extra 1 2 7 8 9 10\n");       // cells past rows x columns are ignored
+  EXPECT_EQ(set.Value("Kept", 1, 2), 2);
+  EXPECT_EQ(set.Value(0, 1, 1), 1);
+  EXPECT_EQ(set.TValue("Text", 1, 1), "-5555");
+  EXPECT_EQ(set.Value("Far", 1, 1), -5555);
+  EXPECT_EQ(set.Value("Extra", 1, 2), 8);
+  EXPECT_EQ(set.Value("Extra", 1, 3), -5555);
+}
+
+TEST_F(Tables, WritesPersistAndOutsideCellsChangeNothing) {
+  Load("1 0 F 2 2 1 2 3 4\n2 0 S 1 2 \"a\" \"b\"\n");
+  set.ValueMod("F", 2, 1, 30);
+  set.ValueMod("F", 1, 4, 40);  // (1, 4) is cell (2, 2)
+  set.ValueMod("F", 3, 1, 99);
+  set.ValueMod("F", -1, 2, 99);
+  set.ValueMod("Absent", 1, 1, 99);
+  set.ValueMod(5, 1, 1, 99);
+  EXPECT_EQ(set.Value("F", 2, 1), 30);
+  EXPECT_EQ(set.Value("F", 2, 2), 40);
+  EXPECT_EQ(set.Value("F", 1, 1), 1);
+  EXPECT_EQ(set.Value("F", 1, 2), 2);
+  EXPECT_EQ(set.TValueMod("S", 1, 2, "c"), "c");
+  EXPECT_EQ(set.TValueMod("S", 2, 1, "d"), "-5555");
+  EXPECT_EQ(set.TValueMod("Absent", 1, 1, "d"), "-5555");
+  EXPECT_EQ(set.TValue("S", 1, 2), "c");
+  EXPECT_EQ(set.TValue("S", 1, 1), "a");
+}
+
+TEST_F(Tables, IntegrityClearAndMissingLookups) {
+  const std::string path = Write("ACTlibraryTab.lib", "1 0 A 1 1 5\n");
+  set.Init(path);
+  EXPECT_FALSE(set.IsOriginal());
+  QUND5().flibprotect(path.c_str(), Secret(secret_entry::kIntegrityChain));
+  PROJECTTables fresh;
+  fresh.Init(path, 3);
+  EXPECT_TRUE(fresh.IsOriginal());
+  EXPECT_EQ(fresh.Value("A", 1, 1), 5);
+  fresh.Value("A_EDI", 1, 1);
+  fresh.Vint("A_EDI", 1, 1);
+  fresh.TValue("A", 1, 1);
+  fresh.nRows("B");
+  fresh.ValueMod("B", 1, 1, 1);
+  fresh.Value("A", 9, 9);  // a cell outside an existing table is not a missing name
+  EXPECT_EQ(fresh.MissingLookups(), 5);
+  EXPECT_EQ(fresh.MissingNames(), (std::vector<std::string>{"A", "A_EDI", "B"}));
+  fresh.Clear();
+  EXPECT_TRUE(fresh.IsOriginal());
+  EXPECT_EQ(fresh.Value("A", 1, 1), -5555);
+  EXPECT_EQ(fresh.Value(0, 1, 1), -5555);
+}
+
+TEST_F(Tables, MissingFileEndsTheRunThroughAssure) {
+  const std::string missing = log_.Scratch().File("absent.lib");
+  ::testing::internal::CaptureStderr();
+  const RunStop stop = ExpectStop([&] { set.Init(missing); });
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Could not open file " + missing + "\n");
+  EXPECT_EQ(stop.status(), 1);
+}
+
+TEST_F(Tables, DebugListings) {
+  Load("1 0 n 1 2 1 2.5\n2 0 t 1 1 \"x y\"\n");
+  ::testing::internal::CaptureStdout();
+  (set.TEST)();  // parenthesised: GoogleTest defines a TEST macro
+  set.TEST1();
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+            "Inicio de Test PROJECTTables\nn\nTEST de TABLA\n1 2.5 \nTEST de TABLA\n"
+            "t\nTEST de TABLA\nx y \nTEST de TABLA\nFin de Test PROJECTTables\n"
+            "Inicio de Test PROJECTTables\ntable: 0\nTEST de TABLA\n1 2.5 \nTEST de TABLA\n"
+            "table: 0\nTEST de TABLA\nx y \nTEST de TABLA\nFin de Test PROJECTTables\n");
+}
+
+}  // namespace
