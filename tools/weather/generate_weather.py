@@ -49,6 +49,7 @@ Standard library only; the output depends only on the source table and this scri
 """
 
 import argparse
+import functools
 import math
 import os
 import sys
@@ -192,6 +193,7 @@ def declination(day):
     return 23.45 * math.sin(math.radians(360.0 * (284 + day) / 365.0))
 
 
+@functools.lru_cache(maxsize=None)
 def equation_of_time_minutes(day):
     b = math.radians((day - 1) * 360.0 / 365.0)
     return 229.2 * (0.000075 + 0.001868 * math.cos(b) - 0.032077 * math.sin(b)
@@ -212,14 +214,14 @@ def extraterrestrial_daily(latitude, day):
         * (math.cos(phi) * math.cos(d) * math.sin(w) + w * math.sin(phi) * math.sin(d))
 
 
-def cos_incidence(latitude, decl, omega, tilt, azimuth):
-    phi, d, w = math.radians(latitude), math.radians(decl), math.radians(omega)
+def incidence_coefficients(latitude, decl, tilt, azimuth):
+    """(a, b, c) such that the cosine of the angle of incidence on the plane at hour angle w is
+    a + b cos w + c sin w (Duffie & Beckman eq. 1.6.2)."""
+    phi, d = math.radians(latitude), math.radians(decl)
     b, g = math.radians(tilt), math.radians(azimuth)
-    return (math.sin(d) * math.sin(phi) * math.cos(b)
-            - math.sin(d) * math.cos(phi) * math.sin(b) * math.cos(g)
-            + math.cos(d) * math.cos(phi) * math.cos(b) * math.cos(w)
-            + math.cos(d) * math.sin(phi) * math.sin(b) * math.cos(g) * math.cos(w)
-            + math.cos(d) * math.sin(b) * math.sin(g) * math.sin(w))
+    return (math.sin(d) * math.sin(phi) * math.cos(b) - math.sin(d) * math.cos(phi) * math.sin(b) * math.cos(g),
+            math.cos(d) * math.cos(phi) * math.cos(b) + math.cos(d) * math.sin(phi) * math.sin(b) * math.cos(g),
+            math.cos(d) * math.sin(b) * math.sin(g))
 
 
 def global_profile(omega, ws):
@@ -296,7 +298,10 @@ class Month:
         self.step_degrees = 2 * self.ws / steps
         self.step_seconds = self.step_degrees / 15.0 * 3600.0
         self.omegas = [-self.ws + (j + 0.5) * self.step_degrees for j in range(steps)]
-        self.cos_zenith = [cos_incidence(site.latitude, self.decl, w, 0.0, 0.0) for w in self.omegas]
+        self.cos_omega = [math.cos(math.radians(w)) for w in self.omegas]
+        self.sin_omega = [math.sin(math.radians(w)) for w in self.omegas]
+        a, b, _ = incidence_coefficients(site.latitude, self.decl, 0.0, 0.0)
+        self.cos_zenith = [a + b * cw for cw in self.cos_omega]
         rt = [global_profile(w, self.ws) for w in self.omegas]
         rd = [diffuse_profile(w, self.ws) for w in self.omegas]
         # Shares of the daily totals per step, normalised so the steps hold the whole day.
@@ -331,8 +336,9 @@ class Month:
         """Beam ratio per step and the sky and ground view factors of a plane."""
         key = (tilt, azimuth)
         if key not in self._planes:
-            rb = [max(0.0, cos_incidence(self.latitude, self.decl, w, tilt, azimuth)) / cz
-                  for w, cz in zip(self.omegas, self.cos_zenith)]
+            a, b, c = incidence_coefficients(self.latitude, self.decl, tilt, azimuth)
+            rb = [max(0.0, a + b * cw + c * sw) / cz
+                  for cw, sw, cz in zip(self.cos_omega, self.sin_omega, self.cos_zenith)]
             c = math.cos(math.radians(tilt))
             self._planes[key] = (rb, (1 + c) / 2, GROUND_ALBEDO * (1 - c) / 2)
         return self._planes[key]
@@ -357,11 +363,9 @@ class Month:
         limit = BLIND_THRESHOLD * self.step_seconds
         total = shaded = 0.0
         for g, d, b in self.steps:
-            for j in range(len(rb)):
-                e = b[j] * rb[j] + d[j] * sky + g[j] * ground
-                total += e
-                if e > limit:
-                    shaded += e
+            e = [bj * rj + dj * sky + gj * ground for bj, rj, dj, gj in zip(b, rb, d, g)]
+            total += sum(e)
+            shaded += sum(x for x in e if x > limit)
         return shaded / total if total > 0 else 0.0
 
     def diffuse_irradiance(self, omega):
@@ -511,14 +515,23 @@ def locate_section(lines):
     return begins[0], ends[0]
 
 
+def integer_field(field):
+    try:
+        return int(field)
+    except ValueError:
+        return None
+
+
 def numeric_records_before(lines):
+    """Numeric tables among the lines: lines not opened by "$" whose first two fields are
+    integers, the first one 1, as the loader reads a record head."""
     count = 0
     for raw in lines:
         text = line_text(raw)
         if text.startswith(b"$"):
             continue
         fields = text.split()
-        if fields and fields[0] == b"1":
+        if len(fields) >= 2 and integer_field(fields[0]) == 1 and integer_field(fields[1]) is not None:
             count += 1
     return count
 
