@@ -3,4 +3,14 @@
 
 #include "model/space.h"
 
-struct ZONE : SPACE {};
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
+struct ZONE : SPACE {
+  // Writes the zone's 41 activity values: copied from the activity object that "ACTIVITY-REF"
+  // names, else filled from the activity database by the zone's "ACTIVITY" number. A zone with
+  // neither stops the run.
+  void fCHECK_ACTIVITY(const PROJECTDefaults& defaults, PROJECTTables& general, PROJECTTables& activityDb,
+                       BOC& store);
+};

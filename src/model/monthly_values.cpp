@@ -1,0 +1,31 @@
+#include "model/monthly_values.h"
+
+#include "core/boc.h"
+#include "engine/auxiliar.h"
+
+std::string NumberText(double x) { return num2string(x, -1); }
+
+Monthly ReadMonthly(const BOC& store, int i, std::string_view K) {
+  const std::vector<double>& list = store.Value(i, K).numbers;
+  if (list.size() < 12) {
+    store.V1lnum(i, K, static_cast<int>(list.size()));  // past the end: stops the run
+    return Monthly{};
+  }
+  Monthly months;
+  for (size_t m = 0; m < 12; ++m) months[m] = list[m];
+  return months;
+}
+
+std::string MonthlyText(const Monthly& values) {
+  std::string text = "{ ";
+  for (size_t m = 0; m < 12; ++m) {
+    if (m > 0) text += ", ";
+    text += NumberText(values[m]);
+  }
+  text += " }";
+  return text;
+}
+
+void WriteMonthly(BOC& store, int i, std::string_view K, const Monthly& values) {
+  store.ModKey(i, K, MonthlyText(values));
+}
