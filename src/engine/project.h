@@ -88,16 +88,58 @@ class PROJECT : public VARNObject {
   // the next load to set.
   void Reset();
 
-  // Loads an input file into the emptied project: the full form, and the short form that the
-  // actual-building step uses (no building case).
-  void Init(const std::string& definitionPath, const std::string& inputPath, const PROJECTDefaults& defaults,
-            PROJECTTables& tables, PROJECTTables& activityTables, PROJECTTables& hvgTables, std::string coolMode,
+  // Loads an input file into the emptied project: the definition file and the input into the
+  // input store, one model record per object of a known class with its set-up, then the
+  // building-level set-up. A non-empty cool mode is written into "COOL-SET-POINT-MODE" and a
+  // non-empty building case into "NOT-TYPE" of every general object. The short form loads
+  // with no building case (the actual building keeps the "NOT-TYPE" of its file).
+  void Init(const std::string& definitionPath, const std::string& inputPath, PROJECTDefaults& defaults,
+            PROJECTTables& tables, PROJECTTables& activityDb, PROJECTTables& hvgTables, std::string coolMode,
             std::string buildingCase);
-  void Init(const std::string& definitionPath, const std::string& inputPath, const PROJECTDefaults& defaults,
-            PROJECTTables& tables, PROJECTTables& activityTables, PROJECTTables& hvgTables, std::string coolMode);
+  void Init(const std::string& definitionPath, const std::string& inputPath, PROJECTDefaults& defaults,
+            PROJECTTables& tables, PROJECTTables& activityDb, PROJECTTables& hvgTables, std::string coolMode);
 
   // Calculates the loaded building in its fixed order.
-  void Calc(const PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables);
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables);
+  // "NET-AREA" of every wall reached through the HVAC systems.
+  void f_WALL_netarea(PROJECTDefaults& defaults, PROJECTTables& tables);
+
+  // ---- Building-level steps of the calculation ------------------------------------------------
+  // Links of the transpired solar collectors with the walls that carry them and the zones
+  // they supply.
+  void fSC_WALL_connection(PROJECTDefaults& defaults, PROJECTTables& tables);
+  void fSC_ZONE_connection(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // The building's energy by fuel and month and its primary energy, from the per-fuel tables of
+  // the HVAC systems and hot-water generators.
+  void fENERGY_FUEL_TYPE(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // "BUILDING-ENVIRONMENT" of the general object.
+  void fBUILDING_ENVIRONMENT(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // The solar-gain limit check of every HVAC system of a calculated building.
+  void fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables);
+
+  // ---- Building roles --------------------------------------------------------------------------
+  // Writes the text into "COOL-SET-POINT-MODE" of the object at the general position.
+  void SetCoolSetPointMode(std::string mode);
+  // The actual building's roof-light, roof-area and heat-pump figures for the notional transform.
+  void fPREP_FOR_NOTIONAL(PROJECTDefaults& defaults, PROJECTTables& tables);
+
+  // ---- Green-deal management scenario, applied before a building is calculated ------------
+  void fSET_POTENTIAL_SCORES(PROJECTDefaults& defaults, PROJECTTables& tables);
+  void fCALC_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);
+  void fAPPLY_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);
+
+  // ---- Result files and reports of a calculated building, named from the input path -------
+  void Results1(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);     // ".sim"
+  void Results_dhw(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_sim.hws"
+  void Results_ovh(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_sim.ovh"
+  void dataref_htm(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_dr.htm"
+  void dataref_csv(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_dr.csv"
+  void PDF_DataReflection(const std::string& inputPath, PROJECTDefaults& defaults,
+                          PROJECTTables& tables);  // "_dr.pdf"
+
+  // The Section 63 audit block of this building with the given label, in the sibling tools'
+  // input language.
+  std::string fTOOLAUDIT_S63(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, std::string label);
 
   // Appends the "Recommendation Project" object (class 23, "REC-PROJECT") to the input store
   // with every keyword of its class at its default, and records its position.

@@ -94,6 +94,7 @@ class TOLV {
   void fDeleteDevFiles();
 
   // The steps of a run.
+  // Loads the input file into slot 0, calculates it and writes its result files and reports.
   void fActual();
   void fActual_Re_Run();
   void fNotional(bool loadNotional);  // false: only write the file of the reference step
@@ -110,6 +111,18 @@ class TOLV {
   void fPelmot(int argc, char** argv);
   void fOSMIT(int argc, char** argv);
   void fFENTA(int argc, char** argv);
+
+  // The run-type codes of slot 0's compliance object, into the codes above.
+  void ReadRunTypeCodes();
+
+  // The branches that the run-type codes choose between, each a fixed sequence of the steps
+  // above. The branch without an assessment empties the libraries and slot 0.
+  void JerseyBranch(int argc, char** argv);
+  void ScotlandBranch(int argc, char** argv);
+  void EnglandWalesNorthernIrelandBranch(int argc, char** argv);
+  void GreenDealBranch(int argc, char** argv);
+  void Section63Branch(int argc, char** argv);
+  void NoAssessmentBranch();
 };
 
 // The entry function: builds one run controller, runs it and releases it. Returns the run's

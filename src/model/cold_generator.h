@@ -3,4 +3,10 @@
 
 #include "engine/varnobject.h"
 
-struct COLD_GENERATOR : VARNObject {};
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
+struct COLD_GENERATOR : VARNObject {
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+};

@@ -1,6 +1,12 @@
-// Model record of a construction object.
+// Model record of a construction object: data that walls and doors read.
 #pragma once
 
 #include "engine/varnobject.h"
 
-struct CONSTRUCTION : VARNObject {};
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
+struct CONSTRUCTION : VARNObject {
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+};

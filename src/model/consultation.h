@@ -1,6 +1,13 @@
-// Model record of a consultation object; it is set up on loading and not kept.
+// Model record of a consultation object: its fuel factors override the general tables as the
+// building is loaded; the record itself is not kept.
 #pragma once
 
 #include "engine/varnobject.h"
 
-struct CONSULTATION : VARNObject {};
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
+struct CONSULTATION : VARNObject {
+  void Init(PROJECTTables& tables, BOC& store);
+};

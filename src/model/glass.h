@@ -1,6 +1,12 @@
-// Model record of a glazing object.
+// Model record of a glazing object: data that windows read.
 #pragma once
 
 #include "engine/varnobject.h"
 
-struct GLASS : VARNObject {};
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
+struct GLASS : VARNObject {
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+};

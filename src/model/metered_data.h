@@ -6,6 +6,13 @@
 #include "engine/varnobject.h"
 #include "model/meter.h"
 
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
 struct METERED_DATA : VARNObject {
   std::deque<METER> meters;
+
+  void Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 };

@@ -3,4 +3,11 @@
 
 #include "engine/varnobject.h"
 
-struct PVS : VARNObject {};
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
+struct PVS : VARNObject {
+  // The electricity the array displaces, by month.
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+};

@@ -1,6 +1,12 @@
-// Model record of a shower object.
+// Model record of a shower type served by hot-water generators; its keywords are data.
 #pragma once
 
 #include "engine/varnobject.h"
 
-struct SHOWER : VARNObject {};
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
+struct SHOWER : VARNObject {
+  void Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+};

@@ -3,4 +3,6 @@
 
 #include "engine/varnobject.h"
 
-struct TM_BRIDGE : VARNObject {};
+struct TM_BRIDGE : VARNObject {
+  int mark = 0;  // set to 0 when the record is made; no step reads it
+};

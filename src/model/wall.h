@@ -9,9 +9,18 @@
 #include "model/tm_bridge.h"
 #include "model/window.h"
 
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
 struct WALL : VARNObject {
   std::deque<WINDOW> windows;
   std::deque<DOOR> doors;
   std::deque<TM_BRIDGE> tmBridges;
   std::deque<SMOKE_VENT> smokeVents;
+
+  // Orientation, pitch and roof pitch from the element's current keyword values.
+  void Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // "NET-AREA": the element's area less the areas of its windows and doors.
+  void fNET_AREA(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 };

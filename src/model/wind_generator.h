@@ -3,4 +3,11 @@
 
 #include "engine/varnobject.h"
 
-struct WIND_GENERATOR : VARNObject {};
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
+struct WIND_GENERATOR : VARNObject {
+  // The electricity the generator displaces, by month.
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+};

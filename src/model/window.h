@@ -6,6 +6,13 @@
 #include "engine/varnobject.h"
 #include "model/tm_bridge.h"
 
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
+
 struct WINDOW : VARNObject {
   std::deque<TM_BRIDGE> tmBridges;
+
+  // The window's optical values from its glazing.
+  void Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 };

@@ -1,0 +1,72 @@
+// The whole assessment of one building: command line, libraries, the actual building, the
+// branch its run-type codes choose, and the end of a complete run.
+#include "engine/run_dispatch.h"
+
+#include "core/runlog.h"
+#include "engine/tolv.h"
+
+namespace {
+
+// Run-type codes of the compliance object that choose a branch.
+constexpr int kBrEngland = 2, kBrScotland = 3, kBrEnglandWalesNoGuides = 4, kBrJersey = 6, kBrWales = 7;
+constexpr int kEpcEngland = 2, kEpcWales = 3, kEpcScotland = 4, kEpcNorthernIreland = 5;
+constexpr int kGreenDeal = 2;
+constexpr int kSection63ActionPlan = 2;
+
+}  // namespace
+
+RunBranch SelectBranch(const RunTypeCodes& c) {
+  if (c.brType == kBrJersey) return RunBranch::kJersey;
+  if (c.brType == kBrScotland || c.epcType == kEpcScotland) return RunBranch::kScotland;
+  if (c.brType == kBrEngland || c.brType == kBrEnglandWalesNoGuides || c.brType == kBrWales ||
+      c.epcType == kEpcEngland || c.epcType == kEpcWales || c.epcType == kEpcNorthernIreland) {
+    return RunBranch::kEnglandWalesNorthernIreland;
+  }
+  if (c.gdType == kGreenDeal) return RunBranch::kGreenDeal;
+  if (c.s63Type == kSection63ActionPlan) return RunBranch::kSection63;
+  return RunBranch::kNone;
+}
+
+void TOLV::ReadRunTypeCodes() {
+  const PROJECT& actual = slots[kActualSlot];
+  const BOC& store = actual.inputStore;
+  const int at = actual.compliancePos;
+  epcType = store.Vcodid(at, "EPC-TYPE");
+  brType = store.Vcodid(at, "BR-TYPE");
+  gdType = store.Vcodid(at, "GD-TYPE");
+  gdStage = store.Vcodid(at, "GD-STAGE");
+  s63Type = store.Vcodid(at, "S63-TYPE");
+  s63Stage = store.Vcodid(at, "S63-STAGE");
+}
+
+int TOLV::Run(int argc, char** argv) {
+  Init(argc, argv);
+  Defaults();
+  fActual();
+  ReadRunTypeCodes();
+
+  switch (SelectBranch(RunTypeCodes{epcType, brType, gdType, s63Type})) {
+    case RunBranch::kJersey: JerseyBranch(argc, argv); break;
+    case RunBranch::kScotland: ScotlandBranch(argc, argv); break;
+    case RunBranch::kEnglandWalesNorthernIreland: EnglandWalesNorthernIrelandBranch(argc, argv); break;
+    case RunBranch::kGreenDeal: GreenDealBranch(argc, argv); break;
+    case RunBranch::kSection63: Section63Branch(argc, argv); break;
+    case RunBranch::kNone: NoAssessmentBranch(); break;
+  }
+
+  SendLog("Done!\n");
+  SendLog("Results can be found in the new pdf file created\n");
+  SendLog("Please, wait...\n");
+  WriteLog();
+  return 0;
+}
+
+void TOLV::NoAssessmentBranch() {
+  // Nothing more is loaded or calculated: the libraries and the actual building go, and the
+  // files that the actual-building step wrote stay.
+  activityTables.Clear();
+  defaults.Clear();
+  tables.Clear();
+  hvgTables.Clear();
+  slots[kActualSlot].Reset();
+}

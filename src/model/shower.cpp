@@ -1,0 +1,4 @@
+// A shower type is data that its hot-water generators read: it has nothing to set up.
+#include "model/shower.h"
+
+void SHOWER::Init(PROJECTDefaults&, PROJECTTables&, BOC&) {}
