@@ -18,13 +18,5 @@ printf '%s\n%s\n%s\n' "$root/data/" "$demo/office.inp" "$demo/" >"$demo/TOLV.ini
 "$build/tolv" /I "$demo/TOLV.ini"
 status=$?
 [ "$status" -eq 0 ] && exit 0
-
-# While the engine cannot load a building yet, a run that gets as far as loading (every
-# library loaded and checked) is the demo's success.
-pending="ERROR: This version of TOLV cannot load a building yet"
-if [ "$status" -eq 1 ] && tr -d '\r' <"$demo/TOLV.log" | grep -qxF "$pending"; then
-  echo "demo: the libraries load; the engine stops where loading the building begins."
-  exit 0
-fi
 echo "demo: the engine ended with exit status $status; see $demo/TOLV.log" >&2
 exit "$status"

@@ -68,7 +68,10 @@ void MakeLibraryFolder(const Libraries& want) {
 const std::string kDefaultsLine = "Initialising Default values... ";
 const std::string kTablesLine = "Initialising Default tables... ";
 const std::string kActivityLine = "Initialising standard activity values... ";
-const std::string kStopBeforeLoading = "\nERROR: This version of TOLV cannot load a building yet\n";
+// With every library loaded the run goes on to the building, whose load first reads the
+// sibling tools' keys: this folder's secrets file holds the chain text only.
+const std::string kActualBuilding = "\n* ACTUAL BUILDING\n";
+const std::string kNoKeys = "\nERROR: Secrets file lib/secrets/tolv.keys has no entry key-head\n";
 
 std::string Corrupt(const char* stem) { return std::string("\nERROR: ") + stem + " corrupted. Please reinstall TOLV \n"; }
 
@@ -84,8 +87,8 @@ TEST(LibraryLoading, OrderAndTheMessageOfEachFailure) {
   const Case cases[] = {
       {"all four pass",
        {},
-       kDefaultsLine + ok + kTablesLine + ok + kActivityLine + ok + kStopBeforeLoading,
-       kDefaultsLine + ok + kTablesLine + ok + kActivityLine + ok + kStopBeforeLoading,
+       kDefaultsLine + ok + kTablesLine + ok + kActivityLine + ok + kActualBuilding + kNoKeys,
+       kDefaultsLine + ok + kTablesLine + ok + kActivityLine + ok + kActualBuilding + kNoKeys,
        ""},
       {"defaults corrupt, nothing after it opened",
        {State::kCorrupt, State::kMissing, State::kMissing, State::kMissing},

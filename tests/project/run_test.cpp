@@ -1,0 +1,149 @@
+// Whole runs in-process: the shipped example from the command line to the end lines, the
+// actual-building step's choices, and the write-back of "/W".
+#include "project_test_support.h"
+
+#include "load_support.h"
+
+#include <filesystem>
+#include <string>
+
+using project_testing::DataFile;
+using project_testing::ExamplePath;
+using project_testing::HvacSystem;
+using project_testing::Preamble;
+using project_testing::RunInput;
+using project_testing::Zone;
+using testing_support::QuietLog;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Everything the run logged after its banner ("File: <input>" and an empty line).
+std::string AfterBanner(const std::string& log, const std::string& inputPath) {
+  const std::string banner = "File: " + inputPath + "\n\n";
+  const size_t at = log.find(banner);
+  return at == std::string::npos ? "<no banner>" : log.substr(at + banner.size());
+}
+
+TEST(Run, ExampleBuildingRunsToTheEndWithEveryLibraryNameFound) {
+  QuietLog log;
+  auto controller = std::make_unique<TOLV>();
+  const auto run = RunInput(log, ReadBytes(ExamplePath()), controller.get());
+  ASSERT_EQ(run.status, 0) << log.Console();
+  EXPECT_EQ(run.errors, "");
+
+  const std::string expected =
+      "Initialising Default values... OK\n"
+      "Initialising Default tables... OK\n"
+      "Initialising standard activity values... OK\n"
+      "\n* ACTUAL BUILDING\n"
+      "\n-Initializing BOC construction... \n"
+      "  Initializing Matrix... OK\n"
+      "  Reading Input file... OK\n"
+      "  Processing Input file...\n"
+      "    Adding Objects... OK\n\n"
+      "    Assigning Default values to keywords... OK\n\n"
+      "    Checking Code Keywords... OK\n"
+      "    Writing BDL...... OK\n"
+      "  OK!\n"
+      "+OK\n"
+      "Creating TOLV Objects... OK\n"
+      "Starting calculation... OK\n"
+      "Done\n"
+      "Checking limit for Solar Gains...\n OK\n\n"
+      "Writing report *.sim file... OK\n"
+      "Writing data reflection reports... OK\n\n"
+      "Done!\n"
+      "Results can be found in the new pdf file created\n"
+      "Please, wait...\n";
+  EXPECT_EQ(AfterBanner(log.Console(), run.inputPath), expected);
+  EXPECT_EQ(AfterBanner(testing_support::TextOf(log.Scratch().File("TOLV.log")), run.inputPath), expected);
+
+  // Every library name that the run formed exists in the shipped files.
+  EXPECT_EQ(controller->defaults.MissingLookups(), 0) << testing::PrintToString(controller->defaults.MissingNames());
+  EXPECT_EQ(controller->tables.MissingLookups(), 0) << testing::PrintToString(controller->tables.MissingNames());
+  EXPECT_EQ(controller->hvgTables.MissingLookups(), 0) << testing::PrintToString(controller->hvgTables.MissingNames());
+  EXPECT_EQ(controller->activityTables.MissingLookups(), 0)
+      << testing::PrintToString(controller->activityTables.MissingNames());
+
+  // The actual building stays in slot 0 for the later steps, with its records, the run's
+  // input path and its certificate's recommendation-project object.
+  const PROJECT& actual = controller->slots[kActualSlot];
+  EXPECT_EQ(controller->epcType, 2);
+  EXPECT_EQ(controller->brType, 2);
+  EXPECT_EQ(actual.hvacs.size(), 1u);
+  EXPECT_EQ(actual.hvacs[0].zones.size(), 4u);
+  EXPECT_EQ(actual.inputStore.Vtext(actual.generalPos, "PATH-FILE-ENGINE"), run.inputPath);
+  EXPECT_EQ(actual.inputStore.Vcod(actual.generalPos, "COOL-SET-POINT-MODE"), "NORMAL");
+  EXPECT_EQ(actual.recProjectPos, actual.inputStore.ObjectCount() - 1);
+  EXPECT_TRUE(actual.inputStore.Diagnostics().errors.empty());
+}
+
+// The actual-building step: the solar-gain check only without a Section 63 plan, and no
+// reports for the re-creation of a Scottish certificate.
+TEST(Run, ActualBuildingStepLinesFollowTheRunType) {
+  struct Case {
+    const char* label;
+    std::string compliance;
+    bool solarGainCheck;
+    bool reports;
+  };
+  const Case cases[] = {
+      {"English certificate", "   EPC-TYPE = EPC England\n", true, true},
+      {"Section 63 plan", "   S63-TYPE = Scotland Section 63 Action Plan\n", false, true},
+      {"Scottish certificate re-created", "   EPC-TYPE = EPC Scotland\n   S-EPC-CASE = Re-creation\n", true, false},
+      {"new Scottish certificate", "   EPC-TYPE = EPC Scotland\n", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    QuietLog log;
+    const auto run = RunInput(log, Preamble("", c.compliance) + HvacSystem("S") + Zone("Z"));
+    ASSERT_EQ(run.status, 0) << log.Console();
+    const std::string after = AfterBanner(log.Console(), run.inputPath);
+    const std::string calculated = "Starting calculation... OK\nDone\n";
+    const size_t at = after.find(calculated);
+    ASSERT_NE(at, std::string::npos) << after;
+    std::string lines;
+    if (c.solarGainCheck && c.reports) lines += "Checking limit for Solar Gains...\n OK\n\n";
+    if (c.reports) lines += "Writing report *.sim file... OK\nWriting data reflection reports... OK\n\n";
+    EXPECT_EQ(after.substr(at + calculated.size()),
+              lines + "Done!\nResults can be found in the new pdf file created\nPlease, wait...\n");
+  }
+}
+
+// "/W" reads its files from the working folder, writes the set-up store back beside the input
+// and stops before anything is calculated.
+TEST(Run, WriteModelWritesTheStoreBackAndStops) {
+  QuietLog log;
+  const fs::path folder = log.Scratch().Path();
+  for (const char* entry : {"csv", "VARNLib", "secrets"}) fs::create_directory_symlink(DataFile(entry), folder / entry);
+  WriteBytes((folder / "house.inp").string(), Preamble() + HvacSystem("Boiler") + Zone("Office"));
+
+  std::string arguments[] = {"tolv", "/W", "house.inp"};
+  char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), nullptr};
+  const fs::path saved = fs::current_path();
+  fs::current_path(folder);
+  int status = -1;
+  try {
+    status = tolv(3, argv);
+  } catch (const RunStop& stop) {
+    status = stop.status();
+  }
+  fs::current_path(saved);
+
+  EXPECT_EQ(status, 1);
+  const std::string model = testing_support::TextOf((folder / "house_BDL.inp").string());
+  EXPECT_NE(model.find("\"Building\" = GENERAL   \n   ..\n\"Compliance\" = COMPLIANCE   \n   ..\n"
+                       "\"Boiler\" = HVAC-SYSTEM   \n   ..\n\"Office\" = ZONE   \n   ..\n"),
+            std::string::npos)
+      << model;
+  const std::string console = log.Console();
+  EXPECT_NE(console.find("Creating TOLV Objects... OK\n"), std::string::npos);
+  EXPECT_EQ(console.find("Starting calculation"), std::string::npos);
+  EXPECT_EQ(console.find("Done!"), std::string::npos);
+}
+
+}  // namespace
