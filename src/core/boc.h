@@ -141,7 +141,8 @@ class BOC {
   std::string InputText(bool modifiedOnly, bool dated) const;
 
   // Reads the definition file into the class list; shared by Init and Init_NOT.
-  std::vector<CSVLINE> ReadDefinitionLines(const std::string& definitionPath);
+  // Reads the definition file once; with `original`, also judges its integrity trailer.
+  std::vector<CSVLINE> ReadDefinitionLines(const std::string& definitionPath, bool* original = nullptr);
   void BuildClassList(const std::vector<CSVLINE>& lines, const std::string& definitionPath);
 
   // The object at position i, stopping the run when i lies outside the store.

@@ -9,7 +9,6 @@
 #include "core/runstop.h"
 #include "core/textfile.h"
 #include "engine/auxiliar.h"
-#include "library/qund5.h"
 
 namespace {
 
@@ -26,11 +25,8 @@ constexpr int kObjectsPerMark = 40;
 
 void BOC::Init(const std::string& inputPath, const std::string& definitionPath) {
   diagnostics_.Init();
-  std::vector<CSVLINE> definitionLines = ReadDefinitionLines(definitionPath);
+  std::vector<CSVLINE> definitionLines = ReadDefinitionLines(definitionPath, &original_);
   SendLog("\n  Initializing Matrix...");
-  QUND5 integrity;
-  integrity.Init();
-  original_ = integrity.flibcheck(definitionPath.c_str());
   BuildClassList(definitionLines, definitionPath);
   definitionLines.clear();
   SendLog(" OK\n");

@@ -62,7 +62,7 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
   }
   QUND5 integrity;
   integrity.Init();
-  original_ = integrity.flibcheck(path.c_str());
+  original_ = integrity.flibcheck(path.c_str(), lines);
 }
 
 double PROJECTDefaults::Value(std::string_view name) const {

@@ -160,7 +160,7 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   }
   QUND5 integrity;
   integrity.Init();
-  original_ = integrity.flibcheck(path.c_str());
+  original_ = integrity.flibcheck(path.c_str(), lines);
 }
 
 const Tabla* PROJECTTables::Find(const NameIndex& names, const std::vector<Tabla>& tables, std::string_view name) const {

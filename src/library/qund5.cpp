@@ -58,8 +58,8 @@ std::string JoinedContent(const std::vector<std::string>& lines, size_t first) {
   return content;
 }
 
-bool CheckTrailer(QUND5& q, const char* path, std::string_view tag, int steps) {
-  const std::vector<std::string> lines = ReadLinesOrStop(path);
+bool CheckTrailer(QUND5& q, const char* path, const std::vector<std::string>& lines, std::string_view tag,
+                  int steps) {
   if (lines.empty()) return false;
   const std::string& first = lines.front();
   if (first.size() != tag.size() + 32 * static_cast<size_t>(steps + 1) || first.compare(0, tag.size(), tag) != 0)
@@ -162,7 +162,11 @@ std::string QUND5::fqunhash(const std::string& baseName, const std::string& cont
   return chained;
 }
 
-bool QUND5::flibcheck(const char* path) { return CheckTrailer(*this, path, kLibraryTrailerTag, kLibraryChainSteps); }
+bool QUND5::flibcheck(const char* path) { return flibcheck(path, ReadLinesOrStop(path)); }
+
+bool QUND5::flibcheck(const char* path, const std::vector<std::string>& lines) {
+  return CheckTrailer(*this, path, lines, kLibraryTrailerTag, kLibraryChainSteps);
+}
 
 void QUND5::flibprotect(const char* path, const std::string& gate) {
   if (gate != Secret(secret_entry::kIntegrityChain)) return;
@@ -170,7 +174,7 @@ void QUND5::flibprotect(const char* path, const std::string& gate) {
 }
 
 bool QUND5::fcertcheck(const char* path) {
-  return CheckTrailer(*this, path, kCertificateTrailerTag, kCertificateChainSteps);
+  return CheckTrailer(*this, path, ReadLinesOrStop(path), kCertificateTrailerTag, kCertificateChainSteps);
 }
 
 void QUND5::fcertprotect(const char* path, const std::string& gate) {

@@ -10,6 +10,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 #include <string_view>
 
 class QUND5 {
@@ -36,6 +37,9 @@ class QUND5 {
   // True when the file's first line is the library trailer of the rest of the file and of its
   // base name. A file that does not open ends the run as assure does.
   bool flibcheck(const char* path);
+  // The same check over the file's lines as a text reader has already read them, so that a
+  // file is read once; the path gives the base name.
+  bool flibcheck(const char* path, const std::vector<std::string>& lines);
   // Puts a library trailer above the file's lines, when the gate is the chain text; any other
   // gate leaves the file untouched and reports nothing. The file is rewritten with CR LF ends.
   void flibprotect(const char* path, const std::string& gate);
