@@ -48,6 +48,7 @@ bench: setup
 	@cmake --build $(BENCH) -j $(JOBS)
 	@for b in $(BENCH)/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== MD5 beside md5sum"; python3 bench/md5_vs_md5sum.py $(BENCH)
+	@echo "== Whole runs of the engine"; python3 bench/whole_run.py $(BENCH)
 
 # Renumbers the records of the four library files, then writes the integrity trailers of the
 # definition file and the library files with the chain text of the secrets file (TOLV_SECRETS,
