@@ -3,8 +3,10 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
 BENCH ?= build-bench
+FUZZ  ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all setup build demo test test-release test-asan bench stamp clean
+.PHONY: all setup build demo test test-release test-asan test-fuzz bench stamp clean
 
 all: build
 
@@ -18,7 +20,7 @@ build: setup
 demo: build
 	@tools/demo.sh $(BUILD)
 
-test: test-release test-asan
+test: test-release test-asan test-fuzz
 
 test-release: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -28,6 +30,18 @@ test-asan: setup
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The input reader under libFuzzer (clang, AddressSanitizer, UBSan) for FUZZ_SECONDS on a copy of
+# the input fixtures; a crash, leak or undefined behaviour fails the target. Findings and the
+# grown corpus stay in the build folder.
+test-fuzz: setup
+	@CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLV_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ) -j $(JOBS) --target input_reader_fuzz
+	@rm -rf $(FUZZ)/corpus $(FUZZ)/findings && mkdir -p $(FUZZ)/corpus $(FUZZ)/findings
+	@cp tests/fixtures/inputs/*.inp $(FUZZ)/corpus/
+	@$(FUZZ)/fuzz/input_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=8192 \
+	  -timeout=10 -dict=fuzz/input_reader.dict -artifact_prefix=$(FUZZ)/findings/ -print_final_stats=1 \
+	  $(FUZZ)/corpus
 
 bench: setup
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTOLV_BENCH=ON >/dev/null
@@ -45,4 +59,4 @@ stamp: build
 	@$(BUILD)/tolv-stamp --library data data/csv/tolv.csv $(LIBRARY_FILES)
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(BENCH)
+	rm -rf $(BUILD) $(ASAN) $(BENCH) $(FUZZ)

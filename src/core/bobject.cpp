@@ -1,8 +1,8 @@
 #include "core/bobject.h"
 
 void BObject::Reset() {
-  name = " ";
-  className = " ";
+  name.assign(1, ' ');
+  className.assign(1, ' ');
   classNumber = 0;
   sourceLines.clear();
   slots_.clear();

@@ -54,7 +54,7 @@ void BOC::Annotate(const char* head, int n, const char* tail, int line, const st
   if (line < 0 || static_cast<size_t>(line) >= lines_.size()) return;  // no recorder makes such a record
   SLINE& l = lines_[static_cast<size_t>(line)];
   // Built from the raw text, so it replaces any earlier annotation of the line.
-  l.listing = head + std::to_string(n) + tail + "(" + message + "): " + l.raw;
+  l.SetListing(head + std::to_string(n) + tail + "(" + message + "): " + l.Raw());
 }
 
 void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, const std::string& text) {
@@ -96,16 +96,24 @@ void BOC::BDL() {
 }
 
 void BOC::WriteBdl() {
+  // Written piece by piece: the listing of a large input is as large as the input.
+  TextFileWriter file(listingFile_);
   const int width = DigitCount(lines_.size());
-  std::string out;
+  std::string piece;
   size_t k = 0;
   for (const SLINE& line : lines_) {
     ++k;
-    AppendNumberedLine(out, Contains(line.listing, kErrorMark) ? " * [" : "   [", k, width, line.listing);
-    if (k % kLinesPerMark == 0) SendLog(".");
+    const std::string& text = line.Listing();
+    AppendNumberedLine(piece, Contains(text, kErrorMark) ? " * [" : "   [", k, width, text);
+    if (k % kLinesPerMark == 0) {
+      SendLog(".");
+      file.Write(piece);
+      piece.clear();
+    }
   }
-  out += Totals();
-  WriteTextFile(listingFile_, out);
+  piece += Totals();
+  file.Write(piece);
+  file.Close();
   WriteErr();
   if (!diagnostics_.errors.empty()) {
     StopRun("\n\n\nBOC_b02. 2001\n" + inputPath_ + " has got errors.\nPlease, see " + listingFile_ + " or " +
@@ -119,7 +127,7 @@ void BOC::WriteErr() {
   size_t k = 0;
   for (const SLINE& line : lines_) {
     ++k;
-    const std::string& text = line.listing;
+    const std::string& text = line.Listing();
     if (Contains(text, kErrorMark) || Contains(text, kWarningMark) || Contains(text, kCwarningMark)) {
       AppendNumberedLine(out, " * [", k, width, text);
     }

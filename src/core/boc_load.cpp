@@ -1,6 +1,7 @@
 // Loading a building input file: the definition file, the input lines, and the reader's stages
 // that classify the lines, assemble and check the objects, fill defaults and resolve codes and
 // references, with the listing and error files written after each stage that leaves a diagnostic.
+#include <cstdint>
 #include <string>
 
 #include "core/boc.h"
@@ -14,6 +15,9 @@ namespace {
 
 // Output names replace the last four characters of the input name (its ".inp").
 constexpr size_t kExtensionLength = 4;
+
+// Lines are held with 32-bit positions.
+constexpr size_t kLongestLine = UINT32_MAX - 1;
 
 // Progress: one "." for every 41 objects added.
 constexpr int kObjectsPerMark = 40;
@@ -37,19 +41,17 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath) 
             "\" is too short: its listing and error files are named by replacing its last four characters "
             "(the \".inp\")\n");
   }
-  std::vector<std::string> text;
-  assure(ReadTextLines(inputPath, text), inputPath);
+  const bool opened = ReadTextLines(inputPath, [&](std::string_view line) {
+    if (line.size() >= kLongestLine) {
+      StopRun("\nERROR: Line " + std::to_string(lines_.size() + 1) + " of " + inputPath + " is too long\n");
+    }
+    lines_.emplace_back(std::string(line));
+  });
+  assure(opened, inputPath);
   inputPath_ = inputPath;
   const std::string stem = inputPath.substr(0, inputPath.size() - kExtensionLength);
   listingFile_ = stem + ".bdl";
   errorFile_ = stem + ".err";
-  for (std::string& line : text) {
-    SLINE& added = lines_.emplace_back();
-    added.raw = std::move(line);
-    added.listing = added.raw;
-    added.content = added.raw;
-  }
-  text = {};
   SendLog(" OK\n");
 
   SendLog("  Processing Input file...\n");
@@ -114,7 +116,7 @@ void BOC::InpProceso() {
       SLINE& next = lines_[++i];
       continues = next.cKey();
       if (next.status == -1) syntaxError(i);
-      keywordLine.value += next.value;
+      keywordLine.AppendToValue(next.Value());
     }
   }
   CheckStage();
@@ -147,7 +149,7 @@ void BOC::AddObj() {
   for (size_t i = 0; i < n; ++i) {
     const SLINE& header = lines_[i];
     if (header.kind != kHeader) continue;
-    auto found = classByName_.find(header.className);
+    auto found = classByName_.find(header.ClassName());
     if (found == classByName_.end()) {
       // No object is built; its keyword lines are passed over without further diagnostics.
       Serror e;
@@ -159,12 +161,13 @@ void BOC::AddObj() {
     const Objeto& cls = classes_[static_cast<size_t>(classPos)];
     BObject object;
     object.Reset();
-    object.name = header.objectName;
-    object.className = header.className;
+    object.name = header.ObjectName();
+    object.className = header.ClassName();
     object.classNumber = cls.number;
     object.Bind(cls.Layout());
     object.sourceLines.push_back(header);
     AddKey(object, i, classPos);
+    object.sourceLines.shrink_to_fit();
     AddObject(std::move(object));
     if (++count > kObjectsPerMark) {
       SendLog(".");
@@ -178,15 +181,15 @@ void BOC::AddKey(BObject& object, size_t& line, int classPos) {
   while (line + 1 < lines_.size()) {
     const SLINE& l = lines_[line + 1];
     if (l.kind == kKeyword) {
-      const std::vector<int>& definitions = cls.DefinitionsOf(l.keyword);
+      const std::vector<int>& definitions = cls.DefinitionsOf(l.Keyword());
       for (int d : definitions) {
         const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
         KeywordValue value;
-        value.Init(definition.valueType, l.value);
+        value.Init(definition.valueType, l.Value());
         ComKey(object, value, static_cast<int>(line + 1), classPos, d);
         value.id = definition.number;
         // A keyword given twice keeps its first value; the second is tested all the same.
-        object.Insert(l.keyword, value);
+        object.Insert(l.Keyword(), value);
       }
       if (definitions.empty()) {
         Serror e;

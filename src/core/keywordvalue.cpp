@@ -64,12 +64,12 @@ double LeadingNumber(std::string_view text) {
 void KeywordValue::Reset() {
   type = 0;
   number = 0;
-  text = " ";
+  text.assign(1, ' ');  // assign(1, c): GCC 12 warns falsely on = " " at -O3
   refIndex = 0;
   codeIndex = 0;
   numbers.clear();
   refIndices.clear();
-  items_.clear();
+  items_.reset();
   reset_ = true;
 }
 
@@ -97,18 +97,39 @@ std::string_view KeywordValue::CodeText() const {
   return text;
 }
 
-const std::vector<std::string>& KeywordValue::RefNames() const { return type == LREF ? items_ : kNoItems; }
-const std::vector<std::string>& KeywordValue::Texts() const { return type == LTEXT ? items_ : kNoItems; }
+KeywordValue::KeywordValue(const KeywordValue& other)
+    : id(other.id),
+      type(other.type),
+      number(other.number),
+      text(other.text),
+      refIndex(other.refIndex),
+      codeIndex(other.codeIndex),
+      numbers(other.numbers),
+      refIndices(other.refIndices),
+      modified(other.modified),
+      reset_(other.reset_),
+      items_(other.items_ ? std::make_unique<std::vector<std::string>>(*other.items_) : nullptr) {}
+
+KeywordValue& KeywordValue::operator=(const KeywordValue& other) {
+  if (this != &other) *this = KeywordValue(other);
+  return *this;
+}
+
+const std::vector<std::string>& KeywordValue::RefNames() const {
+  return type == LREF && items_ ? *items_ : kNoItems;
+}
+const std::vector<std::string>& KeywordValue::Texts() const { return type == LTEXT && items_ ? *items_ : kNoItems; }
 
 void KeywordValue::pLNUM(std::string_view listText) {
   SplitList(listText, [this](std::string_view element) { numbers.push_back(LeadingNumber(element)); });
 }
 
 void KeywordValue::pLREF(std::string_view listText) {
-  SplitList(listText, [this](std::string_view element) { items_.emplace_back(element); });
+  if (!items_) items_ = std::make_unique<std::vector<std::string>>();
+  SplitList(listText, [this](std::string_view element) { items_->emplace_back(element); });
   // Quoted names lose their quotes, up to the first element that has fewer than two quotes;
   // that one and all after it stay as split.
-  for (std::string& element : items_) {
+  for (std::string& element : *items_) {
     const size_t first = element.find('"');
     const size_t second = first == std::string::npos ? first : element.find('"', first + 1);
     if (second == std::string::npos) break;
@@ -117,10 +138,11 @@ void KeywordValue::pLREF(std::string_view listText) {
 }
 
 void KeywordValue::pLTEXT(std::string_view listText) {
-  SplitList(listText, [this](std::string_view element) { items_.emplace_back(element); });
+  if (!items_) items_ = std::make_unique<std::vector<std::string>>();
+  SplitList(listText, [this](std::string_view element) { items_->emplace_back(element); });
   // Two or more quotes: the text between the first two. One quote: the text after it (a quoted
   // text that a comma split in two). No quote: unquoting ends, this and later elements stay.
-  for (std::string& element : items_) {
+  for (std::string& element : *items_) {
     const size_t first = element.find('"');
     if (first == std::string::npos) break;
     const size_t second = element.find('"', first + 1);

@@ -2,6 +2,7 @@
 // writer writes back unchanged, and the parsed form that its type calls for.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ class KeywordValue {
   bool modified = false;        // set only by the input-modification form of ModKey
 
   KeywordValue() = default;
+  KeywordValue(const KeywordValue& other);
+  KeywordValue& operator=(const KeywordValue& other);
+  KeywordValue(KeywordValue&&) noexcept = default;
+  KeywordValue& operator=(KeywordValue&&) noexcept = default;
 
   // Clears the parsed state (type 0, number 0, texts " ", positions 0, lists empty);
   // id and modified are kept.
@@ -48,7 +53,8 @@ class KeywordValue {
   void pLTEXT(std::string_view listText);
 
  private:
-  // Elements of an LREF or LTEXT value (only one of the two lists exists for a value).
-  std::vector<std::string> items_;
   bool reset_ = false;  // texts read as " " once Reset has run, as empty before
+  // Elements of an LREF or LTEXT value (only one of the two lists exists for a value); held
+  // apart, since every object holds a value for each keyword of its class and most are no lists.
+  std::unique_ptr<std::vector<std::string>> items_;
 };

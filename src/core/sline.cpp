@@ -6,45 +6,75 @@
 // Only the space character is a blank; a tab is an ordinary character.
 #include "core/sline.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 constexpr long kNotFound = -1;
 
-long At(size_t pos) { return pos == std::string::npos ? kNotFound : static_cast<long>(pos); }
+long At(size_t pos) { return pos == std::string_view::npos ? kNotFound : static_cast<long>(pos); }
 
 // The first occurrence of c after position `after`.
-long FindAfter(const std::string& s, char c, long after) { return At(s.find(c, static_cast<size_t>(after + 1))); }
+long FindAfter(std::string_view s, char c, long after) { return At(s.find(c, static_cast<size_t>(after + 1))); }
 
 // The first character that is not a blank after position `after`.
-long FirstNonBlankAfter(const std::string& s, long after) {
+long FirstNonBlankAfter(std::string_view s, long after) {
   return At(s.find_first_not_of(' ', static_cast<size_t>(after + 1)));
 }
 
-long LastNonBlank(const std::string& s) { return At(s.find_last_not_of(' ')); }
-
-std::string Span(const std::string& s, long from, long to) {
-  return s.substr(static_cast<size_t>(from), static_cast<size_t>(to - from));
-}
+long LastNonBlank(std::string_view s) { return At(s.find_last_not_of(' ')); }
 
 }  // namespace
 
+SLINE::SLINE(std::string line) : raw_(std::move(line)) {
+  if (raw_.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
+  contentSize_ = static_cast<uint32_t>(raw_.size());
+}
+
+SLINE::SLINE(const SLINE& other)
+    : kind(other.kind),
+      status(other.status),
+      raw_(other.raw_),
+      contentSize_(other.contentSize_),
+      parts_(other.parts_),
+      first_(other.first_),
+      second_(other.second_),
+      listing_(other.listing_ ? std::make_unique<std::string>(*other.listing_) : nullptr),
+      ownValue_(other.ownValue_ ? std::make_unique<std::string>(*other.ownValue_) : nullptr) {}
+
+SLINE& SLINE::operator=(const SLINE& other) {
+  if (this != &other) *this = SLINE(other);
+  return *this;
+}
+
+void SLINE::SetListing(std::string text) {
+  if (text == raw_) listing_.reset();
+  else listing_ = std::make_unique<std::string>(std::move(text));
+}
+
+void SLINE::AppendToValue(std::string_view part) {
+  if (!ownValue_) ownValue_ = std::make_unique<std::string>(Value());
+  ownValue_->append(part);
+}
+
 void SLINE::pComments() {
-  if (raw.empty()) {
+  if (raw_.empty()) {
     kind = kBlankOrComment;
     return;
   }
-  const long first = FirstNonBlankAfter(raw, kNotFound);
-  if (first != kNotFound && raw[static_cast<size_t>(first)] == '$') {
+  const long first = FirstNonBlankAfter(raw_, kNotFound);
+  if (first != kNotFound && raw_[static_cast<size_t>(first)] == '$') {
     kind = kBlankOrComment;
     return;
   }
   // Quotes pair from the first character on; a "$" outside a pair starts the comment.
   bool quoted = false;
-  for (size_t i = 0; i < raw.size(); ++i) {
-    if (raw[i] == '"') {
+  for (size_t i = 0; i < raw_.size(); ++i) {
+    if (raw_[i] == '"') {
       quoted = !quoted;
-    } else if (raw[i] == '$' && !quoted) {
-      content.assign(raw, 0, i);
+    } else if (raw_[i] == '$' && !quoted) {
+      contentSize_ = static_cast<uint32_t>(i);
       kind = kContentWithComment;
       return;
     }
@@ -60,11 +90,12 @@ void SLINE::pComments() {
 bool SLINE::LibFind(const std::string&, const char*) { return true; }
 
 void SLINE::pLibrary() {
+  const std::string_view content = Content();
   const long first = FirstNonBlankAfter(content, kNotFound);
   if (first == kNotFound) return;
   const long blank = FindAfter(content, ' ', first);
   if (blank == kNotFound) return;  // a single word is never a library entry
-  if (content.compare(static_cast<size_t>(first), static_cast<size_t>(blank - first), "LIBRARY-ENTRY") != 0) return;
+  if (content.substr(static_cast<size_t>(first), static_cast<size_t>(blank - first)) != "LIBRARY-ENTRY") return;
   const long equals = FindAfter(content, '=', blank);
   const long open = FindAfter(content, '"', equals);  // a missing "=" comes before everything
   const long close = open == kNotFound ? kNotFound : FindAfter(content, '"', open);
@@ -73,18 +104,21 @@ void SLINE::pLibrary() {
     status = -1;
     return;
   }
-  if (LibFind(Span(content, open + 1, close), "")) {
+  const std::string entry(content.substr(static_cast<size_t>(open + 1), static_cast<size_t>(close - open - 1)));
+  if (LibFind(entry, "")) {
     kind = kLibraryEntry;
     status = 0;
   }
 }
 
 bool SLINE::ObjEnd() const {
+  const std::string_view content = Content();
   const long first = FirstNonBlankAfter(content, kNotFound);
-  return first >= 1 && content.compare(static_cast<size_t>(first), 2, "..") == 0;
+  return first >= 1 && content.substr(static_cast<size_t>(first), 2) == "..";
 }
 
 void SLINE::pObj() {
+  const std::string_view content = Content();
   const long open = FindAfter(content, '"', kNotFound);
   const long close = FindAfter(content, '"', open);
   const long equals = FindAfter(content, '=', close);
@@ -95,13 +129,16 @@ void SLINE::pObj() {
     return;
   }
   status = 0;
-  objectName = Span(content, open + 1, close);
+  parts_ = kHeaderParts;
+  first_ = SpanOf(static_cast<size_t>(open + 1), static_cast<size_t>(close - open - 1));
   const long classEnd = FindAfter(content, ' ', classStart);
-  className = classEnd == kNotFound ? content.substr(static_cast<size_t>(classStart), 100)
-                                    : Span(content, classStart, classEnd);
+  const size_t classSize = classEnd == kNotFound ? std::min<size_t>(100, content.size() - static_cast<size_t>(classStart))
+                                                 : static_cast<size_t>(classEnd - classStart);
+  second_ = SpanOf(static_cast<size_t>(classStart), classSize);
 }
 
 bool SLINE::pKey() {
+  const std::string_view content = Content();
   const long start = FirstNonBlankAfter(content, kNotFound);
   const long blank = FindAfter(content, ' ', start);
   const long equals = FindAfter(content, '=', blank);
@@ -112,13 +149,17 @@ bool SLINE::pKey() {
     return false;
   }
   status = 0;
-  keyword = Span(content, start, blank);
-  value = Span(content, valueStart, LastNonBlank(content) + 1);
+  parts_ = kKeywordParts;
+  first_ = SpanOf(static_cast<size_t>(start), static_cast<size_t>(blank - start));
+  second_ = SpanOf(static_cast<size_t>(valueStart), static_cast<size_t>(LastNonBlank(content) + 1 - valueStart));
+  ownValue_.reset();
+  const std::string_view value = Value();
   return value.front() == '(' && value.back() != ')';
 }
 
 bool SLINE::cKey() {
   kind = kContinuation;
+  const std::string_view content = Content();
   const long first = FirstNonBlankAfter(content, kNotFound);
   const long last = LastNonBlank(content);
   if (!(first < last)) {
@@ -126,7 +167,7 @@ bool SLINE::cKey() {
     return false;
   }
   status = 0;
-  value = " ";
-  value.append(content, static_cast<size_t>(first), static_cast<size_t>(last - first + 1));
-  return value.back() != ')';
+  ownValue_ = std::make_unique<std::string>(" ");
+  ownValue_->append(content.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1)));
+  return ownValue_->back() != ')';
 }

@@ -1,7 +1,10 @@
 // The copies of its input lines that an object keeps. A building of 10,000 objects keeps about
-// 100,000 of them beside the store's own list, so they are held packed: the texts of all lines
-// in one buffer and a small record per line, a listing text or content equal to the raw text
-// not stored twice. A line taken out is a full SLINE, equal field for field to the one added.
+// 100,000 of them beside the store's own list, so they are held packed: the raw texts of all
+// lines in one buffer and a small record per line. The other fields of a line read from an
+// input file are what the reader's line operations give its raw text for its line kind, so they
+// are worked out again when the line is taken out; push_back checks that this gives the line
+// back exactly, and holds any line for which it does not (one annotated, or made by hand) whole.
+// A line taken out is a full SLINE, equal field for field to the one added.
 #pragma once
 
 #include <cstdint>
@@ -14,22 +17,30 @@ class SourceLines {
  public:
   void push_back(const SLINE& line);
   void clear();
+  // Gives back the room that growing left unused; for a list that is complete.
+  void shrink_to_fit();
   size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
   // The i-th line (from 0) as it was added.
   SLINE operator[](size_t i) const;
 
  private:
-  enum Field { kRaw, kListing, kContent, kObjectName, kClassName, kKeyword, kValue, kFields };
-  static constexpr uint32_t kSameAsRaw = UINT32_MAX;
+  static constexpr uint32_t kNone = UINT32_MAX;
 
   struct Record {
-    int32_t kind;
-    int32_t status;
-    size_t offset;              // where the line's texts begin in text_
-    uint32_t length[kFields];   // kSameAsRaw: the field is the raw text and is not stored
+    uint32_t offset;     // where the raw text begins in text_, or the position in whole_
+    uint32_t rawSize;
+    uint32_t valueSize;  // a keyword line's value built from several lines, after its raw text
+    int8_t kind;
+    int8_t status;
+    bool whole;          // held in whole_
   };
+
+  // The line that the line operations make of a raw text with that kind and status.
+  static SLINE Rebuild(std::string_view raw, int kind, int status, const std::string* continuedValue);
+  static bool Same(const SLINE& a, const SLINE& b);
 
   std::string text_;
   std::vector<Record> records_;
+  std::vector<SLINE> whole_;
 };

@@ -3,6 +3,8 @@
 // place where LF becomes CR LF; no writer puts "\r" into its text itself.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,8 @@
 // Reads the file's lines, each without its line end; a last line without a line end is read
 // too. Returns false when the file does not open.
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
+// The same, handing each line to `line` in file order instead of keeping them.
+bool ReadTextLines(const std::string& path, const std::function<void(std::string_view)>& line);
 
 // Reads the whole file as stored. Returns false when the file does not open.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
@@ -22,3 +26,27 @@ std::string ToCrLf(std::string_view lfText);
 // is a stop: "ERROR: Could not write file <path>", logged and the log file rewritten unless
 // stopLogsFailure is false (the log file itself), then exit status 1.
 void WriteTextFile(const std::string& path, std::string_view lfText, bool stopLogsFailure = true);
+
+// The same for a text written piece by piece, for files too large to build whole first (the
+// listing of a large input). The file is created or truncated on construction; Close checks the
+// write as WriteTextFile does. A writer destroyed without Close (a run stopped meanwhile) just
+// closes its file.
+class TextFileWriter {
+ public:
+  explicit TextFileWriter(const std::string& path, bool stopLogsFailure = true);
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+  ~TextFileWriter();
+
+  void Write(std::string_view lfText);
+  void Close();
+
+ private:
+  void Flush();
+
+  std::string path_;
+  bool stopLogsFailure_;
+  std::FILE* file_ = nullptr;
+  std::string buffer_;  // the on-disk form not yet written
+  bool ok_ = true;
+};

@@ -135,15 +135,15 @@ TEST(InputGrammar, LineKindsAndFieldsOfEachLine) {
   const int kinds[] = {kBlankOrComment, kHeader, kKeyword, kEnd, kHeader, kKeyword, kContinuation, kLibraryEntry,
                        kKeyword, kEnd};
   for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].kind, kinds[i]) << "line " << i + 1;
-  EXPECT_EQ(lines[4].content, "\"R\" = ROOM ");
-  EXPECT_EQ(lines[4].objectName, "R");
-  EXPECT_EQ(lines[4].className, "ROOM");
-  EXPECT_EQ(lines[4].keyword, " ");
-  EXPECT_EQ(lines[5].keyword, "LOADS");
-  EXPECT_EQ(lines[5].value, "( 1, 2 )");
-  EXPECT_EQ(lines[6].value, " 2 )");
-  EXPECT_EQ(lines[6].keyword, " ");
-  EXPECT_EQ(lines[0].objectName, " ");
+  EXPECT_EQ(lines[4].Content(), "\"R\" = ROOM ");
+  EXPECT_EQ(lines[4].ObjectName(), "R");
+  EXPECT_EQ(lines[4].ClassName(), "ROOM");
+  EXPECT_EQ(lines[4].Keyword(), " ");
+  EXPECT_EQ(lines[5].Keyword(), "LOADS");
+  EXPECT_EQ(lines[5].Value(), "( 1, 2 )");
+  EXPECT_EQ(lines[6].Value(), " 2 )");
+  EXPECT_EQ(lines[6].Keyword(), " ");
+  EXPECT_EQ(lines[0].ObjectName(), " ");
   EXPECT_EQ(l.ErrorCodes(), (std::vector<std::string>{"0:-11"}));
 }
 
@@ -180,7 +180,7 @@ TEST(InputGrammar, CrLfAndLfInputsReadAlike) {
   EXPECT_EQ(b.store->Vtext(1, "AREA"), "5");
   EXPECT_EQ(b.store->Vlnum(1, "LOADS"), (std::vector<double>{1, 2}));
   ASSERT_EQ(a.store->Lines().size(), b.store->Lines().size());
-  for (size_t i = 0; i < a.store->Lines().size(); ++i) EXPECT_EQ(a.store->Lines()[i].raw, b.store->Lines()[i].raw);
+  for (size_t i = 0; i < a.store->Lines().size(); ++i) EXPECT_EQ(a.store->Lines()[i].Raw(), b.store->Lines()[i].Raw());
   EXPECT_EQ(a.Listing(), b.Listing());
 }
 

@@ -109,20 +109,20 @@ TEST(LoadInput, StoreHoldsClassesFlagLinesAndSourceLines) {
   for (size_t k = 0; k < source.size(); ++k) {
     const SLINE copy = source[k];
     const SLINE& line = s.Lines()[k + 4];
-    EXPECT_EQ(copy.raw, line.raw);
-    EXPECT_EQ(copy.listing, line.listing);
-    EXPECT_EQ(copy.content, line.content);
+    EXPECT_EQ(copy.Raw(), line.Raw());
+    EXPECT_EQ(copy.Listing(), line.Listing());
+    EXPECT_EQ(copy.Content(), line.Content());
     EXPECT_EQ(copy.kind, line.kind);
     EXPECT_EQ(copy.status, line.status);
-    EXPECT_EQ(copy.objectName, line.objectName);
-    EXPECT_EQ(copy.className, line.className);
-    EXPECT_EQ(copy.keyword, line.keyword);
-    EXPECT_EQ(copy.value, line.value);
+    EXPECT_EQ(copy.ObjectName(), line.ObjectName());
+    EXPECT_EQ(copy.ClassName(), line.ClassName());
+    EXPECT_EQ(copy.Keyword(), line.Keyword());
+    EXPECT_EQ(copy.Value(), line.Value());
   }
-  EXPECT_EQ(source[0].content, "\"R\" = ROOM   ");
-  EXPECT_EQ(source[3].value, "( 1, 2 )");
+  EXPECT_EQ(source[0].Content(), "\"R\" = ROOM   ");
+  EXPECT_EQ(source[3].Value(), "( 1, 2 )");
   EXPECT_EQ(source[4].kind, kContinuation);
-  EXPECT_EQ(source[5].raw, "$ inside");
+  EXPECT_EQ(source[5].Raw(), "$ inside");
   EXPECT_EQ(s.Object(0).sourceLines.size(), 2u);
   // Taken out of the store, an object is an independent copy.
   BObject copy = s.Object(1);
@@ -138,6 +138,52 @@ TEST(LoadInput, WarningsDoNotStopAndStayWithTheStore) {
   EXPECT_EQ(l.store->Diagnostics().cwarnings.size(), 2u);
   EXPECT_EQ(l.store->ObjectCount(), 4);
   EXPECT_NE(LogText().find("  OK!\n"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Lines that the reader's operations do not give back from their raw text are held whole.
+TEST(SourceLinesCopies, EveryLineComesBackFieldForField) {
+  SLINE annotated("   AREA = 5");
+  annotated.pComments();
+  annotated.kind = kKeyword;
+  annotated.pKey();
+  annotated.SetListing("*** ERROR 1 *** : (Keyword out of range):    AREA = 5");
+  SLINE continued("   LOADS = ( 1,");
+  continued.pComments();
+  continued.kind = kKeyword;
+  continued.pKey();
+  continued.AppendToValue(" 2 )");
+  SLINE handMade("\"Zone\" = ROOM");
+  handMade.kind = kHeader;  // never classified: content and names were not read
+  handMade.status = -1;
+  SLINE header("\"Zone\" = ROOM  $ the zone");
+  header.pComments();
+  header.kind = kHeader;
+  header.pObj();
+  SourceLines lines;
+  for (const SLINE* l : {&annotated, &continued, &handMade, &header}) lines.push_back(*l);
+  lines.shrink_to_fit();
+  ASSERT_EQ(lines.size(), 4u);
+  const SLINE* originals[] = {&annotated, &continued, &handMade, &header};
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const SLINE copy = lines[i];
+    const SLINE& o = *originals[i];
+    EXPECT_EQ(copy.Raw(), o.Raw()) << i;
+    EXPECT_EQ(copy.Listing(), o.Listing()) << i;
+    EXPECT_EQ(copy.Content(), o.Content()) << i;
+    EXPECT_EQ(copy.ObjectName(), o.ObjectName()) << i;
+    EXPECT_EQ(copy.ClassName(), o.ClassName()) << i;
+    EXPECT_EQ(copy.Keyword(), o.Keyword()) << i;
+    EXPECT_EQ(copy.Value(), o.Value()) << i;
+    EXPECT_EQ(copy.kind, o.kind) << i;
+    EXPECT_EQ(copy.status, o.status) << i;
+  }
+  EXPECT_EQ(lines[1].Value(), "( 1, 2 )");
+  EXPECT_EQ(lines[2].ClassName(), " ");
+  EXPECT_EQ(lines[3].ClassName(), "ROOM");
 }
 
 }  // namespace
