@@ -1,0 +1,127 @@
+// The 41 activity values of a zone: copied from the activity object it names, or filled from
+// the activity database by its own activity number.
+#include "activity_test_support.h"
+
+namespace activity_testing {
+namespace {
+
+using testing_support::ExpectStop;
+
+std::string Hvac() { return Object("H", "HVAC-SYSTEM", {{"TYPE", "No Heating or Cooling"}}); }
+
+Lines ZoneLines(const Lines& more) {
+  Lines lines = {{"AREA", "10"}};
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+std::string Zone(const std::string& name, const Lines& more) { return Object(name, "ZONE", ZoneLines(more)); }
+
+const Lines kOwnValues = {{"LIGHT-ILLUM", "999"}, {"PERS-HG-SEN", "( 1, 2 )"}, {"SERVICE-TYPE", "UNCONDITIONED"},
+                          {"LIGHT-ILLUM-MAX", "5"}};
+
+TEST(ZoneActivity, FilledFromTheDatabaseByItsNumber) {
+  ActivityDatabase db;
+  db.ColumnNumbers("A1").Layout(RowOf("SYS-COOL-DAYS"), 3, 1);  // a list row of one column
+  Lines zone = {{"ACTIVITY", "1"}, {"ACTIVITY-NAME", "\"Mine\""}};
+  zone.insert(zone.end(), kOwnValues.begin(), kOwnValues.end());
+  ActivityCase c(Head(false) + Hvac() + Zone("Z", zone), db);
+  const std::string name = c.Text("Z", "ACTIVITY-NAME");
+  c.ZoneActivity("Z");
+
+  for (int row : kZoneRows) {
+    const ActivityRow& r = kActivityRows[static_cast<size_t>(row - 1)];
+    const int first = static_cast<int>(db.First(row)), n = static_cast<int>(db.Count(row));
+    std::string expected;
+    if (r.form == ActivityForm::List) {
+      std::vector<double> columns;
+      for (int col = first; col < first + n; ++col) columns.push_back(col);
+      expected = ListText(columns);
+    } else if (r.form == ActivityForm::Single) {
+      expected = num2string(first + n - 1, -1);
+    } else {
+      expected = r.form == ActivityForm::ServiceType ? "EITHER" : "NO";  // columns far from 1 and -1
+    }
+    EXPECT_EQ(c.Text("Z", r.keyword), expected) << r.keyword;
+  }
+  EXPECT_EQ(c.Text("Z", "SYS-COOL-DAYS"), "{ 3 }");
+  EXPECT_EQ(c.Text("Z", "ACTIVITY"), "1");
+  EXPECT_EQ(c.Text("Z", "ACTIVITY-NAME"), name);
+  EXPECT_EQ(c.InputErrors(), 0u);
+  EXPECT_EQ(c.Library().activities.MissingLookups(), 0);
+}
+
+TEST(ZoneActivity, AnAbsentTableFillsTheZoneWithTheMissingMarker) {
+  ActivityCase c(Head(false) + Hvac() + Zone("Z", {{"ACTIVITY", "12.0"}}), ActivityDatabase().Add("A12"));
+  c.ZoneActivity("Z");
+  EXPECT_EQ(c.Text("Z", "LIGHT-ILLUM"), "-5555");
+  EXPECT_EQ(c.Text("Z", "DHW"), ListText(std::vector<double>(12, -5555)));
+  EXPECT_EQ(c.Text("Z", "SERVICE-TYPE"), "EITHER");
+  EXPECT_EQ(c.Text("Z", "SOLAR-GAIN-CHECK"), "NO");
+  EXPECT_EQ(c.Text("Z", "DIMMING-NOT"), "NO");
+}
+
+TEST(ZoneActivity, CopiedFromTheActivityObjectItNames) {
+  // The reference wins over the zone's own number, which becomes the object's.
+  for (const char* ownNumber : {"5", "0"}) {
+    Lines zone = {{"ACTIVITY-REF", "\"Use\""}, {"ACTIVITY", ownNumber}};
+    zone.insert(zone.end(), kOwnValues.begin(), kOwnValues.end());
+    ActivityCase c(Head(false) + Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}, {"ACTIVITY-NAME", "\"Office\""}}) +
+                       Hvac() + Zone("Z", zone),
+                   ActivityDatabase().ColumnNumbers("A1"));
+    c.SetUp("Use");
+    // Single values pass as the object holds their text; lists give their first twelve values.
+    const int use = c.Position("Use");
+    c.Store().ModKey(use, "LIGHT-ILLUM", "300.0");
+    c.Store().ModKey(use, "DHW", "( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 )");
+    c.ZoneActivity("Z");
+
+    EXPECT_EQ(c.Text("Z", "ACTIVITY"), "1");
+    EXPECT_EQ(c.Text("Z", "ACTIVITY-NAME"), c.Text("Use", "ACTIVITY-NAME"));
+    EXPECT_EQ(c.Text("Z", "LIGHT-ILLUM"), "300.0");
+    EXPECT_EQ(c.Text("Z", "DHW"), "{ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }");
+    for (int row : kZoneRows) {
+      const std::string_view K = kActivityRows[static_cast<size_t>(row - 1)].keyword;
+      if (K == "DHW") continue;
+      EXPECT_EQ(c.Text("Z", K), c.Text("Use", K)) << K;
+    }
+    EXPECT_EQ(c.InputErrors(), 0u);
+  }
+}
+
+TEST(ZoneActivity, AShortListOnTheActivityObjectStopsTheCopy) {
+  ActivityCase c(Head(false) + Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}}) + Hvac() +
+                 Zone("Z", {{"ACTIVITY-REF", "\"Use\""}}));
+  c.SetUp("Use");
+  c.Store().ModKey(c.Position("Use"), "PERS-HG-SEN", "( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 )");
+  const RunStop stop = ExpectStop([&] { c.ZoneActivity("Z"); });
+  EXPECT_EQ(stop.status(), 1);
+  EXPECT_EQ(std::string(stop.what()), "[Use] PERS-HG-SEN has not 11 values in the list\n");
+  EXPECT_EQ(c.Text("Z", "BR-LIGHT-CHECK"), c.Text("Use", "BR-LIGHT-CHECK"));  // copied before it
+}
+
+TEST(ZoneActivity, AZoneWithNeitherSourceStopsTheRun) {
+  ActivityCase c(Head(false) + Hvac() + Zone("Open plan", {{"LIGHT-ILLUM", "999"}}));
+  const RunStop stop = ExpectStop([&] { c.ZoneActivity("Open plan"); });
+  const std::string message =
+      "\n\nERROR: Neither an Activity ID nor a reference to an ACTIVITY object has been defined in ZONE [Open plan]\n";
+  EXPECT_EQ(stop.status(), 1);
+  EXPECT_EQ(std::string(stop.what()), message);
+  const std::string log = LogText();
+  EXPECT_EQ(log.substr(log.size() - message.size()), message);
+  EXPECT_EQ(c.Text("Open plan", "LIGHT-ILLUM"), "999");  // nothing written
+  EXPECT_EQ(c.Library().activities.MissingLookups(), 0);
+}
+
+TEST(ZoneActivity, GreenDealOverridesReachAZoneOnlyThroughItsActivityObject) {
+  ActivityCase c(Head(true) + Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}, {"LIGHT-ILLUM-USER", "300"}}) + Hvac() +
+                 Zone("By reference", {{"ACTIVITY-REF", "\"Use\""}}) + Zone("By number", {{"ACTIVITY", "1"}}));
+  c.SetUp("Use");
+  c.ZoneActivity("By reference");
+  c.ZoneActivity("By number");
+  EXPECT_EQ(c.Text("By reference", "LIGHT-ILLUM"), "300");
+  EXPECT_EQ(c.Text("By number", "LIGHT-ILLUM"), "400");
+}
+
+}  // namespace
+}  // namespace activity_testing
