@@ -22,12 +22,6 @@ class CodeTables : public ::testing::Test {
   BOC store_;
 };
 
-std::string Join(const std::vector<std::string>& problems) {
-  std::ostringstream s;
-  for (const std::string& p : problems) s << "\n  " << p;
-  return s.str();
-}
-
 TEST_F(CodeTables, HaveOneRowOrColumnPerCode) {
   const auto shapes = shipped::TableShapes(shipped::DataFile("VARNLib/VARNlibraryTab.lib"));
   const auto records = shipped::FixtureRecords("code_tables.txt");
@@ -49,7 +43,7 @@ TEST_F(CodeTables, HaveOneRowOrColumnPerCode) {
       }
     }
   }
-  EXPECT_TRUE(problems.empty()) << Join(problems);
+  EXPECT_TRUE(problems.empty()) << shipped::Join(problems);
 }
 
 // A table line shorter than rows x columns would make the reader take cells of a later row.
@@ -62,7 +56,7 @@ TEST_F(CodeTables, EveryShippedTableHoldsAllItsCells) {
       }
     }
   }
-  EXPECT_TRUE(problems.empty()) << Join(problems);
+  EXPECT_TRUE(problems.empty()) << shipped::Join(problems);
 }
 
 // A guide name that is missing answers -5555, which would be written as the guide value without a
@@ -116,7 +110,7 @@ TEST_F(CodeTables, GuideTablesCoverEveryCodeCombination) {
     else if (g->second.kind != 1 || g->second.cells < 1) problems.push_back(name + " holds no number");
   }
   EXPECT_GT(names.size(), 1000u);
-  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << Join(problems);
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << shipped::Join(problems);
 }
 
 }  // namespace

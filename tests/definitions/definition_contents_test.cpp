@@ -25,12 +25,6 @@ class ShippedDefinitions : public ::testing::Test {
   BOC store_;
 };
 
-std::string Join(const std::vector<std::string>& problems) {
-  std::ostringstream s;
-  for (const std::string& p : problems) s << "\n  " << p;
-  return s.str();
-}
-
 // One pass over the expected list, so that a file that lost several entries names all of them.
 TEST_F(ShippedDefinitions, HoldEveryClassKeywordAndCodeTheEngineUses) {
   std::vector<std::string> problems;
@@ -66,7 +60,7 @@ TEST_F(ShippedDefinitions, HoldEveryClassKeywordAndCodeTheEngineUses) {
       if (!found) problems.push_back(where + ": no code " + r[3]);
     }
   }
-  EXPECT_TRUE(problems.empty()) << Join(problems);
+  EXPECT_TRUE(problems.empty()) << shipped::Join(problems);
 }
 
 TEST_F(ShippedDefinitions, NumberClassesKeywordsAndCodesByPosition) {
@@ -84,7 +78,7 @@ TEST_F(ShippedDefinitions, NumberClassesKeywordsAndCodesByPosition) {
       }
     }
   }
-  EXPECT_TRUE(problems.empty()) << Join(problems);
+  EXPECT_TRUE(problems.empty()) << shipped::Join(problems);
 }
 
 // Names are compared byte for byte with input files: they must be unique where they are looked up
@@ -111,7 +105,7 @@ TEST_F(ShippedDefinitions, UseUniqueNamesThatInputFilesCanSpell) {
       if (k.valueType != COD && !k.codes.empty()) problems.push_back(c.name + " " + k.name + ": codes on a keyword that is no code");
     }
   }
-  EXPECT_TRUE(problems.empty()) << Join(problems);
+  EXPECT_TRUE(problems.empty()) << shipped::Join(problems);
 }
 
 // A default is stored as the keyword's text, parsed by its type and written back into comparison
@@ -161,7 +155,7 @@ TEST_F(ShippedDefinitions, GiveEveryKeywordADefaultOfItsType) {
       }
     }
   }
-  EXPECT_TRUE(problems.empty()) << Join(problems);
+  EXPECT_TRUE(problems.empty()) << shipped::Join(problems);
 }
 
 // A reference names a class of the file; a "K"-marked one names a code keyword of its own class
@@ -183,7 +177,7 @@ TEST_F(ShippedDefinitions, PointReferencesAtClassesOrEarlierCodeKeywords) {
       if (!earlier) problems.push_back(c.name + " " + k.name + ": " + k.target + " is no earlier code keyword");
     }
   }
-  EXPECT_TRUE(problems.empty()) << Join(problems);
+  EXPECT_TRUE(problems.empty()) << shipped::Join(problems);
 }
 
 }  // namespace

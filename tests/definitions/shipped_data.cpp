@@ -85,4 +85,10 @@ const Propiedad* Keyword(const BOC& store, const std::string& className, const s
   return c == nullptr ? nullptr : c->FindKeyword(keyword);
 }
 
+std::string Join(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& p : problems) text += "\n  " + p;
+  return text;
+}
+
 }  // namespace shipped

@@ -33,4 +33,7 @@ std::vector<double> NumericCells(const std::string& path, const std::string& nam
 // The keyword definition of a class, or nullptr.
 const Propiedad* Keyword(const BOC& store, const std::string& className, const std::string& keyword);
 
+// The problems found by a check, one per line, for the failure message.
+std::string Join(const std::vector<std::string>& problems);
+
 }  // namespace shipped
