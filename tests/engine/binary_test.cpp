@@ -19,11 +19,6 @@ using testing_support::WriteBytes;
 
 namespace {
 
-std::string Binary() {
-  const char* path = std::getenv("TOLV_BINARY");
-  return path != nullptr ? path : std::string(TOLV_BINARY_DIR) + "/tolv";
-}
-
 struct ProcessResult {
   int status = -1;
   std::string out;
@@ -33,7 +28,7 @@ struct ProcessResult {
 // the file "stderr.txt" there.
 ProcessResult RunProgram(const std::filesystem::path& folder, const std::string& arguments) {
   const std::string command =
-      "cd '" + folder.string() + "' && '" + Binary() + "' " + arguments + " 2>stderr.txt </dev/null";
+      "cd '" + folder.string() + "' && '" + testing_support::EngineBinary() + "' " + arguments + " 2>stderr.txt </dev/null";
   ProcessResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return result;

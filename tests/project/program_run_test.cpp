@@ -20,11 +20,6 @@ using testing_support::WriteBytes;
 
 namespace {
 
-std::string Binary() {
-  const char* path = std::getenv("TOLV_BINARY");
-  return path != nullptr ? path : std::string(TOLV_BINARY_DIR) + "/tolv";
-}
-
 TEST(Program, ExampleRunEndsCompleteWithCleanListingAndErrorFiles) {
   QuietLog log;
   const std::filesystem::path folder = log.Scratch().Path();
@@ -32,7 +27,7 @@ TEST(Program, ExampleRunEndsCompleteWithCleanListingAndErrorFiles) {
   WriteBytes(input, ReadBytes(ExamplePath()));
   WriteBytes((folder / "run.ini").string(), DataFile("") + "\n" + input + "\n" + folder.string() + "/\n");
 
-  const std::string command = "cd '" + folder.string() + "' && '" + Binary() +
+  const std::string command = "cd '" + folder.string() + "' && '" + testing_support::EngineBinary() +
                               "' /I run.ini >stdout.txt 2>stderr.txt </dev/null";
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -14,6 +15,12 @@
 #include "core/runstop.h"
 
 namespace testing_support {
+
+// The built engine: ctest names it in TOLV_BINARY; otherwise the one in the build folder.
+inline std::string EngineBinary() {
+  const char* path = std::getenv("TOLV_BINARY");
+  return path != nullptr ? path : std::string(TOLV_BINARY_DIR) + "/tolv";
+}
 
 inline std::string Fixture(const std::string& relative) { return std::string(TOLV_FIXTURES_DIR) + "/" + relative; }
 
