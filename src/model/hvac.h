@@ -4,7 +4,7 @@
 #include <array>
 #include <deque>
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 #include "model/zone.h"
 
 class BOC;

@@ -1,7 +1,7 @@
 // The engine headers come before GoogleTest: their debug listings are named TEST, like
 // GoogleTest's macro.
-#include "engine/auxiliar.h"
-#include "engine/varnobject.h"
+#include "core/auxiliar.h"
+#include "model/varnobject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 
 #include <charconv>
 #include <cmath>
