@@ -102,14 +102,14 @@ int HeatSourceId(std::string_view text) { return LookUp(kHeatSources, text, 1); 
 int FuelTypeId(std::string_view text) { return LookUp(kFuels, text, 1); }
 int GenTypeId(std::string_view text) { return LookUp(kGeneratorTypes, text, 2); }
 
-namespace tolv {
+namespace aux {
 double atanh(double x) {
   constexpr double kLimit = 0.99;
   if (x >= 1.0) x = kLimit;
   if (x <= -1.0) x = -kLimit;
   return 0.5 * std::log((1.0 + x) / (1.0 - x));
 }
-}  // namespace tolv
+}  // namespace aux
 
 double Sum_deque(std::deque<double> values) {
   double sum = 0.0;

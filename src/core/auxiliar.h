@@ -34,12 +34,12 @@ int HeatSourceId(std::string_view text);
 int FuelTypeId(std::string_view text);
 int GenTypeId(std::string_view text);
 
-namespace tolv {
+namespace aux {
 // The inverse hyperbolic tangent, half of ln((1 + x) / (1 - x)), kept finite: an x of 1 or more
 // is taken as 0.99 and one of -1 or less as -0.99 (about +-2.64665). In a namespace of its own
 // so that it never hides, nor is hidden by, the C library's unclamped atanh.
 double atanh(double x);
-}  // namespace tolv
+}  // namespace aux
 
 // The sum of the values from first to last; 0 for an empty queue.
 double Sum_deque(std::deque<double> values);

@@ -172,7 +172,7 @@ TEST(Auxiliar, ClampedAtanhStaysFiniteAtAndBeyondOne) {
   struct Case { double x; double expected; } cases[] = {
       {0.0, 0.0}, {0.5, 0.5 * std::log(3.0)}, {0.99, atLimit}, {1.0, atLimit}, {5.0, atLimit},
       {-1.0, -atLimit}, {-7.0, -atLimit}};
-  for (const Case& c : cases) EXPECT_DOUBLE_EQ(tolv::atanh(c.x), c.expected) << c.x;
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(aux::atanh(c.x), c.expected) << c.x;
 }
 
 TEST(Auxiliar, SumDequeAndInlist) {
