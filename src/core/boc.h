@@ -128,6 +128,8 @@ class BOC {
   void TestValue(const Propiedad& definition, KeywordValue& value, const RecordForm& form,
                  std::string_view requiredClass, bool fillRefIndices);
   bool TestLimits(const Propiedad& definition, double x, const RecordForm& form);
+  // A number that is not finite (too large for a double): error -5, and the value becomes 0.
+  bool TestFinite(double& x, const RecordForm& form);
   // Appends to `positions` the store positions of every object of the class named by each name.
   void AppendRefPositions(const std::vector<std::string>& names, std::string_view className,
                           std::vector<int>& positions) const;
@@ -141,6 +143,9 @@ class BOC {
 
   // The listing and error files.
   void Annotate(const char* head, int n, const char* tail, int line, const std::string& message);
+  // Annotates every line named by a record of kind 0 or 1 with the last such record on it.
+  template <class Record>
+  void AnnotateLines(const std::vector<Record>& records, const char* head, const char* tail);
   static void AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, const std::string& text);
   std::string Totals() const;
   // The text of a store written as an input file (dated: with the "$ Date" line).

@@ -1,6 +1,7 @@
 // Input checks and defaults: the tests of one keyword value (on reading and when set in code),
 // object counts and required keywords, default values, and the resolution of codes and
 // references once every object is read.
+#include <cmath>
 #include <string>
 
 #include "core/boc.h"
@@ -49,6 +50,15 @@ bool BOC::TestLimits(const Propiedad& d, double x, const RecordForm& form) {
   return true;
 }
 
+bool BOC::TestFinite(double& x, const RecordForm& form) {
+  // A number too large for a double reads as infinity: it lies beyond every limit, also where
+  // the keyword has none, and no infinity is kept in the store.
+  if (std::isfinite(x)) return false;
+  RecordError(form, -5);
+  x = 0;
+  return true;
+}
+
 void BOC::AppendRefPositions(const std::vector<std::string>& names, std::string_view className,
                              std::vector<int>& positions) const {
   for (const std::string& name : names) {
@@ -62,14 +72,17 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
                     std::string_view requiredClass, bool fillRefIndices) {
   switch (d.valueType) {
     case NUM:
-      TestLimits(d, value.number, form);
+      if (!TestFinite(value.number, form)) TestLimits(d, value.number, form);
       break;
-    case LNUM:
+    case LNUM: {
       // One diagnostic at most for a whole list: the first failure of its first failing element.
-      for (double x : value.numbers) {
-        if (TestLimits(d, x, form)) break;
+      bool recorded = false;
+      for (double& x : value.numbers) {
+        if (!recorded) recorded = TestFinite(x, form) || TestLimits(d, x, form);
+        else if (!std::isfinite(x)) x = 0;
       }
       break;
+    }
     case REF: {
       // The first object of the required class with that name; only objects already in the store
       // are candidates, so on reading a reference names an earlier object.

@@ -57,6 +57,20 @@ void BOC::Annotate(const char* head, int n, const char* tail, int line, const st
   l.SetListing(head + std::to_string(n) + tail + "(" + message + "): " + l.Raw());
 }
 
+template <class Record>
+void BOC::AnnotateLines(const std::vector<Record>& records, const char* head, const char* tail) {
+  // A line shows the annotation of its last record, so each line is annotated once, from the
+  // last record backwards: a line with many records costs one copy of it, not one per record.
+  std::vector<bool> done(lines_.size(), false);
+  for (size_t n = records.size(); n-- > 0;) {
+    const Record& r = records[n];
+    if (r.kind >= 2 || r.line < 0 || static_cast<size_t>(r.line) >= lines_.size()) continue;
+    if (done[static_cast<size_t>(r.line)]) continue;
+    done[static_cast<size_t>(r.line)] = true;
+    Annotate(head, static_cast<int>(n) + 1, tail, r.line, r.message);
+  }
+}
+
 void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, const std::string& text) {
   out += mark;
   out.append(static_cast<size_t>(std::max(0, width - DigitCount(k))), ' ');
@@ -81,17 +95,11 @@ std::string BOC::Totals() const {
 
 void BOC::BDL() {
   const BOCERROR& d = diagnostics_;
-  for (size_t n = 0; n < d.errors.size(); ++n) {
-    if (d.errors[n].kind < 2) Annotate("*** ERROR ", static_cast<int>(n) + 1, " *** : ", d.errors[n].line, d.errors[n].message);
-  }
+  AnnotateLines(d.errors, "*** ERROR ", " *** : ");
   WriteBdl();  // stops the run when there are errors
-  for (size_t n = 0; n < d.warnings.size(); ++n) {
-    if (d.warnings[n].kind < 2) Annotate(kWarningMark, static_cast<int>(n) + 1, "  ** : ", d.warnings[n].line, d.warnings[n].message);
-  }
+  AnnotateLines(d.warnings, kWarningMark, "  ** : ");
   WriteBdl();
-  for (size_t n = 0; n < d.cwarnings.size(); ++n) {
-    if (d.cwarnings[n].kind < 2) Annotate(kCwarningMark, static_cast<int>(n) + 1, "   * : ", d.cwarnings[n].line, d.cwarnings[n].message);
-  }
+  AnnotateLines(d.cwarnings, kCwarningMark, "   * : ");
   WriteBdl();
 }
 

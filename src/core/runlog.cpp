@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "core/runstop.h"
 #include "core/textfile.h"
@@ -11,6 +12,7 @@ namespace {
 struct RunLogState {
   std::string text;
   std::string filePath = "BOC.log";
+  bool fileKnown = false;
   std::ostream* console = &std::cout;
   std::time_t (*clock)() = nullptr;
 };
@@ -28,11 +30,25 @@ void SendLog(std::string_view text) {
   if (s.console != nullptr) s.console->write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-void SetFileLog(const std::string& path) { State().filePath = path; }
+void SetFileLog(const std::string& path) {
+  State().filePath = path;
+  State().fileKnown = true;
+}
+
+bool LogFileKnown() { return State().fileKnown; }
+
+void StopOpenFailure(const std::string& path, bool rewriteLog) {
+  const std::string reason = "Could not open file " + path;
+  // A stage message waits for its " OK"; the stop's reason starts a line of its own.
+  const std::string& logged = State().text;
+  SendLog((!logged.empty() && logged.back() != '\n' ? "\n" : "") + reason + "\n");
+  if (rewriteLog && State().fileKnown) WriteLog();
+  throw RunStop(1, reason);
+}
 
 void WriteLog() {
   // The log is the one file whose failed write cannot itself be logged: WriteTextFile reports
-  // on the error stream and stops without trying to rewrite the log again.
+  // on the console and stops without trying to rewrite the log again.
   WriteTextFile(State().filePath, State().text, /*stopLogsFailure=*/false);
 }
 
@@ -60,6 +76,7 @@ void SetClock(std::time_t (*clock)()) { State().clock = clock; }
 void ResetLogForTesting() {
   State().text.clear();
   State().filePath = "BOC.log";
+  State().fileKnown = false;
 }
 
 void StopRun(std::string_view logText, int status) {

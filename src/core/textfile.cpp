@@ -1,7 +1,8 @@
 #include "core/textfile.h"
 
-#include <iostream>
+#include <sys/stat.h>
 
+#include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/auxiliar.h"
 
@@ -24,12 +25,20 @@ void AppendCrLf(std::string& out, std::string_view lfText) {
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
+  // A folder opens for reading on some systems and then reads as nothing: it is no file.
+  struct stat info {};
+  if (fstat(fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) {
+    std::fclose(f);
+    return false;
+  }
   bytes.clear();
   char buffer[1 << 16];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  // A read that fails part way would pass a truncated file off as the whole.
+  const bool complete = std::ferror(f) == 0;
   std::fclose(f);
-  return true;
+  return complete;
 }
 
 bool ReadTextLines(const std::string& path, const std::function<void(std::string_view)>& line) {
@@ -63,7 +72,7 @@ std::string ToCrLf(std::string_view lfText) {
 
 TextFileWriter::TextFileWriter(const std::string& path, bool stopLogsFailure)
     : path_(path), stopLogsFailure_(stopLogsFailure), file_(std::fopen(path.c_str(), "wb")) {
-  assure(file_ != nullptr, path);
+  if (file_ == nullptr) StopOpenFailure(path, stopLogsFailure);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -87,7 +96,8 @@ void TextFileWriter::Close() {
   if (ok_ && closed) return;
   const std::string message = "ERROR: Could not write file " + path_;
   if (stopLogsFailure_) StopRun("\n" + message + "\n");
-  std::cerr << message << "\n";
+  // The log file itself: the message reaches the console and the in-memory log only.
+  SendLog("\n" + message + "\n");
   throw RunStop(1, message);
 }
 

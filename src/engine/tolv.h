@@ -114,6 +114,9 @@ class TOLV {
 
   // The run-type codes of slot 0's compliance object, into the codes above.
   void ReadRunTypeCodes();
+  // The warning line that closes the log of a run in which library lookups found nothing
+  // (their count and the first names missed); empty when every lookup found its entry.
+  std::string MissingLookupWarning() const;
 
   // The branches that the run-type codes choose between, each a fixed sequence of the steps
   // above. The branch without an assessment empties the libraries and slot 0.

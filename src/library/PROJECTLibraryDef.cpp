@@ -114,7 +114,9 @@ std::vector<std::string> PROJECTDefaults::MissingNames() const { return SortedNa
 
 void PROJECTDefaults::NoteMissing(std::string_view name) const {
   ++missing_;
-  if (missingNames_.find(name) == missingNames_.end()) missingNames_.emplace(std::string(name), 0);
+  if (missingNames_.find(name) != missingNames_.end()) return;
+  missingNames_.emplace(std::string(name), 0);
+  if (firstMissing_.size() < kFirstMissingKept) firstMissing_.emplace_back(name);
 }
 
 void PROJECTDefaults::TEST() const {

@@ -240,7 +240,9 @@ std::vector<std::string> PROJECTTables::MissingNames() const { return SortedName
 
 void PROJECTTables::NoteMissing(std::string_view name) const {
   ++missing_;
-  if (missingNames_.find(name) == missingNames_.end()) missingNames_.emplace(std::string(name), 0);
+  if (missingNames_.find(name) != missingNames_.end()) return;
+  missingNames_.emplace(std::string(name), 0);
+  if (firstMissing_.size() < kFirstMissingKept) firstMissing_.emplace_back(name);
 }
 
 void PROJECTTables::TEST() const {

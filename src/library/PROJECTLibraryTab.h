@@ -64,6 +64,8 @@ class PROJECTTables {
   // byte order, so that a run over the shipped files can show that every name it forms exists.
   long MissingLookups() const { return missing_; }
   std::vector<std::string> MissingNames() const;
+  // The first missing names in the order they were first asked for (at most kFirstMissingKept).
+  const std::vector<std::string>& FirstMissingNames() const { return firstMissing_; }
 
  private:
   NameIndex numericNames_;
@@ -73,6 +75,7 @@ class PROJECTTables {
   bool original_ = false;
   mutable long missing_ = 0;
   mutable NameIndex missingNames_;
+  mutable std::vector<std::string> firstMissing_;
 
   // The table a name finds in one index and list, or nullptr (counted as a missing lookup).
   const Tabla* Find(const NameIndex& names, const std::vector<Tabla>& tables, std::string_view name) const;

@@ -48,9 +48,8 @@ TEST(RunLog, UnwritableLogFileStopsWithTheOpenMessage) {
   QuietLog log;
   const std::string path = log.Scratch().File("no-such-folder/TOLV.log");
   SetFileLog(path);
-  testing::internal::CaptureStderr();
   RunStop stop = ExpectStop([] { WriteLog(); });
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file " + path + "\n");
+  EXPECT_EQ(log.Console(), "Could not open file " + path + "\n");
   EXPECT_EQ(stop.status(), 1);
 }
 
@@ -91,6 +90,7 @@ TEST(TextFile, ReadsCrLfAndLfAlikeAndWritesCrLf) {
   ASSERT_TRUE(ReadTextLines(path, lines));
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "", "last"}));
   EXPECT_FALSE(ReadTextLines(log.Scratch().File("missing.txt"), lines));
+  EXPECT_FALSE(ReadTextLines(log.Scratch().Path().string(), lines));  // a folder is no file
 
   WriteTextFile(path, "a\nb\n\nc");
   EXPECT_EQ(ReadBytes(path), "a\r\nb\r\n\r\nc");
@@ -100,9 +100,9 @@ TEST(TextFile, ReadsCrLfAndLfAlikeAndWritesCrLf) {
 TEST(TextFile, UnopenableFileStopsThroughAssure) {
   QuietLog log;
   const std::string path = log.Scratch().File("missing/out.txt");
-  testing::internal::CaptureStderr();
   RunStop stop = ExpectStop([&] { WriteTextFile(path, "x\n"); });
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file " + path + "\n");
+  EXPECT_EQ(log.Console(), "Could not open file " + path + "\n");
+  EXPECT_EQ(ReadBytes(log.Scratch().File("TOLV.log")), "Could not open file " + path + "\r\n");
   EXPECT_EQ(stop.status(), 1);
 }
 

@@ -84,9 +84,8 @@ TEST(StoreBasics, NewAndClassOnlyStores) {
 TEST(StoreBasics, MissingDefinitionFileStopsThroughAssure) {
   QuietLog log;
   BOC store;
-  testing::internal::CaptureStderr();
   RunStop stop = ExpectStop([&] { store.Init_NOT("no/such/tolv.csv"); });
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file no/such/tolv.csv\n");
+  EXPECT_EQ(log.Console(), "Could not open file no/such/tolv.csv\n");
   EXPECT_EQ(stop.status(), 1);
 }
 

@@ -187,12 +187,13 @@ TEST_F(Tables, IntegrityClearAndMissingLookups) {
   EXPECT_EQ(fresh.Value(0, 1, 1), -5555);
 }
 
-TEST_F(Tables, MissingFileEndsTheRunThroughAssure) {
-  const std::string missing = log_.Scratch().File("absent.lib");
-  ::testing::internal::CaptureStderr();
-  const RunStop stop = ExpectStop([&] { set.Init(missing); });
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Could not open file " + missing + "\n");
-  EXPECT_EQ(stop.status(), 1);
+TEST_F(Tables, MissingFileOrFolderEndsTheRunThroughAssure) {
+  for (const std::string& missing : {log_.Scratch().File("absent.lib"), log_.Scratch().Path().string()}) {
+    ResetLogForTesting();
+    const RunStop stop = ExpectStop([&] { set.Init(missing); });
+    EXPECT_EQ(LogText(), "Could not open file " + missing + "\n");
+    EXPECT_EQ(stop.status(), 1);
+  }
 }
 
 TEST_F(Tables, DebugListings) {
