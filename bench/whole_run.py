@@ -2,13 +2,15 @@
 """Whole runs of the engine: command line, libraries, loading and calculating the actual
 building, the dispatch and the end of the run, timed from outside the process.
 
-Three buildings: the smallest input the definitions accept (the fixed cost of a run: the four
-libraries and the definition file), the shipped example, and a generated building of 200 zones
-(10 HVAC systems of 20 zones, each zone with four external walls carrying a window and thermal
-bridges, a roof and a floor). Each runs in a scratch folder through an ini file that points at
-the shipped library folder; the best and the median wall time of several runs are printed with
-the number of objects. With strace on the machine, one run of the largest building also lists
-every file that the run opens more than once for reading (there should be none).
+Four buildings: the smallest input the definitions accept (the fixed cost of a run: the four
+libraries and the definition file), the shipped example, and generated buildings of 200 and 400
+zones (HVAC systems of 20 zones, each zone with four external walls carrying a window and
+thermal bridges, a roof and a floor). Each runs in a scratch folder through an ini file that
+points at the shipped library folder, in turn with the floor program bench/io_floor, which only
+reads the same input files and writes as many output bytes as the run did. Printed per building:
+the median wall times of both, their ratio against its goal, and the peak resident memory of
+the largest process of each. With strace on the machine, one run of the largest building also
+lists every file that the run opens more than once for reading (there should be none).
 
 usage: whole_run.py [BENCH_BUILD_DIR]     (default build-bench; `make bench` builds it)
 """
@@ -147,13 +149,21 @@ def prepare(folder, name, text):
     return ini
 
 
-def run_once(binary, ini):
-    start = time.perf_counter()
-    result = subprocess.run([binary, "/I", ini], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    elapsed = time.perf_counter() - start
-    if result.returncode != 0:
-        raise RuntimeError(f"{ini}: exit status {result.returncode}: {result.stderr.decode(errors='replace')}")
-    return elapsed
+def run_once(launcher, command):
+    """Wall seconds and peak resident memory (MB) of one process, measured by the small launcher
+    (bench/io_floor --measure), whose own memory is all that the child inherits at the fork."""
+    result = subprocess.run([launcher, "--measure"] + command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            check=True)
+    status, micros, kilobytes = (int(x) for x in result.stdout.split())
+    if status != 0:
+        raise RuntimeError(f"{command}: exit status {status}: {result.stderr.decode(errors='replace')}")
+    return micros / 1e6, kilobytes / 1024.0
+
+
+def outputs_of(folder, keep):
+    """The files that a run left in its folder, with their sizes, for the floor program."""
+    return [f"{os.path.join(folder, name)}={os.path.getsize(os.path.join(folder, name))}"
+            for name in sorted(os.listdir(folder)) if name not in keep]
 
 
 def files_read_twice(binary, ini, folder):
@@ -178,27 +188,41 @@ def files_read_twice(binary, ini, folder):
 
 def main(argv):
     build = argv[1] if len(argv) > 1 else "build-bench"
-    binary = os.path.join(build, "tolv")
-    if not os.path.exists(binary):
-        print(f"{binary} not found: run make bench first", file=sys.stderr)
-        return 2
+    binary = os.path.abspath(os.path.join(build, "tolv"))
+    floor = os.path.abspath(os.path.join(build, "bench", "io_floor"))
+    for needed in (binary, floor):
+        if not os.path.exists(needed):
+            print(f"{needed} not found: run make bench first", file=sys.stderr)
+            return 2
     with open(os.path.join(ROOT, "examples", "office.inp")) as f:
         example = f.read()
+    # building, input name, text, goal: at most this many times the floor's median wall time
     buildings = [
-        ("smallest input", "minimal.inp", PREAMBLE),
-        ("example office", "office.inp", example),
-        ("200 zones", "zones200.inp", generated_building()),
+        ("smallest input", "minimal.inp", PREAMBLE, 2),
+        ("example office", "office.inp", example, 2),
+        ("200 zones", "zones200.inp", generated_building(10, 20), 3),
+        ("400 zones", "zones400.inp", generated_building(20, 20), 3),
     ]
     with tempfile.TemporaryDirectory() as scratch:
-        print(f"{'building':<16} {'objects':>8} {'best ms':>9} {'median ms':>10}")
+        print(f"{'building':<15} {'objects':>7} {'run ms':>8} {'floor ms':>9} {'ratio':>6} {'goal':>5} "
+              f"{'run MB':>7} {'floor MB':>9}   (medians of {RUNS} runs, taken in turn)")
         last = None
-        for label, name, text in buildings:
+        for label, name, text, goal in buildings:
             folder = os.path.join(scratch, name.replace(".inp", ""))
             ini = prepare(folder, name, text)
-            run_once(binary, ini)  # warm the page cache
-            times = [run_once(binary, ini) for _ in range(RUNS)]
-            print(f"{label:<16} {object_count(text):>8} {min(times) * 1000:>9.1f} "
-                  f"{statistics.median(times) * 1000:>10.1f}")
+            run_once(floor, [binary, "/I", ini])  # warms the page cache and shows the outputs
+            floor_command = [floor, ini] + outputs_of(folder, {name, "run.ini"})
+            run_once(floor, floor_command)
+            runs, floors = [], []
+            for _ in range(RUNS):
+                runs.append(run_once(floor, [binary, "/I", ini]))
+                floors.append(run_once(floor, floor_command))
+            run_ms = statistics.median(t for t, _ in runs) * 1000
+            floor_ms = statistics.median(t for t, _ in floors) * 1000
+            ratio = run_ms / floor_ms
+            print(f"{label:<15} {object_count(text):>7} {run_ms:>8.1f} {floor_ms:>9.1f} {ratio:>6.2f} "
+                  f"{'<=' + str(goal):>5} {max(m for _, m in runs):>7.1f} {max(m for _, m in floors):>9.1f}"
+                  f"{'' if ratio <= goal else '   over the goal'}")
             last = (ini, folder)
         twice = files_read_twice(binary, *last)
         if twice is None:

@@ -15,18 +15,15 @@ void BOC::SetKeyword(int i, std::string_view K, std::string_view text, bool mark
     value.Init(definition.valueType, text);
     value.id = definition.number;
     ComKeyExe(K, value, i, classPos, d);
-    KeywordValue* held = object.Find(K);
-    if (held == nullptr) {
-      object.Set(K, value);
-      held = object.Find(K);
-    } else {
-      // The held value takes the new text, its parse and the positions that the test resolved
-      // (a reference keeps pointing at the object it names); it keeps its id and modified flag.
+    // A held value (or the default the object reads) takes the new text, its parse and the
+    // positions that the test resolved (a reference keeps pointing at the object it names); it
+    // keeps its id and modified flag.
+    if (const KeywordValue* held = object.Find(K)) {
       value.id = held->id;
       value.modified = held->modified;
-      *held = std::move(value);
     }
-    if (markModified) held->modified = true;
+    if (markModified) value.modified = true;
+    object.Set(K, std::move(value));
   }
   if (definitions.empty()) {
     Serror e;

@@ -32,6 +32,11 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
     return false;
   }
   bytes.clear();
+  // A regular file is read in one piece of its size (and whatever it grew by meanwhile).
+  if (S_ISREG(info.st_mode) && info.st_size > 0) {
+    bytes.resize(static_cast<size_t>(info.st_size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+  }
   char buffer[1 << 16];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
@@ -44,18 +49,14 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
 bool ReadTextLines(const std::string& path, const std::function<void(std::string_view)>& line) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) return false;
-  const std::string_view all(bytes);
-  size_t start = 0;
-  while (start < all.size()) {
-    size_t end = all.find('\n', start);
-    const size_t next = end == std::string_view::npos ? all.size() : end + 1;
-    if (end == std::string_view::npos) end = all.size();
-    size_t stop = end;
-    if (stop > start && all[stop - 1] == '\r') --stop;
-    line(all.substr(start, stop - start));
-    start = next;
-  }
+  ForEachLine(bytes, line);
   return true;
+}
+
+size_t LineCount(std::string_view text) {
+  size_t n = 0;
+  for (size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at) ++n;
+  return n + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {

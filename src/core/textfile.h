@@ -15,6 +15,25 @@ bool ReadTextLines(const std::string& path, std::vector<std::string>& lines);
 // The same, handing each line to `line` in file order instead of keeping them.
 bool ReadTextLines(const std::string& path, const std::function<void(std::string_view)>& line);
 
+// Calls line(view) for every line of a text held in memory, each without its line end (CR LF
+// or LF), the way ReadTextLines splits a file.
+template <class F>
+void ForEachLine(std::string_view text, F line) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    if (end == std::string_view::npos) end = text.size();
+    size_t stop = end;
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    line(text.substr(start, stop - start));
+    start = next;
+  }
+}
+
+// How many lines ForEachLine finds in the text.
+size_t LineCount(std::string_view text);
+
 // Reads the whole file as stored. Returns false when the file does not open, is a folder, or
 // cannot be read to its end.
 bool ReadFileBytes(const std::string& path, std::string& bytes);

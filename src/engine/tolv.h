@@ -128,6 +128,7 @@ class TOLV {
   void NoAssessmentBranch();
 };
 
-// The entry function: builds one run controller, runs it and releases it. Returns the run's
-// result (0); every stop leaves it as a RunStop carrying the exit status.
+// Builds one run controller, runs it and releases it. Returns the run's result (0); every stop
+// leaves it as a RunStop carrying the exit status. (The process entry runs a controller of its
+// own that it never releases.)
 int tolv(int argc, char** argv);

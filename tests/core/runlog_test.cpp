@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/runlog.h"
 #include "core/runstop.h"
@@ -31,6 +32,28 @@ TEST(RunLog, AppendsEchoesAndRewritesWithCrLf) {
   EXPECT_EQ(ReadBytes(path), "    Adding Objects..... OK\r\nline\r\nend\r\n");
   SendLog("after the last rewrite\n");
   EXPECT_EQ(ReadBytes(path).find("after"), std::string::npos);
+}
+
+TEST(RunLog, WriteLogAppendsToTheOpenFileInsteadOfRewritingIt) {
+  QuietLog log;
+  const std::string path = log.Scratch().File("TOLV.log");
+  SendLog("first\n");
+  WriteLog();
+  // A byte put into the file behind the log's back stays: later writes only append.
+  {
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << "#";
+  }
+  SendLog("second\n");
+  WriteLog();
+  EXPECT_EQ(ReadBytes(path), "first\r\n#second\r\n");
+  // A new log file starts from the whole log.
+  const std::string moved = log.Scratch().File("moved.log");
+  SetFileLog(moved);
+  WriteLog();
+  EXPECT_EQ(ReadBytes(moved), "first\r\nsecond\r\n");
+  EXPECT_TRUE(CloseLog());
+  EXPECT_EQ(ReadBytes(moved), "first\r\nsecond\r\n");
 }
 
 TEST(RunLog, StartsAsBocLogAndMovesWithSetFileLog) {

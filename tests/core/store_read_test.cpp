@@ -43,7 +43,7 @@ class StoreRead : public ::testing::Test {
     owner.refIndex = 0;
     beta.Set("OWNER", owner);
     KeywordValue peers = Made(LREF, "( \"First\", \"First\" )");
-    peers.refIndices = {0, 0};
+    peers.RefIndicesToFill() = {0, 0};
     beta.Set("PEERS", peers);
     beta.Set("SHUFFLED", Made(COD, "TWO"));
     beta.Set("EMPTY-LIST", Made(LNUM, "()"));

@@ -31,7 +31,7 @@ inline std::string DumpValue(const KeywordValue& v) {
   out += " numbers=" + Joined(v.numbers, Exact);
   out += " refNames=" + Joined(v.RefNames(), [](const std::string& s) { return "<" + s + ">"; });
   out += " texts=" + Joined(v.Texts(), [](const std::string& s) { return "<" + s + ">"; });
-  out += " refIndices=" + Joined(v.refIndices, [](int p) { return std::to_string(p); });
+  out += " refIndices=" + Joined(v.RefIndices(), [](int p) { return std::to_string(p); });
   out += v.modified ? " modified" : "";
   return out;
 }
