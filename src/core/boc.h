@@ -85,6 +85,9 @@ class BOC {
   // ---- Setting keyword values --------------------------------------------------------------
   void ModKey(int i, std::string_view K, std::string_view text);
   void ModKeyInp(int i, std::string_view K, std::string_view text);
+  // ModKey of parsed.text, for a step that sets the same text in many objects: a value made
+  // by KeywordValue::Init with the keyword's type and that text is not parsed again.
+  void ModKeyParsed(int i, std::string_view K, const KeywordValue& parsed);
 
   // ---- Input checks and defaults -----------------------------------------------------------
   void ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos);
@@ -145,13 +148,15 @@ class BOC {
   // The keyword definition at those positions, stopping the run when there is none.
   const Propiedad& DefinitionAt(int classPos, int keywordPos, std::string_view K) const;
   void SetKeyword(int i, std::string_view K, std::string_view text, bool markModified);
+  void SetKeyword(int i, std::string_view K, std::string_view text, const KeywordValue* parsed, bool markModified);
 
   // The listing and error files.
   void Annotate(const char* head, int n, const char* tail, int line, const std::string& message);
   // Annotates every line named by a record of kind 0 or 1 with the last such record on it.
   template <class Record>
   void AnnotateLines(const std::vector<Record>& records, const char* head, const char* tail);
-  static void AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, const std::string& text);
+  static void AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
+                                 const std::string& text);
   std::string Totals() const;
   // The text of a store written as an input file (dated: with the "$ Date" line).
   std::string InputText(bool modifiedOnly, bool dated) const;

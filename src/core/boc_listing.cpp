@@ -2,6 +2,7 @@
 // file (the annotated lines only), the stop of a run with input errors, and the error file that
 // reports an error recorded after loading.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -36,7 +37,37 @@ int DigitCount(size_t n) {
   return static_cast<int>(std::ceil(std::log10(static_cast<double>(n)) + 0.00001));
 }
 
+// DigitCount of every line number in turn, without a logarithm per line: the count only grows
+// with n, so the next n at which it grows is found once (by bisection on DigitCount itself).
+class LineNumberWidths {
+ public:
+  int At(size_t n) {
+    while (n >= next_) {
+      current_ = DigitCount(next_);
+      next_ = NextGrowth(next_);
+    }
+    return n == 0 ? 0 : current_;
+  }
+
+ private:
+  static size_t NextGrowth(size_t from) {
+    const int width = DigitCount(from);
+    size_t low = from, high = from;
+    while (DigitCount(high) == width) high = high * 2 + 1;
+    while (high - low > 1) {
+      const size_t middle = low + (high - low) / 2;
+      (DigitCount(middle) == width ? low : high) = middle;
+    }
+    return high;
+  }
+  size_t next_ = 1;
+  int current_ = 0;
+};
+
 bool Contains(const std::string& text, const char* mark) { return text.find(mark) != std::string::npos; }
+
+// Every mark begins with "*": a line without one has none of them.
+bool MayHoldAMark(const std::string& text) { return text.find('*') != std::string::npos; }
 
 template <class Record>
 void AppendUnplacedMessages(std::string& out, const std::vector<Record>& records) {
@@ -71,10 +102,12 @@ void BOC::AnnotateLines(const std::vector<Record>& records, const char* head, co
   }
 }
 
-void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, const std::string& text) {
+void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
+                             const std::string& text) {
   out += mark;
-  out.append(static_cast<size_t>(std::max(0, width - DigitCount(k))), ' ');
-  out += std::to_string(k);
+  out.append(static_cast<size_t>(std::max(0, width - digits)), ' ');
+  char number[24];
+  out.append(number, std::to_chars(number, number + sizeof number, k).ptr);
   out += "]  ";
   out += text;
   out += '\n';
@@ -107,12 +140,14 @@ void BOC::WriteBdl() {
   // Written piece by piece: the listing of a large input is as large as the input.
   TextFileWriter file(listingFile_);
   const int width = DigitCount(lines_.size());
+  LineNumberWidths digits;
   std::string piece;
   size_t k = 0;
   for (const SLINE& line : lines_) {
     ++k;
     const std::string& text = line.Listing();
-    AppendNumberedLine(piece, Contains(text, kErrorMark) ? " * [" : "   [", k, width, text);
+    const bool error = MayHoldAMark(text) && Contains(text, kErrorMark);
+    AppendNumberedLine(piece, error ? " * [" : "   [", k, width, digits.At(k), text);
     if (k % kLinesPerMark == 0) {
       SendLog(".");
       file.Write(piece);
@@ -131,13 +166,15 @@ void BOC::WriteBdl() {
 
 void BOC::WriteErr() {
   const int width = DigitCount(lines_.size());
+  LineNumberWidths digits;
   std::string out;
   size_t k = 0;
   for (const SLINE& line : lines_) {
     ++k;
     const std::string& text = line.Listing();
+    if (!MayHoldAMark(text)) continue;
     if (Contains(text, kErrorMark) || Contains(text, kWarningMark) || Contains(text, kCwarningMark)) {
-      AppendNumberedLine(out, " * [", k, width, text);
+      AppendNumberedLine(out, " * [", k, width, digits.At(k), text);
     }
   }
   out += Totals();

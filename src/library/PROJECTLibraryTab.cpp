@@ -123,6 +123,11 @@ void Tabla::TEST() const {
 
 // ---- PROJECTTables ----
 
+uint64_t PROJECTTables::NextGeneration() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 template <class Cell>
 void PROJECTTables::Store(Kind<Cell>& kind, const Table& table, int number) {
   if (number < 0) return;
@@ -147,6 +152,7 @@ std::string_view PROJECTTables::KeepText(std::string_view text) {
 }
 
 void PROJECTTables::Init(const std::string& path, int /*mode*/) {
+  generation_ = NextGeneration();
   // The file is read once and kept: names and single-word text cells are views of its bytes.
   std::string bytes;
   assure(ReadFileBytes(path, bytes), path);
@@ -240,12 +246,14 @@ std::string PROJECTTables::TextAt(const Table* table, int row, int column) const
 }
 
 void PROJECTTables::SetCell(const Table* table, int row, int column, double value) {
+  generation_ = NextGeneration();
   if (table == nullptr) return;
   const long long p = Position(table->name, table->columns, table->count, row, column);
   if (p >= 0) numeric_.cells[table->first + static_cast<size_t>(p)] = value;
 }
 
 std::string PROJECTTables::SetTextCell(const Table* table, int row, int column, const std::string& value) {
+  generation_ = NextGeneration();
   if (table == nullptr) return kMissingText;
   const long long p = Position(table->name, table->columns, table->count, row, column);
   if (p < 0) return kMissingText;
@@ -295,6 +303,7 @@ std::string PROJECTTables::TValueMod(int number, int row, int column, const std:
 }
 
 void PROJECTTables::InsertNTable(const Tabla& table, int number) {
+  generation_ = NextGeneration();
   if (number < 0) return;
   Table t{KeepText(table.name), table.rows, table.columns, static_cast<uint32_t>(numeric_.cells.size()),
           static_cast<uint32_t>(table.cells.size())};
@@ -303,6 +312,7 @@ void PROJECTTables::InsertNTable(const Tabla& table, int number) {
 }
 
 void PROJECTTables::InsertTTable(const Tabla& table, int number) {
+  generation_ = NextGeneration();
   if (number < 0) return;
   Table t{KeepText(table.name), table.rows, table.columns, static_cast<uint32_t>(text_.cells.size()),
           static_cast<uint32_t>(table.texts.size())};
@@ -311,6 +321,7 @@ void PROJECTTables::InsertTTable(const Tabla& table, int number) {
 }
 
 void PROJECTTables::Clear() {
+  generation_ = NextGeneration();
   numeric_ = {};
   text_ = {};
   kept_.clear();

@@ -73,6 +73,11 @@ class PROJECTTables {
   void (TEST)() const;  // parenthesised so that a test framework's TEST macro cannot expand it
   void TEST1() const;
 
+  // A number that changes whenever the set's contents change (a load, a written cell, an
+  // inserted table, Clear) and that no other set shares: what is worked out from the set's
+  // cells holds as long as the set and its generation are the same.
+  uint64_t Generation() const { return generation_; }
+
   // How many lookups asked for a table name that the set does not hold, and those names in
   // byte order, so that a run over the shipped files can show that every name it forms exists.
   long MissingLookups() const { return missing_; }
@@ -116,6 +121,8 @@ class PROJECTTables {
   std::deque<std::string> files_;  // the bytes of every file loaded, which names and cells view
   std::deque<std::string> kept_;   // texts the set made itself: joined cells, written cells, names
   bool original_ = false;
+  uint64_t generation_ = NextGeneration();
+  static uint64_t NextGeneration();
   mutable long missing_ = 0;
   mutable NameIndex missingNames_;
   mutable std::vector<std::string> firstMissing_;
