@@ -1,5 +1,6 @@
 #include "model/space_balance.h"
 
+#include <cmath>
 #include <vector>
 
 #include "core/boc.h"
@@ -17,6 +18,14 @@ Monthly MonthlyRow(const PROJECTTables& tables, std::string_view name) {
   Monthly row;
   for (int m = 0; m < 12; ++m) row[static_cast<size_t>(m)] = tables.Value(name, 1, m + 1);
   return row;
+}
+
+double Utilisation(double x, double a) {
+  if (x == 1) return a / (a + 1);
+  if (x == 0) return 1.0;
+  if (x < 1) return (1 - std::pow(x, a)) / (1 - std::pow(x, a + 1));
+  const double y = std::pow(x, -(a + 1));
+  return (y - 1 / x) / (y - 1);
 }
 
 namespace {

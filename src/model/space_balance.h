@@ -22,6 +22,11 @@ inline constexpr double kUndefined = -1.0;
 // Notional cases above this one belong to the current comparison rule sets.
 inline constexpr int kLastOlderNotionalCase = 8;
 
+// The EN ISO 13790 utilisation (1 - x^a) / (1 - x^(a + 1)) of a ratio x >= 0 other than 1, and
+// a / (a + 1) at x = 1. Above 1 it is evaluated with negative powers, which stay finite for the
+// large exponents of a zone with a long time constant.
+double Utilisation(double x, double a);
+
 inline double Sum(const Monthly& values) {
   double sum = 0.0;
   for (double v : values) sum += v;

@@ -3,7 +3,7 @@
 // month's cooling demand, bounded by the zone's largest night-cooling flow: the demand falls
 // as the flow grows, so the search halves the largest flow until a demand remains and draws the
 // straight line from the demand without night ventilation to that point.
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 #include "core/boc.h"
@@ -34,13 +34,7 @@ double SPACE::fCALC_COOL_DEM_NC(const NightCoolingMonth& c, double q) {
     const double tau = (c.capacity / 3.6) / coefficients;
     if (tau != -1) {
       const double a = c.a0 + tau / c.tau0;
-      if (ratio == -1 || a == -1) {
-        utilisation = 1.0;
-      } else if (ratio == 1) {
-        utilisation = a / (a + 1);
-      } else {
-        utilisation = (1 - std::pow(ratio, a)) / (1 - std::pow(ratio, a + 1));
-      }
+      if (ratio != -1 && a != -1) utilisation = heat_balance::Utilisation(ratio, a);
     }
   }
   const double demand = ratio <= c.ratioLimit ? c.demandFactor * (c.gains - losses * utilisation) : 0.0;
@@ -116,7 +110,9 @@ void SPACE::fQ_VENT_COOL_NC(PROJECTDefaults& defaults, PROJECTTables& tables, BO
         StopRun("\n\nERROR: Night cooling specifications in ZONE [" + store.Object(position).name +
                 "] generate values outside the range which can be processed within TOLV.\n");
       }
-      found = withoutNight * trial / drop;
+      // Where the straight line reaches zero, but never more than the largest flow, which
+      // already removes the whole demand.
+      found = std::min(withoutNight * trial / drop, largestFlow);
     }
 
     // The night coefficient expressed against the daytime ventilation temperature difference,

@@ -3,8 +3,6 @@
 // the cooling balance the same share of the losses, x being the loss/gain ratio; the exponent
 // a = a0 + tau / tau0 grows with the zone's time constant. -1 marks a month whose ratio or
 // exponent is undefined, and such a month uses everything (factor 1).
-#include <cmath>
-
 #include "core/boc.h"
 #include "library/PROJECTLibraryTab.h"
 #include "model/space.h"
@@ -25,13 +23,6 @@ Monthly Exponents(const PROJECTTables& tables, const char* table, const Monthly&
     a[m] = tables.Value(table, row, 1) + tau[m] / tables.Value(table, row, 2);
   }
   return a;
-}
-
-// (1 - x^a) / (1 - x^(a + 1)) for a defined ratio x other than 1, and a / (a + 1) at x = 1.
-double Utilisation(double x, double a) {
-  if (x == 1) return a / (a + 1);
-  if (x == 0) return 1.0;
-  return (1 - std::pow(x, a)) / (1 - std::pow(x, a + 1));
 }
 
 struct CoolingLosses {
@@ -77,7 +68,7 @@ void SPACE::fR_B_HEAT(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
     } else if (ratio[m] < 0) {
       eta[m] = 1 / ratio[m];  // losses negative: the month is warmer than its set point
     } else {
-      eta[m] = Utilisation(ratio[m], a[m]);
+      eta[m] = heat_balance::Utilisation(ratio[m], a[m]);
     }
   }
   WriteMonthly(store, position, "R-B-HEAT", eta);
@@ -108,7 +99,7 @@ void SPACE::fR_B_COOL(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
     if (ratio[m] == heat_balance::kUndefined || a[m] == heat_balance::kUndefined || ratio[m] < 0) {
       eta[m] = 1.0;
     } else {
-      eta[m] = Utilisation(ratio[m], a[m]);
+      eta[m] = heat_balance::Utilisation(ratio[m], a[m]);
     }
   }
   WriteMonthly(store, position, heat_balance::CoolingKeyword("R-B-COOL", family), eta);
