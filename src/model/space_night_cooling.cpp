@@ -34,7 +34,8 @@ double SPACE::fCALC_COOL_DEM_NC(const NightCoolingMonth& c, double q) {
     const double tau = (c.capacity / 3.6) / coefficients;
     if (tau != -1) {
       const double a = c.a0 + tau / c.tau0;
-      if (ratio != -1 && a != -1) utilisation = heat_balance::Utilisation(ratio, a);
+      // A ratio below 0 (gains below 0) uses every loss, as in the cooling utilisation.
+      if (ratio >= 0 && a != -1) utilisation = heat_balance::Utilisation(ratio, a);
     }
   }
   const double demand = ratio <= c.ratioLimit ? c.demandFactor * (c.gains - losses * utilisation) : 0.0;
