@@ -72,8 +72,8 @@ HEADER = [
     '$ TOLV activity database: one table per line, "kind number name rows columns cells...", row-major;',
     "$ kind 1 numeric, 2 quoted texts; number = position in the list of its kind, from 0 in file order.",
     "$ ---- activity database ----",
-    "$ Written by tools/activity/make_activity_library.py from tools/activity/activities.csv: change those",
-    "$ and run the script again rather than editing this file.",
+    "$ Written by tools/activity/make_activity_library.py from tools/activity/activities.csv and",
+    "$ tools/activity/profiles.csv: change those and run the script again rather than editing this file.",
     "$ CONF row k: first column and number of values of activity value k in every A<n> table, in this order:",
 ]
 
