@@ -6,18 +6,22 @@ BENCH ?= build-bench
 FUZZ  ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup build demo test test-release test-asan test-fuzz bench stamp data clean
+.PHONY: all setup configure build demo test test-release test-asan test-fuzz bench stamp data clean
 
 all: build
 
 setup:
 	@tools/setup.sh
 
-build: setup
+configure: setup
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-demo: build
+# The demo needs the engine alone, not the test programs.
+demo: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target tolv
 	@tools/demo.sh $(BUILD)
 
 test: test-release test-asan test-fuzz

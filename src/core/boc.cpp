@@ -3,17 +3,12 @@
 
 #include "core/runstop.h"
 #include "core/textfile.h"
-#include "engine/auxiliar.h"
-#include "library/qund5.h"
+#include "core/auxiliar.h"
 
-std::vector<CSVLINE> BOC::ReadDefinitionLines(const std::string& definitionPath, bool* original) {
+std::vector<CSVLINE> BOC::ReadDefinitionLines(const std::string& definitionPath, const DefinitionJudge* judge) {
   std::vector<std::string> text;
   assure(ReadTextLines(definitionPath, text), definitionPath);
-  if (original != nullptr) {
-    QUND5 integrity;
-    integrity.Init();
-    *original = integrity.flibcheck(definitionPath.c_str(), text);
-  }
+  if (judge != nullptr) original_ = *judge && (*judge)(definitionPath, text);
   std::vector<CSVLINE> lines(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     lines[i].lineText = std::move(text[i]);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@
 #include "core/objectindex.h"
 #include "core/sline.h"
 
+// Judges the integrity trailer of a definition file over the lines read from it (the path gives
+// the file's base name). The store itself knows no digests: the library layer supplies the judge.
+using DefinitionJudge = std::function<bool(const std::string& path, const std::vector<std::string>& lines)>;
+
 class BOC {
  public:
   BOC() = default;
@@ -23,11 +28,12 @@ class BOC {
 
   // ---- Filling a store -------------------------------------------------------------------
   // Loads a building input file: definition file, integrity check, input lines, the reader's
-  // stages with their checks; stops the run on input errors.
-  void Init(const std::string& inputPath, const std::string& definitionPath);
+  // stages with their checks; stops the run on input errors. Without a judge the definition
+  // file counts as not original.
+  void Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge = {});
   // Builds the class list from the definition file and nothing else.
   void Init_NOT(const std::string& definitionPath);
-  // True when the definition file read by Init passed its integrity check.
+  // True when the definition file read by Init passed the judge's integrity check.
   bool IsOriginal() const { return original_; }
 
   // Appends an object made in code; it takes the next position, which is returned. The object
@@ -142,7 +148,7 @@ class BOC {
 
   // Reads the definition file into the class list; shared by Init and Init_NOT.
   // Reads the definition file once; with `original`, also judges its integrity trailer.
-  std::vector<CSVLINE> ReadDefinitionLines(const std::string& definitionPath, bool* original = nullptr);
+  std::vector<CSVLINE> ReadDefinitionLines(const std::string& definitionPath, const DefinitionJudge* judge = nullptr);
   void BuildClassList(const std::vector<CSVLINE>& lines, const std::string& definitionPath);
 
   // The object at position i, stopping the run when i lies outside the store.

@@ -8,7 +8,7 @@
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 
 namespace {
 
@@ -23,9 +23,10 @@ constexpr int kObjectsPerMark = 40;
 
 }  // namespace
 
-void BOC::Init(const std::string& inputPath, const std::string& definitionPath) {
+void BOC::Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge) {
   diagnostics_.Init();
-  std::vector<CSVLINE> definitionLines = ReadDefinitionLines(definitionPath, &original_);
+  original_ = false;
+  std::vector<CSVLINE> definitionLines = ReadDefinitionLines(definitionPath, &judge);
   SendLog("\n  Initializing Matrix...");
   BuildClassList(definitionLines, definitionPath);
   definitionLines.clear();

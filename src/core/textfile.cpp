@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "core/runstop.h"
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 #include "engine/output_names.h"
 #include "engine/tolv.h"
-#include "engine/version.h"
+#include "core/version.h"
 
 namespace {
 

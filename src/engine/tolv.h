@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/project.h"
-#include "engine/version.h"
+#include "model/project.h"
+#include "core/version.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 

@@ -4,7 +4,7 @@
 #include <iostream>
 
 #include "core/textfile.h"
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 #include "library/libraryline.h"
 #include "library/librarycommon.h"
 #include "library/qund5.h"

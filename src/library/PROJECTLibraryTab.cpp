@@ -5,7 +5,7 @@
 
 #include "core/runstop.h"
 #include "core/textfile.h"
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 #include "library/librarycommon.h"
 #include "library/libraryline.h"
 #include "library/qund5.h"

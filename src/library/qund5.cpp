@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/textfile.h"
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 #include "library/md5.h"
 #include "library/secrets.h"
 

@@ -1,7 +1,7 @@
 // Model record of an activity (space-use) object; its activity values live in the store.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 class BOC;
 class PROJECTDefaults;

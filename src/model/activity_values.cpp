@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 #include "library/PROJECTLibraryTab.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Model record of a combined heat and power generator.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 class BOC;
 class PROJECTDefaults;

@@ -1,7 +1,7 @@
 // Model record of a cooling generator; no input class makes one yet.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 class BOC;
 class PROJECTDefaults;

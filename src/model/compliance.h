@@ -1,7 +1,7 @@
 // Model record of a compliance object; it keeps its own copy of the sibling tools' key tables.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 #include "library/qunkeys.h"
 
 class BOC;

@@ -1,7 +1,7 @@
 // Model record of a construction object: data that walls and doors read.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 class BOC;
 class PROJECTDefaults;

@@ -2,7 +2,7 @@
 // building is loaded; the record itself is not kept.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 class BOC;
 class PROJECTDefaults;

@@ -3,9 +3,22 @@
 
 #include <deque>
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 #include "model/tm_bridge.h"
+
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
 
 struct DOOR : VARNObject {
   std::deque<TM_BRIDGE> tmBridges;
+
+  // ---- U-value, heat loss, capacity and opaque solar gain ----
+  void fU_VALUE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fH_TR(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fCM(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Calculation driver ----
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 };

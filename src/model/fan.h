@@ -1,6 +1,6 @@
 // Model record of a fan of a zone; no input class makes one yet.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 struct FAN : VARNObject {};

@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 #include "model/improvement_measure.h"
 
 class BOC;

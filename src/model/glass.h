@@ -1,7 +1,7 @@
 // Model record of a glazing object: data that windows read.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 class BOC;
 class PROJECTDefaults;

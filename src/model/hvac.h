@@ -1,17 +1,19 @@
-// Model record of an HVAC system with the zones it serves.
+// Model record of an HVAC system: the zones it serves, held by value, its green-deal degradation
+// and its energy-by-fuel block. Its calculation is where the zones of a building are calculated.
 #pragma once
 
 #include <array>
 #include <deque>
 
-#include "engine/varnobject.h"
+#include "model/energy_by_fuel.h"
+#include "model/varnobject.h"
 #include "model/zone.h"
 
 class BOC;
 class PROJECTDefaults;
 class PROJECTTables;
 
-struct HVAC : VARNObject {
+struct HVAC : VARNObject, EnergyByFuelBlock {
   std::deque<ZONE> zones;
   // Green-deal degradation: the current set, then the potential set (cooling SEER, duct
   // leakage, heating seasonal efficiency, specific fan power). Zero until the degradation
@@ -21,13 +23,41 @@ struct HVAC : VARNObject {
   // is set up again.
   bool bivalent_pending = true;
 
+  // ---- Set-up ----
   // Validates and repairs the system's keywords before its zones are read.
   void Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTDefaults& generatorDefaults,
             PROJECTTables& hvgTables);
   // Notes on the general object whether the system burns natural gas.
   void Init_fuel(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTDefaults& generatorDefaults,
                  PROJECTTables& hvgTables);
-  // Ventilation set-up and calculation of every zone served, then the system's energy by end
-  // use and fuel with its CO2.
+
+  // ---- Calculation driver ----
+  // Ventilation set-up of every zone served, the system's gradient and area, every zone's
+  // monthly calculation, the services-guide values, then the end-use totals and the split by fuel.
   void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables);
+  // "GRAD": the stratification gradient of the system type.
+  void fK_GRAD(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // "AREA": the floor area of the counted zones, with their multipliers.
+  void fAREA(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The solar-gain check of every zone served, with a progress mark per zone.
+  void fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables);
+  // Empties the zone list.
+  void Reset() { zones.clear(); }
+
+  // ---- End-use totals ----
+  void fQ_PRIM_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fQ_PRIM_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fQ_AUX(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fQ_PRIM_EQUP(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fQ_PRIM_LI(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Energy by fuel and CO2 ----
+  void fFUEL_TYPE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Services compliance-guide values ----
+  void fCOMP_GUIDE_NO(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables);
 };
+
+// True when the zone takes part in its system's "AREA" and end-use totals: every zone but the
+// shell-assumed zones of a shell-and-core compliance run without certificate or green deal.
+bool IsCountedZone(const BOC& store, int compliancePosition, int zonePosition);

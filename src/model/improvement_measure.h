@@ -1,6 +1,6 @@
 // Model record of an improvement measure of a general object.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 struct IMPROVEMENT_MEASURE : VARNObject {};

@@ -1,6 +1,6 @@
 // Model record of a meter of a metered-data object.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 struct METER : VARNObject {};

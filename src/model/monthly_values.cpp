@@ -1,7 +1,7 @@
 #include "model/monthly_values.h"
 
 #include "core/boc.h"
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 
 std::string NumberText(double x) { return num2string(x, -1); }
 

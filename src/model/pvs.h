@@ -1,7 +1,7 @@
 // Model record of a photovoltaic array.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 class BOC;
 class PROJECTDefaults;

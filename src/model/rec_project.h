@@ -1,6 +1,6 @@
 // Model record of the recommendation-project object that certificate runs add to the store.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 struct REC_PROJECT : VARNObject {};

@@ -1,6 +1,6 @@
 // Model record of a user's own recommendation.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 struct REC_USER : VARNObject {};

@@ -1,6 +1,6 @@
 // Model record of a solar water-heating system of a hot-water generator.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 struct SES : VARNObject {};

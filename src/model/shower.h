@@ -1,7 +1,7 @@
 // Model record of a shower type served by hot-water generators; its keywords are data.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 class BOC;
 class PROJECTDefaults;

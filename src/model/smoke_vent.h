@@ -1,6 +1,6 @@
 // Model record of a smoke vent of a wall; no input class makes one yet.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 struct SMOKE_VENT : VARNObject {};

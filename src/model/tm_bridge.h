@@ -1,8 +1,16 @@
 // Model record of a thermal bridge of a wall, window or door.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
+
+class BOC;
+class PROJECTDefaults;
+class PROJECTTables;
 
 struct TM_BRIDGE : VARNObject {
   int mark = 0;  // set to 0 when the record is made; no step reads it
+
+  // "H-TR" of the bridge: its linear transmittance times its length.
+  void fH_TR(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 };

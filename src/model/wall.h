@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 #include "model/door.h"
 #include "model/smoke_vent.h"
 #include "model/tm_bridge.h"
@@ -19,8 +19,24 @@ struct WALL : VARNObject {
   std::deque<TM_BRIDGE> tmBridges;
   std::deque<SMOKE_VENT> smokeVents;
 
+  // ---- Set-up, geometry and net area ----
   // Orientation, pitch and roof pitch from the element's current keyword values.
   void Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   // "NET-AREA": the element's area less the areas of its windows and doors.
   void fNET_AREA(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // "HEIGHT" of the element.
+  void fGEOMETRY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- U-value, heat loss, capacity and opaque solar gain ----
+  void fU_VALUE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fH_TR(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fCM(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Infiltration ----
+  void fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Calculation driver ----
+  // The element with its windows, doors and thermal bridges, once per building calculation.
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 };

@@ -1,7 +1,7 @@
 // Model record of a wind generator.
 #pragma once
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 
 class BOC;
 class PROJECTDefaults;

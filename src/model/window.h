@@ -1,9 +1,9 @@
-// Model record of a window of a wall, with its own thermal bridges.
+// Model record of a window or rooflight of a wall, with its own thermal bridges.
 #pragma once
 
 #include <deque>
 
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 #include "model/tm_bridge.h"
 
 class BOC;
@@ -13,6 +13,16 @@ class PROJECTTables;
 struct WINDOW : VARNObject {
   std::deque<TM_BRIDGE> tmBridges;
 
-  // The window's optical values from its glazing.
+  // ---- Set-up ----
+  // The window's transmittances, frame factor and projection ratios for its building's role.
   void Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- U-value, heat loss, shading and solar gain ----
+  void fU_VALUE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fH_TR(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fF_SUN(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fQ_SUN_T(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Calculation driver ----
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 };

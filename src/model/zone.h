@@ -1,19 +1,92 @@
-// Model record of a calculation zone; its envelope elements come from its heat-balance part.
+// Model record of a calculation zone: the heat-balance part (its envelope elements and the
+// heat-balance steps) with the zone's own schedules, lighting working values, green-deal
+// degradation sets and energy-by-fuel block. Everything else about the zone lives as keyword
+// values of its "ZONE" object in the store.
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "model/energy_by_fuel.h"
 #include "model/space.h"
 
 class BOC;
 class PROJECTDefaults;
 class PROJECTTables;
 
-struct ZONE : SPACE {
+inline constexpr int kMonths = 12;
+using MonthlyValues = std::array<double, kMonths>;
+
+// Entries of a zone's green-deal degradation set.
+inline constexpr int kZoneDegradationCount = 14;
+
+struct ZONE : SPACE, EnergyByFuelBlock {
+  // Copies of the zone's "LIGHT-T-START", "LIGHT-T-END", "OCC-T-START" and "OCC-T-END" lists,
+  // made by the set-up.
+  std::vector<double> light_t_start;
+  std::vector<double> light_t_end;
+  std::vector<double> occ_t_start;
+  std::vector<double> occ_t_end;
+
+  // Lighting working values, reset by the set-up: the monthly occupancy-control factors, the
+  // daylight factor of the latest lit hour, the monthly daily lighting sums (Wh/m2 a day) and the
+  // monthly lighting energies and gains (kWh/m2) derived from them.
+  MonthlyValues light_occupancy_factor{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  double light_hour_daylight_factor = 0.0;
+  MonthlyValues light_daily_sum{};
+  MonthlyValues light_energy{};
+  MonthlyValues light_gain{};
+
+  // Green-deal degradation for the current and for the potential management scores: cooling set
+  // point, cooling SEER, equipment power, fresh-air rate, heating set point, heating seasonal
+  // efficiency, hot-water use, display-lighting power, illuminance, lighting start time,
+  // lighting end time, air permeability, ventilation SFP, system operating hours. Zero unless the
+  // green-deal degradation steps fill them.
+  std::array<double, kZoneDegradationCount> degradation_current{};
+  std::array<double, kZoneDegradationCount> degradation_potential{};
+
+  // ---- Set-up and the monthly calculation driver ----
   // Sets up the zone from its current keyword values before it joins its HVAC system.
   void Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& activityDb, BOC& store);
-
   // Writes the zone's 41 activity values: copied from the activity object that "ACTIVITY-REF"
   // names, else filled from the activity database by the zone's "ACTIVITY" number. A zone with
   // neither stops the run.
   void fCHECK_ACTIVITY(const PROJECTDefaults& defaults, PROJECTTables& general, PROJECTTables& activityDb,
                        BOC& store);
+  // The zone's monthly calculation: its walls, envelope sums, the heat balance and the zone steps
+  // in their fixed order, then the services-guide check of the actual building.
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables);
+
+  // ---- Lighting energy with daylight and controls ----
+  void fLIGHT_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fLIGHT_WHJ(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fLIGHT_DF(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fLIGHT_FO(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fLIGHT_FOD(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fLIGHT_DISPLAY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fLIGHT_PARASITIC(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fLIGHT_PW(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fLIGHT_PW2021(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fLIGHT_PW_GD(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // Equipment and lighting energy for the system totals.
+  void fQ_PRIM_EQUP(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fQ_PRIM_LI(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Hot water, pumps and auxiliary energy ----
+  void fQ_DHW(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fQ_AUX(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fAUX_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Delivered heating and cooling, energy by fuel and CO2 ----
+  void fQ_PRIM_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fQ_PRIM_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fFUEL_TYPE_CO2(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Zone checks ----
+  // Services compliance-guide values of the actual building's zone.
+  void fCOMP_GUIDE_NO(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables);
+  // The zone's solar gains against their limits.
+  void fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The zone's CO2 shares for the improvement factor and the renewable benchmark.
+  void fIFRBCO2(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 };

@@ -1,5 +1,5 @@
 // The plain-text result files of a calculated building.
-#include "engine/project.h"
+#include "model/project.h"
 
 // Not built yet: no result file is written (an empty one would pass for a result).
 void PROJECT::Results1(const std::string&, PROJECTDefaults&, PROJECTTables&) {}

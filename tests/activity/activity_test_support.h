@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "core/boc.h"
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "load_support.h"

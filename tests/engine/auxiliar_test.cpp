@@ -1,7 +1,7 @@
 // The engine headers come before GoogleTest: their debug listings are named TEST, like
 // GoogleTest's macro.
-#include "engine/auxiliar.h"
-#include "engine/varnobject.h"
+#include "core/auxiliar.h"
+#include "model/varnobject.h"
 
 #include <gtest/gtest.h>
 
@@ -164,3 +164,23 @@ TEST(CodeTables, WholeTextCaseSensitiveWithDefaults) {
 }
 
 }  // namespace
+
+// The clamped inverse hyperbolic tangent stays finite at and beyond +-1, where the C library's
+// gives infinity or NaN; inside the range it is the ordinary function.
+TEST(Auxiliar, ClampedAtanhStaysFiniteAtAndBeyondOne) {
+  const double atLimit = 0.5 * std::log(1.99 / 0.01);  // 2.646652...
+  struct Case { double x; double expected; } cases[] = {
+      {0.0, 0.0}, {0.5, 0.5 * std::log(3.0)}, {0.99, atLimit}, {1.0, atLimit}, {5.0, atLimit},
+      {-1.0, -atLimit}, {-7.0, -atLimit}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(aux::atanh(c.x), c.expected) << c.x;
+}
+
+TEST(Auxiliar, SumDequeAndInlist) {
+  EXPECT_EQ(Sum_deque({}), 0.0);
+  EXPECT_DOUBLE_EQ(Sum_deque({1.5, 2.25, -0.75}), 3.0);
+  const int values[] = {4, 9, 12};
+  EXPECT_EQ(inlist(9, values, 3), 1);
+  EXPECT_EQ(inlist(12, values, 2), 0);  // only the first n elements count
+  EXPECT_EQ(inlist(4, values, 0), 0);
+  EXPECT_EQ(inlist(4, values, -3), 0);
+}

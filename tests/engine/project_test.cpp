@@ -1,6 +1,6 @@
 // The engine headers come before GoogleTest: their debug listings are named TEST, like
 // GoogleTest's macro.
-#include "engine/project.h"
+#include "model/project.h"
 
 #include <gtest/gtest.h>
 

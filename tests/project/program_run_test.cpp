@@ -37,7 +37,7 @@ TEST(Program, ExampleRunEndsCompleteWithCleanListingAndErrorFiles) {
   const std::string runLog = TextOf((folder / "TOLV.log").string());
   for (const char* line : {"Initialising standard activity values... OK\n",
                            "\n* ACTUAL BUILDING\n", "\n-Initializing BOC construction... \n", "+OK\n",
-                           "Creating TOLV Objects... OK\n", "Starting calculation... OK\nDone\n",
+                           "Creating TOLV Objects... OK\n", "Starting calculation....... OK\nDone\n",  // one mark per zone of the example
                            "\nDone!\nResults can be found in the new pdf file created\nPlease, wait...\n"}) {
     EXPECT_NE(runLog.find(line), std::string::npos) << line;
   }

@@ -51,7 +51,7 @@ TEST(Run, ExampleBuildingRunsToTheEndWithEveryLibraryNameFound) {
       "  OK!\n"
       "+OK\n"
       "Creating TOLV Objects... OK\n"
-      "Starting calculation... OK\n"
+      "Starting calculation....... OK\n"  // one mark per zone of the example
       "Done\n"
       "Checking limit for Solar Gains...\n OK\n\n"
       "Writing report *.sim file... OK\n"
@@ -103,7 +103,7 @@ TEST(Run, ActualBuildingStepLinesFollowTheRunType) {
     const auto run = RunInput(log, Preamble("", c.compliance) + HvacSystem("S") + Zone("Z"));
     ASSERT_EQ(run.status, 0) << log.Console();
     const std::string after = AfterBanner(log.Console(), run.inputPath);
-    const std::string calculated = "Starting calculation... OK\nDone\n";
+    const std::string calculated = "Starting calculation.... OK\nDone\n";  // one mark for the one zone
     const size_t at = after.find(calculated);
     ASSERT_NE(at, std::string::npos) << after;
     std::string lines;

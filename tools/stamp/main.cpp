@@ -14,7 +14,7 @@
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 #include "library/qund5.h"
 #include "library/secrets.h"
 

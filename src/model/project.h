@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/boc.h"
-#include "engine/varnobject.h"
+#include "model/varnobject.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "library/qunkeys.h"

@@ -7,7 +7,8 @@
 
 #include "core/runlog.h"
 #include "core/runstop.h"
-#include "engine/project.h"
+#include "library/qund5.h"
+#include "model/project.h"
 #include "model/consultation.h"
 
 namespace {
@@ -367,7 +368,11 @@ void PROJECT::Init(const std::string& definitionPath, const std::string& inputPa
   compliancePos = -1;
 
   SendLog("\n-Initializing BOC construction... ");
-  inputStore.Init(inputPath, definitionPath);
+  inputStore.Init(inputPath, definitionPath, [](const std::string& path, const std::vector<std::string>& lines) {
+    QUND5 integrity;
+    integrity.Init();
+    return integrity.flibcheck(path.c_str(), lines);
+  });
   if (!inputStore.IsOriginal()) StopRun("\nERROR: TOLV Matrix is corrupted. Please reinstall TOLV \n");
   SendLog("+OK\n");
 

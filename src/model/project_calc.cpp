@@ -4,8 +4,8 @@
 
 #include "core/runlog.h"
 #include "core/runstop.h"
-#include "engine/auxiliar.h"
-#include "engine/project.h"
+#include "core/auxiliar.h"
+#include "model/project.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/project.h"
+#include "model/project.h"
 
 #include <iostream>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "engine/auxiliar.h"
+#include "core/auxiliar.h"
 
 #include <charconv>
 #include <cmath>
@@ -101,3 +101,25 @@ constexpr CodeRow kGeneratorTypes[] = {
 int HeatSourceId(std::string_view text) { return LookUp(kHeatSources, text, 1); }
 int FuelTypeId(std::string_view text) { return LookUp(kFuels, text, 1); }
 int GenTypeId(std::string_view text) { return LookUp(kGeneratorTypes, text, 2); }
+
+namespace aux {
+double atanh(double x) {
+  constexpr double kLimit = 0.99;
+  if (x >= 1.0) x = kLimit;
+  if (x <= -1.0) x = -kLimit;
+  return 0.5 * std::log((1.0 + x) / (1.0 - x));
+}
+}  // namespace aux
+
+double Sum_deque(std::deque<double> values) {
+  double sum = 0.0;
+  for (double v : values) sum += v;
+  return sum;
+}
+
+int inlist(int value, const int* values, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (values[i] == value) return 1;
+  }
+  return 0;
+}

@@ -3,6 +3,7 @@
 // sources, fuels and hot-water generator types.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -32,3 +33,16 @@ std::string StripQuotes(std::string_view s);
 int HeatSourceId(std::string_view text);
 int FuelTypeId(std::string_view text);
 int GenTypeId(std::string_view text);
+
+namespace aux {
+// The inverse hyperbolic tangent, half of ln((1 + x) / (1 - x)), kept finite: an x of 1 or more
+// is taken as 0.99 and one of -1 or less as -0.99 (about +-2.64665). In a namespace of its own
+// so that it never hides, nor is hidden by, the C library's unclamped atanh.
+double atanh(double x);
+}  // namespace aux
+
+// The sum of the values from first to last; 0 for an empty queue.
+double Sum_deque(std::deque<double> values);
+
+// 1 when one of the first n elements of values equals value, else 0 (0 when n is 0 or less).
+int inlist(int value, const int* values, int n);

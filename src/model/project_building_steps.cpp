@@ -1,6 +1,6 @@
 // Building-level steps of the calculation that work on the whole project: the solar
 // collector links, the energy by fuel, the building environment and the solar-gain check.
-#include "engine/project.h"
+#include "model/project.h"
 
 // Not built yet: no collector links, per-fuel totals, building environment or solar-gain
 // results are written.

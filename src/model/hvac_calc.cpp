@@ -1,0 +1,71 @@
+// The calculation of one HVAC system: its zones' ventilation set-up, the system's gradient and
+// served area, every zone's monthly calculation, the services-guide values of the actual
+// building, then the end-use totals and the split by fuel. Each step finishes for every zone of
+// the system before the next starts.
+#include <string>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "core/runlog.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "model/hvac.h"
+
+namespace {
+
+bool IsGuideRun(const BOC& store, int compliancePosition) {
+  const int br = store.Vcodid(compliancePosition, "BR-TYPE");
+  return br == 2 || br == 7 || br == 3 || br == 6;
+}
+
+}  // namespace
+
+bool IsCountedZone(const BOC& store, int compliancePosition, int zonePosition) {
+  // Tested in this order, stopping at the first that fails.
+  return !(store.Vcodid(compliancePosition, "SHELL-AND-CORE") == 1 && store.Vcodid(compliancePosition, "EPC-TYPE") == 1 &&
+           store.Vcodid(compliancePosition, "GD-TYPE") == 1 && store.Vcodid(compliancePosition, "BR-STAGE") == 2 &&
+           store.Vcodid(zonePosition, "SHELL-ASSUMED") == 1);
+}
+
+void HVAC::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables) {
+  for (ZONE& zone : zones) {
+    zone.fVENT_ZONE_HVAC(defaults, tables, store);
+    zone.fU_V_M(defaults, tables, store);
+  }
+  fK_GRAD(defaults, tables, store);
+  fAREA(defaults, tables, store);
+  for (ZONE& zone : zones) {
+    zone.Calc(defaults, tables, store, hvgTables);
+    SendLog(".");
+  }
+  if (store.Vcod(generalPosition, "ACT-NOT") == "ACT" && IsGuideRun(store, compliancePosition)) {
+    fCOMP_GUIDE_NO(defaults, tables, store, hvgTables);
+  }
+  fQ_PRIM_HEAT(defaults, tables, store);
+  fQ_PRIM_COOL(defaults, tables, store);
+  fQ_AUX(defaults, tables, store);
+  fQ_PRIM_EQUP(defaults, tables, store);
+  fQ_PRIM_LI(defaults, tables, store);
+  fFUEL_TYPE(defaults, tables, store);
+}
+
+void HVAC::fK_GRAD(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
+  store.ModKey(position, "GRAD", num2string(tables.Value("tGRAD", 1, store.Vcodid(position, "TYPE")), -1));
+}
+
+void HVAC::fAREA(PROJECTDefaults&, PROJECTTables&, BOC& store) {
+  double area = 0.0;
+  for (const ZONE& zone : zones) {
+    if (IsCountedZone(store, compliancePosition, zone.position)) {
+      area += store.Vnum(zone.position, "AREA") * store.Vnum(zone.position, "MULTIPLIER");
+    }
+  }
+  store.ModKey(position, "AREA", num2string(area, -1));
+}
+
+void HVAC::fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables&) {
+  for (ZONE& zone : zones) {
+    zone.fSolarGainCheck(defaults, tables, store);
+    SendLog(".");
+  }
+}

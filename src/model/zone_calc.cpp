@@ -1,0 +1,130 @@
+// The monthly calculation of one zone: its walls, the envelope sums that later steps read, the
+// thermal-bridge method of its building's role, then the heat-balance steps in their fixed
+// order with the lighting, pump and hot-water steps between them. Each step reads what the
+// steps before it stored on the zone, so the order is part of the method.
+#include <cmath>
+#include <string>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "model/zone.h"
+
+namespace {
+
+// The degree-to-radian factor of the floor-area projection, as this ten-digit number.
+constexpr double kDegreeToRadian = 0.0174532925;
+
+// Notional cases above this one belong to the current rule sets.
+constexpr int kLastOlderNotionalCase = 8;
+
+struct EnvelopeSums {
+  double exposed = 0.0;
+  double wall = 0.0;
+  double lightingWall = 0.0;
+  double facadeWidth = 0.0;
+  double roof = 0.0;
+  double floor = 0.0;
+};
+
+EnvelopeSums SumEnvelope(const BOC& store, const std::deque<WALL>& walls) {
+  EnvelopeSums sums;
+  for (const WALL& wall : walls) {
+    const int type = store.Vcodid(wall.position, "TYPE");
+    const int kind = store.Vcodid(wall.position, "TYPE-ENV");
+    const double multiplier = store.Vnum(wall.position, "MULTIPLIER");
+    const double area = store.Vnum(wall.position, "AREA") * multiplier;
+    if (type == 1) {
+      sums.exposed += area;
+      if (kind == 1) {
+        sums.wall += area;
+        sums.lightingWall += area;
+        sums.facadeWidth += store.Vnum(wall.position, "LENGTH") * multiplier;
+      } else if (kind == 2) {
+        sums.roof += area;
+      }
+    } else if (kind == 1) {
+      sums.lightingWall += area;
+    }
+    if (kind == 3) sums.floor += area * std::cos(store.Vnum(wall.position, "PITCH") * kDegreeToRadian);
+  }
+  return sums;
+}
+
+bool IsActualBuilding(const BOC& store, int generalPosition) {
+  return store.Vcod(generalPosition, "ACT-NOT") == "ACT";
+}
+
+// Compliance runs whose actual building carries services-guide values.
+bool IsGuideRun(const BOC& store, int compliancePosition) {
+  const int br = store.Vcodid(compliancePosition, "BR-TYPE");
+  return br == 2 || br == 7 || br == 3 || br == 6;
+}
+
+}  // namespace
+
+void ZONE::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables) {
+  for (WALL& wall : walls) wall.Calc(defaults, tables, store);
+
+  const double area = store.Vnum(position, "AREA");
+  const EnvelopeSums sums = SumEnvelope(store, walls);
+  store.ModKey(position, "AREA-SUR-EXT", num2string(sums.exposed, -1));
+  const bool actual = IsActualBuilding(store, generalPosition);
+  if (actual) {
+    store.ModKey(position, "AREA-WALL", num2string(sums.wall, -1));
+    store.ModKey(position, "AREA-ROOF", num2string(sums.roof, -1));
+    store.ModKey(position, "AREA-FLOOR", num2string(sums.floor, -1));
+    store.ModKey(position, "EXPOSED-FACADE-WIDTH", num2string(sums.facadeWidth, -1));
+  }
+
+  // The wall-to-floor ratio of the lighting-power curves, capped at its library limit; a zone
+  // without floor area has none.
+  double ratio = -5555.0;
+  if (area > 0.0) {
+    ratio = sums.lightingWall / area;
+    const double limit = defaults.Value("LIGHT_WALL_FLOOR_AREA_LIMIT");
+    if (ratio > limit) ratio = limit;
+  }
+  store.ModKey(position, "LIGHT-WALL/FLOOR-AREA", num2string(ratio, -1));
+
+  // One thermal-bridge method, by the building's role and the zone's notional case.
+  if (actual) {
+    fH_TR_TM_2013(defaults, tables, store);
+  } else if (store.Vcodid(compliancePosition, "S63-TYPE") == 2 && store.Vcodid(compliancePosition, "S63-STAGE") == 1) {
+    fH_TR_TM_NOT_S6(defaults, tables, store);
+  } else if (store.Vint(position, "NOT-CASE") <= kLastOlderNotionalCase) {
+    fH_TR_TM_NOT(defaults, tables, store);
+  } else {
+    fH_TR_TM_2013(defaults, tables, store);
+  }
+
+  fH_TR(defaults, tables, store);
+  fCM(defaults, tables, store);
+  fH_VENT_HEAT(defaults, tables, store);
+  fTAU_HEAT(defaults, tables, store);
+  fHEAT_QUASI_CONTINUOUS(defaults, tables, store);
+  fH_VENT_COOL(defaults, tables, store);
+  fQ_TR_HEAT(defaults, tables, store);
+  fQ_TR_COOL(defaults, tables, store);
+  fQ_VENT_HEAT(defaults, tables, store);
+  fLIGHT_ENERGY(defaults, tables, store);
+  fQ_I(defaults, tables, store);
+  fQ_SUN(defaults, tables, store);
+  fQ_SC(defaults, tables, store);
+  fQ_VENT_COOL(defaults, tables, store);
+  fQ_AUX(defaults, tables, store);
+  fR_B_HEAT(defaults, tables, store);
+  fTAU_COOL(defaults, tables, store);
+  fR_B_COOL(defaults, tables, store);
+  fQ_GAIN_HEAT(defaults, tables, store);
+  fQ_GAIN_COOL(defaults, tables, store);
+  fQ_LOSS_COOL(defaults, tables, store);
+  fQ_DEM_HEAT_ROOM(defaults, tables, store);
+  if (store.Vcodid(generalPosition, "INTERMIT-CALC") == 2) fHEAT_INTERMITTANCE(defaults, tables, store);
+  fQ_DEM_COOL_ROOM(defaults, tables, store);
+  if (store.Vcodid(generalPosition, "INTERMIT-CALC") == 2) fCOOL_INTERMITTANCE(defaults, tables, store);
+  fQ_DHW(defaults, tables, store);
+
+  if (actual && IsGuideRun(store, compliancePosition)) fCOMP_GUIDE_NO(defaults, tables, store, hvgTables);
+}
