@@ -1,5 +1,7 @@
 #include "model/envelope_rules.h"
 
+#include <charconv>
+
 #include "core/boc.h"
 #include "library/PROJECTLibraryDef.h"
 
@@ -29,6 +31,24 @@ double AreaFactor(const PROJECTDefaults& defaults, int wallType) {
     default:
       return 0.0;
   }
+}
+
+void WriteMonthlyList(BOC& store, int position, std::string_view keyword, const Monthly& values) {
+  // Six significant digits in general form: the text that the engine's number text gives.
+  char text[12 * 16 + 8];
+  char* at = text;
+  *at++ = '{';
+  *at++ = ' ';
+  for (size_t m = 0; m < values.size(); ++m) {
+    if (m > 0) {
+      *at++ = ',';
+      *at++ = ' ';
+    }
+    at = std::to_chars(at, text + sizeof text, values[m], std::chars_format::general, 6).ptr;
+  }
+  *at++ = ' ';
+  *at++ = '}';
+  store.ModKey(position, keyword, std::string_view(text, static_cast<size_t>(at - text)));
 }
 
 }  // namespace envelope

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "model/monthly_values.h"
 
 class BOC;
 class PROJECTDefaults;
@@ -51,5 +54,10 @@ std::string WeatherSuffix(const BOC& store, int generalPosition);
 // underground elements, 0 for elements against conditioned space or a space of the same kind
 // (and for any code outside the list).
 double AreaFactor(const PROJECTDefaults& defaults, int wallType);
+
+// Writes twelve monthly values into the keyword as the store's monthly list text ("{ a, b, ... }"
+// in the engine's number text), built in one buffer: every element writes three or more such
+// lists in each calculation.
+void WriteMonthlyList(BOC& store, int position, std::string_view keyword, const Monthly& values);
 
 }  // namespace envelope

@@ -11,7 +11,8 @@
 void WALL::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   // A user's wall is made large enough to hold its windows and doors; a comparison building's
   // wall is taken as generated.
-  if (envelope::IsActualBuilding(store, generalPosition)) {
+  const bool hasOpenings = !windows.empty() || !doors.empty();
+  if (hasOpenings && envelope::IsActualBuilding(store, generalPosition)) {
     double openings = 0.0;
     for (const WINDOW& window : windows) {
       openings += store.Vnum(window.position, "AREA") * store.Vnum(window.position, "MULTIPLIER");

@@ -65,11 +65,13 @@ int DoorRow(const BOC& store, int door) {
 }
 
 // The element's U-value before any ground-floor correction: the comparison table of its rule
-// set in a current comparison building, its construction's value everywhere else.
+// set (at the row that `row` gives) in a current comparison building, its construction's value
+// everywhere else.
+template <class Row>
 double BaseUValue(const PROJECTTables& tables, const BOC& store, int element, int zone, int hvac, int general,
-                  int row) {
+                  Row row) {
   if (IsCurrentComparison(store, general, zone)) {
-    return tables.Value(ComparisonTable(tables, store, hvac), row, store.Vint(zone, "NOT-CASE"));
+    return tables.Value(ComparisonTable(tables, store, hvac), row(store, element), store.Vint(zone, "NOT-CASE"));
   }
   return store.Vnum(store.Vrefid(element, "CONSTRUCTION"), "U-VALUE");
 }
@@ -94,7 +96,7 @@ double ExposedPerimeter(const BOC& store, int zone) {
 
 void WALL::fU_VALUE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   const int zone = parentPosition;
-  const double u = BaseUValue(tables, store, position, zone, grandparentPosition, generalPosition, WallRow(store, position));
+  const double u = BaseUValue(tables, store, position, zone, grandparentPosition, generalPosition, WallRow);
   double value = u;
 
   // A floor on the ground whose construction asks for it takes the slab-on-ground U-value of
@@ -128,7 +130,7 @@ void WALL::fU_VALUE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
 
 void DOOR::fU_VALUE(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   // A door's wall is its parent, the wall's zone its grandparent and the zone's system next.
-  const double u = BaseUValue(tables, store, position, grandparentPosition, greatGrandparentPosition, generalPosition,
-                              DoorRow(store, position));
+  const double u =
+      BaseUValue(tables, store, position, grandparentPosition, greatGrandparentPosition, generalPosition, DoorRow);
   store.ModKey(position, "U-VALUE", num2string(u, -1));
 }

@@ -1,5 +1,6 @@
 // A small building whose every envelope figure is worked out by hand below, on the round-figure
-// library (irradiation 100 MJ/m2, shading use 0.5, wind 4 m/s, outdoor 5 degC every month).
+// library (irradiation 100 MJ/m2, shading use 0.5, wind 4 m/s, outdoor 5 degC every month, and
+// 0.2 from the leakage at 50 Pa to that at 4 Pa).
 //
 // One zone of 100 m2, 3 m high, air permeability 5 m3/h m2 at 50 Pa, under a heating-only system:
 //   "South wall"  exterior, U 0.3, CM (100, 60), 30 m2, 10 m long, with
@@ -34,11 +35,11 @@
 //   count. B' = 100 / (0.5 x 30) = 6.66667; Rf = 1 / 0.25 = 4; dt = 0.3 + 2 (0.17 + 4 + 0.04) = 8.72;
 //   B' <= dt: U = 2 / (0.457 x 6.66667 + 8.72) = 0.169972; H-TR = 100 x 0.169972 = 16.9972;
 //   CM (8000, 8000).
-// Infiltration: Q4 = 0.1855 x 5 = 0.9275.
-//   Wind on a wall: 0.2821 x 0.9275 x (0.375 x 4^2)^0.667 = 0.864458 m3/h m2;
-//   on the shallow pitched roof: 0.2821 x 0.9275 x (0.5 x 16)^0.667 = 1.04732.
-//   Stack in a month heated to 20 degC: 0.04647 x 0.9275 x (15 x 0.23 x 3)^0.667 = 0.204857;
-//   in a month heated to 2 degC (below the outdoor 5): |5 - 2| = 3 gives 0.0700227;
+// Infiltration: Q4 = 0.2 x 5 = 1.
+//   Wind on a wall: 0.2821 x 1 x (0.375 x 4^2)^0.667 = 0.93203 m3/h m2;
+//   on the shallow pitched roof: 0.2821 x 1 x (0.5 x 16)^0.667 = 1.12918.
+//   Stack in a month heated to 20 degC: 0.04647 x 1 x (15 x 0.23 x 3)^0.667 = 0.220871;
+//   in a month heated to 2 degC (below the outdoor 5): |5 - 2| = 3 gives 0.0754962;
 //   in an unheated month (set point 0): 0.
 #include "envelope_support.h"
 
@@ -158,12 +159,12 @@ TEST(HandBuilding, EveryElementGivesTheFiguresWorkedOutByHand) {
     ExpectMonths(b, unexposed, "U-INF-STACK-WALL", Twelve(0));
   }
 
-  const double heated = 0.204857;
-  const std::vector<double> stack = {heated, heated, heated, heated, heated, 0, 0, 0, heated, heated, heated, 0.0700227};
+  const double heated = 0.220871;
+  const std::vector<double> stack = {heated, heated, heated, heated, heated, 0, 0, 0, heated, heated, heated, 0.0754962};
   for (const char* exposed : {"South wall", "East wall", "Roof"}) ExpectMonths(b, exposed, "U-INF-STACK-WALL", stack);
-  ExpectMonths(b, "South wall", "U-INF-WIND-WALL", Twelve(0.864458));
-  ExpectMonths(b, "East wall", "U-INF-WIND-WALL", Twelve(0.864458));
-  ExpectMonths(b, "Roof", "U-INF-WIND-WALL", Twelve(1.04732));
+  ExpectMonths(b, "South wall", "U-INF-WIND-WALL", Twelve(0.93203));
+  ExpectMonths(b, "East wall", "U-INF-WIND-WALL", Twelve(0.93203));
+  ExpectMonths(b, "Roof", "U-INF-WIND-WALL", Twelve(1.12918));
 
   EXPECT_TRUE(b.Store().Diagnostics().errors.empty());
 }

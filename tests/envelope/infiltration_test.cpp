@@ -1,10 +1,11 @@
 // Wind and stack infiltration per m2 of element by element kind, and what switches it off. Round
-// figures: wind 4 m/s on every face, outdoor 5 degC, zone 3 m high heated to 20 degC, so that
-//   Q4 = 0.1855 x Q50;
+// figures: wind 4 m/s on every face, outdoor 5 degC, 0.2 from the 50 Pa leakage to the 4 Pa one,
+// zone 3 m high heated to 20 degC, so that
+//   Q4 = 0.2 x Q50;
 //   wind = 0.2821 x Q4 x (Cp x 16)^0.667 with Cp 0.375 (walls and roofs exposed like walls),
 //     0.6 (flat roofs), 0.5 (shallow pitched roofs);
 //   stack = 0.04647 x Q4 x (|5 - set point| x 0.23 x 3)^0.667.
-// For Q50 = 5 (Q4 = 0.9275): wind 0.864458, 1.18275 and 1.04732; stack at 20 degC 0.204857.
+// For Q50 = 5 (Q4 = 1): wind 0.93203, 1.2752 and 1.12918; stack at 20 degC 0.220871.
 #include "envelope_support.h"
 
 #include <string>
@@ -60,15 +61,15 @@ TEST(Infiltration, ByElementKind) {
                               Element("Ground floor", "Floor or Ceiling", "Underground", "0") +
                               Element("Party wall", "Wall", "Same", "90"));
   const std::vector<Case> cases = {
-      {"Wall", 0.864458, 0.204857},
+      {"Wall", 0.93203, 0.220871},
       // A roof in a flat pitch class is a flat roof whatever its kind says.
-      {"Flat roof", 1.18275, 0.204857},
-      {"Flat roof, shallow kind", 1.18275, 0.204857},
+      {"Flat roof", 1.2752, 0.220871},
+      {"Flat roof, shallow kind", 1.2752, 0.220871},
       // Pitched roofs of the kinds above 20 degrees take the wall's coefficient.
-      {"Steep roof", 0.864458, 0.204857},
-      {"Medium roof", 0.864458, 0.204857},
-      {"Shallow roof", 1.04732, 0.204857},
-      {"Exposed floor", 0.864458, 0.204857},
+      {"Steep roof", 0.93203, 0.220871},
+      {"Medium roof", 0.93203, 0.220871},
+      {"Shallow roof", 1.12918, 0.220871},
+      {"Exposed floor", 0.93203, 0.220871},
       // Only exterior elements leak.
       {"Ventilated wall", 0, 0},
       {"Unheated-side wall", 0, 0},
@@ -94,7 +95,7 @@ TEST(Infiltration, AnAirtightZoneHasNone) {
 
 // The stack flow takes the set point the zone holds when its walls are calculated: none in an
 // unheated month, and the size of the difference when it is warmer outside than the set point
-// (|5 - 2| = 3: 0.04647 x 0.9275 x (3 x 0.69)^0.667 = 0.0700227). The wind flow is the same in
+// (|5 - 2| = 3: 0.04647 x 1 x (3 x 0.69)^0.667 = 0.0754962). The wind flow is the same in
 // every month.
 TEST(Infiltration, StackFollowsTheHeatingSetPoint) {
   QuietLog log;
@@ -102,11 +103,11 @@ TEST(Infiltration, StackFollowsTheHeatingSetPoint) {
   b.Set("Zone", "HEAT-SET-POINT", "{ 20, 0, -1, 2, 20, 20, 20, 20, 20, 20, 20, 20 }");
   b.CalcEnvelope();
   const std::vector<double> stack = b.List("Wall", "U-INF-STACK-WALL");
-  EXPECT_NEAR(stack[0], 0.204857, 1e-5);
+  EXPECT_NEAR(stack[0], 0.220871, 1e-5);
   EXPECT_EQ(stack[1], 0);
   EXPECT_EQ(stack[2], 0);
-  EXPECT_NEAR(stack[3], 0.0700227, 1e-6);
-  for (double w : b.List("Wall", "U-INF-WIND-WALL")) EXPECT_NEAR(w, 0.864458, 1e-5);
+  EXPECT_NEAR(stack[3], 0.0754962, 1e-6);
+  for (double w : b.List("Wall", "U-INF-WIND-WALL")) EXPECT_NEAR(w, 0.93203, 1e-5);
 }
 
 // The conversion from 50 Pa is chosen by the eighth value of the zone's activity check list; a
