@@ -55,6 +55,11 @@ std::string WeatherSuffix(const BOC& store, int generalPosition);
 // (and for any code outside the list).
 double AreaFactor(const PROJECTDefaults& defaults, int wallType);
 
+// The store position of the construction that the wall or door names. An element that names
+// none (a wall may leave it out) stops the run with a message naming the element: its U-value
+// and heat capacity come from its construction.
+int ConstructionOf(const BOC& store, int element);
+
 // Writes twelve monthly values into the keyword as the store's monthly list text ("{ a, b, ... }"
 // in the engine's number text), built in one buffer: every element writes three or more such
 // lists in each calculation.

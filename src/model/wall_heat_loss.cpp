@@ -63,7 +63,7 @@ void WALL::fH_TR(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
 void WALL::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   // An element between two spaces of the same kind stores heat from both sides.
   const double factor = store.Vnum(position, "NET-AREA") * (store.Vcodid(position, "TYPE") == kAgainstSame ? 2.0 : 1.0);
-  store.ModKey(position, "CM", CapacityText(store, store.Vrefid(position, "CONSTRUCTION"), factor));
+  store.ModKey(position, "CM", CapacityText(store, ConstructionOf(store, position), factor));
 }
 
 void WALL::fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
@@ -89,7 +89,7 @@ void DOOR::fH_TR(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
 }
 
 void DOOR::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
-  store.ModKey(position, "CM", CapacityText(store, store.Vrefid(position, "CONSTRUCTION"), store.Vnum(position, "AREA")));
+  store.ModKey(position, "CM", CapacityText(store, ConstructionOf(store, position), store.Vnum(position, "AREA")));
 }
 
 void DOOR::fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {

@@ -73,7 +73,7 @@ double BaseUValue(const PROJECTTables& tables, const BOC& store, int element, in
   if (IsCurrentComparison(store, general, zone)) {
     return tables.Value(ComparisonTable(tables, store, hvac), row(store, element), store.Vint(zone, "NOT-CASE"));
   }
-  return store.Vnum(store.Vrefid(element, "CONSTRUCTION"), "U-VALUE");
+  return store.Vnum(ConstructionOf(store, element), "U-VALUE");
 }
 
 // The exposed perimeter of a zone: the lengths of its exterior-facing walls (walls proper that
@@ -102,7 +102,7 @@ void WALL::fU_VALUE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
   // A floor on the ground whose construction asks for it takes the slab-on-ground U-value of
   // EN ISO 13370 from the zone's floor area and exposed perimeter.
   if (store.Vcodid(position, "TYPE-ENV") == kFloor && store.Vcodid(position, "TYPE") == kUnderground &&
-      store.Vcodid(store.Vrefid(position, "CONSTRUCTION"), "U-VALUE-CORR") == kGroundFloorCorrection) {
+      store.Vcodid(ConstructionOf(store, position), "U-VALUE-CORR") == kGroundFloorCorrection) {
     const double perimeter = ExposedPerimeter(store, zone);
     if (perimeter > 0.0) {
       const bool actual = IsActualBuilding(store, generalPosition);

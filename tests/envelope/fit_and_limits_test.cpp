@@ -156,4 +156,22 @@ TEST(Limits, OpeningBridgesWithNothingToJoinAreLeftOut) {
   EXPECT_DOUBLE_EQ(b.Num("Plain wall", "H-TR"), 3);
 }
 
+// A wall may leave its construction out in the input, but then it has no U-value or heat
+// capacity: the calculation stops naming the wall, never reading another object.
+TEST(Limits, AWallWithoutConstructionIsAStopNamingIt) {
+  QuietLog log;
+  const std::string text = envelope_testing::Preamble() + envelope_testing::kConstructions + envelope_testing::System() +
+                           envelope_testing::Zone("Zone") +
+                           Object("Bare wall", "WALL",
+                                  "   TYPE-ENV = Wall\n   TYPE = Exterior\n   ORIENTATION = North\n   AREA = 10\n");
+  Building b = Load(log, text, RoundFigures());
+  ASSERT_FALSE(b.loaded.stopped) << b.Why(log);
+  const RunStop stop = testing_support::ExpectStop([&] { b.CalcEnvelope(); });
+  EXPECT_EQ(stop.status(), 1);
+  EXPECT_NE(log.Console().find("ERROR: WALL \"Bare wall\" in " + b.loaded.inputPath +
+                               " names no CONSTRUCTION: its U-value and heat capacity cannot be calculated"),
+            std::string::npos)
+      << log.Console();
+}
+
 }  // namespace
