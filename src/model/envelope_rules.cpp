@@ -29,9 +29,9 @@ std::string WeatherSuffix(const BOC& store, int generalPosition) {
 
 double AreaFactor(const PROJECTDefaults& defaults, int wallType) {
   switch (wallType) {
-    case 1:
-    case 2:
-    case 3:
+    case kExterior:
+    case kStronglyVentilated:
+    case kUnheated:
     case kUnderground:
       return defaults.Value("D011");
     default:

@@ -23,8 +23,10 @@ inline constexpr int kFloor = 3;
 // ground-floor U-value; elements against conditioned space or a space of the same kind lose no
 // heat through their area.
 inline constexpr int kExterior = 1;
-inline constexpr int kUnderground = 5;
+inline constexpr int kStronglyVentilated = 2;
+inline constexpr int kUnheated = 3;
 inline constexpr int kAgainstConditioned = 4;
+inline constexpr int kUnderground = 5;
 inline constexpr int kAgainstSame = 6;
 
 // "ORIENTATION" codes 1 to 8 are the compass points in 45-degree steps; 9 is horizontal.

@@ -76,9 +76,9 @@ double BaseUValue(const PROJECTTables& tables, const BOC& store, int element, in
   return store.Vnum(ConstructionOf(store, element), "U-VALUE");
 }
 
-// The exposed perimeter of a zone: the lengths of its exterior-facing walls (walls proper that
-// lose heat through their area), that is of the wall objects after the zone in the store up to
-// the next zone.
+// The exposed perimeter of a zone: the lengths of its walls proper that lose heat through their
+// area (all but those against conditioned space or a space of the same kind), taken from the
+// wall objects that follow the zone in the store up to the next zone.
 double ExposedPerimeter(const BOC& store, int zone) {
   double perimeter = 0.0;
   for (int i = zone + 1, n = store.ObjectCount(); i < n; ++i) {
