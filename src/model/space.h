@@ -46,9 +46,10 @@ struct SPACE : VARNObject {
   std::deque<WALL> walls;
   std::deque<FAN> fans;
 
-  // The heating set points that the stratification step last wrote on this zone. When the store
-  // still holds them, the zone has been calculated again without a new set-up, and the step
-  // starts again from the set points it found the first time, so the rise counts once.
+  // The heating set points that the stratification step last wrote on this zone. While the store
+  // still holds them, no set-up has written the zone's set points since, so a new calculation
+  // starts again from the set points found before the rise (the "-ORI" copy): the rise counts
+  // once, and the walls, calculated first, see the set points before it.
   std::optional<Monthly> raisedHeatSetPoints;
 
   // ---- Ventilation set-up and outdoor-air flows (run by the HVAC system before its zones) ----
@@ -72,6 +73,11 @@ struct SPACE : VARNObject {
 
   // ---- Heating set points and stratification rise ----
   void fHEAT_QUASI_CONTINUOUS(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The zone's heating set points before any rise of an earlier calculation.
+  Monthly HeatSetPointsBeforeRise(const BOC& store) const;
+  // Puts those back in the store when an earlier calculation left its rise there; run as the
+  // zone's calculation starts, before its walls.
+  void RestoreHeatSetPoints(BOC& store);
 
   // ---- Transmission losses ----
   void fQ_TR_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);

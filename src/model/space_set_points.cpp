@@ -22,11 +22,23 @@ double Gradient(const BOC& store, const PROJECTTables& tables, int zone, int hva
 
 }  // namespace
 
+Monthly SPACE::HeatSetPointsBeforeRise(const BOC& store) const {
+  const Monthly held = ReadMonthly(store, position, "HEAT-SET-POINT");
+  if (raisedHeatSetPoints && *raisedHeatSetPoints == held) return ReadMonthly(store, position, "HEAT-SET-POINT-ORI");
+  return held;
+}
+
+void SPACE::RestoreHeatSetPoints(BOC& store) {
+  if (!raisedHeatSetPoints) return;
+  if (*raisedHeatSetPoints == ReadMonthly(store, position, "HEAT-SET-POINT")) {
+    const Monthly found = ReadMonthly(store, position, "HEAT-SET-POINT-ORI");
+    if (found != *raisedHeatSetPoints) WriteMonthly(store, position, "HEAT-SET-POINT", found);
+  }
+  raisedHeatSetPoints.reset();
+}
+
 void SPACE::fHEAT_QUASI_CONTINUOUS(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
-  Monthly found = ReadMonthly(store, position, "HEAT-SET-POINT");
-  // Calculated again without a new set-up: the set points in the store are the ones this step
-  // raised, and the ones it found then are the "-ORI" copy.
-  if (raisedHeatSetPoints && *raisedHeatSetPoints == found) found = ReadMonthly(store, position, "HEAT-SET-POINT-ORI");
+  const Monthly found = HeatSetPointsBeforeRise(store);
   WriteMonthly(store, position, "HEAT-SET-POINT-ORI", found);
   WriteMonthly(store, position, "SB-SET-POINT-ORI", ReadMonthly(store, position, "SB-SET-POINT"));
   WriteMonthly(store, position, "HEAT-SET-AVE-ORI", ReadMonthly(store, position, "HEAT-SET-AVE"));

@@ -1,12 +1,16 @@
 // Zone ventilation set-up and monthly outdoor-air flows: a zone ventilated by its HVAC system
 // takes the system's heat recovery, and the zone's outdoor air is split into its mechanical and
-// its natural part for the heating and the cooling balance.
+// its natural part for the heating and the cooling balance. The system runs these on every zone
+// it serves before it calculates any of them.
 #include "core/auxiliar.h"
 #include "core/boc.h"
 #include "model/space.h"
 #include "model/space_balance.h"
 
 void SPACE::fVENT_ZONE_HVAC(PROJECTDefaults&, PROJECTTables&, BOC& store) {
+  // The first step of the zone's calculation: a zone calculated again without a new set-up
+  // starts from the heating set points before the stratification rise of the last calculation.
+  RestoreHeatSetPoints(store);
   if (store.Vcodid(position, "VENT-ZONE-HVAC") != 2) return;
   // Comparison buildings keep the heat recovery that their generated input gives.
   if (store.Vcod(generalPosition, "ACT-NOT") != "ACT") return;

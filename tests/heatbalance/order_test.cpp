@@ -5,6 +5,7 @@
 #include "heat_balance_support.h"
 
 #include <string>
+#include <vector>
 
 using heat_balance_testing::Every;
 using heat_balance_testing::Fixture;
@@ -49,8 +50,10 @@ TEST(CalculationOrder, InfiltrationBeforeTheStratificationRiseLossesAfterIt) {
   // The walls are calculated first: their stack flows are those of the set points as found,
   // with or without the rise that follows.
   for (size_t w = 0; w < zr.walls.size(); ++w) {
-    EXPECT_EQ(rise.Store().Vlnum(zr.walls[w].position, "U-INF-STACK-WALL"),
-              fan.Store().Vlnum(zf.walls[w].position, "U-INF-STACK-WALL"));
+    const std::vector<double> stack = rise.Store().Vlnum(zr.walls[w].position, "U-INF-STACK-WALL");
+    EXPECT_EQ(stack, fan.Store().Vlnum(zf.walls[w].position, "U-INF-STACK-WALL"));
+    ASSERT_EQ(stack.size(), 12u);
+    EXPECT_GT(stack[0], 0);  // a heated month has a stack flow to compare
   }
   EXPECT_EQ(rise.Months(zr.position, "H-INF-HEAT"), fan.Months(zf.position, "H-INF-HEAT"));
   // The heating losses and the demand use the raised set points.
@@ -65,6 +68,21 @@ TEST(CalculationOrder, InfiltrationBeforeTheStratificationRiseLossesAfterIt) {
   }
   EXPECT_GT(rise.Months(zr.position, "Q-TR-HEAT")[0], fan.Months(zf.position, "Q-TR-HEAT")[0]);
   EXPECT_GE(rise.Num(zr.position, "Q-DEM-HEAT-ROOM"), fan.Num(zf.position, "Q-DEM-HEAT-ROOM"));
+}
+
+// Calculated again without a new set-up, the zone starts from the set points before the rise:
+// the walls see the same set points and every result repeats.
+TEST(CalculationOrder, ASecondCalculationStartsFromTheSetPointsBeforeTheRise) {
+  QuietLog log;
+  Fixture f(log, OfficeZone("   DESTRAT-FAN = NO\n"));
+  ASSERT_TRUE(f.Loaded());
+  Calculate(f);
+  const std::vector<std::string> first = f.Snapshot(f.Zone().position);
+  const std::vector<double> stack = f.Store().Vlnum(f.Zone().walls[0].position, "U-INF-STACK-WALL");
+  Calculate(f);
+  EXPECT_EQ(f.Snapshot(f.Zone().position), first);
+  EXPECT_EQ(f.Store().Vlnum(f.Zone().walls[0].position, "U-INF-STACK-WALL"), stack);
+  EXPECT_NE(f.Months(f.Zone().position, "HEAT-SET-POINT"), f.Months(f.Zone().position, "HEAT-SET-POINT-ORI"));
 }
 
 TEST(CalculationOrder, CoolingTimeConstantCountsTheNightCoefficient) {

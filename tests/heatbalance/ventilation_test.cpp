@@ -120,9 +120,9 @@ TEST(VentilationCoefficients, HeatRecoveryForHeatingAndCooling) {
 }
 
 // Two exterior walls of 50 m2 and an internal one, in a zone of 100 m2 with a permeability of
-// 5 m3/h m2: the reference flow is 0.185 x 5 = 0.925 m3/h m2 (the shipped 4 Pa factor) and the
-// interaction term 0.14 x W x S / 0.925. Heating infiltration 1.2 x 100 x T / 3.6 W/K.
-//   January, wind 2 and stack 2: T = 2 + 0.14 x 4 / 0.925 = 2.605405, 86.8468 W/K;
+// 5 m3/h m2: with the library's 4 Pa factor k the reference flow is 5 k m3/h m2, and the flows of
+// the walls combine as max(W, S) + 0.14 W S / (5 k). Heating infiltration 1.2 x 100 x T / 3.6 W/K.
+//   January, wind 2 and stack 2: T = 2 + 0.56 / (5 k);
 //   February, wind 2 and no stack (not heated): T = 2, 66.6667 W/K;
 //   March, stack 3 and no wind: T = 3, 100 W/K, and nothing for cooling, which counts the wind alone.
 TEST(VentilationCoefficients, WindAndStackInfiltration) {
@@ -149,8 +149,9 @@ TEST(VentilationCoefficients, WindAndStackInfiltration) {
   const Monthly total = f.Months(z.position, "U-INF-TOT-ZONE-H");
   const Monthly heating = f.Months(z.position, "H-INF-HEAT");
   const Monthly cooling = f.Months(z.position, "H-INF-COOL");
-  EXPECT_TRUE(Near6(2.605405, total[0]));
-  EXPECT_TRUE(Near6(86.8468, heating[0]));
+  const double q4 = 5 * project_testing::Shipped().tables.Value("tn50Q4", 1, 1);
+  EXPECT_TRUE(Near6(2 + 0.56 / q4, total[0]));
+  EXPECT_TRUE(Near6(1.2 * 100 * (2 + 0.56 / q4) / 3.6, heating[0]));
   EXPECT_TRUE(Near6(66.6667, heating[1]));
   EXPECT_TRUE(Near6(100, heating[2]));
   EXPECT_TRUE(Near6(66.6667, cooling[0]));
