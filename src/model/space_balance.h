@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/envelope_rules.h"
 #include "model/monthly_values.h"
 
 class BOC;
@@ -26,6 +27,12 @@ inline constexpr int kLastOlderNotionalCase = 8;
 // a / (a + 1) at x = 1. Above 1 it is evaluated with negative powers, which stay finite for the
 // large exponents of a zone with a long time constant.
 double Utilisation(double x, double a);
+
+// Writes a monthly list in the store's list text, formatted in one buffer (every zone writes some
+// fifty of them in each calculation).
+inline void WriteList(BOC& store, int i, std::string_view K, const Monthly& values) {
+  envelope::WriteMonthlyList(store, i, K, values);
+}
 
 inline double Sum(const Monthly& values) {
   double sum = 0.0;

@@ -38,7 +38,7 @@ void SPACE::fTAU_HEAT(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   const Monthly infiltration = ReadMonthly(store, position, "H-INF-HEAT");
   Monthly tau;
   for (size_t m = 0; m < 12; ++m) tau[m] = TimeConstant(capacity, (ventilation[m] + infiltration[m]) + transmission);
-  WriteMonthly(store, position, "TAU-HEAT", tau);
+  heat_balance::WriteList(store, position, "TAU-HEAT", tau);
 }
 
 void SPACE::fTAU_COOL(PROJECTDefaults&, PROJECTTables&, BOC& store) {
@@ -51,5 +51,5 @@ void SPACE::fTAU_COOL(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   for (size_t m = 0; m < 12; ++m) {
     tau[m] = TimeConstant(capacity, (ventilation[m] + infiltration[m]) + transmission + night[m]);
   }
-  WriteMonthly(store, position, "TAU-COOL", tau);
+  heat_balance::WriteList(store, position, "TAU-COOL", tau);
 }

@@ -10,7 +10,7 @@
 void SPACE::fQ_I(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   const double area = store.Vnum(position, "AREA");
   const Monthly ventilationTerm{};
-  WriteMonthly(store, position, "Q-I-VENT", ventilationTerm);
+  heat_balance::WriteList(store, position, "Q-I-VENT", ventilationTerm);
   const Monthly people = ReadMonthly(store, position, "PERS-HG-SEN");
   const Monthly equipment = ReadMonthly(store, position, "EQUP-HG-SEN");
   const Monthly lighting = heat_balance::ReadStepMonthly(store, position, "Q-I-LI");
@@ -29,7 +29,7 @@ void SPACE::fQ_I(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   for (size_t m = 0; m < 12; ++m) {
     gains[m] = (people[m] + equipment[m]) * area * toMj[m] + lighting[m] + ventilationTerm[m];
   }
-  WriteMonthly(store, position, "Q-I", gains);
+  heat_balance::WriteList(store, position, "Q-I", gains);
 }
 
 void SPACE::fQ_GAIN_HEAT(PROJECTDefaults&, PROJECTTables&, BOC& store) {
@@ -44,7 +44,7 @@ void SPACE::fQ_GAIN_HEAT(PROJECTDefaults&, PROJECTTables&, BOC& store) {
     // Collector heat delivered straight to the zone is used in full.
     useful[m] = (internal[m] + solar[m] + opaque[m] + collector[m]) * utilisation[m] + direct[m];
   }
-  WriteMonthly(store, position, "Q-GAIN-HEAT", useful);
+  heat_balance::WriteList(store, position, "Q-GAIN-HEAT", useful);
 }
 
 void SPACE::fQ_GAIN_COOL(PROJECTDefaults&, PROJECTTables&, BOC& store) {
@@ -54,5 +54,5 @@ void SPACE::fQ_GAIN_COOL(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   const Monthly collector = ReadMonthly(store, position, "Q-SC-COOL");
   Monthly gains;
   for (size_t m = 0; m < 12; ++m) gains[m] = internal[m] + solar[m] + opaque[m] + collector[m];
-  WriteMonthly(store, position, "Q-GAIN-COOL", gains);
+  heat_balance::WriteList(store, position, "Q-GAIN-COOL", gains);
 }

@@ -45,9 +45,9 @@ void SPACE::fHEAT_INTERMITTANCE(PROJECTDefaults&, PROJECTTables& tables, BOC& st
     if (tau[m] != 0 && tau[m] != heat_balance::kUndefined) red[m] = Reduction(tau0, tau[m], ratio[m], f);
     demand[m] *= red[m];
   }
-  WriteMonthly(store, position, "Q-DEM-HEAT-M-ROOM", demand);
+  heat_balance::WriteList(store, position, "Q-DEM-HEAT-M-ROOM", demand);
   store.ModKey(position, "Q-DEM-HEAT-ROOM", num2string(heat_balance::Sum(demand), -1));
-  WriteMonthly(store, position, "HEAT-INTERMIT-RED", red);
+  heat_balance::WriteList(store, position, "HEAT-INTERMIT-RED", red);
 }
 
 void SPACE::fCOOL_INTERMITTANCE(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
@@ -71,7 +71,7 @@ void SPACE::fCOOL_INTERMITTANCE(PROJECTDefaults&, PROJECTTables& tables, BOC& st
     }
     demand[m] *= red[m];
   }
-  WriteMonthly(store, position, CoolingKeyword("Q-DEM-COOL-M-ROOM", family), demand);
+  heat_balance::WriteList(store, position, CoolingKeyword("Q-DEM-COOL-M-ROOM", family), demand);
   store.ModKey(position, CoolingKeyword("Q-DEM-COOL-ROOM", family), num2string(heat_balance::Sum(demand), -1));
-  WriteMonthly(store, position, CoolingKeyword("COOL-INTERMIT-RED", family), red);
+  heat_balance::WriteList(store, position, CoolingKeyword("COOL-INTERMIT-RED", family), red);
 }

@@ -134,8 +134,8 @@ void SPACE::fQ_VENT_COOL_NC(PROJECTDefaults& defaults, PROJECTTables& tables, BO
     flow[m] = Quotient(found, area);
     ratio[m] = largestFlow > 0 ? found / largestFlow : 0.0;
   }
-  WriteMonthly(store, position, "H-VENT-COOL-NC", coefficient);
-  WriteMonthly(store, position, "Q-VENT-COOL-NC", loss);
-  WriteMonthly(store, position, "OPT-FLOW-NC", flow);
-  WriteMonthly(store, position, "RATIO-OPT-MAX-NC", ratio);
+  heat_balance::WriteList(store, position, "H-VENT-COOL-NC", coefficient);
+  heat_balance::WriteList(store, position, "Q-VENT-COOL-NC", loss);
+  heat_balance::WriteList(store, position, "OPT-FLOW-NC", flow);
+  heat_balance::WriteList(store, position, "RATIO-OPT-MAX-NC", ratio);
 }

@@ -32,16 +32,16 @@ void SPACE::RestoreHeatSetPoints(BOC& store) {
   if (!raisedHeatSetPoints) return;
   if (*raisedHeatSetPoints == ReadMonthly(store, position, "HEAT-SET-POINT")) {
     const Monthly found = ReadMonthly(store, position, "HEAT-SET-POINT-ORI");
-    if (found != *raisedHeatSetPoints) WriteMonthly(store, position, "HEAT-SET-POINT", found);
+    if (found != *raisedHeatSetPoints) heat_balance::WriteList(store, position, "HEAT-SET-POINT", found);
   }
   raisedHeatSetPoints.reset();
 }
 
 void SPACE::fHEAT_QUASI_CONTINUOUS(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   const Monthly found = HeatSetPointsBeforeRise(store);
-  WriteMonthly(store, position, "HEAT-SET-POINT-ORI", found);
-  WriteMonthly(store, position, "SB-SET-POINT-ORI", ReadMonthly(store, position, "SB-SET-POINT"));
-  WriteMonthly(store, position, "HEAT-SET-AVE-ORI", ReadMonthly(store, position, "HEAT-SET-AVE"));
+  heat_balance::WriteList(store, position, "HEAT-SET-POINT-ORI", found);
+  heat_balance::WriteList(store, position, "SB-SET-POINT-ORI", ReadMonthly(store, position, "SB-SET-POINT"));
+  heat_balance::WriteList(store, position, "HEAT-SET-AVE-ORI", ReadMonthly(store, position, "HEAT-SET-AVE"));
 
   Monthly raised = found;
   if (store.Vcod(position, "DESTRAT-FAN") == "NO") {
@@ -55,7 +55,7 @@ void SPACE::fHEAT_QUASI_CONTINUOUS(PROJECTDefaults& defaults, PROJECTTables& tab
       if (outdoor[m] > found[m] && raised[m] > outdoor[m]) raised[m] = outdoor[m];
     }
   }
-  WriteMonthly(store, position, "HEAT-SET-POINT", raised);
+  heat_balance::WriteList(store, position, "HEAT-SET-POINT", raised);
   store.ModKey(position, "HEAT-INTERMIT-FLAG", "{ 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }");
   // What a later reader of the store sees: the six-digit values.
   raisedHeatSetPoints = ReadMonthly(store, position, "HEAT-SET-POINT");

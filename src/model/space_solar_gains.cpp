@@ -36,13 +36,13 @@ void SPACE::fQ_SUN(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
     for (size_t m = 0; m < 12; ++m) opaque[m] += gain[m] * wallMultiplier;
   }
 
-  WriteMonthly(store, position, "Q-SUN-T", glazing);
+  heat_balance::WriteList(store, position, "Q-SUN-T", glazing);
   // April to September, MJ to kWh.
   double summer = 0.0;
   for (size_t m = 3; m <= 8; ++m) summer += glazing[m];
   store.ModKey(position, "SOLAR-GAIN", num2string(summer / 3.6, -1));
-  WriteMonthly(store, position, "Q-SUN", glazing);
-  WriteMonthly(store, position, "Q-SUN-NT", opaque);
+  heat_balance::WriteList(store, position, "Q-SUN", glazing);
+  heat_balance::WriteList(store, position, "Q-SUN-NT", opaque);
 
   double peak = 0.0;
   for (int m = 1; m <= 12; ++m) {
@@ -82,8 +82,8 @@ void SPACE::fQ_SC(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
       }
     }
   }
-  WriteMonthly(store, position, "Q-SC-HEAT", heating);
-  WriteMonthly(store, position, "Q-SC-HEAT-DIRECT", direct);
-  WriteMonthly(store, position, "Q-SC-COOL", cooling);
-  WriteMonthly(store, position, "SC-KWH-AUX", fanEnergy);
+  heat_balance::WriteList(store, position, "Q-SC-HEAT", heating);
+  heat_balance::WriteList(store, position, "Q-SC-HEAT-DIRECT", direct);
+  heat_balance::WriteList(store, position, "Q-SC-COOL", cooling);
+  heat_balance::WriteList(store, position, "SC-KWH-AUX", fanEnergy);
 }

@@ -26,7 +26,7 @@ Monthly TransmissionLoss(const PROJECTDefaults& defaults, const PROJECTTables& t
 void SPACE::fQ_TR_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   const Monthly loss = TransmissionLoss(defaults, tables, heat_balance::WeatherSuffix(store, generalPosition),
                                         store.Vnum(position, "H-TR"), ReadMonthly(store, position, "HEAT-SET-POINT"));
-  WriteMonthly(store, position, "Q-TR-HEAT", loss);
+  heat_balance::WriteList(store, position, "Q-TR-HEAT", loss);
 }
 
 void SPACE::fQ_TR_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
@@ -36,5 +36,5 @@ void SPACE::fQ_TR_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
                                         store.Vnum(position, "H-TR"), setPoints);
   const heat_balance::CoolingFamily family = heat_balance::CoolingFamilyOf(store, generalPosition);
   if (family == heat_balance::CoolingFamily::None) return;
-  WriteMonthly(store, position, heat_balance::CoolingKeyword("Q-TR-COOL", family), loss);
+  heat_balance::WriteList(store, position, heat_balance::CoolingKeyword("Q-TR-COOL", family), loss);
 }

@@ -54,7 +54,7 @@ void SPACE::fR_B_HEAT(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
     const double losses = transmission[m] + ventilation[m];
     ratio[m] = losses == 0 ? heat_balance::kUndefined : (internal[m] + solar[m] + opaque[m] + collector[m]) / losses;
   }
-  WriteMonthly(store, position, "GAIN-LOSS-RATIO-H", ratio);
+  heat_balance::WriteList(store, position, "GAIN-LOSS-RATIO-H", ratio);
 
   // With intermittent heating described by the heating modes each month takes its own row.
   const bool byMode = store.Vcodid(generalPosition, "INTERMIT-CALC") == 1;
@@ -71,8 +71,8 @@ void SPACE::fR_B_HEAT(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
       eta[m] = heat_balance::Utilisation(ratio[m], a[m]);
     }
   }
-  WriteMonthly(store, position, "R-B-HEAT", eta);
-  WriteMonthly(store, position, "A-FACTOR-HEAT", a);
+  heat_balance::WriteList(store, position, "R-B-HEAT", eta);
+  heat_balance::WriteList(store, position, "A-FACTOR-HEAT", a);
 }
 
 void SPACE::fR_B_COOL(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
@@ -89,7 +89,7 @@ void SPACE::fR_B_COOL(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
     const double total = losses.transmission[m] + losses.ventilation[m] + losses.night[m];
     ratio[m] = (gains == 0 || total <= 0) ? heat_balance::kUndefined : total / gains;
   }
-  WriteMonthly(store, position, heat_balance::CoolingKeyword("GAIN-LOSS-RATIO-C", family), ratio);
+  heat_balance::WriteList(store, position, heat_balance::CoolingKeyword("GAIN-LOSS-RATIO-C", family), ratio);
 
   const Monthly a = Exponents(tables, "tTCcool", ReadMonthly(store, position, "TAU-COOL"), [&](size_t m) {
     return store.V1lint(position, "COOL-MODE", static_cast<int>(m));
@@ -102,8 +102,8 @@ void SPACE::fR_B_COOL(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
       eta[m] = heat_balance::Utilisation(ratio[m], a[m]);
     }
   }
-  WriteMonthly(store, position, heat_balance::CoolingKeyword("R-B-COOL", family), eta);
-  WriteMonthly(store, position, heat_balance::CoolingKeyword("A-FACTOR-COOL", family), a);
+  heat_balance::WriteList(store, position, heat_balance::CoolingKeyword("R-B-COOL", family), eta);
+  heat_balance::WriteList(store, position, heat_balance::CoolingKeyword("A-FACTOR-COOL", family), a);
 }
 
 void SPACE::fQ_LOSS_COOL(PROJECTDefaults&, PROJECTTables&, BOC& store) {
@@ -115,5 +115,5 @@ void SPACE::fQ_LOSS_COOL(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   for (size_t m = 0; m < 12; ++m) {
     utilised[m] = eta[m] * (losses.transmission[m] + losses.ventilation[m] + losses.night[m]);
   }
-  WriteMonthly(store, position, heat_balance::CoolingKeyword("Q-LOSS-COOL", family), utilised);
+  heat_balance::WriteList(store, position, heat_balance::CoolingKeyword("Q-LOSS-COOL", family), utilised);
 }

@@ -65,8 +65,8 @@ void SPACE::fH_VENT_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& 
   double q4 = factor * store.Vnum(position, "Q50-INF");
   if (q4 == 0) q4 = factor * 0.01;
 
-  WriteMonthly(store, position, "U-INF-WIND-ZONE-H", inf.wind);
-  WriteMonthly(store, position, "U-INF-STACK-ZONE-H", inf.stack);
+  heat_balance::WriteList(store, position, "U-INF-WIND-ZONE-H", inf.wind);
+  heat_balance::WriteList(store, position, "U-INF-STACK-ZONE-H", inf.stack);
   const double interaction = defaults.Value("dU_INF7");
   Monthly total{};
   if (area != 0) {
@@ -75,7 +75,7 @@ void SPACE::fH_VENT_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& 
       total[m] = inf.exposedArea / area * (std::max(w, s) + Quotient(interaction * w * s, q4));
     }
   }
-  WriteMonthly(store, position, "U-INF-TOT-ZONE-H", total);
+  heat_balance::WriteList(store, position, "U-INF-TOT-ZONE-H", total);
 
   const double air = defaults.Value("D014");
   Monthly ventilation, infiltration;
@@ -83,8 +83,8 @@ void SPACE::fH_VENT_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& 
     ventilation[m] = air * area * (mechanical[m] * (1 - e) + natural[m]);
     infiltration[m] = air * area * total[m] / 3.6;
   }
-  WriteMonthly(store, position, "H-VENT-HEAT", ventilation);
-  WriteMonthly(store, position, "H-INF-HEAT", infiltration);
+  heat_balance::WriteList(store, position, "H-VENT-HEAT", ventilation);
+  heat_balance::WriteList(store, position, "H-INF-HEAT", infiltration);
 }
 
 void SPACE::fH_VENT_COOL(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
@@ -102,6 +102,6 @@ void SPACE::fH_VENT_COOL(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) 
     ventilation[m] = air * area * (mechanical[m] * (1 - e) + natural[m]);
     infiltration[m] = air * area * flow / 3.6;
   }
-  WriteMonthly(store, position, "H-VENT-COOL", ventilation);
-  WriteMonthly(store, position, "H-INF-COOL", infiltration);
+  heat_balance::WriteList(store, position, "H-VENT-COOL", ventilation);
+  heat_balance::WriteList(store, position, "H-INF-COOL", infiltration);
 }

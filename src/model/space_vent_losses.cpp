@@ -36,8 +36,8 @@ void SPACE::fQ_VENT_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& 
     infiltrationLoss[m] = infiltration[m] * degreeDays;
     total[m] = occupied[m] * ventilation[m] * degreeDays + infiltrationLoss[m];
   }
-  WriteMonthly(store, position, "Q-VENT-HEAT", total);
-  WriteMonthly(store, position, "Q-INF-HEAT", infiltrationLoss);
+  heat_balance::WriteList(store, position, "Q-VENT-HEAT", total);
+  heat_balance::WriteList(store, position, "Q-INF-HEAT", infiltrationLoss);
 }
 
 void SPACE::fQ_VENT_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
@@ -62,13 +62,13 @@ void SPACE::fQ_VENT_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& 
   }
   const heat_balance::CoolingFamily family = heat_balance::CoolingFamilyOf(store, generalPosition);
   if (family != heat_balance::CoolingFamily::None) {
-    WriteMonthly(store, position, heat_balance::CoolingKeyword("Q-VENT-COOL", family), total);
-    WriteMonthly(store, position, heat_balance::CoolingKeyword("Q-INF-COOL", family), infiltrationLoss);
+    heat_balance::WriteList(store, position, heat_balance::CoolingKeyword("Q-VENT-COOL", family), total);
+    heat_balance::WriteList(store, position, heat_balance::CoolingKeyword("Q-INF-COOL", family), infiltrationLoss);
   }
 
   const Monthly none{};
-  WriteMonthly(store, position, "Q-VENT-COOL-NC", none);
-  WriteMonthly(store, position, "H-VENT-COOL-NC", none);
+  heat_balance::WriteList(store, position, "Q-VENT-COOL-NC", none);
+  heat_balance::WriteList(store, position, "H-VENT-COOL-NC", none);
   if (store.Vcod(generalPosition, "ACT-NOT") == "ACT" && store.Vcod(position, "NIGHT-COOLING") == "YES" &&
       family != heat_balance::CoolingFamily::Overheating) {
     fQ_VENT_COOL_NC(defaults, tables, store);

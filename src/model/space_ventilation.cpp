@@ -30,8 +30,8 @@ void SPACE::fU_V_M(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   const bool mechanical = store.Vcod(position, "Q-V-TYPE") == "Mechanical";
   const Monthly& supplied = mechanical ? flow : none;
   const Monthly& natural = mechanical ? none : flow;
-  WriteMonthly(store, position, "U-V-M-HEAT", supplied);
-  WriteMonthly(store, position, "U-V-M-COOL", supplied);
-  WriteMonthly(store, position, "U-V-N-HEAT", natural);
-  WriteMonthly(store, position, "U-V-N-COOL", natural);
+  heat_balance::WriteList(store, position, "U-V-M-HEAT", supplied);
+  heat_balance::WriteList(store, position, "U-V-M-COOL", supplied);
+  heat_balance::WriteList(store, position, "U-V-N-HEAT", natural);
+  heat_balance::WriteList(store, position, "U-V-N-COOL", natural);
 }
