@@ -134,8 +134,9 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
     for (int hour = 0; hour < kHoursOfDay; ++hour) {
       const double t = hour;
       if (!(start[m] <= t && t <= end[m])) continue;
-      double front = 0.0, middle = 0.0, back = 0.0, average = 0.0;  // daylight illuminances, lux
-      if (control != kNoDaylightControl) {
+      // Daylight illuminances, lux; only a photocell or a manual switch looks at them.
+      double front = 0.0, middle = 0.0, back = 0.0, average = 0.0;
+      if (control != kNoDaylightControl && (photoelectric || manual)) {
         const double klux = external.At(tables, m + 1, t);
         front = dfFront * klux * 10;
         middle = dfMiddle * klux * 10;
