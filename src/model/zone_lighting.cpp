@@ -18,11 +18,10 @@
 
 namespace {
 
-// "LIGHT-CONTROL" codes.
+// "LIGHT-CONTROL" codes (code 4: no daylight control).
 constexpr int kManualSwitching = 1;
 constexpr int kPhotoelectric = 2;
 constexpr int kManualAndPhotoelectric = 3;
-constexpr int kNoDaylightControl = 4;
 // "LIGHT-PHOTO-TYPE" code of a dimming photocell (any other switches).
 constexpr int kDimming = 2;
 // "LIGHT-PH-BACK" code of a photocell that does not reach beyond the front of the zone.
@@ -136,7 +135,7 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
       if (!(start[m] <= t && t <= end[m])) continue;
       // Daylight illuminances, lux; only a photocell or a manual switch looks at them.
       double front = 0.0, middle = 0.0, back = 0.0, average = 0.0;
-      if (control != kNoDaylightControl && (photoelectric || manual)) {
+      if (photoelectric || manual) {
         const double klux = external.At(tables, m + 1, t);
         front = dfFront * klux * 10;
         middle = dfMiddle * klux * 10;
