@@ -30,6 +30,10 @@ struct HVAC : VARNObject, EnergyByFuelBlock {
   // Notes on the general object whether the system burns natural gas.
   void Init_fuel(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTDefaults& generatorDefaults,
                  PROJECTTables& hvgTables);
+  // The bivalent heat-source lists of an actual system: the input's secondary sources checked,
+  // district heating taken out, the primary source appended with the remaining load, and the
+  // system's seasonal efficiencies weighted by load. Run by Init while bivalent_pending is set.
+  void NormaliseBivalentLists(BOC& store);
 
   // ---- Calculation driver ----
   // Ventilation set-up of every zone served, the system's gradient and area, every zone's
