@@ -87,12 +87,14 @@ TEST(ZoneSetUp, VentilationTypeAndServiceStrategyOfEachRole) {
 // design rate (dDEM_CONT_VENT1 0.5) and the minimum rate, by the share c of the kind of demand
 // control (tDem_Cont_Vent_Coeff: 0 without demand control, 1 with it). January and July of the
 // shipped activities, accumulated over the month:
-//   open-plan office (2): design 146.74 and 153.41, minimum 77 and 80.5: demand-controlled 77
-//     and 80.5 (the minimum, above half the design rate 73.37 and 76.705);
-//   retail sales area (8): design 327.6 and 340.2, minimum 81.9 and 85.05: demand-controlled
-//     163.8 and 170.1 (half the design rate).
+//   open-plan office (2): design 223.74 and 233.91, minimum 77 and 80.5: demand-controlled
+//     111.87 and 116.955 (half the design rate);
+//   circulation (4): design 121 and 126.5, minimum 77 and 80.5: demand-controlled 77 and 80.5
+//     (the minimum, above half the design rate 60.5 and 63.25);
+//   retail sales area (8): design 409.5 and 425.25, demand-controlled 204.75 and 212.625.
 TEST(ZoneSetUp, OutdoorAirPerPersonOfEachRole) {
   const Keywords occupancyControl = {{"F-CTRL-VENT-DEM", "Dependent on number of occupants"}};
+  const Keywords circulation = {{"ACTIVITY", "4"}};
   const Keywords retail = {{"ACTIVITY", "8"}};
   struct Case {
     const char* label;
@@ -101,16 +103,18 @@ TEST(ZoneSetUp, OutdoorAirPerPersonOfEachRole) {
     double january, july;
   };
   const Case cases[] = {
-      {"no demand control: the design rates", kZonal, {}, {}, 146.74, 153.41},
-      {"demand control: the minimum rate where it is larger", kZonal + occupancyControl, {}, {}, 77, 80.5},
-      {"demand control: half the design rate where it is larger", kZonal + occupancyControl + retail, {}, {}, 163.8,
-       170.1},
+      {"no demand control: the design rates", kZonal, {}, {}, 223.74, 233.91},
+      {"demand control: half the design rate where it is larger", kZonal + occupancyControl, {}, {}, 111.87,
+       116.955},
+      {"demand control: the minimum rate where it is larger", kZonal + occupancyControl + circulation, {}, {}, 77,
+       80.5},
       {"older notional case 8, mechanically ventilated: the design rates",
-       kByItsSystem + occupancyControl + retail + Keywords{{"NOT-CASE", "8"}}, kComparison, kNotional, 327.6, 340.2},
+       kByItsSystem + occupancyControl + retail + Keywords{{"NOT-CASE", "8"}}, kComparison, kNotional, 409.5, 425.25},
       {"current notional case 12, mechanically ventilated: blended",
-       kByItsSystem + occupancyControl + retail + Keywords{{"NOT-CASE", "12"}}, kComparison, kNotional, 163.8, 170.1},
+       kByItsSystem + occupancyControl + retail + Keywords{{"NOT-CASE", "12"}}, kComparison, kNotional, 204.75,
+       212.625},
       {"current notional case 12, naturally ventilated: the design rates",
-       kZonal + occupancyControl + retail + Keywords{{"NOT-CASE", "12"}}, kComparison, kNotional, 327.6, 340.2},
+       kZonal + occupancyControl + retail + Keywords{{"NOT-CASE", "12"}}, kComparison, kNotional, 409.5, 425.25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -152,7 +156,7 @@ TEST(ZoneSetUp, DesignIlluminanceWithinTheActivitysRange) {
 }
 
 // "HW-DEMAND" parts the activities by their annual hot water (dNOT_HW_DEMAND, 500 l/m2 a year):
-// the open-plan office uses 75.9 l/m2, the sports hall 1,518.
+// the open-plan office uses 75.9 l/m2, the sports hall 759.
 TEST(ZoneSetUp, HotWaterDemandClassOfTheActualBuilding) {
   struct Case {
     const char* label;
