@@ -65,3 +65,7 @@ struct HVAC : VARNObject, EnergyByFuelBlock {
 // True when the zone takes part in its system's "AREA" and end-use totals: every zone but the
 // shell-assumed zones of a shell-and-core compliance run without certificate or green deal.
 bool IsCountedZone(const BOC& store, int compliancePosition, int zonePosition);
+
+// True in a building that carries services compliance-guide values: the actual building (the
+// potentially-managed one included) of a compliance run for England, Wales, Scotland or Jersey.
+bool CarriesGuideValues(const BOC& store, int generalPosition, int compliancePosition);

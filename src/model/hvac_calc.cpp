@@ -12,14 +12,12 @@
 #include "model/calc_trace.h"
 #include "model/hvac.h"
 
-namespace {
-
-bool IsGuideRun(const BOC& store, int compliancePosition) {
+bool CarriesGuideValues(const BOC& store, int generalPosition, int compliancePosition) {
+  if (store.Vcod(generalPosition, "ACT-NOT") != "ACT") return false;
+  // "BR-TYPE" codes of England, Wales, Scotland and Jersey, tested in this order.
   const int br = store.Vcodid(compliancePosition, "BR-TYPE");
   return br == 2 || br == 7 || br == 3 || br == 6;
 }
-
-}  // namespace
 
 bool IsCountedZone(const BOC& store, int compliancePosition, int zonePosition) {
   // Tested in this order, stopping at the first that fails.
@@ -50,7 +48,7 @@ void HVAC::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PR
     zone.Calc(defaults, tables, store, hvgTables);
     SendLog(".");
   }
-  if (store.Vcod(generalPosition, "ACT-NOT") == "ACT" && IsGuideRun(store, compliancePosition)) {
+  if (CarriesGuideValues(store, generalPosition, compliancePosition)) {
     calc_trace::Step("HVAC::fCOMP_GUIDE_NO", position);
     fCOMP_GUIDE_NO(defaults, tables, store, hvgTables);
   }

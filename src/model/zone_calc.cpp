@@ -10,6 +10,7 @@
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "model/calc_trace.h"
+#include "model/hvac.h"
 #include "model/zone.h"
 
 namespace {
@@ -58,12 +59,6 @@ EnvelopeSums SumEnvelope(const BOC& store, const std::deque<WALL>& walls) {
 
 bool IsActualBuilding(const BOC& store, int generalPosition) {
   return store.Vcod(generalPosition, "ACT-NOT") == "ACT";
-}
-
-// Compliance runs whose actual building carries services-guide values.
-bool IsGuideRun(const BOC& store, int compliancePosition) {
-  const int br = store.Vcodid(compliancePosition, "BR-TYPE");
-  return br == 2 || br == 7 || br == 3 || br == 6;
 }
 
 }  // namespace
@@ -146,7 +141,7 @@ void ZONE::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PR
   }
   run("ZONE::fQ_DHW", &ZONE::fQ_DHW);
 
-  if (actual && IsGuideRun(store, compliancePosition)) {
+  if (CarriesGuideValues(store, generalPosition, compliancePosition)) {
     calc_trace::Step("ZONE::fCOMP_GUIDE_NO", position);
     fCOMP_GUIDE_NO(defaults, tables, store, hvgTables);
   }
