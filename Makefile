@@ -71,6 +71,7 @@ data: build
 	@python3 tools/library/system_type_tables.py
 	@python3 tools/library/compliance_guide_tables.py
 	@python3 tools/activity/make_activity_library.py
+	@python3 tools/lighting/lighting_tables.py
 	@$(MAKE) --no-print-directory stamp
 
 clean:

@@ -124,7 +124,9 @@ Calculated LoadAndCalculate(StepRecorder& recorder, const std::string& text, con
   return c;
 }
 
-const Keywords kComparison = {{"ACT-NOT", "NOT"}};
+// A comparison building generated under the notional case, which its general object and its
+// zones carry.
+Keywords Comparison(const std::string& notionalCase) { return {{"ACT-NOT", "NOT"}, {"NOT-CASE", notionalCase}}; }
 const LoadAs kNotional{"NORMAL", "NOT"};
 
 TEST(ZoneDriver, StepsRunInTheirFixedOrder) {
@@ -162,11 +164,11 @@ TEST(ZoneDriver, ThermalBridgeMethodOfEachRole) {
   const Case cases[] = {
       {"actual building", {}, {}, {}, {}, "SPACE::fH_TR_TM_2013"},
       {"actual building of a Section 63 first stage", {}, s63First, {}, {}, "SPACE::fH_TR_TM_2013"},
-      {"older notional case", kComparison, {}, {{"NOT-CASE", "8"}}, kNotional, "SPACE::fH_TR_TM_NOT"},
-      {"current notional case", kComparison, {}, {{"NOT-CASE", "12"}}, kNotional, "SPACE::fH_TR_TM_2013"},
-      {"Section 63 first stage, whatever the case", kComparison, s63First, {{"NOT-CASE", "12"}}, kNotional,
+      {"older notional case", Comparison("8"), {}, {{"NOT-CASE", "8"}}, kNotional, "SPACE::fH_TR_TM_NOT"},
+      {"current notional case", Comparison("12"), {}, {{"NOT-CASE", "12"}}, kNotional, "SPACE::fH_TR_TM_2013"},
+      {"Section 63 first stage, whatever the case", Comparison("12"), s63First, {{"NOT-CASE", "12"}}, kNotional,
        "SPACE::fH_TR_TM_NOT_S6"},
-      {"Section 63 later stage: by the case", kComparison, s63Later, {{"NOT-CASE", "3"}}, kNotional,
+      {"Section 63 later stage: by the case", Comparison("3"), s63Later, {{"NOT-CASE", "3"}}, kNotional,
        "SPACE::fH_TR_TM_NOT"},
   };
   for (const Case& c : cases) {
@@ -199,7 +201,7 @@ TEST(ZoneDriver, GuideChecksOnlyForTheActualBuildingOfGuideRuns) {
        false},
       {"no compliance check", {}, {{"BR-TYPE", "None"}}, {}, false},
       {"potentially-managed building", {}, {{"BR-TYPE", "England"}}, {"NORMAL", "PMB"}, true},
-      {"notional building", kComparison, {{"BR-TYPE", "England"}}, kNotional, false},
+      {"notional building", Comparison("12"), {{"BR-TYPE", "England"}}, kNotional, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -372,7 +374,7 @@ TEST(ZoneDriver, ComparisonZonesKeepTheirActualBuildingSums) {
   StepRecorder recorder;
   const Calculated r = LoadAndCalculate(
       recorder,
-      Preamble(kComparison) + kConstruction + HotWater("Water heater") + Radiators("S") +
+      Preamble(Comparison("12")) + kConstruction + HotWater("Water heater") + Radiators("S") +
           Zone("Z", {{"NOT-CASE", "12"}, {"AREA-WALL", "77"}, {"AREA-ROOF", "88"}, {"AREA-FLOOR", "99"},
                      {"EXPOSED-FACADE-WIDTH", "11"}}) +
           Wall("Wall"),
