@@ -3,8 +3,8 @@
 // building turns them into the lists of all sources, the secondary ones first and the system's
 // own (primary) source last with the load the others leave, and weights the system's seasonal
 // efficiencies by load. The zones' heating and fuel steps read the lists in that form.
-#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/auxiliar.h"

@@ -2,6 +2,7 @@
 // types repaired, the efficiencies and operating modes that the system type needs, the
 // multiplier, the bivalent lists once; and whether the system burns natural gas.
 #include <string>
+#include <vector>
 
 #include "core/boc.h"
 #include "core/runlog.h"
