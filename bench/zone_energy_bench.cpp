@@ -139,6 +139,18 @@ void BM_ZoneCalculations(benchmark::State& state) {
     for (ZONE& zone : hvac.zones) zone.Calc(b.defaults, b.tables, b.project.inputStore, b.hvgTables);
   });
 }
+// Of the zones' calculations, the steps of this subsystem alone: pumps, hot water, guide values.
+void BM_ZonePumpsHotWaterGuide(benchmark::State& state) {
+  Over100Zones(state, [](Loaded& b, HVAC& hvac) {
+    BOC& store = b.project.inputStore;
+    for (ZONE& zone : hvac.zones) {
+      zone.fQ_AUX(b.defaults, b.tables, store);
+      zone.fQ_DHW(b.defaults, b.tables, store);
+      zone.fCOMP_GUIDE_NO(b.defaults, b.tables, store, b.hvgTables);
+    }
+    hvac.fCOMP_GUIDE_NO(b.defaults, b.tables, store, b.hvgTables);
+  });
+}
 void BM_HeatingAndAuxiliary(benchmark::State& state) {
   Over100Zones(state, [](Loaded& b, HVAC& hvac) { hvac.fQ_PRIM_HEAT(b.defaults, b.tables, b.project.inputStore); });
 }
@@ -155,6 +167,7 @@ void BM_EnergyByFuel(benchmark::State& state) {
   Over100Zones(state, [](Loaded& b, HVAC& hvac) { hvac.fFUEL_TYPE(b.defaults, b.tables, b.project.inputStore); });
 }
 BENCHMARK(BM_ZoneCalculations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZonePumpsHotWaterGuide)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeatingAndAuxiliary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoolingAndTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnergyByFuel)->Unit(benchmark::kMillisecond);
