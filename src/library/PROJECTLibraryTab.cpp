@@ -146,6 +146,67 @@ void PROJECTTables::Store(Kind<Cell>& kind, const Table& table, int number) {
   kind.tables.push_back(table);
 }
 
+PROJECTTables::PROJECTTables(const PROJECTTables& other)
+    : numeric_(other.numeric_),
+      text_(other.text_),
+      files_(other.files_),
+      kept_(other.kept_),
+      original_(other.original_),
+      missing_(other.missing_),
+      missingNames_(other.missingNames_),
+      firstMissing_(other.firstMissing_) {
+  Rebase(other);
+}
+
+PROJECTTables& PROJECTTables::operator=(const PROJECTTables& other) {
+  if (this != &other) {
+    PROJECTTables copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+void PROJECTTables::Rebase(const PROJECTTables& from) {
+  // Every view lies in one of the source's byte strings: find it by address (the strings sorted
+  // by where they start) and point at the same offset of this set's copy of that string.
+  struct Span {
+    const char* begin;
+    size_t size;
+    const std::string* target;
+  };
+  std::vector<Span> spans;
+  spans.reserve(from.files_.size() + from.kept_.size());
+  for (size_t i = 0; i < from.files_.size(); ++i) spans.push_back({from.files_[i].data(), from.files_[i].size(), &files_[i]});
+  for (size_t i = 0; i < from.kept_.size(); ++i) spans.push_back({from.kept_[i].data(), from.kept_[i].size(), &kept_[i]});
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return std::less<const char*>()(a.begin, b.begin); });
+  const auto rebase = [&](std::string_view view) -> std::string_view {
+    if (view.data() == nullptr) return view;
+    auto it = std::upper_bound(spans.begin(), spans.end(), view.data(),
+                               [](const char* p, const Span& s) { return std::less<const char*>()(p, s.begin); });
+    // An empty view may sit just past the end of its string; the spans are searched backwards
+    // from the last one that starts at or before the view.
+    while (it != spans.begin()) {
+      --it;
+      const char* end = it->begin + it->size;
+      if (!std::less<const char*>()(end, view.data() + view.size())) {
+        return std::string_view(it->target->data() + (view.data() - it->begin), view.size());
+      }
+    }
+    return std::string_view(KeepText(view));  // a view of no kept string: keep a copy of its own
+  };
+  const auto rebaseNames = [&](NameTable& names) {
+    NameTable rebuilt;
+    rebuilt.Reserve(names.size());
+    names.ForEach([&](std::string_view name, int number) { rebuilt.Insert(rebase(name), number); });
+    names = std::move(rebuilt);
+  };
+  for (Table& table : numeric_.tables) table.name = rebase(table.name);
+  for (Table& table : text_.tables) table.name = rebase(table.name);
+  for (std::string_view& cell : text_.cells) cell = rebase(cell);
+  rebaseNames(numeric_.names);
+  rebaseNames(text_.names);
+}
+
 std::string_view PROJECTTables::KeepText(std::string_view text) {
   kept_.emplace_back(text);
   return kept_.back();

@@ -38,9 +38,11 @@ class Tabla {
 class PROJECTTables {
  public:
   PROJECTTables() = default;
-  // A set views the bytes it holds: it moves, and is never copied.
-  PROJECTTables(const PROJECTTables&) = delete;
-  PROJECTTables& operator=(const PROJECTTables&) = delete;
+  // A set views the bytes it holds: a copy takes its own bytes and points every name and text
+  // cell into them, so writing a cell of the copy leaves the original as it was. A copy is a new
+  // set, with a generation of its own.
+  PROJECTTables(const PROJECTTables& other);
+  PROJECTTables& operator=(const PROJECTTables& other);
   PROJECTTables(PROJECTTables&&) = default;
   PROJECTTables& operator=(PROJECTTables&&) = default;
 
@@ -110,6 +112,8 @@ class PROJECTTables {
   template <class Cell>
   static void Store(Kind<Cell>& kind, const Table& table, int number);
   std::string_view KeepText(std::string_view text);
+  // Points the views of a copied set into its own bytes.
+  void Rebase(const PROJECTTables& from);
   double NumberAt(const Table* table, int row, int column) const;
   std::string TextAt(const Table* table, int row, int column) const;
   void SetCell(const Table* table, int row, int column, double value);

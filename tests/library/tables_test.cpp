@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/runlog.h"
@@ -162,6 +163,37 @@ TEST_F(Tables, WritesPersistAndOutsideCellsChangeNothing) {
   EXPECT_EQ(set.TValueMod("Absent", 1, 1, "d"), "-5555");
   EXPECT_EQ(set.TValue("S", 1, 2), "c");
   EXPECT_EQ(set.TValue("S", 1, 1), "a");
+}
+
+// A copy answers every name and cell alike, including names and texts the set made itself (a
+// joined text cell, a table inserted by number, a written cell), and owns its bytes: writing either set,
+// or destroying the original, leaves the other as it was.
+TEST_F(Tables, ACopyOwnsItsBytesAndAnswersAlike) {
+  Load("1 0 F 1 2 1 2\n2 0 S 1 3 \"a b\" \"word\" \"c\"\n");
+  set.TValueMod("S", 1, 3, "written");
+  Tabla inserted;
+  ASSERT_TRUE(inserted.AddText("Ins", 1, 1, "\"kept\""));
+  set.InsertTTable(inserted, 1);
+  auto original = std::make_unique<PROJECTTables>();
+  *original = std::move(set);
+  PROJECTTables copy(*original);
+  EXPECT_NE(copy.Generation(), original->Generation());
+  copy.ValueMod("F", 1, 2, 20);
+  copy.TValueMod("S", 1, 2, "changed");
+  EXPECT_EQ(original->Value("F", 1, 2), 2);
+  EXPECT_EQ(original->TValue("S", 1, 2), "word");
+  original.reset();
+  EXPECT_EQ(copy.Value("F", 1, 1), 1);
+  EXPECT_EQ(copy.Value("F", 1, 2), 20);
+  EXPECT_EQ(copy.TValue("S", 1, 1), "a b");
+  EXPECT_EQ(copy.TValue("S", 1, 2), "changed");
+  EXPECT_EQ(copy.TValue("S", 1, 3), "written");
+  EXPECT_EQ(copy.TValue(1, 1, 1), "kept");
+  EXPECT_EQ(copy.MissingLookups(), 0);
+  PROJECTTables assigned;
+  assigned = copy;
+  EXPECT_EQ(assigned.TValue("S", 1, 1), "a b");
+  EXPECT_EQ(assigned.Value("F", 1, 2), 20);
 }
 
 TEST_F(Tables, IntegrityClearAndMissingLookups) {

@@ -82,6 +82,7 @@ struct Input {
 std::vector<Input> Inputs() {
   return {
       {"office.inp", std::string(TOLV_SOURCE_DIR) + "/examples/office.inp"},
+      {"mixed.inp", std::string(TOLV_SOURCE_DIR) + "/examples/mixed.inp"},
       {"minimal.inp", Fixture("runs/minimal.inp")},
       {"zones20.inp", Fixture("runs/zones20.inp")},
       {"green_deal.inp", Fixture("runs/green_deal.inp")},
