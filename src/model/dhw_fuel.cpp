@@ -1,0 +1,86 @@
+// A hot-water generator's delivered energy by fuel and month, the part of it made by heat
+// pumps, and its CO2. The building's energy-by-fuel step reads the block directly.
+#include <string>
+#include <vector>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "library/PROJECTLibraryTab.h"
+#include "model/dhw_generator.h"
+#include "model/monthly_values.h"
+
+namespace {
+
+constexpr int kGridElectricity = 10;  // fuel code of grid-supplied electricity
+constexpr int kJersey = 6;            // "BR-TYPE"
+constexpr int kHeatPumpGenerator = 7;  // "HEAT-GEN-TYPE"
+// The comparison rule sets above this case split hot water by the bivalent lists.
+constexpr int kLastSingleFuelCase = 8;
+
+bool IsHeatPump(int heatSource, int generatorType) {
+  return heatSource == 12 || heatSource == 13 || heatSource == 18 || heatSource == 19 ||
+         generatorType == kHeatPumpGenerator;
+}
+
+}  // namespace
+
+void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
+  ClearEnergyByFuel();
+  const Monthly energy = ReadMonthly(store, position, "KWH-DHW-M");
+  const std::string role = store.Vcod(generalPosition, "ACT-NOT");
+  const bool actual = role == "ACT";
+  const bool bivalent = actual || (role == "NOT" && store.Vint(generalPosition, "NOT-CASE") > kLastSingleFuelCase);
+
+  double heatPumpHeat = 0.0;
+  auto book = [&](int fuel, double share, bool heatPump) {
+    for (size_t m = 0; m < energy.size(); ++m) {
+      const double part = share * energy[m];
+      if (fuel >= 1 && fuel <= kFuelCount) {
+        kwh_fuel[m][static_cast<size_t>(fuel - 1)] += part;
+        kwh_fuel[kYearRow][static_cast<size_t>(fuel - 1)] += part;
+      }
+      if (heatPump) heatPumpHeat += part;
+    }
+  };
+
+  if (!bivalent) {
+    book(store.Vcodid(position, "FUEL-TYPE"), 1.0,
+         IsHeatPump(store.Vcodid(position, "HEAT-SOURCE"), store.Vcodid(position, "HEAT-GEN-TYPE")));
+  } else {
+    // Source i delivers the share efficiency x load(i) / efficiency(i) of the energy.
+    const double efficiency = store.Vnum(position, "HEAT-GEN-EFF");
+    const std::vector<double> loads = store.Vlnum(position, "BH-LOAD");
+    for (size_t i = 0; i < loads.size(); ++i) {
+      const int at = static_cast<int>(i);
+      const double sourceEff = store.V1lnum(position, "BH-HEAT-GEN-EFF", at);
+      const double share = loads[i] == 0 || sourceEff == 0 ? 0.0 : efficiency * loads[i] / sourceEff;
+      const int fuel = actual ? FuelTypeId(store.V1ltext(position, "BH-FUEL-TYPE", at))
+                              : static_cast<int>(store.V1lnum(position, "BH-FUEL-ID-NOT", at));
+      book(fuel, share,
+           IsHeatPump(HeatSourceId(store.V1ltext(position, "BH-HEAT-SOURCE", at)),
+                      GenTypeId(store.V1ltext(position, "BH-HEAT-GEN-TYPE", at))));
+    }
+  }
+  store.ModKey(position, "KWH-HEATPUMP-HEAT", num2string(heatPumpHeat, -1));
+
+  const bool jersey = store.Vcodid(compliancePosition, "BR-TYPE") == kJersey;
+  const char* const factors = jersey ? "tKGCO2_JER" : "tKGCO2_2019";
+  const double powerFactor = tables.Value("tPOWER_FACTOR", 1, store.Vcodid(generalPosition, "ELEC-POWER-FACTOR"));
+  double total = 0.0;
+  for (int fuel = 1; fuel <= kFuelCount; ++fuel) {
+    const size_t column = static_cast<size_t>(fuel - 1);
+    double co2 = 0.0;
+    if (fuel != kGridElectricity) {
+      co2 = kwh_fuel[kYearRow][column] * tables.Value(factors, 1, fuel);
+    } else if (jersey) {
+      co2 = kwh_fuel[kYearRow][column] * tables.Value("tKGCO2_JER", 1, kGridElectricity) * (1 - powerFactor);
+    } else {
+      for (int m = 1; m <= 12; ++m) {
+        co2 += kwh_fuel[static_cast<size_t>(m - 1)][column] * tables.Value("tKGCO2_ELEC_M", 1, m) * (1 - powerFactor);
+      }
+    }
+    co2_fuel[1][column] = co2;
+    total += co2;
+  }
+  store.ModKey(position, "KG-CO2-DHW", num2string(total, -1));
+}
