@@ -10,9 +10,11 @@
 namespace dhw {
 
 int ReferencedObject(const BOC& store, int i, std::string_view K, std::string_view className) {
-  const std::string name = store.Vref(i, K);
+  const KeywordValue* value = store.Object(i).Find(K);
+  if (value == nullptr) return -1;
+  const std::string name = value->RefName();
   if (name.find_first_not_of(' ') == std::string::npos) return -1;
-  const int at = store.Vrefid(i, K);
+  const int at = value->refIndex;
   if (at < 0 || at >= store.ObjectCount()) return -1;
   const BObject& object = store.Object(at);
   return object.className == className && object.name == name ? at : -1;

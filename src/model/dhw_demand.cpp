@@ -3,6 +3,7 @@
 // then the shower-and-bath share rescaled by the shower types the generator serves.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,13 +32,17 @@ void Add(Monthly& sum, const Monthly& values) {
 }
 
 // A zone's hours of operation spread over the slots from its start to its end hour, both ends
-// included; a zone that starts when or after it ends fills no slot.
-void FillZoneProfile(const Monthly& hours, const Monthly& start, const Monthly& end, HourProfile& profile) {
-  for (size_t m = 0; m < profile.size(); ++m) {
-    const double span = end[m] - start[m];
-    for (int h = 0; h < kHours; ++h) {
-      profile[m][static_cast<size_t>(h)] =
-          start[m] <= h && h <= end[m] && end[m] != start[m] ? hours[m] / span : 0.0;
+// included; a zone that starts when or after it ends fills no slot. Zones that run at the same
+// hour share the circulation loop, so each slot of the generator keeps the largest zone value.
+void AddZoneHours(const Monthly& hours, const Monthly& start, const Monthly& end, HourProfile& generator) {
+  for (size_t m = 0; m < generator.size(); ++m) {
+    if (end[m] == start[m]) continue;
+    const double perSlot = hours[m] / (end[m] - start[m]);
+    const int first = std::max(0, static_cast<int>(std::ceil(start[m])));
+    const int last = std::min(kHours - 1, static_cast<int>(std::floor(end[m])));
+    for (int h = first; h <= last; ++h) {
+      double& slot = generator[m][static_cast<size_t>(h)];
+      slot = std::max(slot, perSlot);
     }
   }
 }
@@ -54,12 +59,15 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
   Monthly demand{}, showerDemand{}, loss{}, showerLoss{};
   double served = 0.0, high = 0.0, low = 0.0, shell = 0.0, fitted = 0.0;
   HourProfile generatorProfile{};
-  HourProfile zoneProfile{};
 
-  int system = -1;  // the HVAC system of the zones that follow it
+  int system = -1;       // the HVAC system of the zones that follow it
+  int systemCools = -1;  // whether it cools: 1 or 0, -1 until a zone served needs it
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
     const std::string& className = store.Object(i).className;
-    if (className == "HVAC-SYSTEM") system = i;
+    if (className == "HVAC-SYSTEM") {
+      system = i;
+      systemCools = -1;
+    }
     if (className != "ZONE") continue;
     const double area = store.Vnum(i, "AREA");
     if (shellCase && store.Vcodid(i, "SHELL-ASSUMED") == 1) {
@@ -78,16 +86,13 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
     for (double& v : zoneShowerLoss) v *= showerFraction;
 
     // A system that cools runs on the cooling hours, a heating-only one on its heating hours.
-    const bool cools = system >= 0 && tables.Value("tSYS_COOL", 1, store.Vcodid(system, "TYPE")) == 1;
+    if (systemCools < 0) systemCools = system >= 0 && tables.Value("tSYS_COOL", 1, store.Vcodid(system, "TYPE")) == 1;
+    const bool cools = systemCools == 1;
     const char* const hoursKey = cools ? "SYS-T-HOURS" : "SYS-HEAT-T-HOURS";
     const char* const startKey = cools ? "SYS-T-START" : "SYS-HEAT-T-START";
     const char* const endKey = cools ? "SYS-T-END" : "SYS-HEAT-T-END";
-    FillZoneProfile(ReadMonthly(store, i, hoursKey), ReadMonthly(store, i, startKey), ReadMonthly(store, i, endKey),
-                    zoneProfile);
-    // Zones that run at the same hour share the loop: each slot keeps the larger value.
-    for (size_t m = 0; m < generatorProfile.size(); ++m) {
-      for (size_t h = 0; h < kHours; ++h) generatorProfile[m][h] = std::max(generatorProfile[m][h], zoneProfile[m][h]);
-    }
+    AddZoneHours(ReadMonthly(store, i, hoursKey), ReadMonthly(store, i, startKey), ReadMonthly(store, i, endKey),
+                 generatorProfile);
 
     served += area * multiplier;
     if (actual) {

@@ -263,6 +263,12 @@ void GeneratorSetUp::Showers() {
 
   std::vector<double> positions(found.begin(), found.end());
   if (positions.empty()) positions.assign(1, kNone);
+  // Store positions are written as whole numbers, whatever their size.
+  auto positionList = [](const std::vector<double>& list) {
+    std::string text = "{ ";
+    for (size_t i = 0; i < list.size(); ++i) text += (i > 0 ? ", " : "") + std::to_string(static_cast<long>(list[i]));
+    return text + " }";
+  };
   const std::string zeroShowers =
       "WARNING: Zero showers is not a valid input so the corresponding shower type has been removed from: " + name_ +
       ".";
@@ -282,7 +288,7 @@ void GeneratorSetUp::Showers() {
       positions.assign(1, kNone);
     }
   }
-  store_.ModKey(at_, "SHOWERS-SERVED-REF-ID", NumberList(positions));
+  store_.ModKey(at_, "SHOWERS-SERVED-REF-ID", positionList(positions));
   store_.ModKey(at_, "SHOWERS-SERVED-NUM", NumberList(numbers));
 }
 
