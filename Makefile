@@ -6,7 +6,7 @@ BENCH ?= build-bench
 FUZZ  ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build demo test test-release test-asan test-fuzz bench stamp clean
+.PHONY: all setup configure build demo test test-release test-asan test-fuzz bench stamp data clean
 
 all: build
 
@@ -62,6 +62,15 @@ LIBRARY_FILES = data/VARNLib/VARNlibraryDef.lib data/VARNLib/VARNlibraryTab.lib 
 stamp: build
 	@python3 tools/library_numbers.py $(LIBRARY_FILES)
 	@$(BUILD)/tolv-stamp --library data data/csv/tolv.csv $(LIBRARY_FILES)
+
+# Regenerates the generated library sections from their source tables under tools/ (weather first:
+# the other two read the general tables), then renumbers and stamps. `make test` checks each of
+# them byte for byte.
+data: build
+	@python3 tools/weather/generate_weather.py
+	@python3 tools/library/compliance_guide_tables.py
+	@python3 tools/activity/make_activity_library.py
+	@$(MAKE) --no-print-directory stamp
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(BENCH) $(FUZZ)

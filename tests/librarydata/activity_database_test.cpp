@@ -77,7 +77,7 @@ const Range kRanges[] = {
     {"SOLAR-GAIN-CHECK", 0, 1, true},      {"AE-PIG", 0, 200, false},
     {"DIMMING-NOT", -1, 0, true},          {"SYS-COOL-DAYS", 0, 31, true},
     {"METAL-CLADDING", 0, 1, true},        {"OCCUPANCY-DENS", 0.001, 1, false},
-    {"METABOLIC-RATE", 70, 600, false},    {"FRESH-AIR-RATE", 5, 20, false},
+    {"METABOLIC-RATE", 70, 600, false},    {"FRESH-AIR-RATE", 0, 20, false},
     {"HOT-WATER-USE", 0, 30, false},       {"EQUIPMENT-PW", 0, 50, false},
     {"OCCUP-PER-LAT", 0, 99, false},       {"EQUP-PER-LAT", 0, 99, false},
     {"LIGHT-T-START-STD", 0, 23, true},    {"LIGHT-T-END-STD", 0, 23, true},
@@ -150,9 +150,12 @@ TEST(ActivityDatabase, ValuesHangTogether) {
   }
 }
 
-// The monthly accumulations are the per-hour figures times the month's occupied hours, as the
-// user overrides assume when they rescale them.
+// The monthly accumulations follow from the design figures and one daily profile per activity:
+// the hours at full design density are the same on every day of use and lie within the occupied
+// hours; the design outdoor air adds the building-emission term, which demand control keeps, to
+// the people's rate.
 TEST(ActivityDatabase, MonthlyAccumulationsFollowFromTheActivityFigures) {
+  constexpr double kBuildingEmissionRate = 0.35;  // l/s per m2, the least any space gets
   for (const auto& table : ShippedActivityTables()) {
     SCOPED_TRACE(table);
     const ActivityValues a(Database(), table);
@@ -161,18 +164,45 @@ TEST(ActivityDatabase, MonthlyAccumulationsFollowFromTheActivityFigures) {
     const double equipmentLatent = a.Value("EQUP-PER-LAT") / 100, freshAir = a.Value("FRESH-AIR-RATE");
     ExpectNear(a.Value("AE-PIG"), density * metabolic * (1 - latent) + equipment * (1 - equipmentLatent),
                "AE-PIG");
+    double fullDensityHoursPerDay = -1;
     for (int m = 1; m <= kMonths; ++m) {
       SCOPED_TRACE("month " + std::to_string(m));
       const double hours = a.Month("OCC-T-HOURS", m);
       const double daily = a.Month("OCC-T-END", m) - a.Month("OCC-T-START", m) + 1;
       const double occupiedDays = hours / daily;
       EXPECT_EQ(occupiedDays, std::trunc(occupiedDays)) << "whole days of the daily period";
-      ExpectNear(a.Month("PERS-HG-SEN", m), density * metabolic * (1 - latent) * hours, "PERS-HG-SEN");
-      ExpectNear(a.Month("PERS-HG-LAT", m), density * metabolic * latent * hours, "PERS-HG-LAT");
-      ExpectNear(a.Month("EQUP-HG-SEN", m), equipment * (1 - equipmentLatent) * hours, "EQUP-HG-SEN");
-      ExpectNear(a.Month("EQUP-HG-LAT", m), equipment * equipmentLatent * hours, "EQUP-HG-LAT");
-      ExpectNear(a.Month("OA-FLOW-PERS-DES", m), freshAir * density * hours, "OA-FLOW-PERS-DES");
-      EXPECT_LE(a.Month("OA-FLOW-PERS-MIN", m), a.Month("OA-FLOW-PERS-DES", m) * (1 + 1e-6));
+
+      // Occupants: sensible and latent parts of the same person-hours, never above the design
+      // density and only on days of use.
+      const double personHours = a.Month("PERS-HG-SEN", m) / (density * metabolic * (1 - latent));
+      ExpectNear(a.Month("PERS-HG-LAT", m), density * metabolic * latent * personHours, "PERS-HG-LAT");
+      if (occupiedDays == 0) {
+        EXPECT_EQ(personHours, 0);
+      } else {
+        const double perDay = personHours / occupiedDays;
+        EXPECT_GT(perDay, 0);
+        EXPECT_LE(perDay, daily * (1 + 1e-6)) << "no more than the design density in the occupied hours";
+        // Design densities are peaks: no space holds its design density around the clock.
+        EXPECT_LE(perDay, 12) << "hours a day at full design density";
+        if (fullDensityHoursPerDay < 0) fullDensityHoursPerDay = perDay;
+        ExpectNear(perDay, fullDensityHoursPerDay, "one daily profile in every month");
+      }
+
+      // Equipment: at most at its design power in every hour of the month.
+      if (equipment > 0) {
+        const double equipmentHours = a.Month("EQUP-HG-SEN", m) / (equipment * (1 - equipmentLatent));
+        EXPECT_GE(equipmentHours, 0);
+        EXPECT_LE(equipmentHours, 24 * DaysOf(m) * (1 + 1e-6));
+        ExpectNear(a.Month("EQUP-HG-LAT", m), equipment * equipmentLatent * equipmentHours, "EQUP-HG-LAT");
+      } else {
+        EXPECT_EQ(a.Month("EQUP-HG-SEN", m), 0);
+        EXPECT_EQ(a.Month("EQUP-HG-LAT", m), 0);
+      }
+
+      // Outdoor air: design = people x rate + area term; the minimum is the area term.
+      const double minimum = a.Month("OA-FLOW-PERS-MIN", m), design = a.Month("OA-FLOW-PERS-DES", m);
+      ExpectNear(design - minimum, freshAir * density * hours, "OA-FLOW-PERS-DES less OA-FLOW-PERS-MIN");
+      EXPECT_GE(minimum, kBuildingEmissionRate * hours * (1 - 1e-6)) << "the building-emission term";
       ExpectNear(a.Month("DHW", m), a.Value("HOT-WATER-USE") * occupiedDays, "DHW");
 
       const double heat = a.Month("HEAT-SET-POINT", m);
@@ -182,6 +212,20 @@ TEST(ActivityDatabase, MonthlyAccumulationsFollowFromTheActivityFigures) {
                    (a.Month("SB-SET-POINT", m) * (monthHours - system) + heat * system) / monthHours, "HEAT-SET-AVE");
       }
     }
+  }
+}
+
+// Offices at their design density and equipment power through every working hour would gain about
+// 50 kWh/m2 a year from people and equipment; with the diversity of real use the public benchmarks
+// of office equipment (about 20 to 35 kWh/m2 a year) and the people present put it nearer 35.
+TEST(ActivityDatabase, OfficeGainsCarryTheDiversityOfUse) {
+  for (const char* table : {"A1", "A2"}) {
+    SCOPED_TRACE(table);
+    const ActivityValues a(Database(), table);
+    double gains = 0;
+    for (int m = 1; m <= kMonths; ++m) gains += a.Month("PERS-HG-SEN", m) + a.Month("EQUP-HG-SEN", m);
+    EXPECT_GT(gains / 1000, 25) << "kWh/m2 a year";
+    EXPECT_LT(gains / 1000, 45) << "kWh/m2 a year";
   }
 }
 

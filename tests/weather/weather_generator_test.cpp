@@ -80,7 +80,8 @@ TEST(WeatherGenerator, RewritesOnlyItsSectionAndContinuesTheNumbering) {
     const std::string section = SectionOf(after);
     ASSERT_FALSE(section.empty());
     EXPECT_EQ(after, c.prefix + section + c.suffix);
-    EXPECT_NE(section.find("\r\n1 2 T003_LON 1 12 "), std::string::npos);
+    EXPECT_NE(section.find("\r\n1 2 tCIBSEA230 9 12 "), std::string::npos);
+    EXPECT_NE(section.find("\r\n1 3 T003_LON 1 12 "), std::string::npos);
     EXPECT_TRUE(EveryLineEndsInCrLf(section));
     // The section is the shipped one but for its record numbers.
     const std::string shipped = SectionOf(ReadBytes(std::string(TOLV_DATA_DIR) + "/VARNLib/VARNlibraryTab.lib"));
@@ -128,8 +129,16 @@ TEST(WeatherGenerator, RefusesBrokenSectionMarkersAndSourceTables) {
       {"source with more sunshine than reaches the top of the atmosphere", "$ x\r\n",
        "site,LON,London,Heathrow,51.479,-0.449,1.9\ntmax,LON,8,9,12,15,18,21,24,23,20,16,11,9\n"
        "tmin,LON,2,2,4,5,8,11,13,13,11,8,5,2\nghi,LON,21,36,70,110,143,152,150,127,88,53,26,170\n"
-       "wind,LON,4,4,4,4,4,4,4,4,4,4,4,4\n",
+       "wind,LON,4,4,4,4,4,4,4,4,4,4,4,4\nsource,LON,tmax tmin ghi wind weibull,estimate,a test table\n",
        "LON DEC"},
+      {"source that does not say where the wind figures come from", "$ x\r\n",
+       "site,LON,London,Heathrow,51.479,-0.449,1.9\ntmax,LON,8,9,12,15,18,21,24,23,20,16,11,9\n"
+       "tmin,LON,2,2,4,5,8,11,13,13,11,8,5,2\nghi,LON,21,36,70,110,143,152,150,127,88,53,26,17\n"
+       "wind,LON,4,4,4,4,4,4,4,4,4,4,4,4\nsource,LON,tmax tmin ghi weibull,estimate,a test table\n",
+       "names no source of wind"},
+      {"source row with a status other than estimate or transcribed", "$ x\r\n",
+       "site,LON,London,Heathrow,51.479,-0.449,1.9\nsource,LON,tmax,measured,a test table\n",
+       "climate.csv:2: status 'measured'"},
       {"source with a month short", "$ x\r\n",
        "site,LON,London,Heathrow,51.479,-0.449,1.9\nghi,LON,21,36,70,110,143,152,150,127,88,53,26\n",
        "12 monthly values"},

@@ -221,6 +221,44 @@ TEST_F(ShippedWeatherTables, IlluminanceIsDaylitAroundMidday) {
   }
 }
 
+// Day length counts from the upper limb's rise to its set with standard refraction, as almanacs
+// do: London has about 16 h 35 min on 11 June and 7 h 55 min on 10 December (the mean days of
+// those months), some 15 minutes more than the geometric day of the sun's centre.
+TEST_F(ShippedWeatherTables, DayLengthFollowsTheAlmanacConvention) {
+  EXPECT_NEAR(V("TdlH_LON", 1, 6), 16.58, 0.08);
+  EXPECT_NEAR(V("TdlH_LON", 1, 12), 7.92, 0.06);
+  for (const std::string& w : codes_) {
+    SCOPED_TRACE(w);
+    // Over the year the days average a little more than 12 hours.
+    double sum = 0;
+    for (int m = 1; m <= 12; ++m) sum += V("TdlH_" + w, 1, m);
+    EXPECT_GT(sum / 12, 12.05);
+    EXPECT_LT(sum / 12, 12.4);
+  }
+}
+
+// The peak irradiance of a clear day on each wall orientation (rows) by month (columns): the
+// morning and afternoon faces mirror each other, a low winter sun peaks on a south wall above the
+// horizontal and a north wall sees only diffuse light in winter.
+TEST_F(ShippedWeatherTables, PeakIrradianceIsTheClearDayPeakOfEachPlane) {
+  constexpr int kSouthEast = 2, kNorthEast = 4, kNorthWest = 6, kWest = 7, kSouthWest = 8;
+  for (int m = 1; m <= 12; ++m) {
+    SCOPED_TRACE(kMonths[m - 1]);
+    for (int o = 1; o <= 9; ++o) {
+      EXPECT_GT(V("tCIBSEA230", o, m), 0) << "orientation " << o;
+      EXPECT_LT(V("tCIBSEA230", o, m), 1100) << "orientation " << o << " above a clear sky";
+    }
+    EXPECT_EQ(V("tCIBSEA230", kEast, m), V("tCIBSEA230", kWest, m));
+    EXPECT_EQ(V("tCIBSEA230", kSouthEast, m), V("tCIBSEA230", kSouthWest, m));
+    EXPECT_EQ(V("tCIBSEA230", kNorthEast, m), V("tCIBSEA230", kNorthWest, m));
+    EXPECT_GT(V("tCIBSEA230", kSouth, m), V("tCIBSEA230", kNorth, m));
+  }
+  EXPECT_GT(V("tCIBSEA230", kSouth, 12), V("tCIBSEA230", kHorizontal, 12));
+  EXPECT_LT(V("tCIBSEA230", kSouth, 6), V("tCIBSEA230", kHorizontal, 6));
+  EXPECT_LT(V("tCIBSEA230", kNorth, 12), 100);
+  EXPECT_EQ(V("tCIBSEA230", 9, 13), kMissing) << "9 x 12";
+}
+
 TEST_F(ShippedWeatherTables, DayLengthAndWindAreInRange) {
   for (const std::string& w : codes_) {
     SCOPED_TRACE(w);

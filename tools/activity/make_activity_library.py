@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the activity database data/VARNLib/ACTlibraryTab.lib from activities.csv.
+"""Writes the activity database data/VARNLib/ACTlibraryTab.lib from activities.csv and profiles.csv.
 
 Every activity table holds the 56 activity values of one activity in row 1; the table CONF
 says where each value lies. The monthly values are held as accumulations over the month
 (gains in Wh/m2, outdoor air in (l/s per m2) x h, hot water in litres per m2, hours), built
-from the primary figures of activities.csv, the day counts of the general tables (NJ,
+from the primary figures of activities.csv, the daily occupancy and equipment profiles of
+profiles.csv (the share of the design density present and of the design equipment power in use
+in each hour), the day counts of the general tables (NJ,
 NJ_Weekday, NJ_Saturday, NJ_Sun_Hol) and the library default dSYS_OCC_HOUR, which are read
 from the library folder so that the three files agree.
 
@@ -28,6 +30,7 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 SOURCE = HERE / "activities.csv"
+PROFILES = HERE / "profiles.csv"
 
 REFERENCE_YEAR = 2019
 
@@ -69,8 +72,8 @@ HEADER = [
     '$ TOLV activity database: one table per line, "kind number name rows columns cells...", row-major;',
     "$ kind 1 numeric, 2 quoted texts; number = position in the list of its kind, from 0 in file order.",
     "$ ---- activity database ----",
-    "$ Written by tools/activity/make_activity_library.py from tools/activity/activities.csv: change those",
-    "$ and run the script again rather than editing this file.",
+    "$ Written by tools/activity/make_activity_library.py from tools/activity/activities.csv and",
+    "$ tools/activity/profiles.csv: change those and run the script again rather than editing this file.",
     "$ CONF row k: first column and number of values of activity value k in every A<n> table, in this order:",
 ]
 
@@ -79,10 +82,17 @@ UNITS = [
     "$ the factor D008ACU of 0.0036 MJ per Wh: gains in Wh/m2, outdoor air in (l/s per m2) x h, hot water in",
     "$ litres per m2, hours in h; every list holds 12 values, January first, and day counts follow the",
     "$ calendar of the general tables. Per-occupied-hour figures (HEAT-SET-POINT etc.) are degC, W/m2, lux.",
-    "$ Derived values: PERS-HG-SEN = density x metabolic rate x (1 - latent/100) x OCC-T-HOURS;",
-    "$ OA-FLOW-PERS-DES = FRESH-AIR-RATE x density x OCC-T-HOURS; systems start dSYS_OCC_HOUR before",
-    "$ occupancy; HEAT-SET-AVE = (SB x (24 NJ - SYS-T-HOURS) + HEAT x SYS-T-HOURS) / (24 NJ);",
-    "$ AE-PIG = peak sensible gain of people and equipment, W/m2.",
+    "$ OCCUPANCY-DENS and EQUIPMENT-PW are design values; a daily profile (below) gives the share of each",
+    "$ that applies hour by hour. Derived values: PERS-HG-SEN = density x metabolic rate x",
+    "$ (1 - latent/100) x (sum of the occupancy profile's shares over the day) x days of use, PERS-HG-LAT",
+    "$ the latent part; EQUP-HG-SEN = power x (1 - latent/100) x (sum of the equipment profile's shares",
+    "$ x days of use + its out-of-use share x 24 x the other days of the month), EQUP-HG-LAT likewise;",
+    "$ OA-FLOW-PERS-DES = (FRESH-AIR-RATE x density + area rate) x OCC-T-HOURS, the design outdoor air",
+    "$ of people and building emissions (EN 16798-1:2019 Annex B method 1); OA-FLOW-PERS-MIN = area",
+    "$ rate x OCC-T-HOURS, the building-emission term that demand control keeps; DHW = litres per m2",
+    "$ per day of use x days of use; systems start dSYS_OCC_HOUR before occupancy; HEAT-SET-AVE =",
+    "$ (SB x (24 NJ - SYS-T-HOURS) + HEAT x SYS-T-HOURS) / (24 NJ); AE-PIG = design peak sensible gain",
+    "$ of people and equipment, W/m2.",
     "$ BR-LIGHT-CHECK by position: 1 luminaire-efficacy guide, 2 manual switching does not count (1) or may",
     "$ count (0), 3 occupancy sensing counts whatever the floor area, 5 glazing class of the older comparison",
     "$ building (1 daylit occupied, 2 ancillary, 3 storage and plant), 8 infiltration column (always 1).",
@@ -209,13 +219,57 @@ def check_calendar(tables, expected):
         sys.exit(f"the general tables disagree with the reference year {REFERENCE_YEAR}; they should hold\n{lines}")
 
 
+# ---- daily profiles -------------------------------------------------------------------------
+
+class Profile:
+    """Shares of a design figure: one per hour of a day of use, and one for every hour of the
+    days on which the activity is not in use."""
+
+    def __init__(self, name, off, day):
+        self.name, self.off, self.day = name, off, day
+
+
+def read_profiles():
+    comments, data = [], []
+    with PROFILES.open(newline="") as f:
+        for line in f:
+            (comments if line.startswith("#") else data).append(line.rstrip("\r\n"))
+    profiles = {}
+    hours = [f"h{h:02d}" for h in range(24)]
+    for r in csv.DictReader(data):
+        name = r["name"]
+        try:
+            shares = [float(r["off"])] + [float(r[h]) for h in hours]
+        except (KeyError, TypeError, ValueError):
+            sys.exit(f"{PROFILES}: profile {name} needs 'off' and 24 hourly shares h00 to h23")
+        if name in profiles or any(not 0 <= x <= 1 for x in shares):
+            sys.exit(f"{PROFILES}: profile {name} is given twice or has a share outside 0 to 1")
+        profiles[name] = Profile(name, shares[0], shares[1:])
+    return ["$" + c[1:] for c in comments], profiles
+
+
+def activity_profiles(a, profiles):
+    """The occupancy and equipment profiles of an activity. Occupants are present only within
+    the occupied hours of a day of use, and somebody is there in every one of them."""
+    try:
+        occupancy, use = profiles[a["occ_profile"]], profiles[a["equp_profile"]]
+    except KeyError as e:
+        sys.exit(f"{SOURCE}: activity {a['number']} names the unknown profile {e}")
+    occ_start, occ_end = int(a["occ_start"]), int(a["occ_end"])
+    inside = [occ_start <= h <= occ_end for h in range(24)]
+    if occupancy.off != 0 or any((x > 0) != within for x, within in zip(occupancy.day, inside)):
+        sys.exit(f"{SOURCE}: activity {a['number']}: occupancy profile {occupancy.name} must be above 0 in the "
+                 f"occupied hours {occ_start} to {occ_end} and 0 elsewhere")
+    return occupancy, use
+
+
 # ---- one activity ---------------------------------------------------------------------------
 
 def number(record, key):
     return float(record[key])
 
 
-def activity_values(a, calendar, sys_lead):
+def activity_values(a, calendar, sys_lead, profiles):
     """The 56 activity values of one activity: a dict from keyword to a number or a list of 12."""
     days = {
         "weekday": calendar["NJ_Weekday"],
@@ -231,12 +285,15 @@ def activity_values(a, calendar, sys_lead):
     light_hours_day = float(a["light_hours"]) if a["light_hours"] else light_end - light_start + 1
     density, metabolic = number(a, "density"), number(a, "metabolic")
     occ_latent, equipment, equp_latent = number(a, "occ_latent"), number(a, "equipment"), number(a, "equp_latent")
-    fresh_air = number(a, "fresh_air")
-    min_air = min(number(a, "min_air"), fresh_air * density)
+    fresh_air, area_air = number(a, "fresh_air"), number(a, "area_air")
+    occupancy, use = activity_profiles(a, profiles)
     heat, cool, setback = number(a, "heat"), number(a, "cool"), number(a, "setback")
     conditioned = heat > 0 or cool > 0
 
     occ_hours = [occ_hours_day * d for d in days]
+    # Hours at full design density, and at full design equipment power, of each month.
+    present_hours = [sum(occupancy.day) * d for d in days]
+    equipment_hours = [sum(use.day) * d + use.off * 24 * (n - d) for d, n in zip(days, calendar["NJ"])]
     if conditioned:
         sys_start = max(0, occ_start - sys_lead)
         sys_end = occ_end
@@ -281,16 +338,16 @@ def activity_values(a, calendar, sys_lead):
         "LIGHT-ILLUM": number(a, "illum"),
         "LIGHT-DISP-PW": number(a, "display"),
         "BR-LIGHT-CHECK": flags,
-        "PERS-HG-SEN": [sensible_person * h for h in occ_hours],
-        "PERS-HG-LAT": [latent_person * h for h in occ_hours],
-        "EQUP-HG-SEN": [equipment * (1 - equp_latent / 100) * h for h in occ_hours],
-        "EQUP-HG-LAT": [equipment * equp_latent / 100 * h for h in occ_hours],
+        "PERS-HG-SEN": [sensible_person * h for h in present_hours],
+        "PERS-HG-LAT": [latent_person * h for h in present_hours],
+        "EQUP-HG-SEN": [equipment * (1 - equp_latent / 100) * h for h in equipment_hours],
+        "EQUP-HG-LAT": [equipment * equp_latent / 100 * h for h in equipment_hours],
         "COOL-SET-POINT": monthly(cool),
         "HEAT-SET-POINT": monthly(heat),
         "HEAT-SET-AVE": [average_set_point(m) for m in range(12)],
         "SB-SET-POINT": monthly(setback),
-        "OA-FLOW-PERS-MIN": [min_air * h for h in occ_hours],
-        "OA-FLOW-PERS-DES": [fresh_air * density * h for h in occ_hours],
+        "OA-FLOW-PERS-MIN": [area_air * h for h in occ_hours],
+        "OA-FLOW-PERS-DES": [(fresh_air * density + area_air) * h for h in occ_hours],
         "DHW": [number(a, "hot_water") * d for d in days],
         "MAX-TIME-REDUCED": monthly(0),
         "MIN-TIME-REDUCED": monthly(0),
@@ -343,8 +400,9 @@ def describe(a):
     days = {"weekday": "weekdays", "weekday+sat": "Monday to Saturday", "all": "every day",
             "school": "school days"}[a["days"]]
     return (f"$ A{a['number']} {a['name']}: {days} {int(a['occ_start']):02d}:00-{int(a['occ_end']) + 1:02d}:00,"
-            f" {a['density']} persons/m2, heating {a['heat']} cooling {a['cool']} degC,"
-            f" {a['illum']} lux")
+            f" {a['density']} persons/m2 design ({a['occ_profile']}), {a['equipment']} W/m2 design"
+            f" ({a['equp_profile']}), outdoor air {a['fresh_air']} l/s per person + {a['area_air']} l/s per m2,"
+            f" heating {a['heat']} cooling {a['cool']} degC, {a['illum']} lux")
 
 
 # ---- the file -------------------------------------------------------------------------------
@@ -368,6 +426,7 @@ def build(data_dir):
     check_calendar(tables, calendar)
     sys_lead = int(read_default(data_dir / "VARNLib" / "VARNlibraryDef.lib", "dSYS_OCC_HOUR"))
     comments, records = read_source()
+    profile_comments, profiles = read_profiles()
 
     lines = list(HEADER)
     first = 1
@@ -381,9 +440,12 @@ def build(data_dir):
     width = first - 1
     lines += UNITS
     lines += comments
+    lines += profile_comments
+    for p in profiles.values():
+        lines.append(f"$ profile {p.name}: off {fmt(p.off)}; hours 0-23: " + " ".join(fmt(x) for x in p.day))
     lines.append(f"1 0 CONF {len(ROWS)} 2 " + " ".join(str(x) for x in layout))
     for number_in_file, a in enumerate(records, start=1):
-        values = activity_values(a, calendar, sys_lead)
+        values = activity_values(a, calendar, sys_lead, profiles)
         cells = []
         for name, form in ROWS:
             value = values[name]

@@ -7,18 +7,29 @@ the same names with the prefix tJER_COMPGUIDE_. Every name that a building can f
 families are generated as the full product of the code lists in data/csv/tolv.csv, for the system
 types that the flags tSYS_HEAT, tSYS_COOL and tSYS_VENT of data/VARNLib/VARNlibraryTab.lib mark.
 
-The values are minimum efficiencies and maximum fan powers in the spirit of the public UK non-domestic
-building services compliance guidance (2021 edition for the UK names, the 2010 edition for Jersey);
-they are our estimates, not transcriptions. Run it after any change of those code lists or flags:
+The section runs from its heading line to the next "$ ----" heading (or the end of the file); it is
+replaced where it stands, or appended when the file has none, and every other line of the file is
+kept byte for byte, its integrity trailer too (which then no longer matches: stamp the library files
+again afterwards). Records are numbered per kind continuing from the records of that kind before the
+section. Lines end in CR LF like the rest of the file.
 
-    tools/library/compliance_guide_tables.py [repository root]
+Where the values come from is stated in the section's comment lines (SOURCES below), family by
+family; none was transcribed from the published documents, which could not be consulted when this
+table was made, so each family says whether it is a recalled figure of a named edition and table or
+our estimate.
 
-It replaces its own section of the file and leaves every other line alone.
+    compliance_guide_tables.py [--check] [ROOT]
+
+ROOT is the repository (default: two folders above this script). Run it after any change of those
+code lists or flags. --check regenerates in memory, compares byte for byte and exits 1 on a
+difference without touching the file.
 """
+import argparse
 import os
 import sys
 
 SECTION = "$ ---- tables indexed by code lists of the definition file ----"
+EOL = b"\r\n"
 
 
 def code_lists(csv_path):
@@ -51,6 +62,8 @@ def numeric_table(lib_path, name):
     raise SystemExit("table %s not found in %s" % (name, lib_path))
 
 
+# ---- values --------------------------------------------------------------------------------------
+
 # Minimum heat-generator seasonal efficiency by heat source (HeatSourceId numbering); boilers also by fuel.
 UK_HEAT = {1: 0.91, 2: 0.91, 3: 0.91, 4: 0.91, 5: 0.91, 6: 0.91, 7: 1.0, 8: 0.86, 9: 0.86, 10: 0.86,
            11: 1.0, 12: 1.2, 13: 1.2, 14: 0.8, 15: 1.0, 16: 1.0, 17: 1.0, 18: 2.5, 19: 2.8}
@@ -69,13 +82,33 @@ def heat_value(table, source, fuel):
     return table[source]
 
 
-# Minimum cooling SEER by chiller type (row) and capacity band (column).
-UK_COOL = [[2.5, 2.6, 2.7], [3.9, 4.2, 4.5], [0.7, 0.7, 0.7], [1.0, 1.0, 1.0], [2.5, 2.5, 2.5],
-           [3.5, 3.5, 3.5], [3.5, 3.5, 3.5]]
+def seer_of(seasonal_efficiency_percent):
+    """SEER of an electrically driven product from its seasonal space cooling energy efficiency
+    (the Ecodesign eta_s,c = SEER / CC x 100 - 3 %, conversion coefficient CC = 2.5)."""
+    return round((seasonal_efficiency_percent + 3) * 2.5 / 100, 3)
+
+
+# Minimum cooling SEER by CHILLER-TYPE (row) and CHILLER-KW band (column: below 12 kW, 12 to
+# 750 kW, above 750 kW). A band that straddles a capacity step of the regulation takes the figure
+# of the smaller units, which is the less demanding one.
+AIR_TO_AIR_ABOVE_12KW = seer_of(189)   # comfort air conditioners above 12 kW, 2021 tier
+SPLIT_6_TO_12KW = 4.3                  # air conditioners of 6 to 12 kW, SEER minimum from 2014
+DUCTED_PACKAGED_EER = 2.6              # single- and double-duct units up to 12 kW, EER minimum
+UK_COOL = [
+    [seer_of(161), seer_of(161), seer_of(179)],              # air-cooled chiller: below / from 400 kW
+    [seer_of(200), seer_of(200), seer_of(252)],              # water-cooled: below 400 / 400 to 1500 kW
+    [0.7, 0.7, 0.7],                                         # absorption (single effect)
+    [1.0, 1.0, 1.0],                                         # gas-engine driven
+    [DUCTED_PACKAGED_EER, AIR_TO_AIR_ABOVE_12KW, AIR_TO_AIR_ABOVE_12KW],   # packaged air conditioner
+    [SPLIT_6_TO_12KW, AIR_TO_AIR_ABOVE_12KW, AIR_TO_AIR_ABOVE_12KW],       # split or multi-split
+    [SPLIT_6_TO_12KW, AIR_TO_AIR_ABOVE_12KW, AIR_TO_AIR_ABOVE_12KW],       # variable refrigerant flow
+]
 JER_COOL = [[2.25, 2.25, 2.25], [3.3, 3.3, 3.3], [0.5, 0.5, 0.5], [0.8, 0.8, 0.8], [2.0, 2.0, 2.0],
             [2.5, 2.5, 2.5], [2.5, 2.5, 2.5]]
-# Minimum heat-recovery efficiency by HEAT-REC-SYSTEM code 2-7.
-UK_HREC = {2: 0.73, 3: 0.5, 4: 0.5, 5: 0.5, 6: 0.7, 7: 0.6}
+# Minimum heat-recovery efficiency by HEAT-REC-SYSTEM code 2-7 (plate, twin-coil and recuperative
+# coil (retired types that set-up replaces by a run-around coil), run-around coil, thermal wheel,
+# heat pipes).
+UK_HREC = {2: 0.73, 3: 0.68, 4: 0.68, 5: 0.68, 6: 0.73, 7: 0.73}
 JER_HREC = {2: 0.5, 3: 0.45, 4: 0.45, 5: 0.45, 6: 0.65, 7: 0.6}
 
 
@@ -84,7 +117,7 @@ def central_sfp(type_code, cool, uk):
         return 1.5 if uk else 2.0            # heating-only central supply and extract
     if type_code in (12, 13, 15):
         return 1.6 if uk else 2.6            # variable air volume
-    return 1.8 if uk else 3.0                # other central systems with cooling
+    return 1.6 if uk else 3.0                # other central systems with heating and cooling
 
 
 def dhw_value(gen_type, fuel, uk):
@@ -99,7 +132,50 @@ def dhw_value(gen_type, fuel, uk):
     return 0.9 if uk else 0.73
 
 
+# The section's comment lines: what each family holds and where its figures come from. "Recalled"
+# names a published figure written down from memory of the named document (to be checked against
+# it); "estimate" is our own figure.
+SOURCES = [
+    "$ Services compliance guide values, one 1 x 1 table per code combination, generated by",
+    "$ tools/library/compliance_guide_tables.py from the code lists of csv/tolv.csv (do not edit by hand).",
+    "$ UK names (tCOMPGUIDE_) stand for the Non-domestic Building Services Compliance Guide, 2021 edition (England).",
+    "$ No figure was transcribed from it or from the regulations it refers to; each family says which",
+    "$ document and section it follows and whether the figure is recalled (to be checked) or our estimate:",
+    "$   HEAT (minimum heat-generator seasonal efficiency, heat pumps as SCOP): boilers on gas, LPG, biogas",
+    "$     and oil 0.91, on solid fuel 0.75; warm-air heaters 0.91; radiant heaters 0.86; direct electric,",
+    "$     district heating and CHP 1.0; gas-fired heat pumps 1.2; electric heat pumps 2.5 air source and",
+    "$     2.8 ground or water source: the guide's heat-generator sections (recalled figures of its 2013",
+    "$     edition, kept for 2021; estimate).",
+    "$   COOL (minimum cooling SEER): the Ecodesign minimum that the 2021 edition's comfort-cooling section",
+    "$     adopts. Chillers: Commission Regulation (EU) 2016/2281, Annex II, seasonal space cooling",
+    "$     efficiency of comfort chillers from 1 January 2021 (eta_s,c air-to-water 161 % below 400 kW and",
+    "$     179 % from 400 kW, water-to-water 200 % below 400 kW and 252 % from 400 to 1500 kW; recalled),",
+    "$     SEER = (eta_s,c + 3 %) x 2.5: air-cooled 4.1 / 4.1 / 4.55 and water-cooled 5.075 / 5.075 / 6.375",
+    "$     for the CHILLER-KW bands below 12 kW / 12 to 750 kW / above 750 kW (a band that straddles a",
+    "$     capacity step takes the smaller units' figure). Packaged, split and VRF air conditioners above",
+    "$     12 kW: the same regulation, air-to-air 189 % (SEER 4.8; recalled); below 12 kW: Commission",
+    "$     Regulation (EU) No 206/2012, Annex I, from 1 January 2014: split SEER 4.3 (6 to 12 kW; 4.6 below",
+    "$     6 kW) and single- or double-duct EER 2.6 (recalled). Absorption 0.7 and gas-engine 1.0: the",
+    "$     2013 edition's minimum EER, which the Ecodesign tiers do not replace (recalled; estimate).",
+    "$   HVAC_HREC and ZONE_HREC (minimum dry heat-recovery efficiency): Commission Regulation (EU)",
+    "$     No 1253/2014, Annex III, non-residential ventilation units from 1 January 2018, which the 2021",
+    "$     edition follows: 0.73 for plate exchangers, thermal wheels and heat pipes, 0.68 for run-around",
+    "$     coils (recalled); the retired twin-coil and recuperative-coil types take the run-around figure.",
+    "$   HVAC_SFP (maximum central specific fan power, W/(l/s), new buildings): the guide's air-distribution",
+    "$     table: central balanced ventilation with heating and cooling 1.6 (VAV the same), heating only 1.5",
+    "$     (recalled figures of the 2013 and 2021 editions).",
+    "$   ZONE_SFP (terminal units 0.3; zonal supply 1.1 without and 1.4 with heat recovery; local extract",
+    "$     0.3, remote 0.5), DHW (gas and LPG 0.9, oil 0.85, solid fuel 0.75, electric and heat networks",
+    "$     1.0, heat pumps 2.0 electric and 1.2 otherwise), CHP (quality index 105, after the CHPQA good-",
+    "$     quality threshold), LIG (luminaire efficacy 95 lm per circuit-watt) and DSP_LIG (display",
+    "$     lighting 80): after the corresponding sections of the 2021 edition (estimate).",
+    "$ Jersey names (tJER_COMPGUIDE_) stand for the 2010 edition of the guide, which the Jersey technical",
+    "$ guidance followed: every Jersey figure is our estimate. tCOMPGUIDE_DHN 1.0: a placeholder (estimate).",
+]
+
+
 def generate(root):
+    """The lines of the section, without record numbers: [(name, value)] and the comments."""
     csv = os.path.join(root, "data", "csv", "tolv.csv")
     tab = os.path.join(root, "data", "VARNLib", "VARNlibraryTab.lib")
     lists = code_lists(csv)
@@ -153,37 +229,85 @@ def generate(root):
         records.append((p + "LIG_0", 95 if uk else 65))
         records.append((p + "DSP_LIG", 80 if uk else 22))
     records.append(("tCOMPGUIDE_DHN", 1.0))
-
-    section = [SECTION,
-               "$ Services compliance guide values, one 1 x 1 table per code combination, generated by",
-               "$ tools/library/compliance_guide_tables.py from the code lists of csv/tolv.csv (do not edit by hand).",
-               "$ Minimum efficiencies and maximum specific fan powers in the spirit of the public UK non-domestic building",
-               "$ services compliance guidance (2021 edition; Jersey names the 2010 edition) (our estimate)."]
-    section += ["1 %d %s 1 1 %s" % (i, name, "%g" % value) for i, (name, value) in enumerate(records)]
-    return section
+    return records
 
 
-def replace_section(path, section):
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    if SECTION in lines:
-        start = lines.index(SECTION)
-        end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("$ ----")), len(lines))
-        lines[start:end] = section
+# ---- the file ------------------------------------------------------------------------------------
+
+def line_text(raw):
+    """A line without its line end (CR LF or LF)."""
+    if raw.endswith(b"\n"):
+        raw = raw[:-1]
+    if raw.endswith(b"\r"):
+        raw = raw[:-1]
+    return raw
+
+
+def numeric_records_before(lines):
+    """Numeric records among the lines, as the loader reads a record head: a line not opened by
+    "$" whose first two fields are integers, the first one 1."""
+    count = 0
+    for raw in lines:
+        text = line_text(raw)
+        if text.startswith(b"$"):
+            continue
+        fields = text.split()
+        if len(fields) >= 2 and fields[0] == b"1" and fields[1].lstrip(b"+-").isdigit():
+            count += 1
+    return count
+
+
+def regenerate(library_bytes, records):
+    """The whole library file with the guide section regenerated."""
+    lines = library_bytes.splitlines(keepends=True)
+    texts = [line_text(raw) for raw in lines]
+    heading = SECTION.encode()
+    if texts.count(heading) > 1:
+        raise SystemExit("the guide section heading appears more than once")
+    if heading in texts:
+        start = texts.index(heading)
+        end = next((i for i in range(start + 1, len(lines)) if texts[i].startswith(b"$ ----")), len(lines))
+        before, after = lines[:start], lines[end:]
     else:
-        lines += section
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write("\n".join(lines) + "\n")
+        before, after = lines, []
+        if before and not before[-1].endswith(b"\n"):
+            before = before[:-1] + [before[-1] + EOL]
+    first = numeric_records_before(before)
+    section = [SECTION] + SOURCES
+    section += ["1 %d %s 1 1 %s" % (first + i, name, "%g" % value) for i, (name, value) in enumerate(records)]
+    return b"".join(before) + b"".join(s.encode("ascii") + EOL for s in section) + b"".join(after)
 
 
-def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
-    section = generate(root)
-    replace_section(os.path.join(root, "data", "VARNLib", "VARNlibraryTabHVG.lib"), section)
-    print("%d guide tables written" % (len(section) - 5))
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true", help="compare the file with a fresh generation; change nothing")
+    parser.add_argument("root", nargs="?", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    args = parser.parse_args(argv)
+    target = os.path.normpath(os.path.join(args.root, "data", "VARNLib", "VARNlibraryTabHVG.lib"))
+    records = generate(args.root)
+    with open(target, "rb") as f:
+        current = f.read()
+    wanted = regenerate(current, records)
+    if args.check:
+        if current == wanted:
+            print("%s: guide tables are up to date" % target)
+            return 0
+        old, new = current.splitlines(), wanted.splitlines()
+        line = next((i for i in range(max(len(old), len(new)))
+                     if i >= len(old) or i >= len(new) or old[i] != new[i]), None)
+        if line is None:
+            print("%s: line ends differ from a fresh generation" % target, file=sys.stderr)
+        else:
+            shown = [(x[line] if line < len(x) else b"<end of file>").decode("ascii", "replace")[:120] for x in (old, new)]
+            print("%s: line %d differs from a fresh generation\n  file:      %s\n  generated: %s"
+                  % (target, line + 1, shown[0], shown[1]), file=sys.stderr)
+        return 1
+    if current != wanted:
+        with open(target, "wb") as f:
+            f.write(wanted)
+    print("%d guide tables written" % len(records))
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))

@@ -16,10 +16,12 @@ from the records of that kind before the section. Lines end in CR LF like the re
     generate_weather.py --check    regenerate in memory and compare byte for byte; exit 1 on a
                                    difference (the file is not touched)
 
-Source (climate_normals.csv): approximate public monthly climate normals of each station: mean
-daily maximum and minimum air temperature (Met Office 1991-2020 station normals), monthly global
-horizontal irradiation (of the order given by public solar atlases such as EU JRC PVGIS), monthly
-mean 10 m wind speed and a Weibull shape of the hourly wind speeds, latitude and longitude.
+Source (climate_normals.csv): monthly climate normals of each station: mean daily maximum and
+minimum air temperature, monthly global horizontal irradiation, monthly mean 10 m wind speed and
+a Weibull shape of the hourly wind speeds, with latitude and longitude. Its "source" rows name,
+for every station and quantity, the dataset, period and station the figures stand for and whether
+they are transcribed or estimates; the section's comment lines repeat them, so the library says
+where each location's figures come from.
 
 Models (references are textbook, public and first-principles):
   - Solar geometry: Cooper's declination, the equation of time and extraterrestrial daily
@@ -31,8 +33,12 @@ Models (references are textbook, public and first-principles):
   - Diffuse share of each day: the daily correlation of Erbs, Klein & Duffie (1982).
   - Hourly profile within the day: Collares-Pereira & Rabl (1979) for global and Liu & Jordan
     (1960) for diffuse irradiation, integrated in steps of 1.5 degrees of hour angle.
-  - Tilted planes: isotropic-sky transposition (beam by incidence angle, sky diffuse by
-    (1 + cos tilt) / 2, ground reflection with albedo 0.2 by (1 - cos tilt) / 2).
+  - Tilted planes: Hay-Davies anisotropic-sky transposition (Hay & Davies 1980, in Duffie &
+    Beckman ch. 2):
+    beam by incidence angle; sky diffuse split by the anisotropy index Ai = beam / extraterrestrial
+    horizontal irradiation of the step into a circumsolar part Ai x diffuse, treated as beam, and
+    an isotropic part (1 - Ai) x diffuse x (1 + cos tilt) / 2; ground reflection with albedo 0.2
+    by (1 - cos tilt) / 2. Evaluated per quantile day and step, since Ai varies from day to day.
   - Shading use: the share of a plane's monthly irradiation received while its irradiance is
     above 300 W/m2, the level at which movable blinds are taken to be lowered.
   - External illuminance: horizontal diffuse irradiance at half past each clock hour times a
@@ -40,10 +46,21 @@ Models (references are textbook, public and first-principles):
     measurements), in local clock time: GMT November to March, BST (GMT + 1) April to October.
   - Air temperature through the day: two half-cosines, minimum at sunrise and maximum at 14:00
     solar time (the 24-hour mean equals the mean of maximum and minimum).
+  - Day length (TdlH): sunrise to sunset of the mean day by the almanac convention, the upper
+    limb on the horizon with standard refraction, i.e. the sun's centre at -0.833 degrees of
+    altitude (the irradiation models keep the geometric day, over which their profiles are
+    defined).
   - Wind: the face speed is the 10 m speed times a shelter factor of 0.6 on every face; the
     energy pattern factor is that of a Weibull distribution, G(1 + 3/k) / G(1 + 1/k)^3.
   - Reference solar gain April to September: an east-facing facade and a horizontal rooflight,
     reference glazing g 0.68, frame fraction 0.10 (facade) and 0.25 (rooflight).
+  - Peak solar irradiance tCIBSEA230 (no weather suffix; one table for the method's reference
+    latitude of 51.5 N): the largest instantaneous clear-sky irradiance on each ORIENTATION plane
+    over the 21st day of each month, by the ASHRAE clear-sky model (beam normal A exp(-B / sin
+    altitude), diffuse on the horizontal C x beam normal) with the monthly A, B, C coefficients
+    tabulated in the ASHRAE Handbook of Fundamentals for the 21st of each month, an isotropic
+    sky for the diffuse part and ground albedo 0.2. It stands in for the peak solar irradiance
+    tables of CIBSE Guide A, which are not transcribed.
 
 Standard library only; the output depends only on the source table and this script.
 """
@@ -98,6 +115,17 @@ REFERENCE_G = 0.68
 REFERENCE_FRAME_FACADE = 0.10
 REFERENCE_FRAME_ROOF = 0.25
 SUMMER_MONTHS = range(3, 9)   # April to September, 0-based
+ALMANAC_SUNRISE_ALTITUDE = -0.833  # degrees: refraction 34' and the solar semi-diameter 16'
+
+# Peak clear-sky irradiance (tCIBSEA230): reference latitude, design day and the ASHRAE
+# clear-sky coefficients of the 21st of each month: apparent extraterrestrial irradiance A
+# (W/m2), optical depth B and diffuse ratio C.
+PEAK_LATITUDE = 51.5
+PEAK_DAY_OF_MONTH = 21
+ASHRAE_A = [1230, 1215, 1186, 1136, 1104, 1088, 1085, 1107, 1151, 1192, 1221, 1233]
+ASHRAE_B = [0.142, 0.144, 0.156, 0.180, 0.196, 0.205, 0.207, 0.201, 0.177, 0.160, 0.149, 0.142]
+ASHRAE_C = [0.058, 0.060, 0.071, 0.097, 0.121, 0.134, 0.136, 0.122, 0.092, 0.073, 0.063, 0.057]
+PEAK_STEPS = 1440             # hour-angle steps of the day searched for the peak (1 minute)
 
 
 class SourceError(Exception):
@@ -120,9 +148,15 @@ class Site:
         self.longitude = longitude
         self.weibull_k = weibull_k
         self.monthly = {}
+        self.sources = {}  # quantity -> (status, text)
+        self.source_rows = []  # (quantities, status, text) in file order
 
 
 MONTHLY_KINDS = ("tmax", "tmin", "ghi", "wind")
+# Quantities whose provenance every site states in a "source" row; "weibull" is the shape of
+# the site row.
+SOURCE_KINDS = MONTHLY_KINDS + ("weibull",)
+SOURCE_STATUSES = ("transcribed", "estimate")
 
 
 def read_source(path):
@@ -163,6 +197,21 @@ def read_source(path):
             if kind in ("ghi", "wind") and any(v <= 0 for v in values):
                 raise SourceError(f"{where}: {kind} values must be positive")
             sites[code].monthly[kind] = values
+        elif kind == "source":
+            if len(fields) < 5:
+                raise SourceError(f"{where}: a source row has a code, quantities, a status and a text")
+            code, kinds, status, text = fields[1], fields[2].split(), fields[3], ",".join(fields[4:]).strip()
+            if code not in sites:
+                raise SourceError(f"{where}: source row for {code} before its site row")
+            if status not in SOURCE_STATUSES:
+                raise SourceError(f"{where}: status '{status}' is not one of {', '.join(SOURCE_STATUSES)}")
+            if not kinds or any(k not in SOURCE_KINDS for k in kinds) or not text:
+                raise SourceError(f"{where}: a source row names quantities of {', '.join(SOURCE_KINDS)} and a text")
+            for k in kinds:
+                if k in sites[code].sources:
+                    raise SourceError(f"{where}: source of {k} of {code} given twice")
+                sites[code].sources[k] = (status, text)
+            sites[code].source_rows.append((" ".join(kinds), status, text))
         else:
             raise SourceError(f"{where}: unknown row kind '{kind}'")
     if "LON" not in sites:
@@ -171,6 +220,9 @@ def read_source(path):
         missing = [k for k in MONTHLY_KINDS if k not in sites[code].monthly]
         if missing:
             raise SourceError(f"{path}: site {code} lacks {', '.join(missing)}")
+        unsourced = [k for k in SOURCE_KINDS if k not in sites[code].sources]
+        if unsourced:
+            raise SourceError(f"{path}: site {code} names no source of {', '.join(unsourced)}")
         if any(lo > hi for lo, hi in zip(sites[code].monthly["tmin"], sites[code].monthly["tmax"])):
             raise SourceError(f"{path}: site {code} has a month with tmin above tmax")
     return [sites[c] for c in order]
@@ -203,6 +255,19 @@ def equation_of_time_minutes(day):
 def sunset_hour_angle(latitude, decl):
     x = -math.tan(math.radians(latitude)) * math.tan(math.radians(decl))
     return math.degrees(math.acos(max(-1.0, min(1.0, x))))
+
+
+def sunrise_hour_angle(latitude, decl, altitude):
+    """Hour angle, degrees, at which the sun's centre stands at `altitude` degrees (rising or
+    setting); 0 when it never reaches it, 180 when it never falls below it."""
+    phi, d = math.radians(latitude), math.radians(decl)
+    x = (math.sin(math.radians(altitude)) - math.sin(phi) * math.sin(d)) / (math.cos(phi) * math.cos(d))
+    return math.degrees(math.acos(max(-1.0, min(1.0, x))))
+
+
+def extraterrestrial_normal(day):
+    """W/m2 at normal incidence outside the atmosphere."""
+    return SOLAR_CONSTANT * (1 + 0.033 * math.cos(math.radians(360.0 * day / 365.0)))
 
 
 def extraterrestrial_daily(latitude, day):
@@ -320,15 +385,27 @@ class Month:
         self.daily_diffuse = [h * daily_diffuse_fraction(h / h0, self.ws) for h in self.daily_global]
 
         # Per quantile day and step: global, diffuse and beam on the horizontal, J/m2.
-        self.steps = []
+        day_steps = []
         for hg, hd in zip(self.daily_global, self.daily_diffuse):
             g = [x * hg for x in wt]
             d = [min(x * hd, y) for x, y in zip(wd, g)]
-            self.steps.append((g, d, [y - x for x, y in zip(d, g)]))
-        n = len(self.steps)
-        self.mean_global = [sum(s[0][j] for s in self.steps) / n for j in range(steps)]
-        self.mean_diffuse = [sum(s[1][j] for s in self.steps) / n for j in range(steps)]
-        self.mean_beam = [sum(s[2][j] for s in self.steps) / n for j in range(steps)]
+            day_steps.append((g, d, [y - x for x, y in zip(d, g)]))
+        # Hay-Davies: per day and step the anisotropy index Ai = beam / extraterrestrial
+        # horizontal irradiation; the circumsolar share Ai of the diffuse irradiation goes with
+        # the beam, the rest is spread evenly over the sky. Per day and step: (beam plus
+        # circumsolar, isotropic diffuse, global), J/m2.
+        normal = extraterrestrial_normal(day) * self.step_seconds
+        outside = [normal * cz for cz in self.cos_zenith]
+        self.transposed = []
+        for g, d, b in day_steps:
+            anisotropy = [min(1.0, max(0.0, bj / oj)) if oj > 0 else 0.0 for bj, oj in zip(b, outside)]
+            self.transposed.append(([bj + dj * a for bj, dj, a in zip(b, d, anisotropy)],
+                                    [dj * (1 - a) for dj, a in zip(d, anisotropy)], g))
+        n = len(day_steps)
+        self.mean_global = [sum(s[0][j] for s in day_steps) / n for j in range(steps)]
+        self.mean_beam_circumsolar = [sum(t[0][j] for t in self.transposed) / n for j in range(steps)]
+        self.mean_isotropic = [sum(t[1][j] for t in self.transposed) / n for j in range(steps)]
+        self.daylight_ws = sunrise_hour_angle(site.latitude, self.decl, ALMANAC_SUNRISE_ALTITUDE)
         self._planes = {}
         self._irradiation = {}
 
@@ -344,15 +421,16 @@ class Month:
         return self._planes[key]
 
     def irradiation(self, tilt, azimuth):
-        """Monthly irradiation on the plane, MJ/m2."""
+        """Monthly irradiation on the plane, MJ/m2. The transposition is linear in the per-step
+        quantities of each day, so it is applied to their means over the quantile days."""
         key = (tilt, azimuth)
         if key not in self._irradiation:
             if tilt == 0.0:
                 daily = sum(self.mean_global)
             else:
                 rb, sky, ground = self.plane_factors(tilt, azimuth)
-                daily = sum(b * r + d * sky + g * ground
-                            for b, r, d, g in zip(self.mean_beam, rb, self.mean_diffuse, self.mean_global))
+                daily = sum(c * r + i * sky + g * ground
+                            for c, r, i, g in zip(self.mean_beam_circumsolar, rb, self.mean_isotropic, self.mean_global))
             self._irradiation[key] = daily * self.days / 1e6
         return self._irradiation[key]
 
@@ -362,8 +440,8 @@ class Month:
         rb, sky, ground = self.plane_factors(tilt, azimuth)
         limit = BLIND_THRESHOLD * self.step_seconds
         total = shaded = 0.0
-        for g, d, b in self.steps:
-            e = [bj * rj + dj * sky + gj * ground for bj, rj, dj, gj in zip(b, rb, d, g)]
+        for c, i, g in self.transposed:
+            e = [cj * rj + ij * sky + gj * ground for cj, rj, ij, gj in zip(c, rb, i, g)]
             total += sum(e)
             shaded += sum(x for x in e if x > limit)
         return shaded / total if total > 0 else 0.0
@@ -378,7 +456,8 @@ class Month:
         return total / len(self.daily_global) / self.step_seconds
 
     def day_hours(self):
-        return 2 * self.ws / 15.0
+        """Sunrise to sunset by the almanac convention, h."""
+        return 2 * self.daylight_ws / 15.0
 
 
 def solar_hour(site, m, clock_hour):
@@ -465,29 +544,69 @@ def site_tables(site):
     return tables
 
 
+def peak_irradiance_table():
+    """tCIBSEA230: rows the ORIENTATION codes 1-9, columns the months; W/m2 as whole numbers."""
+    cells = [[0.0] * 12 for _ in WALL_AZIMUTHS]
+    phi = math.radians(PEAK_LATITUDE)
+    for m in range(12):
+        day = sum(DAYS_IN_MONTH[:m]) + PEAK_DAY_OF_MONTH
+        d = math.radians(declination(day))
+        planes = [None if a is None else incidence_coefficients(PEAK_LATITUDE, declination(day), 90.0, a)
+                  for a in WALL_AZIMUTHS]
+        for i in range(PEAK_STEPS):
+            omega = math.radians(-180.0 + 360.0 * (i + 0.5) / PEAK_STEPS)
+            sin_altitude = math.sin(phi) * math.sin(d) + math.cos(phi) * math.cos(d) * math.cos(omega)
+            if sin_altitude <= 0:
+                continue
+            beam_normal = ASHRAE_A[m] * math.exp(-ASHRAE_B[m] / sin_altitude)
+            diffuse = ASHRAE_C[m] * beam_normal
+            horizontal = beam_normal * sin_altitude + diffuse
+            for k, coefficients in enumerate(planes):
+                if coefficients is None:
+                    e = horizontal
+                else:
+                    a, b, c = coefficients
+                    cos_incidence = a + b * math.cos(omega) + c * math.sin(omega)
+                    e = beam_normal * max(0.0, cos_incidence) + diffuse / 2 + GROUND_ALBEDO * horizontal / 2
+                cells[k][m] = max(cells[k][m], e)
+    return ("tCIBSEA230", len(WALL_AZIMUTHS), 12, [fmt(x, 0) for row in cells for x in row])
+
+
 def section_lines(sites, first_number):
     """The lines of the section, without line ends."""
     lines = [
         SECTION_BEGIN,
-        "$ Source: tools/weather/climate_normals.csv, approximate public monthly climate normals per station:",
-        "$   Met Office 1991-2020 mean daily max and min air temperature, monthly global horizontal",
-        "$   irradiation of the order of public solar atlases (EU JRC PVGIS), 10 m mean wind speed.",
+        "$ tCIBSEA230 (no weather suffix): peak clear-sky irradiance W/m2 on the ORIENTATION planes (rows S SE E NE",
+        "$   N NW W SW horizontal; columns months) at 51.5 N on the 21st of each month: ASHRAE Handbook of",
+        "$   Fundamentals clear-sky model with its monthly A, B, C coefficients of the 21st (coefficients as",
+        "$   recalled from the handbook's table, estimate), isotropic diffuse, ground albedo 0.2; the largest",
+        "$   value over the day. Computed in place of the CIBSE Guide A peak irradiance tables (not transcribed).",
+        "$ Weather tables per location W, from tools/weather/climate_normals.csv (sources per station below).",
         "$ Models: Duffie & Beckman solar geometry on Klein's mean day; daily clearness distribution of",
         "$   Bendt, Collares-Pereira & Rabl; Erbs daily diffuse fraction; Collares-Pereira & Rabl and",
-        "$   Liu & Jordan hourly profiles; isotropic sky, ground albedo 0.2; blinds above 300 W/m2;",
+        "$   Liu & Jordan hourly profiles; Hay-Davies anisotropic sky (circumsolar share = beam over",
+        "$   extraterrestrial horizontal irradiation), ground albedo 0.2; blinds above 300 W/m2;",
         "$   diffuse luminous efficacy 120 lm/W at h:30 local clock time (GMT Nov-Mar, BST Apr-Oct);",
+        "$   day length TdlH sunrise to sunset with the sun's centre at -0.833 degrees (almanac convention);",
         "$   two half-cosine daily temperature; face wind = 0.6 x 10 m wind; Weibull energy pattern factor;",
         "$   reference gain Apr-Sep on an east facade (g 0.68, frame 0.10) and a rooflight (frame 0.25).",
         "$ Units: degC, MJ/m2 per month, m/s, h per day, klux, kWh/m2 (TSOL).",
+        "$ Sources per station (tmax, tmin: mean daily maximum and minimum air temperature of each month;",
+        "$   ghi: monthly global horizontal irradiation; wind: monthly mean 10 m wind speed; weibull: shape",
+        "$   of the hourly wind speeds); 'estimate' marks figures that were not transcribed from the dataset:",
     ]
     for site in sites:
         lines.append(f"$ {site.code}: {site.place} ({site.station}), {site.latitude:.3f} N, {site.longitude:.3f} E")
+        for kinds, status, text in site.source_rows:
+            lines.append(f"$   {kinds} ({status}): {text}")
     number = first_number
+    tables = [peak_irradiance_table()]
     for site in sites:
-        for name, rows, columns, cells in site_tables(site):
-            assert len(cells) == rows * columns, name
-            lines.append(f"1 {number} {name} {rows} {columns} " + " ".join(cells))
-            number += 1
+        tables += site_tables(site)
+    for name, rows, columns, cells in tables:
+        assert len(cells) == rows * columns, name
+        lines.append(f"1 {number} {name} {rows} {columns} " + " ".join(cells))
+        number += 1
     lines.append(SECTION_END)
     return lines
 
