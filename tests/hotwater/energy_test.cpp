@@ -94,7 +94,8 @@ std::string CentralHeatingGenerator() {
 
 TEST(HotWaterFuel, ThreeSourcesOfTheHeatingSystemShareTheEnergyByTheirLoadsAndEfficiencies) {
   QuietLog log;
-  Building b = Demand360(log, CentralHeatingGenerator(), {"Heater"}, "   ELEC-POWER-FACTOR = 0.90 to 0.95\n");
+  Building b = Demand360(log, CentralHeatingGenerator(), {"Heater"}, "   ELEC-POWER-FACTOR = 0.90 to 0.95\n",
+                         "   BR-TYPE = Wales\n");
   b.Calc();
   // Set-up: 1 / (0.2 / 1 + 0.3 / 0.8 + 0.5 / 0.85) = 0.859671; reduced by 0.95 for water
   // heated by the space-heating plant, source by source.
@@ -136,6 +137,8 @@ TEST(HotWaterFuel, ThreeSourcesOfTheHeatingSystemShareTheEnergyByTheirLoadsAndEf
   EXPECT_EQ(g.kwh_heat_fuel, FuelTable{});
   EXPECT_EQ(g.mj_fuel, FuelTable{});
   EXPECT_EQ(b.Number("Heater", "KWH-HEATPUMP-HEAT"), 0);
+  // The services guide covers such water heating with the heating system.
+  EXPECT_EQ(b.Number("Heater", "HVACGUIDE-DHW"), -1111);
 }
 
 TEST(HotWaterFuel, AHeatPumpWithAGasBoilerSplitsByItsHarmonicEfficiency) {

@@ -133,11 +133,20 @@ TEST(SolarWaterHeating, TheCorrelationGivesTheSolarShareWithinNothingAndTheDeman
   c.SolarStepWith(dark);
   EXPECT_EQ(c.b.List("Solar", "Q-SES-HW-M")[0], 0);
 
-  // The generator takes at most its demand from the sun, and delivers the losses of a fully
-  // solar month: the store's loss at 0.9.
-  c.b.Generator().fTOTAL_VALUES(Shipped().defaults, Shipped().tables, c.b.Store());
+  // The generator takes the heat of every system times its multiplier, at most its demand, and
+  // in a fully solar month delivers only the losses: the store's loss at 0.9.
+  c.b.Store().ModKey(c.b.At("Solar"), "A1", "0");
+  c.b.Store().ModKey(c.b.At("Solar"), "MULTIPLIER", "2");
+  c.SolarStepWith(Radiation());
+  DHW_GENERATOR& g = c.b.Generator();
+  Libraries& l = Shipped();
+  g.fTOTAL_VALUES(l.defaults, l.tables, c.b.Store());
+  EXPECT_THAT(c.b.List("Heater", "Q-SES-DHW")[0], About(2 * 122.289));
   EXPECT_THAT(c.b.List("Heater", "Q-SES-DHW")[5], About(360));
   EXPECT_EQ(c.b.List("Heater", "Q-DEM")[5], 0);
+  g.fDIST_EFF(l.defaults, l.tables, c.b.Store());
+  g.fDHW_ENERGY(l.defaults, l.tables, c.b.Store());
+  EXPECT_THAT(c.b.List("Heater", "Q-PRIM-M")[5], About(c.b.Number("Heater", "STORE-LOSS") / 0.9, 1e-5));
 }
 
 TEST(SolarWaterHeating, TheHeatExchangerOfTheCollectorLoop) {
