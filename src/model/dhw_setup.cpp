@@ -83,8 +83,8 @@ class GeneratorSetUp {
   void Showers();
 
  private:
-  [[noreturn]] void Stop(const std::string& text) const {
-    StopRun("\nERROR: DHW-GENERATOR [" + name_ + "]: " + text + "\n");
+  [[noreturn]] void Stop(const std::string& keyword, const std::string& why) const {
+    StopRun("\n\nERROR: Keyword " + keyword + " of DHW-GENERATOR [" + name_ + "] " + why + "\n");
   }
   void CheckBivalentInput(const BivalentLists& in) const;
 
@@ -117,33 +117,40 @@ void GeneratorSetUp::CheckBivalentInput(const BivalentLists& in) const {
   }
   for (const Entry& e : read) {
     if (e.count != read.front().count) {
-      Stop("the bivalent lists differ in length: " + std::string(read.front().keyword) + " describes " +
-           std::to_string(read.front().count) + " secondary heat sources and " + e.keyword + " " +
-           std::to_string(e.count) + " (a list of the single entry -5555 describes none)");
+      Stop(e.keyword, "lists " + std::to_string(e.count) + " secondary heat sources where " + read.front().keyword +
+                          " lists " + std::to_string(read.front().count) +
+                          ": every bivalent list needs one entry per secondary heat source (the single entry "
+                          "-5555 for none)");
     }
   }
   const size_t secondary = read.front().count;
   if (secondary == 0) return;
 
   double loads = 0.0;
-  for (double share : in.load) loads += share;
+  for (size_t i = 0; i < in.load.size(); ++i) {
+    if (in.load[i] < 0) {
+      Stop("BH-LOAD", "gives heat source " + std::to_string(i + 1) + " the load " + num2string(in.load[i], -1) +
+                          ": a load cannot be below 0");
+    }
+    loads += in.load[i];
+  }
   if (loads > 1.0 + kLoadTolerance) {
-    Stop("the secondary heat sources of BH-LOAD carry " + num2string(loads, -1) +
-         " of the load: together they may carry at most 1");
+    Stop("BH-LOAD", "gives the secondary heat sources " + num2string(loads, -1) +
+                        " of the load: together they can carry at most 1");
   }
   const char* effKeyword = centralHeating_ ? "BH-HVAC-SYSTEM-EFF" : "BH-DHW-GEN-SEFF";
   const std::vector<double>& eff = centralHeating_ ? in.systemEff : in.generatorEff;
   for (size_t i = 0; i < eff.size(); ++i) {
     if (!(eff[i] > 0)) {
-      Stop(std::string(effKeyword) + " holds the efficiency " + num2string(eff[i], -1) + " at entry " +
-           std::to_string(i + 1) + ": every efficiency of a bivalent generator must be above 0");
+      Stop(effKeyword, "gives heat source " + std::to_string(i + 1) + " an efficiency of " + num2string(eff[i], -1) +
+                           ": an efficiency must be above 0");
     }
   }
   const char* ownKeyword = centralHeating_ ? "HVAC-SYSTEM-EFF" : "DHW-GEN-SEFF";
   const double own = store_.Vnum(at_, ownKeyword);
   if (!(own > 0)) {
-    Stop(std::string(ownKeyword) + " is " + num2string(own, -1) +
-         ": the efficiency of a bivalent generator's own heat source must be above 0");
+    Stop(ownKeyword, "is " + num2string(own, -1) +
+                         ": the own heat source of a bivalent generator needs an efficiency above 0");
   }
 }
 
@@ -252,13 +259,13 @@ void GeneratorSetUp::Showers() {
       }
     }
     if (matches.size() != 1) {
-      Stop("SHOWERS-SERVED-REF names \"" + name + "\", which is not the name of exactly one SHOWER object");
+      Stop("SHOWERS-SERVED-REF", "names \"" + name + "\", which is not the name of exactly one SHOWER object");
     }
   }
   const size_t counted = dhw::ListsShowers(numbers) ? numbers.size() : 0;
   if (counted != names.size()) {
-    Stop("SHOWERS-SERVED-REF names " + std::to_string(names.size()) + " shower types but SHOWERS-SERVED-NUM gives " +
-         std::to_string(counted) + " numbers of showers: the two lists must be of the same length");
+    Stop("SHOWERS-SERVED-NUM", "gives " + std::to_string(counted) + " numbers of showers where SHOWERS-SERVED-REF names " +
+                                   std::to_string(names.size()) + " shower types: the two lists need one entry each");
   }
 
   std::vector<double> positions(found.begin(), found.end());

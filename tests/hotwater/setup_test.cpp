@@ -163,6 +163,10 @@ TEST(HotWaterSetUp, BadListsStopTheRunNamingTheGeneratorAndTheKeyword) {
        "   BH-FUEL-TYPE = ( \"Grid Supplied Electricity\", \"Oil\" )\n   BH-DHW-GEN-SEFF = ( 2.5, 0.8 )\n"
        "   BH-LOAD = ( 0.6, 0.5 )\n",
        "BH-LOAD"},
+      {"a negative secondary load",
+       "   BH-HEAT-GEN-TYPE = ( \"Heat pump\" )\n   BH-FUEL-TYPE = ( \"Grid Supplied Electricity\" )\n"
+       "   BH-DHW-GEN-SEFF = ( 2.5 )\n   BH-LOAD = ( -0.2 )\n",
+       "BH-LOAD"},
       {"bivalent lists of unequal length",
        "   BH-HEAT-GEN-TYPE = ( \"Heat pump\", \"Dedicated hot water boiler\" )\n"
        "   BH-FUEL-TYPE = ( \"Grid Supplied Electricity\", \"Oil\" )\n   BH-DHW-GEN-SEFF = ( 2.5, 0.8 )\n"
@@ -195,8 +199,7 @@ TEST(HotWaterSetUp, BadListsStopTheRunNamingTheGeneratorAndTheKeyword) {
       continue;
     }
     const std::string console = log.Console();
-    EXPECT_THAT(console, HasSubstr("\nERROR: DHW-GENERATOR [Heater]: "));
-    EXPECT_THAT(console, HasSubstr(c.keyword));
+    EXPECT_THAT(console, HasSubstr("\n\nERROR: Keyword " + std::string(c.keyword) + " of DHW-GENERATOR [Heater] "));
   }
 }
 
