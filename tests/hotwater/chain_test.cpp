@@ -182,9 +182,12 @@ void StandInZoneHotWater(Building& b) {
   }
 }
 
-TEST(HotWaterChain, TheExampleOfficeGetsTwelveMonthsOfHotWaterEnergyByFuelWithCo2) {
+// Every generator of a shipped example delivers hot-water energy in every month, split by fuel
+// with its CO2, and every library name the chain forms exists.
+void ExpectTwelveMonthsByFuel(const std::string& example, double* kwhPerM2) {
+  SCOPED_TRACE(example);
   QuietLog log;
-  Building b = Load(log, testing_support::ReadBytes(project_testing::ExamplePath()));
+  Building b = Load(log, testing_support::ReadBytes(std::string(TOLV_SOURCE_DIR) + "/examples/" + example));
   StandInZoneHotWater(b);
   Libraries& l = Shipped();
   const long missingDefaults = l.defaults.MissingLookups();
@@ -214,11 +217,19 @@ TEST(HotWaterChain, TheExampleOfficeGetsTwelveMonthsOfHotWaterEnergyByFuelWithCo
     EXPECT_GT(b.Store().Vnum(g.position, "KG-CO2-DHW"), 0) << name;
     kwh += b.Store().Vnum(g.position, "KWH-DHW");
   }
-  // Delivered hot-water energy of the 260 m2 office, per m2 of floor area and year.
-  const double perM2 = kwh / 260;
-  EXPECT_GT(perM2, 3) << perM2;
-  EXPECT_LT(perM2, 15) << perM2;
-  RecordProperty("office_hot_water_kwh_per_m2", std::to_string(perM2));
+  EXPECT_TRUE(b.Store().Diagnostics().errors.empty());
+  *kwhPerM2 = kwh / b.Store().Vnum(b.Project().generalPos, "BUILDING-AREA");
+}
+
+TEST(HotWaterChain, TheExamplesGetTwelveMonthsOfHotWaterEnergyByFuelWithCo2) {
+  double office = 0.0;
+  ExpectTwelveMonthsByFuel("office.inp", &office);
+  // The office's delivered hot-water energy per m2 of floor area and year is of the size of the
+  // published figures for offices with stored gas-heated hot water (a few kWh up to about
+  // 10 kWh per m2).
+  EXPECT_GT(office, 3);
+  EXPECT_LT(office, 12);
+  RecordProperty("office_hot_water_kwh_per_m2", std::to_string(office));
 }
 
 }  // namespace
