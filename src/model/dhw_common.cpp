@@ -25,6 +25,10 @@ double WriteBack(BOC& store, int i, std::string_view K, double value) {
   return store.Vnum(i, K);
 }
 
+int PositionOf(double number) {
+  return number >= 0 && number < 2147483647.0 ? static_cast<int>(number) : -1;
+}
+
 bool ListsShowers(const std::vector<double>& showerCounts) {
   return !showerCounts.empty() && showerCounts.front() != kNone;
 }

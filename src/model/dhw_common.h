@@ -32,6 +32,10 @@ int ReferencedObject(const BOC& store, int i, std::string_view K, std::string_vi
 // (six significant digits), so that the first calculation already works with that value.
 double WriteBack(BOC& store, int i, std::string_view K, double value);
 
+// A store position held as a number in a list; -1 (outside every store, so that the store's
+// accessors stop on it) for a number that is no whole position.
+int PositionOf(double number);
+
 // True when a shower-count list describes showers: at least one entry, the first not -5555.
 bool ListsShowers(const std::vector<double>& showerCounts);
 

@@ -38,8 +38,10 @@ void AddZoneHours(const Monthly& hours, const Monthly& start, const Monthly& end
   for (size_t m = 0; m < generator.size(); ++m) {
     if (end[m] == start[m]) continue;
     const double perSlot = hours[m] / (end[m] - start[m]);
-    const int first = std::max(0, static_cast<int>(std::ceil(start[m])));
-    const int last = std::min(kHours - 1, static_cast<int>(std::floor(end[m])));
+    const double from = std::max(start[m], 0.0), to = std::min(end[m], kHours - 1.0);
+    if (from > to) continue;
+    const int first = static_cast<int>(std::ceil(from));
+    const int last = static_cast<int>(std::floor(to));
     for (int h = first; h <= last; ++h) {
       double& slot = generator[m][static_cast<size_t>(h)];
       slot = std::max(slot, perSlot);
@@ -138,7 +140,7 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES_ADJUST(PROJECTDefaults& defaults, PROJEC
     for (double n : counts) total += n;
     std::vector<double> flow(counts.size()), bathShare(counts.size());
     for (size_t i = 0; i < counts.size(); ++i) {
-      const int shower = static_cast<int>(store.V1lnum(position, "SHOWERS-SERVED-REF-ID", static_cast<int>(i)));
+      const int shower = dhw::PositionOf(store.V1lnum(position, "SHOWERS-SERVED-REF-ID", static_cast<int>(i)));
       flow[i] = tables.Value("tSHOWER_FLOW_RATE", 1, store.Vcodid(shower, "TYPE"));
       bathShare[i] = store.Vcodid(shower, "BATH-PRESENT") == 1 ? defaults.Value("dBATH_FRAC") : 0.0;
     }

@@ -54,8 +54,9 @@ void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults&, PROJECTTables& tables, BOC&
       const int at = static_cast<int>(i);
       const double sourceEff = store.V1lnum(position, "BH-HEAT-GEN-EFF", at);
       const double share = loads[i] == 0 || sourceEff == 0 ? 0.0 : efficiency * loads[i] / sourceEff;
-      const int fuel = actual ? FuelTypeId(store.V1ltext(position, "BH-FUEL-TYPE", at))
-                              : static_cast<int>(store.V1lnum(position, "BH-FUEL-ID-NOT", at));
+      const double fuelId = actual ? FuelTypeId(store.V1ltext(position, "BH-FUEL-TYPE", at))
+                                   : store.V1lnum(position, "BH-FUEL-ID-NOT", at);
+      const int fuel = fuelId >= 1 && fuelId < kFuelCount + 1 ? static_cast<int>(fuelId) : 0;  // 0: no column
       book(fuel, share,
            IsHeatPump(HeatSourceId(store.V1ltext(position, "BH-HEAT-SOURCE", at)),
                       GenTypeId(store.V1ltext(position, "BH-HEAT-GEN-TYPE", at))));

@@ -33,7 +33,7 @@ ShowerTypes ServedShowers(const BOC& store, int generator) {
   s.listed = dhw::ListsShowers(s.counts);
   if (!s.listed) return s;
   for (size_t i = 0; i < s.counts.size(); ++i) {
-    s.positions.push_back(static_cast<int>(store.V1lnum(generator, "SHOWERS-SERVED-REF-ID", static_cast<int>(i))));
+    s.positions.push_back(dhw::PositionOf(store.V1lnum(generator, "SHOWERS-SERVED-REF-ID", static_cast<int>(i))));
     s.total += s.counts[i];
   }
   return s;
