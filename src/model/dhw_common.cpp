@@ -9,15 +9,11 @@
 
 namespace dhw {
 
-int ReferencedObject(const BOC& store, int i, std::string_view K, std::string_view className) {
+bool NamesObject(const BOC& store, int i, std::string_view K, int target) {
   const KeywordValue* value = store.Object(i).Find(K);
-  if (value == nullptr) return -1;
+  if (value == nullptr || value->refIndex != target || target < 0 || target >= store.ObjectCount()) return false;
   const std::string name = value->RefName();
-  if (name.find_first_not_of(' ') == std::string::npos) return -1;
-  const int at = value->refIndex;
-  if (at < 0 || at >= store.ObjectCount()) return -1;
-  const BObject& object = store.Object(at);
-  return object.className == className && object.name == name ? at : -1;
+  return name.find_first_not_of(' ') != std::string::npos && store.Object(target).name == name;
 }
 
 double WriteBack(BOC& store, int i, std::string_view K, double value) {

@@ -77,7 +77,7 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
       continue;
     }
     fitted += area;
-    if (dhw::ReferencedObject(store, i, "DHW-GENERATOR", "DHW-GENERATOR") != position) continue;
+    if (!dhw::NamesObject(store, i, "DHW-GENERATOR", position)) continue;
 
     const double multiplier = store.Vnum(i, "MULTIPLIER");
     const double showerFraction = store.Vnum(i, "HW-SHOWER-FRACTION");
