@@ -69,7 +69,10 @@ stamp: build
 data: build
 	@python3 tools/weather/generate_weather.py
 	@python3 tools/library/compliance_guide_tables.py
+	@python3 tools/library/renewables_tables.py
 	@python3 tools/activity/make_activity_library.py
+	@python3 tools/library/envelope_tables.py
+	@python3 tools/lighting/lighting_tables.py
 	@$(MAKE) --no-print-directory stamp
 
 clean:

@@ -1,5 +1,84 @@
 // Window set-up: transmittances, frame factor and projection ratios by building role.
+#include <string>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "model/envelope_rules.h"
 #include "model/window.h"
 
-// Not built yet: writes nothing.
-void WINDOW::Init(PROJECTDefaults&, PROJECTTables&, BOC&) {}
+using namespace envelope;
+
+namespace {
+
+// The "FRAME-FACTOR" and "DEV-PROJ-RATIO" of a window that the input leaves open.
+constexpr double kNotGivenInput = -6666;
+
+// The older comparison rules reduce the transmittances of a window that faces neither north nor
+// south, and of every rooflight; display windows keep theirs.
+double OlderRulesFactor(const PROJECTDefaults& defaults, const BOC& store, int window, int wall) {
+  if (store.Vcod(window, "DISP-WIND") != "NO") return 1.0;
+  switch (store.Vcodid(wall, "TYPE-ENV")) {
+    case kWall: {
+      const std::string facing = store.Vcod(wall, "ORIENTATION");
+      if (facing == "North-East" || facing == "North" || facing == "South" || facing == "North-West") return 1.0;
+      return defaults.Value("Not_Window_T_factor");
+    }
+    case kRoof:
+      return defaults.Value("Not_Rooflight_T_factor");
+    default:
+      return 1.0;
+  }
+}
+
+// A value the input leaves open takes the library's figure for a wall window or a rooflight;
+// other elements keep it open.
+void DefaultForOpening(const PROJECTDefaults& defaults, BOC& store, int window, int kind, const char* keyword,
+                       const char* wallDefault, const char* roofDefault) {
+  if (store.Vnum(window, keyword) != kNotGivenInput) return;
+  if (kind == kWall) store.ModKey(window, keyword, num2string(defaults.Value(wallDefault), -1));
+  if (kind == kRoof) store.ModKey(window, keyword, num2string(defaults.Value(roofDefault), -1));
+}
+
+}  // namespace
+
+// The window's bridges stay attached: set-up derives every value from the glass and the wall,
+// so running it again on a loaded window changes nothing, and its bridges are still calculated
+// and counted afterwards.
+void WINDOW::Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
+  const int wall = parentPosition;
+  const int glass = store.Vrefid(position, "GLASS");
+  const double light = store.Vnum(glass, "LIG-SOL-TRANS");
+  const double solar = store.Vnum(glass, "TOT-SOL-TRANS");
+
+  // The actual building and the current comparison buildings correct the glass values for the
+  // pitch and orientation of the glazing; the older comparison rules apply fixed factors.
+  const bool actual = IsActualBuilding(store, generalPosition);
+  double usedLight = 0.0;
+  double usedSolar = 0.0;
+  double keptLight = light;
+  double keptSolar = solar;
+  if (actual || IsCurrentComparison(store, generalPosition, grandparentPosition)) {
+    const double f = tables.Value("tG_Value_Adjust", store.Vcodid(wall, "ROOF-PITCH"), store.Vcodid(wall, "ORIENTATION"));
+    usedLight = f * light;
+    usedSolar = f * solar;
+  } else {
+    const double k = OlderRulesFactor(defaults, store, position, wall);
+    const double kg = defaults.Value("dGlazingGfactor");
+    keptLight = k * light;
+    keptSolar = k * solar;
+    usedLight = kg * keptLight;
+    usedSolar = kg * keptSolar;
+  }
+  store.ModKey(position, "LIG-SOL-TRANS", num2string(usedLight, -1));
+  store.ModKey(position, "TOT-SOL-TRANS", num2string(usedSolar, -1));
+  store.ModKey(position, "LIG-SOL-TRANS-ORI", num2string(keptLight, -1));
+  store.ModKey(position, "TOT-SOL-TRANS-ORI", num2string(keptSolar, -1));
+
+  if (actual) {
+    const int kind = store.Vcodid(wall, "TYPE-ENV");
+    DefaultForOpening(defaults, store, position, kind, "FRAME-FACTOR", "dFrame_Fac_Win", "dFrame_Fac_Roof");
+    DefaultForOpening(defaults, store, position, kind, "DEV-PROJ-RATIO", "dDev_Proj_Win", "dDev_Proj_Roof");
+  }
+}

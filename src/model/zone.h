@@ -58,13 +58,30 @@ struct ZONE : SPACE, EnergyByFuelBlock {
   void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables);
 
   // ---- Lighting energy with daylight and controls ----
+  // The display power that the display step wrote in the latest calculation and the power it
+  // corrected, so that a calculation without a new set-up corrects the set-up's power again
+  // rather than its own result.
+  bool light_display_was_corrected = false;
+  double light_display_corrected = 0.0;
+  double light_display_uncorrected = 0.0;
+
+  // The zone's lighting step: display, installed power, daylight and controls over the hourly
+  // day of each month, parasitic power; writes "LIGHT-ENERGY", "LIGHT-GAIN" and "Q-I-LI".
   void fLIGHT_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // Installed power, daylight factors, occupancy control and the representative days; writes
+  // "LIGHT-WHJ" and "AE-PLG". The daily sums start from zero in every calculation.
   void fLIGHT_WHJ(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The external illuminance of month (1 to 12) at an hour of the day, kilolux; 0 outside the
+  // hours of the weather tables.
+  double fLIGHT_EEXT_H(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, int month, double hour);
   void fLIGHT_DF(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void fLIGHT_FO(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void fLIGHT_FOD(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void fLIGHT_DISPLAY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void fLIGHT_PARASITIC(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The three rule sets of installed lighting power and the one that a run's codes choose.
+  enum class LightingPowerRules { Older, Rules2021, GreenDeal };
+  static LightingPowerRules InstalledPowerRules(const BOC& store, int compliancePosition);
   void fLIGHT_PW(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void fLIGHT_PW2021(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void fLIGHT_PW_GD(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
