@@ -9,13 +9,6 @@
 
 namespace dhw {
 
-bool NamesObject(const BOC& store, int i, std::string_view K, int target) {
-  const KeywordValue* value = store.Object(i).Find(K);
-  if (value == nullptr || value->refIndex != target || target < 0 || target >= store.ObjectCount()) return false;
-  const std::string name = value->RefName();
-  return name.find_first_not_of(' ') != std::string::npos && store.Object(target).name == name;
-}
-
 double WriteBack(BOC& store, int i, std::string_view K, double value) {
   store.ModKey(i, K, num2string(value, -1));
   return store.Vnum(i, K);

@@ -23,10 +23,6 @@ inline constexpr const char* kNoneText = "-5555";
 // A figure that cannot be derived.
 inline constexpr double kNotAvailable = -1;
 
-// True when the reference keyword K of object i names the object at position target: a blank
-// reference, or a name that matches no object, names none, and position 0 is an ordinary object.
-bool NamesObject(const BOC& store, int i, std::string_view K, int target);
-
 // Writes a value that later calculations find as given, and returns it as they will read it
 // (six significant digits), so that the first calculation already works with that value.
 double WriteBack(BOC& store, int i, std::string_view K, double value);

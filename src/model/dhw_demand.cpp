@@ -15,6 +15,7 @@
 #include "model/dhw_common.h"
 #include "model/dhw_generator.h"
 #include "model/monthly_values.h"
+#include "model/object_references.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
       continue;
     }
     fitted += area;
-    if (!dhw::NamesObject(store, i, "DHW-GENERATOR", position)) continue;
+    if (ReferencedObject(store, i, "DHW-GENERATOR", "DHW-GENERATOR") != position) continue;
 
     const double multiplier = store.Vnum(i, "MULTIPLIER");
     const double showerFraction = store.Vnum(i, "HW-SHOWER-FRACTION");

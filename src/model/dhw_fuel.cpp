@@ -1,5 +1,6 @@
 // A hot-water generator's delivered energy by fuel and month, the part of it made by heat
-// pumps, and its CO2. The building's energy-by-fuel step reads the block directly.
+// pumps, and its CO2 by the building's fuel factors (those of the zones and systems). The building's energy-by-fuel step reads the block directly.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -7,12 +8,11 @@
 #include "core/boc.h"
 #include "library/PROJECTLibraryTab.h"
 #include "model/dhw_generator.h"
+#include "model/fuel_co2.h"
 #include "model/monthly_values.h"
 
 namespace {
 
-constexpr int kGridElectricity = 10;  // fuel code of grid-supplied electricity
-constexpr int kJersey = 6;            // "BR-TYPE"
 constexpr int kHeatPumpGenerator = 7;  // "HEAT-GEN-TYPE"
 // The comparison rule sets above this case split hot water by the bivalent lists.
 constexpr int kLastSingleFuelCase = 8;
@@ -64,24 +64,12 @@ void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults&, PROJECTTables& tables, BOC&
   }
   store.ModKey(position, "KWH-HEATPUMP-HEAT", num2string(heatPumpHeat, -1));
 
-  const bool jersey = store.Vcodid(compliancePosition, "BR-TYPE") == kJersey;
-  const char* const factors = jersey ? "tKGCO2_JER" : "tKGCO2_2019";
-  const double powerFactor = tables.Value("tPOWER_FACTOR", 1, store.Vcodid(generalPosition, "ELEC-POWER-FACTOR"));
+  const std::array<double, kFuelCount> co2 =
+      Co2Factors::Read(tables, store, generalPosition, compliancePosition).OfTable(kwh_fuel);
   double total = 0.0;
-  for (int fuel = 1; fuel <= kFuelCount; ++fuel) {
-    const size_t column = static_cast<size_t>(fuel - 1);
-    double co2 = 0.0;
-    if (fuel != kGridElectricity) {
-      co2 = kwh_fuel[kYearRow][column] * tables.Value(factors, 1, fuel);
-    } else if (jersey) {
-      co2 = kwh_fuel[kYearRow][column] * tables.Value("tKGCO2_JER", 1, kGridElectricity) * (1 - powerFactor);
-    } else {
-      for (int m = 1; m <= 12; ++m) {
-        co2 += kwh_fuel[static_cast<size_t>(m - 1)][column] * tables.Value("tKGCO2_ELEC_M", 1, m) * (1 - powerFactor);
-      }
-    }
-    co2_fuel[1][column] = co2;
-    total += co2;
+  for (size_t c = 0; c < co2.size(); ++c) {
+    co2_fuel[1][c] = co2[c];
+    total += co2[c];
   }
   store.ModKey(position, "KG-CO2-DHW", num2string(total, -1));
 }

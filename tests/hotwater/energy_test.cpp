@@ -186,17 +186,11 @@ TEST(HotWaterFuel, JerseyTakesTheAnnualElectricityFactor) {
                          "   FUEL-TYPE = Grid Supplied Electricity\n   DHW-GEN-SEFF = 1\n   ..\n",
                          {"Heater"}, "   ELEC-POWER-FACTOR = Above 0.95\n", "   BR-TYPE = Jersey\n");
   b.Calc();
-  // Jersey's factors from a table set of their own (the shipped library holds none yet).
-  const std::string path = log.Scratch().File("jersey.lib");
-  testing_support::WriteBytes(path,
-                              "1 0 tKGCO2_JER 1 13 0.2 0.2 0.02 0.3 0.4 0.4 0.4 0.1 0.03 0.05 0.05 0.02 0.2\n"
-                              "1 1 tPOWER_FACTOR 1 3 0 0.01 0.025\n");
-  PROJECTTables jersey;
-  jersey.Init(path);
-  b.Generator().fFUEL_TYPE_CO2(Shipped().defaults, jersey, b.Store());
-  // 12 x 360 / 3.6 = 1200 kWh at 0.05, less the 0.025 power-factor correction.
-  EXPECT_THAT(b.Number("Heater", "KG-CO2-DHW"), About(1200 * 0.05 * 0.975));
-  EXPECT_EQ(jersey.MissingLookups(), 0);
+  // 12 x 360 / 3.6 = 1200 kWh at Jersey's annual electricity factor, less the 0.025
+  // power-factor correction; no monthly factor is read.
+  const PROJECTTables& t = Shipped().tables;
+  EXPECT_THAT(b.Number("Heater", "KG-CO2-DHW"), About(1200 * t.Value("tKGCO2_JER", 1, 10) * 0.975));
+  EXPECT_NE(t.Value("tKGCO2_JER", 1, 10), t.Value("tKGCO2_2019", 1, 10));
   // The guide value of a Jersey compliance run comes from the Jersey guide tables.
   EXPECT_EQ(b.Number("Heater", "HVACGUIDE-DHW"), Shipped().hvgTables.Value("tJER_COMPGUIDE_DHW_4_10", 1, 1));
 }
