@@ -11,6 +11,7 @@
 
 #include "core/boc.h"
 #include "core/runlog.h"
+#include "core/runstop.h"
 
 namespace {
 
@@ -128,6 +129,39 @@ void BM_LoadInputFile(benchmark::State& state) {
   state.counters["peak_rss/input"] = PeakRssBytes() / static_cast<double>(files.inputBytes);
 }
 BENCHMARK(BM_LoadInputFile)->Unit(benchmark::kMillisecond);
+
+// One list of references whose every name names no object: the reader records one error per
+// name and the run stops with the listing written. Its time must grow with the list's length,
+// not with its square: compare the time per name of the two sizes.
+void BM_LongListOfBadNames(benchmark::State& state) {
+  const Files& files = GeneratedFiles();
+  const auto names = static_cast<size_t>(state.range(0));
+  const std::string input = (files.folder / ("bad-list-" + std::to_string(names) + ".inp")).string();
+  {
+    std::ofstream in(input);
+    in << "\"SPACE 0\" = SPACE\n   NUMBER-0 = 1\n   ..\n\"SERVICE 1\" = SERVICE\n   NUMBER-0 = 1\n   SPACE-LIST = ( ";
+    for (size_t k = 0; k < names; ++k) in << (k > 0 ? ", \"x" : "\"x") << k << "\"";
+    in << " )\n   ..\n";
+  }
+  SetLogConsole(nullptr);
+  size_t errors = 0;
+  for (auto _ : state) {
+    ResetLogForTesting();
+    SetFileLog((files.folder / "TOLV.log").string());
+    BOC store;
+    try {
+      store.Init(input, files.definitions);
+    } catch (const RunStop&) {
+      // input errors stop the load once both files are written
+    }
+    errors = store.Diagnostics().errors.size();
+  }
+  state.counters["names"] = static_cast<double>(names);
+  state.counters["errors"] = static_cast<double>(errors);
+  state.counters["s/name"] = benchmark::Counter(static_cast<double>(names), benchmark::Counter::kIsIterationInvariantRate |
+                                                                             benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LongListOfBadNames)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

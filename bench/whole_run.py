@@ -20,6 +20,12 @@ Timed from outside, a millisecond is within the noise of a busy machine, so the 
 buildings are also handed to bench/zone_driver_bench (built beside the engine), which loads each
 once and times, in-process, the whole-building calculation and the set-up run again on the
 loaded records.
+Then the goals: the smallest input, the examples and the buildings of 200 and 400 zones run in
+turn with the floor program bench/io_floor, which only reads the same input files and writes as
+many output bytes as the run did; printed are the median wall times of both, their ratio
+against its goal (2 for the smallest input and the examples, 3 for the generated buildings)
+and the peak resident memory of each (measured by io_floor --measure, so that no memory of
+this script's process is counted).
 With strace on the machine, one run of the largest building also lists every file that the run
 opens more than once for reading (there should be none).
 
@@ -299,6 +305,48 @@ def slope(points):
     return sum((x - mx) * (y - my) for x, y in points) / sum((x - mx) ** 2 for x, _ in points)
 
 
+def measure(launcher, command):
+    """Wall seconds and peak resident memory (MB) of one process, measured by the small launcher
+    (bench/io_floor --measure), whose own memory is all that the child inherits at the fork."""
+    result = subprocess.run([launcher, "--measure"] + command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            check=True)
+    status, micros, kilobytes = (int(x) for x in result.stdout.split())
+    if status != 0:
+        raise RuntimeError(f"{command}: exit status {status}: {result.stderr.decode(errors='replace')}")
+    return micros / 1e6, kilobytes / 1024.0
+
+
+def beside_floor(build, buildings):
+    """Each building's run and the floor program's, in turn: medians, ratio against the goal and
+    peak memory. buildings: (label, ini, input name, goal)."""
+    binary = os.path.abspath(os.path.join(build, "tolv"))
+    floor = os.path.abspath(os.path.join(build, "bench", "io_floor"))
+    if not os.path.exists(floor):
+        print(f"{floor} not found: the floor is not measured")
+        return
+    print(f"{'beside the floor':<16} {'run ms':>8} {'floor ms':>9} {'ratio':>6} {'goal':>5} {'run MB':>7} "
+          f"{'floor MB':>9}   (medians of {RUNS} runs, taken in turn)")
+    for label, ini, name, goal in buildings:
+        folder = os.path.dirname(ini)
+        measure(floor, [binary, "/I", ini])  # warms the page cache and leaves the outputs
+        outputs = [f"{os.path.join(folder, f)}={os.path.getsize(os.path.join(folder, f))}"
+                   for f in sorted(os.listdir(folder))
+                   if os.path.isfile(os.path.join(folder, f)) and f not in (name, "run.ini", "strace.txt")
+                   and not f.endswith("_BDL.inp")]
+        floor_command = [floor, ini] + outputs
+        measure(floor, floor_command)
+        runs, floors = [], []
+        for _ in range(RUNS):
+            runs.append(measure(floor, [binary, "/I", ini]))
+            floors.append(measure(floor, floor_command))
+        run_ms = statistics.median(t for t, _ in runs) * 1000
+        floor_ms = statistics.median(t for t, _ in floors) * 1000
+        ratio = run_ms / floor_ms
+        print(f"{label:<16} {run_ms:>8.1f} {floor_ms:>9.1f} {ratio:>6.2f} {'<=' + str(goal):>5} "
+              f"{max(m for _, m in runs):>7.1f} {max(m for _, m in floors):>9.1f}"
+              f"{'' if ratio <= goal else '   over the goal'}")
+
+
 def files_read_twice(binary, ini, folder):
     """Files that one run opens more than once for reading, from strace; None without strace."""
     strace = shutil.which("strace")
@@ -356,9 +404,11 @@ def main(argv):
     with tempfile.TemporaryDirectory() as scratch:
         print(f"{'building':<16} {'objects':>8} {'best ms':>9} {'median ms':>10} {'set-up ms':>10}")
         last = None
+        goals = []
         for label, name, text in fixed:
             folder = os.path.join(scratch, name.replace(".inp", ""))
             ini = prepare(folder, name, text)
+            goals.append((label, ini, name, 2))
             best, median = timed(binary, ini)
             print(f"{label:<16} {object_count(text):>8} {best * 1000:>9.1f} {median * 1000:>10.1f}")
         whole, setup = [], []
@@ -367,6 +417,8 @@ def main(argv):
             text = generated_building(zones)
             folder = os.path.join(scratch, name.replace(".inp", ""))
             ini = prepare(folder, name, text)
+            if zones >= 200:
+                goals.append((f"{zones} zones", ini, name, 3))
             best, median = timed(binary, ini)
             setup_best, _ = timed(binary, ini, "/W")
             whole.append((zones, best * 1000))
@@ -378,6 +430,7 @@ def main(argv):
         print(f"per 100 zones: whole run {run_slope:.2f} ms, loading and set-up (/W) {setup_slope:.2f} ms, "
               f"calculating the zones on top of loading {run_slope - setup_slope:.2f} ms")
         in_process(build, [os.path.join(scratch, f"zones{zones}", f"zones{zones}.inp") for zones in sizes])
+        beside_floor(build, goals)
         twice = files_read_twice(binary, *last)
         if twice is None:
             print("strace not found: files read twice not checked")

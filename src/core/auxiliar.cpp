@@ -2,14 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <iostream>
 
+#include "core/runlog.h"
 #include "core/runstop.h"
 
 void assure(bool opened, const std::string& name) {
-  if (opened) return;
-  std::cerr << "Could not open file " << name << "\n";
-  throw RunStop(1, "Could not open file " + name);
+  if (!opened) StopOpenFailure(name);
 }
 
 double redondea(double x, int n) {

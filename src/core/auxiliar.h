@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
-// The file-open guard: when a file did not open, writes "Could not open file <name>" and a line
-// feed to the standard error stream and ends the run with exit status 1, writing no log.
+// The file-open guard: when a file did not open, ends the run with "Could not open file <name>"
+// on the console and at the end of the run log (the log file is rewritten once the run has
+// one), exit status 1.
 void assure(bool opened, const std::string& name);
 
 // Stream form: checks that a just-opened stream is open.

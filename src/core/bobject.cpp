@@ -1,49 +1,78 @@
 #include "core/bobject.h"
 
+#include <stdexcept>
+
 void BObject::Reset() {
   name.assign(1, ' ');
   className.assign(1, ' ');
   classNumber = 0;
   sourceLines.clear();
-  slots_.clear();
-  held_.clear();
+  index_.clear();
+  values_.clear();
+  defaults_.reset();
   extra_.clear();
 }
 
 void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
   if (layout == layout_) return;
-  // Collect what is held, then hold it again under the new layout.
+  // Collect what is held, then hold it again under the new layout, as values of its own.
   std::vector<std::pair<std::string, KeywordValue>> values;
   ForEachByName([&](const std::string& keyword, const KeywordValue& v) { values.emplace_back(keyword, v); });
   layout_ = layout;
-  slots_.clear();
-  held_.clear();
+  index_.clear();
+  values_.clear();
+  defaults_.reset();
   extra_.clear();
   for (auto& [keyword, v] : values) Set(keyword, v);
 }
 
-void BObject::EnsureSlots() {
-  if (slots_.empty() && layout_ && !layout_->names.empty()) {
-    slots_.resize(layout_->names.size());
-    held_.assign(layout_->names.size(), 0);
-  }
+void BObject::FillFrom(const std::shared_ptr<const SlotDefaults>& defaults) {
+  if (layout_ && defaults && defaults->size() == layout_->names.size()) defaults_ = defaults;
 }
 
-KeywordValue* BObject::FindSlot(int slot) {
-  if (slot < 0 || slots_.empty() || !held_[static_cast<size_t>(slot)]) return nullptr;
-  return &slots_[static_cast<size_t>(slot)];
+KeywordValue& BObject::Place(int slot, KeywordValue value) {
+  if (index_.empty()) index_.assign(layout_->names.size(), kNone);
+  int16_t& at = index_[static_cast<size_t>(slot)];
+  if (at != kNone) {
+    values_[static_cast<size_t>(at)] = std::move(value);
+  } else {
+    if (values_.size() >= static_cast<size_t>(INT16_MAX)) throw std::length_error("too many keyword values");
+    at = static_cast<int16_t>(values_.size());
+    values_.push_back(std::move(value));
+  }
+  return values_[static_cast<size_t>(at)];
 }
 
 const KeywordValue* BObject::Find(std::string_view keyword) const {
-  return const_cast<BObject*>(this)->Find(keyword);
-}
-
-KeywordValue* BObject::Find(std::string_view keyword) {
   if (layout_) {
     const int slot = layout_->Slot(keyword);
-    if (slot >= 0) return FindSlot(slot);
+    if (slot >= 0) {
+      if (const KeywordValue* own = OwnAt(slot)) return own;
+      return defaults_ ? &(*defaults_)[static_cast<size_t>(slot)] : nullptr;
+    }
   }
   if (extra_.empty()) return nullptr;
+  auto it = extra_.find(keyword);
+  return it == extra_.end() ? nullptr : &it->second;
+}
+
+bool BObject::Owns(std::string_view keyword) const {
+  if (layout_) {
+    const int slot = layout_->Slot(keyword);
+    if (slot >= 0) return OwnAt(slot) != nullptr;
+  }
+  return extra_.find(keyword) != extra_.end();
+}
+
+KeywordValue* BObject::Change(std::string_view keyword) {
+  if (layout_) {
+    const int slot = layout_->Slot(keyword);
+    if (slot >= 0) {
+      if (const KeywordValue* own = OwnAt(slot)) return const_cast<KeywordValue*>(own);
+      if (!defaults_) return nullptr;
+      return &Place(slot, (*defaults_)[static_cast<size_t>(slot)]);
+    }
+  }
   auto it = extra_.find(keyword);
   return it == extra_.end() ? nullptr : &it->second;
 }
@@ -51,28 +80,25 @@ KeywordValue* BObject::Find(std::string_view keyword) {
 bool BObject::Insert(std::string_view keyword, const KeywordValue& value) {
   const int slot = layout_ ? layout_->Slot(keyword) : -1;
   if (slot < 0) return extra_.emplace(std::string(keyword), value).second;
-  EnsureSlots();
-  if (held_[static_cast<size_t>(slot)]) return false;
-  slots_[static_cast<size_t>(slot)] = value;
-  held_[static_cast<size_t>(slot)] = 1;
+  if (OwnAt(slot) != nullptr || defaults_) return false;
+  Place(slot, value);
   return true;
 }
 
-void BObject::Set(std::string_view keyword, const KeywordValue& value) {
+void BObject::Set(std::string_view keyword, const KeywordValue& value) { Set(keyword, KeywordValue(value)); }
+
+void BObject::Set(std::string_view keyword, KeywordValue&& value) {
   const int slot = layout_ ? layout_->Slot(keyword) : -1;
   if (slot < 0) {
     auto it = extra_.find(keyword);
-    if (it == extra_.end()) extra_.emplace(std::string(keyword), value);
-    else it->second = value;
+    if (it == extra_.end()) extra_.emplace(std::string(keyword), std::move(value));
+    else it->second = std::move(value);
     return;
   }
-  EnsureSlots();
-  slots_[static_cast<size_t>(slot)] = value;
-  held_[static_cast<size_t>(slot)] = 1;
+  Place(slot, std::move(value));
 }
 
 size_t BObject::KeywordCount() const {
-  size_t n = extra_.size();
-  for (unsigned char h : held_) n += h;
-  return n;
+  if (defaults_) return layout_->names.size() + extra_.size();
+  return values_.size() + extra_.size();
 }

@@ -1,6 +1,12 @@
 // One object of a building description: its name, its class and its keyword values.
+//
+// An object holds only the values it was given or that were written into it. Once the store
+// has filled its defaults, an object answers for every keyword of its class: a keyword it does
+// not hold reads the class's default value, shared by every object of the class, until a value
+// is written, which the object then holds itself.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +17,35 @@
 #include "core/keywordvalue.h"
 #include "core/sline.h"
 #include "core/sourcelines.h"
+
+// The default value of every slot of a class's keyword layout.
+using SlotDefaults = std::vector<KeywordValue>;
+
+// The values an object holds itself, each in a place of its own, so that a reference to one
+// stays valid while later values are added; an empty list takes no room beyond its own.
+class OwnValues {
+ public:
+  OwnValues() = default;
+  OwnValues(const OwnValues& other) { *this = other; }
+  OwnValues& operator=(const OwnValues& other) {
+    if (this == &other) return *this;
+    values_.clear();
+    values_.reserve(other.values_.size());
+    for (const auto& v : other.values_) values_.push_back(std::make_unique<KeywordValue>(*v));
+    return *this;
+  }
+  OwnValues(OwnValues&&) noexcept = default;
+  OwnValues& operator=(OwnValues&&) noexcept = default;
+
+  size_t size() const { return values_.size(); }
+  void clear() { values_.clear(); }
+  KeywordValue& operator[](size_t i) { return *values_[i]; }
+  const KeywordValue& operator[](size_t i) const { return *values_[i]; }
+  void push_back(KeywordValue value) { values_.push_back(std::make_unique<KeywordValue>(std::move(value))); }
+
+ private:
+  std::vector<std::unique_ptr<KeywordValue>> values_;
+};
 
 class BObject {
  public:
@@ -25,55 +60,80 @@ class BObject {
   void Reset();
 
   // Attaches the keyword layout of the object's class, so that values are held by slot.
-  // Values already held are kept. A store binds every object appended to it.
+  // Values already held (defaults included) are kept. A store binds every object appended to it.
   void Bind(const std::shared_ptr<const KeywordLayout>& layout);
 
-  // The value held under the keyword, or nullptr.
+  // From now on every keyword of the layout that the object does not hold reads its value in
+  // `defaults` (by slot of the layout the object is bound to).
+  void FillFrom(const std::shared_ptr<const SlotDefaults>& defaults);
+  const std::shared_ptr<const SlotDefaults>& Defaults() const { return defaults_; }
+
+  // The value held under the keyword (or the default it reads), or nullptr.
   const KeywordValue* Find(std::string_view keyword) const;
-  KeywordValue* Find(std::string_view keyword);
+  // The value under the keyword, to be changed: a default that the object reads becomes a value
+  // of its own first. nullptr when the object does not hold the keyword.
+  KeywordValue* Change(std::string_view keyword);
   bool Holds(std::string_view keyword) const { return Find(keyword) != nullptr; }
+  // True when the object holds a value of its own under the keyword (not a default it reads).
+  bool Owns(std::string_view keyword) const;
 
   // Stores the value under the keyword unless the object already holds that keyword
   // (one value per name: the first stays). Returns true when it was stored.
   bool Insert(std::string_view keyword, const KeywordValue& value);
   // Stores the value under the keyword, replacing a held one.
   void Set(std::string_view keyword, const KeywordValue& value);
+  void Set(std::string_view keyword, KeywordValue&& value);
 
   size_t KeywordCount() const;
 
-  // Calls f(name, value) for every held keyword in ascending byte order of the name.
+  // Calls f(name, value) for every held keyword (defaults read included) in ascending byte
+  // order of the name.
   template <class F>
   void ForEachByName(F f) const;
-  // The same, with the values open to change.
+  // Calls f(name, value) for every value the object holds itself, open to change, in no
+  // particular order.
   template <class F>
-  void ForEachByName(F f);
+  void ForEachOwn(F f);
 
  private:
-  KeywordValue* FindSlot(int slot);
-  void EnsureSlots();
+  static constexpr int16_t kNone = -1;
+
+  // The object's own value in a slot, or nullptr.
+  const KeywordValue* OwnAt(int slot) const {
+    if (index_.empty() || index_[static_cast<size_t>(slot)] == kNone) return nullptr;
+    return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
+  }
+  KeywordValue& Place(int slot, KeywordValue value);
 
   std::shared_ptr<const KeywordLayout> layout_;
-  std::vector<KeywordValue> slots_;  // by slot of the layout; empty until the first value
-  std::vector<unsigned char> held_;  // 1 where slots_ holds a value
+  std::vector<int16_t> index_;        // by slot: the position in values_, or kNone; empty until the first value
+  OwnValues values_;  // the object's own values, in the order they came
+  std::shared_ptr<const SlotDefaults> defaults_;  // what the slots it does not hold read, once filled
   std::map<std::string, KeywordValue, std::less<>> extra_;  // keywords outside the layout
 };
 
 template <class F>
-void BObject::ForEachByName(F f) {
-  const BObject& self = *this;
-  self.ForEachByName([&](const std::string& keyword, const KeywordValue& v) { f(keyword, const_cast<KeywordValue&>(v)); });
-}
-
-template <class F>
 void BObject::ForEachByName(F f) const {
   auto extra = extra_.begin();
-  if (layout_ && !slots_.empty()) {
+  if (layout_) {
     for (int slot : layout_->slotsByName) {
-      if (!held_[static_cast<size_t>(slot)]) continue;
+      const KeywordValue* v = OwnAt(slot);
+      if (v == nullptr && defaults_) v = &(*defaults_)[static_cast<size_t>(slot)];
+      if (v == nullptr) continue;
       const std::string& keyword = layout_->names[static_cast<size_t>(slot)];
       for (; extra != extra_.end() && extra->first < keyword; ++extra) f(extra->first, extra->second);
-      f(keyword, slots_[static_cast<size_t>(slot)]);
+      f(keyword, *v);
     }
   }
   for (; extra != extra_.end(); ++extra) f(extra->first, extra->second);
+}
+
+template <class F>
+void BObject::ForEachOwn(F f) {
+  if (layout_) {
+    for (size_t slot = 0; slot < index_.size(); ++slot) {
+      if (index_[slot] != kNone) f(layout_->names[slot], values_[static_cast<size_t>(index_[slot])]);
+    }
+  }
+  for (auto& [keyword, v] : extra_) f(keyword, v);
 }

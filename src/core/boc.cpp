@@ -5,21 +5,25 @@
 #include "core/textfile.h"
 #include "core/auxiliar.h"
 
-std::vector<CSVLINE> BOC::ReadDefinitionLines(const std::string& definitionPath, const DefinitionJudge* judge) {
-  std::vector<std::string> text;
-  assure(ReadTextLines(definitionPath, text), definitionPath);
+std::string BOC::ReadDefinitionFile(const std::string& definitionPath, const DefinitionJudge* judge) {
+  std::string text;
+  assure(ReadFileBytes(definitionPath, text), definitionPath);
   if (judge != nullptr) original_ = *judge && (*judge)(definitionPath, text);
-  std::vector<CSVLINE> lines(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    lines[i].lineText = std::move(text[i]);
-    lines[i].Init();
-  }
-  return lines;
+  return text;
 }
 
-void BOC::BuildClassList(const std::vector<CSVLINE>& lines, const std::string& definitionPath) {
+void BOC::BuildClassList(std::string_view text, const std::string& definitionPath) {
+  // One line at a time into the classes, through one parsed line whose texts keep their room.
+  ClassListBuilder builder;
+  CSVLINE line;
+  int number = 0;
+  ForEachLine(text, [&](std::string_view l) {
+    line.Parse(l);
+    builder.Add(line, ++number);
+  });
   int malformed = 0;
-  classes_ = BuildClasses(lines, &malformed);
+  classes_ = builder.Finish(&malformed);
+  rawDefaults_.clear();
   classByName_.clear();
   classByName_.reserve(classes_.size());
   for (size_t c = 0; c < classes_.size(); ++c) classByName_.try_emplace(classes_[c].name, static_cast<int>(c));
@@ -33,9 +37,8 @@ void BOC::BuildClassList(const std::vector<CSVLINE>& lines, const std::string& d
 
 void BOC::Init_NOT(const std::string& definitionPath) {
   diagnostics_.Init();
-  BuildClassList(ReadDefinitionLines(definitionPath), definitionPath);
+  BuildClassList(ReadDefinitionFile(definitionPath), definitionPath);
 }
-
 int BOC::AddObject(BObject object) {
   if (const Objeto* c = ClassByNumber(object.classNumber)) object.Bind(c->Layout());
   objects_.push_back(std::move(object));

@@ -16,9 +16,9 @@
 #include "core/objectindex.h"
 #include "core/sline.h"
 
-// Judges the integrity trailer of a definition file over the lines read from it (the path gives
-// the file's base name). The store itself knows no digests: the library layer supplies the judge.
-using DefinitionJudge = std::function<bool(const std::string& path, const std::vector<std::string>& lines)>;
+// Judges the integrity trailer of a definition file over its text as read (the path gives the
+// file's base name). The store itself knows no digests: the library layer supplies the judge.
+using DefinitionJudge = std::function<bool(const std::string& path, std::string_view text)>;
 
 class BOC {
  public:
@@ -85,6 +85,9 @@ class BOC {
   // ---- Setting keyword values --------------------------------------------------------------
   void ModKey(int i, std::string_view K, std::string_view text);
   void ModKeyInp(int i, std::string_view K, std::string_view text);
+  // ModKey of parsed.text, for a step that sets the same text in many objects: a value made
+  // by KeywordValue::Init with the keyword's type and that text is not parsed again.
+  void ModKeyParsed(int i, std::string_view K, const KeywordValue& parsed);
 
   // ---- Input checks and defaults -----------------------------------------------------------
   void ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos);
@@ -128,28 +131,40 @@ class BOC {
   void TestValue(const Propiedad& definition, KeywordValue& value, const RecordForm& form,
                  std::string_view requiredClass, bool fillRefIndices);
   bool TestLimits(const Propiedad& definition, double x, const RecordForm& form);
+  // A number that is not finite (too large for a double): error -5, and the value becomes 0.
+  bool TestFinite(double& x, const RecordForm& form);
   // Appends to `positions` the store positions of every object of the class named by each name.
   void AppendRefPositions(const std::vector<std::string>& names, std::string_view className,
                           std::vector<int>& positions) const;
   // The default value of every keyword definition of the class, in file order.
   std::vector<KeywordValue> DefaultValues(const Objeto& cls) const;
-  // Gives the object every keyword of its class that it lacks, with the definition's default.
-  void FillObject(BObject& object, const Objeto& cls, const std::vector<KeywordValue>& defaults) const;
+  // The default value of every slot of class c (position in the class list), made once.
+  const std::shared_ptr<const SlotDefaults>& ClassDefaults(size_t c);
+  // The resolution pass on one value of object o: its code position, the position of the
+  // object it names or the positions of those it lists.
+  void Resolve(const BObject& o, const Propiedad& d, KeywordValue& v) const;
+  // The class that the objects named by a reference keyword of o must have.
+  std::string_view RefClass(const BObject& o, const Propiedad& d) const;
   // The keyword definition at those positions, stopping the run when there is none.
   const Propiedad& DefinitionAt(int classPos, int keywordPos, std::string_view K) const;
   void SetKeyword(int i, std::string_view K, std::string_view text, bool markModified);
+  void SetKeyword(int i, std::string_view K, std::string_view text, const KeywordValue* parsed, bool markModified);
 
   // The listing and error files.
   void Annotate(const char* head, int n, const char* tail, int line, const std::string& message);
-  static void AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, const std::string& text);
+  // Annotates every line named by a record of kind 0 or 1 with the last such record on it.
+  template <class Record>
+  void AnnotateLines(const std::vector<Record>& records, const char* head, const char* tail);
+  static void AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
+                                 const std::string& text);
   std::string Totals() const;
   // The text of a store written as an input file (dated: with the "$ Date" line).
   std::string InputText(bool modifiedOnly, bool dated) const;
 
-  // Reads the definition file into the class list; shared by Init and Init_NOT.
-  // Reads the definition file once; with `original`, also judges its integrity trailer.
-  std::vector<CSVLINE> ReadDefinitionLines(const std::string& definitionPath, const DefinitionJudge* judge = nullptr);
-  void BuildClassList(const std::vector<CSVLINE>& lines, const std::string& definitionPath);
+  // Reads the definition file once into the class list (shared by Init and Init_NOT); with a
+  // judge, also judges its integrity trailer. Init logs its stage message between the two.
+  std::string ReadDefinitionFile(const std::string& definitionPath, const DefinitionJudge* judge = nullptr);
+  void BuildClassList(std::string_view text, const std::string& definitionPath);
 
   // The object at position i, stopping the run when i lies outside the store.
   const BObject& ObjectAt(int i, std::string_view K) const;
@@ -165,6 +180,7 @@ class BOC {
   ObjectIndex objectsByName_;    // (class name, object name) -> positions, for references
   BOCERROR diagnostics_;
   std::deque<SLINE> lines_;
+  std::vector<std::shared_ptr<const SlotDefaults>> rawDefaults_;  // by class, as Fill gives them
   std::string inputPath_;
   std::string listingFile_ = "default.bdl";
   std::string errorFile_;

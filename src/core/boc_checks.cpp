@@ -1,6 +1,7 @@
 // Input checks and defaults: the tests of one keyword value (on reading and when set in code),
 // object counts and required keywords, default values, and the resolution of codes and
 // references once every object is read.
+#include <cmath>
 #include <string>
 
 #include "core/boc.h"
@@ -49,6 +50,15 @@ bool BOC::TestLimits(const Propiedad& d, double x, const RecordForm& form) {
   return true;
 }
 
+bool BOC::TestFinite(double& x, const RecordForm& form) {
+  // A number too large for a double reads as infinity: it lies beyond every limit, also where
+  // the keyword has none, and no infinity is kept in the store.
+  if (std::isfinite(x)) return false;
+  RecordError(form, -5);
+  x = 0;
+  return true;
+}
+
 void BOC::AppendRefPositions(const std::vector<std::string>& names, std::string_view className,
                              std::vector<int>& positions) const {
   for (const std::string& name : names) {
@@ -62,14 +72,17 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
                     std::string_view requiredClass, bool fillRefIndices) {
   switch (d.valueType) {
     case NUM:
-      TestLimits(d, value.number, form);
+      if (!TestFinite(value.number, form)) TestLimits(d, value.number, form);
       break;
-    case LNUM:
+    case LNUM: {
       // One diagnostic at most for a whole list: the first failure of its first failing element.
-      for (double x : value.numbers) {
-        if (TestLimits(d, x, form)) break;
+      bool recorded = false;
+      for (double& x : value.numbers) {
+        if (!recorded) recorded = TestFinite(x, form) || TestLimits(d, x, form);
+        else if (!std::isfinite(x)) x = 0;
       }
       break;
+    }
     case REF: {
       // The first object of the required class with that name; only objects already in the store
       // are candidates, so on reading a reference names an earlier object.
@@ -82,7 +95,7 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
       for (const std::string& name : value.RefNames()) {
         if (objectsByName_.Find(requiredClass, name) == nullptr) RecordError(form, -7);
       }
-      if (fillRefIndices) AppendRefPositions(value.RefNames(), requiredClass, value.refIndices);
+      if (fillRefIndices) AppendRefPositions(value.RefNames(), requiredClass, value.RefIndicesToFill());
       break;
     case COD: {
       const std::string_view code = value.CodeText();
@@ -185,24 +198,30 @@ std::vector<KeywordValue> BOC::DefaultValues(const Objeto& cls) const {
   return defaults;
 }
 
-void BOC::FillObject(BObject& object, const Objeto& cls, const std::vector<KeywordValue>& defaults) const {
-  for (size_t k = 0; k < cls.keywords.size(); ++k) object.Insert(cls.keywords[k].name, defaults[k]);
+const std::shared_ptr<const SlotDefaults>& BOC::ClassDefaults(size_t c) {
+  if (rawDefaults_.size() < classes_.size()) rawDefaults_.resize(classes_.size());
+  std::shared_ptr<const SlotDefaults>& made = rawDefaults_[c];
+  if (!made) {
+    // A keyword defined twice takes the default of its first definition, as filling one
+    // definition after another in file order would leave it.
+    const Objeto& cls = classes_[c];
+    std::vector<KeywordValue> byDefinition = DefaultValues(cls);
+    auto bySlot = std::make_shared<SlotDefaults>();
+    bySlot->reserve(cls.Layout()->names.size());
+    for (const std::vector<int>& definitions : cls.Layout()->definitionsOf) {
+      bySlot->push_back(std::move(byDefinition[static_cast<size_t>(definitions.front())]));
+    }
+    made = std::move(bySlot);
+  }
+  return made;
 }
 
 void BOC::Fill() {
-  // Each class's default values are parsed once and copied into every object that lacks them.
-  std::vector<std::vector<KeywordValue>> defaults(classes_.size());
-  std::vector<bool> made(classes_.size(), false);
+  // Each class's default values are parsed once; the objects read them until a value is
+  // written, instead of each holding a copy.
   int count = 0;
   for (BObject& o : objects_) {
-    if (const Objeto* cls = ClassByNumber(o.classNumber)) {
-      const size_t c = static_cast<size_t>(o.classNumber - 1);
-      if (!made[c]) {
-        defaults[c] = DefaultValues(*cls);
-        made[c] = true;
-      }
-      FillObject(o, *cls, defaults[c]);
-    }
+    if (ClassByNumber(o.classNumber) != nullptr) o.FillFrom(ClassDefaults(static_cast<size_t>(o.classNumber - 1)));
     if (++count > kObjectsPerMark) {
       SendLog(".");
       count = 0;
@@ -213,48 +232,79 @@ void BOC::Fill() {
 void BOC::FillId(int i) {
   ObjectAt(i, "");
   BObject& o = objects_[static_cast<size_t>(i)];
-  if (const Objeto* cls = ClassByNumber(o.classNumber)) FillObject(o, *cls, DefaultValues(*cls));
+  if (ClassByNumber(o.classNumber) != nullptr) o.FillFrom(ClassDefaults(static_cast<size_t>(o.classNumber - 1)));
+}
+
+void BOC::Resolve(const BObject& o, const Propiedad& d, KeywordValue& v) const {
+  switch (d.valueType) {
+    case COD: {
+      // Every code is compared: with repeated code texts the last one counts.
+      const std::string_view code = v.CodeText();
+      for (size_t c = 0; c < d.codes.size(); ++c) {
+        if (d.codes[c].name == code) v.codeIndex = static_cast<int>(c) + 1;
+      }
+      break;
+    }
+    case REF:
+      // The last object of that name and class; none leaves the position found on reading.
+      if (const std::vector<int>* at = objectsByName_.Find(d.target, v.RefName())) v.refIndex = at->back();
+      break;
+    case LREF:
+      if (!v.RefNames().empty()) {
+        AppendRefPositions(v.RefNames(), RefClass(o, d), v.RefIndicesToFill());
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+std::string_view BOC::RefClass(const BObject& o, const Propiedad& d) const {
+  // A "K"-marked list names objects of the class that its code keyword gives.
+  if (d.targetByCode) {
+    if (const KeywordValue* naming = o.Find(d.target)) return naming->CodeText();
+  }
+  return d.target;
 }
 
 void BOC::CODREFid() {
+  // The defaults of a class resolve alike for every object that reads them, so they are
+  // resolved once per class; only a "K"-marked list whose code keyword names another class
+  // resolves differently in an object, which then holds that value itself.
+  std::vector<std::shared_ptr<const SlotDefaults>> resolved(classes_.size());
+  const BObject none;
   int count = 0;
   for (BObject& o : objects_) {
     const Objeto* cls = ClassByNumber(o.classNumber);
-    o.ForEachByName([&](const std::string& keyword, KeywordValue& v) {
-      const Propiedad* d = cls != nullptr ? cls->FindKeyword(keyword) : nullptr;
-      if (d != nullptr) {
-        switch (d->valueType) {
-          case COD: {
-            // Every code is compared: with repeated code texts the last one counts.
-            const std::string_view code = v.CodeText();
-            for (size_t c = 0; c < d->codes.size(); ++c) {
-              if (d->codes[c].name == code) v.codeIndex = static_cast<int>(c) + 1;
-            }
-            break;
-          }
-          case REF:
-            // The last object of that name and class; none leaves the position found on reading.
-            if (const std::vector<int>* at = objectsByName_.Find(d->target, v.RefName())) v.refIndex = at->back();
-            break;
-          case LREF:
-            if (!v.RefNames().empty()) {
-              // A "K"-marked list names objects of the class that its code keyword gives.
-              std::string_view className = d->target;
-              if (d->targetByCode) {
-                if (const KeywordValue* naming = o.Find(d->target)) className = naming->CodeText();
-              }
-              AppendRefPositions(v.RefNames(), className, v.refIndices);
-            }
-            break;
-          default:
-            break;
-        }
-      }
-      if (count > kObjectsPerMark) {
-        SendLog(".");
-        count = 0;
-      }
+    o.ForEachOwn([&](const std::string& keyword, KeywordValue& v) {
+      if (const Propiedad* d = cls != nullptr ? cls->FindKeyword(keyword) : nullptr) Resolve(o, *d, v);
     });
+    if (cls != nullptr && o.Defaults() && o.Defaults() == ClassDefaults(static_cast<size_t>(o.classNumber - 1))) {
+      const size_t c = static_cast<size_t>(o.classNumber - 1);
+      const KeywordLayout& layout = *cls->Layout();
+      if (!resolved[c]) {
+        auto bySlot = std::make_shared<SlotDefaults>(*o.Defaults());
+        for (size_t slot = 0; slot < bySlot->size(); ++slot) {
+          const Propiedad& d = cls->keywords[static_cast<size_t>(layout.definitionsOf[slot].front())];
+          Resolve(none, d, (*bySlot)[slot]);
+        }
+        resolved[c] = std::move(bySlot);
+      }
+      for (size_t slot = 0; slot < layout.names.size(); ++slot) {
+        const Propiedad& d = cls->keywords[static_cast<size_t>(layout.definitionsOf[slot].front())];
+        if (d.valueType != LREF || !d.targetByCode || RefClass(o, d) == d.target) continue;
+        const std::string& keyword = layout.names[slot];
+        if (o.Owns(keyword)) continue;
+        KeywordValue own = (*o.Defaults())[slot];
+        Resolve(o, d, own);
+        if (own.RefIndices() != (*resolved[c])[slot].RefIndices()) o.Set(keyword, own);
+      }
+      o.FillFrom(resolved[c]);
+    }
+    if (o.KeywordCount() > 0 && count > kObjectsPerMark) {
+      SendLog(".");
+      count = 0;
+    }
     ++count;
   }
 }

@@ -2,6 +2,7 @@
 // file (the annotated lines only), the stop of a run with input errors, and the error file that
 // reports an error recorded after loading.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -36,7 +37,37 @@ int DigitCount(size_t n) {
   return static_cast<int>(std::ceil(std::log10(static_cast<double>(n)) + 0.00001));
 }
 
+// DigitCount of every line number in turn, without a logarithm per line: the count only grows
+// with n, so the next n at which it grows is found once (by bisection on DigitCount itself).
+class LineNumberWidths {
+ public:
+  int At(size_t n) {
+    while (n >= next_) {
+      current_ = DigitCount(next_);
+      next_ = NextGrowth(next_);
+    }
+    return n == 0 ? 0 : current_;
+  }
+
+ private:
+  static size_t NextGrowth(size_t from) {
+    const int width = DigitCount(from);
+    size_t low = from, high = from;
+    while (DigitCount(high) == width) high = high * 2 + 1;
+    while (high - low > 1) {
+      const size_t middle = low + (high - low) / 2;
+      (DigitCount(middle) == width ? low : high) = middle;
+    }
+    return high;
+  }
+  size_t next_ = 1;
+  int current_ = 0;
+};
+
 bool Contains(const std::string& text, const char* mark) { return text.find(mark) != std::string::npos; }
+
+// Every mark begins with "*": a line without one has none of them.
+bool MayHoldAMark(const std::string& text) { return text.find('*') != std::string::npos; }
 
 template <class Record>
 void AppendUnplacedMessages(std::string& out, const std::vector<Record>& records) {
@@ -57,10 +88,26 @@ void BOC::Annotate(const char* head, int n, const char* tail, int line, const st
   l.SetListing(head + std::to_string(n) + tail + "(" + message + "): " + l.Raw());
 }
 
-void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, const std::string& text) {
+template <class Record>
+void BOC::AnnotateLines(const std::vector<Record>& records, const char* head, const char* tail) {
+  // A line shows the annotation of its last record, so each line is annotated once, from the
+  // last record backwards: a line with many records costs one copy of it, not one per record.
+  std::vector<bool> done(lines_.size(), false);
+  for (size_t n = records.size(); n-- > 0;) {
+    const Record& r = records[n];
+    if (r.kind >= 2 || r.line < 0 || static_cast<size_t>(r.line) >= lines_.size()) continue;
+    if (done[static_cast<size_t>(r.line)]) continue;
+    done[static_cast<size_t>(r.line)] = true;
+    Annotate(head, static_cast<int>(n) + 1, tail, r.line, r.message);
+  }
+}
+
+void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
+                             const std::string& text) {
   out += mark;
-  out.append(static_cast<size_t>(std::max(0, width - DigitCount(k))), ' ');
-  out += std::to_string(k);
+  out.append(static_cast<size_t>(std::max(0, width - digits)), ' ');
+  char number[24];
+  out.append(number, std::to_chars(number, number + sizeof number, k).ptr);
   out += "]  ";
   out += text;
   out += '\n';
@@ -81,17 +128,11 @@ std::string BOC::Totals() const {
 
 void BOC::BDL() {
   const BOCERROR& d = diagnostics_;
-  for (size_t n = 0; n < d.errors.size(); ++n) {
-    if (d.errors[n].kind < 2) Annotate("*** ERROR ", static_cast<int>(n) + 1, " *** : ", d.errors[n].line, d.errors[n].message);
-  }
+  AnnotateLines(d.errors, "*** ERROR ", " *** : ");
   WriteBdl();  // stops the run when there are errors
-  for (size_t n = 0; n < d.warnings.size(); ++n) {
-    if (d.warnings[n].kind < 2) Annotate(kWarningMark, static_cast<int>(n) + 1, "  ** : ", d.warnings[n].line, d.warnings[n].message);
-  }
+  AnnotateLines(d.warnings, kWarningMark, "  ** : ");
   WriteBdl();
-  for (size_t n = 0; n < d.cwarnings.size(); ++n) {
-    if (d.cwarnings[n].kind < 2) Annotate(kCwarningMark, static_cast<int>(n) + 1, "   * : ", d.cwarnings[n].line, d.cwarnings[n].message);
-  }
+  AnnotateLines(d.cwarnings, kCwarningMark, "   * : ");
   WriteBdl();
 }
 
@@ -99,12 +140,14 @@ void BOC::WriteBdl() {
   // Written piece by piece: the listing of a large input is as large as the input.
   TextFileWriter file(listingFile_);
   const int width = DigitCount(lines_.size());
+  LineNumberWidths digits;
   std::string piece;
   size_t k = 0;
   for (const SLINE& line : lines_) {
     ++k;
     const std::string& text = line.Listing();
-    AppendNumberedLine(piece, Contains(text, kErrorMark) ? " * [" : "   [", k, width, text);
+    const bool error = MayHoldAMark(text) && Contains(text, kErrorMark);
+    AppendNumberedLine(piece, error ? " * [" : "   [", k, width, digits.At(k), text);
     if (k % kLinesPerMark == 0) {
       SendLog(".");
       file.Write(piece);
@@ -123,13 +166,15 @@ void BOC::WriteBdl() {
 
 void BOC::WriteErr() {
   const int width = DigitCount(lines_.size());
+  LineNumberWidths digits;
   std::string out;
   size_t k = 0;
   for (const SLINE& line : lines_) {
     ++k;
     const std::string& text = line.Listing();
+    if (!MayHoldAMark(text)) continue;
     if (Contains(text, kErrorMark) || Contains(text, kWarningMark) || Contains(text, kCwarningMark)) {
-      AppendNumberedLine(out, " * [", k, width, text);
+      AppendNumberedLine(out, " * [", k, width, digits.At(k), text);
     }
   }
   out += Totals();

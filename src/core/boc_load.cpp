@@ -26,10 +26,9 @@ constexpr int kObjectsPerMark = 40;
 void BOC::Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge) {
   diagnostics_.Init();
   original_ = false;
-  std::vector<CSVLINE> definitionLines = ReadDefinitionLines(definitionPath, &judge);
+  const std::string definitionText = ReadDefinitionFile(definitionPath, &judge);
   SendLog("\n  Initializing Matrix...");
-  BuildClassList(definitionLines, definitionPath);
-  definitionLines.clear();
+  BuildClassList(definitionText, definitionPath);
   SendLog(" OK\n");
 
   SendLog("  Reading Input file...");

@@ -5,28 +5,35 @@
 #include "core/boc.h"
 
 void BOC::SetKeyword(int i, std::string_view K, std::string_view text, bool markModified) {
+  SetKeyword(i, K, text, nullptr, markModified);
+}
+
+void BOC::SetKeyword(int i, std::string_view K, std::string_view text, const KeywordValue* parsed, bool markModified) {
   const Objeto& cls = ClassOf(i, K);  // stops on a position outside the store
   const int classPos = objects_[static_cast<size_t>(i)].classNumber - 1;
   BObject& object = objects_[static_cast<size_t>(i)];
   const std::vector<int>& definitions = cls.DefinitionsOf(K);
   for (int d : definitions) {
     const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
+    // A value already parsed by the same type is taken as it is: parsing its text again would
+    // give it back field for field.
     KeywordValue value;
-    value.Init(definition.valueType, text);
+    if (parsed != nullptr && parsed->type == definition.valueType && parsed->id == -1111 && !parsed->modified) {
+      value = *parsed;
+    } else {
+      value.Init(definition.valueType, text);
+    }
     value.id = definition.number;
     ComKeyExe(K, value, i, classPos, d);
-    KeywordValue* held = object.Find(K);
-    if (held == nullptr) {
-      object.Set(K, value);
-      held = object.Find(K);
-    } else {
-      // The held value takes the new text, its parse and the positions that the test resolved
-      // (a reference keeps pointing at the object it names); it keeps its id and modified flag.
+    // A held value (or the default the object reads) takes the new text, its parse and the
+    // positions that the test resolved (a reference keeps pointing at the object it names); it
+    // keeps its id and modified flag.
+    if (const KeywordValue* held = object.Find(K)) {
       value.id = held->id;
       value.modified = held->modified;
-      *held = std::move(value);
     }
-    if (markModified) held->modified = true;
+    if (markModified) value.modified = true;
+    object.Set(K, std::move(value));
   }
   if (definitions.empty()) {
     Serror e;
@@ -44,3 +51,7 @@ void BOC::SetKeyword(int i, std::string_view K, std::string_view text, bool mark
 void BOC::ModKey(int i, std::string_view K, std::string_view text) { SetKeyword(i, K, text, false); }
 
 void BOC::ModKeyInp(int i, std::string_view K, std::string_view text) { SetKeyword(i, K, text, true); }
+
+void BOC::ModKeyParsed(int i, std::string_view K, const KeywordValue& parsed) {
+  SetKeyword(i, K, parsed.text, &parsed, false);
+}

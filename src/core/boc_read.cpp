@@ -45,7 +45,7 @@ int BOC::Vrefid(int i, std::string_view K) const { return Held(i, K).refIndex; }
 std::vector<double> BOC::Vlnum(int i, std::string_view K) const { return Held(i, K).numbers; }
 std::vector<std::string> BOC::Vltext(int i, std::string_view K) const { return Held(i, K).Texts(); }
 std::vector<std::string> BOC::Vlref(int i, std::string_view K) const { return Held(i, K).RefNames(); }
-std::vector<int> BOC::Vlrefid(int i, std::string_view K) const { return Held(i, K).refIndices; }
+std::vector<int> BOC::Vlrefid(int i, std::string_view K) const { return Held(i, K).RefIndices(); }
 
 int BOC::Vcodid(int i, std::string_view K) const {
   const KeywordValue& v = Held(i, K);

@@ -7,27 +7,40 @@
 
 namespace {
 
-// Integer fields read as the C library's atoi: white space, optional sign, digits.
-int LeadingInt(const std::string& s) { return std::atoi(s.c_str()); }
-
-const std::string& Field(const std::vector<std::string>& fields, size_t i) {
-  static const std::string kEmpty;
-  return i < fields.size() ? fields[i] : kEmpty;
+// Integer fields read as the C library's atoi: white space, optional sign, digits (an int that
+// the digits overflow is what atoi leaves undefined; it is taken as atoi's own result here).
+int LeadingInt(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
+  const size_t signAt = i;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  long long value = 0;
+  size_t digits = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits) {
+    if (digits >= 9) return std::atoi(std::string(s).c_str());
+    value = value * 10 + (s[i] - '0');
+  }
+  return static_cast<int>(signAt < s.size() && s[signAt] == '-' ? -value : value);
 }
 
 const std::vector<int> kNoDefinitions;
 
 }  // namespace
 
-void CSVLINE::Init() {
-  fields.clear();
+void CSVLINE::ParseFields(std::string_view line) {
+  fieldCount = 0;
   size_t start = 0;
-  for (size_t comma; (comma = lineText.find(',', start)) != std::string::npos; start = comma + 1) {
-    fields.emplace_back(lineText, start, comma - start);
+  for (size_t comma; (comma = line.find(',', start)) != std::string_view::npos; start = comma + 1) {
+    if (fieldCount < kMaxFields) view_[fieldCount] = line.substr(start, comma - start);
+    ++fieldCount;
   }
+}
+
+void CSVLINE::Parse(std::string_view line) {
+  ParseFields(line);
   recordKind = 0;
-  if (Field(fields, 0) == "$") return;
-  switch (LeadingInt(Field(fields, 1))) {
+  if (Field(0) == "$") return;
+  switch (LeadingInt(Field(1))) {
     case 1: pObj(); break;
     case 2: pKey(); break;
     case 3: pCod(); break;
@@ -35,46 +48,55 @@ void CSVLINE::Init() {
   }
 }
 
+void CSVLINE::Init() {
+  Parse(lineText);
+  fields.clear();
+  size_t start = 0;
+  for (size_t comma; (comma = lineText.find(',', start)) != std::string::npos; start = comma + 1) {
+    fields.emplace_back(lineText, start, comma - start);
+  }
+}
+
 void CSVLINE::pObj() {
-  number = LeadingInt(Field(fields, 2));
-  name = Field(fields, 3);
-  minCount = LeadingInt(Field(fields, 4));
-  maxCount = LeadingInt(Field(fields, 5));
-  classExtra = Field(fields, 6);
+  number = LeadingInt(Field(2));
+  name = Field(3);
+  minCount = LeadingInt(Field(4));
+  maxCount = LeadingInt(Field(5));
+  classExtra = Field(6);
   recordKind = 1;
 }
 
 void CSVLINE::pKey() {
-  number = LeadingInt(Field(fields, 2));
-  name = Field(fields, 3);
-  valueType = LeadingInt(Field(fields, 4));
-  defaultText = Field(fields, 5);
+  number = LeadingInt(Field(2));
+  name = Field(3);
+  valueType = LeadingInt(Field(4));
+  defaultText = Field(5);
   if (valueType == NUM || valueType == LNUM) {
-    errorMin = LeadingNumber(Field(fields, 6));
+    errorMin = LeadingNumber(Field(6));
   } else {
-    target = Field(fields, 6);
-    targetByCode = Field(fields, 7) == "K";
+    target = Field(6);
+    targetByCode = Field(7) == "K";
   }
-  errorMax = LeadingNumber(Field(fields, 7));
-  warningMin = LeadingNumber(Field(fields, 8));
-  warningMax = LeadingNumber(Field(fields, 9));
-  certMin = LeadingNumber(Field(fields, 10));
-  certMax = LeadingNumber(Field(fields, 11));
-  keywordExtra = Field(fields, 12);
+  errorMax = LeadingNumber(Field(7));
+  warningMin = LeadingNumber(Field(8));
+  warningMax = LeadingNumber(Field(9));
+  certMin = LeadingNumber(Field(10));
+  certMax = LeadingNumber(Field(11));
+  keywordExtra = Field(12);
   recordKind = 2;
 }
 
 void CSVLINE::pCod() {
-  number = LeadingInt(Field(fields, 2));
-  name = Field(fields, 3);
+  number = LeadingInt(Field(2));
+  name = Field(3);
   recordKind = 3;
 }
 
 bool CSVLINE::WellFormed() const {
   switch (recordKind) {
-    case 1: return fields.size() >= 7;
-    case 2: return fields.size() >= 13;
-    case 3: return fields.size() >= 4;
+    case 1: return fieldCount >= 7;
+    case 2: return fieldCount >= 13;
+    case 3: return fieldCount >= 4;
     default: return true;
   }
 }
@@ -131,26 +153,30 @@ const Propiedad* Objeto::FindKeyword(std::string_view keyword) const {
   return defs.empty() ? nullptr : &keywords[static_cast<size_t>(defs.front())];
 }
 
-std::vector<Objeto> BuildClasses(const std::vector<CSVLINE>& lines, int* malformedLine) {
-  std::vector<Objeto> classes;
-  int malformed = 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const CSVLINE& line = lines[i];
-    if (line.recordKind == 0) continue;
-    const bool orphan = (line.recordKind == 2 && classes.empty()) ||
-                        (line.recordKind == 3 && (classes.empty() || classes.back().keywords.empty()));
-    if (orphan || !line.WellFormed()) {
-      if (malformed == 0) malformed = static_cast<int>(i) + 1;
-      if (orphan) continue;
-    }
-    switch (line.recordKind) {
-      case 1: classes.emplace_back(line); break;
-      case 2: classes.back().keywords.emplace_back(line); break;
-      case 3: classes.back().keywords.back().codes.push_back({line.number, line.name}); break;
-      default: break;
-    }
+void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
+  if (line.recordKind == 0) return;
+  const bool orphan = (line.recordKind == 2 && classes_.empty()) ||
+                      (line.recordKind == 3 && (classes_.empty() || classes_.back().keywords.empty()));
+  if (orphan || !line.WellFormed()) {
+    if (malformed_ == 0) malformed_ = lineNumber;
+    if (orphan) return;
   }
-  for (Objeto& c : classes) c.BuildLayout();
-  if (malformedLine != nullptr) *malformedLine = malformed;
-  return classes;
+  switch (line.recordKind) {
+    case 1: classes_.emplace_back(line); break;
+    case 2: classes_.back().keywords.emplace_back(line); break;
+    case 3: classes_.back().keywords.back().codes.push_back({line.number, line.name}); break;
+    default: break;
+  }
+}
+
+std::vector<Objeto> ClassListBuilder::Finish(int* malformedLine) {
+  for (Objeto& c : classes_) c.BuildLayout();
+  if (malformedLine != nullptr) *malformedLine = malformed_;
+  return std::move(classes_);
+}
+
+std::vector<Objeto> BuildClasses(const std::vector<CSVLINE>& lines, int* malformedLine) {
+  ClassListBuilder builder;
+  for (size_t i = 0; i < lines.size(); ++i) builder.Add(lines[i], static_cast<int>(i) + 1);
+  return builder.Finish(malformedLine);
 }

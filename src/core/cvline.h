@@ -22,16 +22,28 @@ struct CSVLINE {
   std::string keywordExtra;   // keyword lines: field 12
   int minCount = 0, maxCount = 0;  // class lines: fields 4 and 5
   std::string classExtra;          // class lines: field 6
-  std::vector<std::string> fields; // the comma-terminated fields, in order
+  std::vector<std::string> fields; // the comma-terminated fields, in order (filled by Init)
+  size_t fieldCount = 0;            // how many comma-terminated fields the line has
 
   // Parses lineText into fields, recordKind and the fields of its record kind.
   void Init();
+  // The same for a line given as a view, without keeping its text or its list of fields: what
+  // the store's definition reader needs of each line.
+  void Parse(std::string_view line);
   void pKey();  // keyword line (record kind 2)
   void pObj();  // class line (record kind 1)
   void pCod();  // code line (record kind 3)
 
   // True when the line holds as many fields as its record kind needs.
   bool WellFormed() const;
+
+ private:
+  // The fields of the line being parsed, as views of it (the first kMaxFields; no record reads
+  // further).
+  static constexpr size_t kMaxFields = 16;
+  std::string_view view_[kMaxFields];
+  std::string_view Field(size_t i) const { return i < fieldCount && i < kMaxFields ? view_[i] : std::string_view(); }
+  void ParseFields(std::string_view line);
 };
 
 // An allowed code of a code keyword.
@@ -108,3 +120,16 @@ struct Objeto {
 // first keyword of its class, a record line with too few fields) are reported through
 // `malformedLine` (1-based line number of the first such line, 0 when there is none).
 std::vector<Objeto> BuildClasses(const std::vector<CSVLINE>& lines, int* malformedLine);
+
+// The same, a line at a time as the file is read.
+class ClassListBuilder {
+ public:
+  // Takes the parsed line number `lineNumber` (from 1).
+  void Add(const CSVLINE& line, int lineNumber);
+  // The classes with their keyword layouts; the first malformed line through `malformedLine`.
+  std::vector<Objeto> Finish(int* malformedLine);
+
+ private:
+  std::vector<Objeto> classes_;
+  int malformed_ = 0;
+};

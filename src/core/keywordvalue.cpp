@@ -1,11 +1,14 @@
 #include "core/keywordvalue.h"
 
+#include "core/decimal.h"
+
 #include <cctype>
 #include <cstdlib>
 
 namespace {
 
 const std::vector<std::string> kNoItems;
+const std::vector<int> kNoPositions;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -46,6 +49,8 @@ double LeadingNumber(std::string_view text) {
     }
   }
   // The prefix is a plain decimal number, which strtod reads the same in the "C" locale.
+  double value = 0;
+  if (ShortDecimal(text.substr(begin, i - begin), value)) return value;
   char small[64];
   std::string big;
   const char* p;
@@ -68,8 +73,7 @@ void KeywordValue::Reset() {
   refIndex = 0;
   codeIndex = 0;
   numbers.clear();
-  refIndices.clear();
-  items_.reset();
+  lists_.reset();
   reset_ = true;
 }
 
@@ -105,31 +109,37 @@ KeywordValue::KeywordValue(const KeywordValue& other)
       refIndex(other.refIndex),
       codeIndex(other.codeIndex),
       numbers(other.numbers),
-      refIndices(other.refIndices),
       modified(other.modified),
       reset_(other.reset_),
-      items_(other.items_ ? std::make_unique<std::vector<std::string>>(*other.items_) : nullptr) {}
+      lists_(other.lists_ ? std::make_unique<Lists>(*other.lists_) : nullptr) {}
 
 KeywordValue& KeywordValue::operator=(const KeywordValue& other) {
   if (this != &other) *this = KeywordValue(other);
   return *this;
 }
 
-const std::vector<std::string>& KeywordValue::RefNames() const {
-  return type == LREF && items_ ? *items_ : kNoItems;
+KeywordValue::Lists& KeywordValue::OwnLists() {
+  if (!lists_) lists_ = std::make_unique<Lists>();
+  return *lists_;
 }
-const std::vector<std::string>& KeywordValue::Texts() const { return type == LTEXT && items_ ? *items_ : kNoItems; }
+
+const std::vector<std::string>& KeywordValue::RefNames() const {
+  return type == LREF && lists_ ? lists_->items : kNoItems;
+}
+const std::vector<std::string>& KeywordValue::Texts() const { return type == LTEXT && lists_ ? lists_->items : kNoItems; }
+const std::vector<int>& KeywordValue::RefIndices() const { return lists_ ? lists_->refIndices : kNoPositions; }
+std::vector<int>& KeywordValue::RefIndicesToFill() { return OwnLists().refIndices; }
 
 void KeywordValue::pLNUM(std::string_view listText) {
   SplitList(listText, [this](std::string_view element) { numbers.push_back(LeadingNumber(element)); });
 }
 
 void KeywordValue::pLREF(std::string_view listText) {
-  if (!items_) items_ = std::make_unique<std::vector<std::string>>();
-  SplitList(listText, [this](std::string_view element) { items_->emplace_back(element); });
+  std::vector<std::string>& items = OwnLists().items;
+  SplitList(listText, [&items](std::string_view element) { items.emplace_back(element); });
   // Quoted names lose their quotes, up to the first element that has fewer than two quotes;
   // that one and all after it stay as split.
-  for (std::string& element : *items_) {
+  for (std::string& element : items) {
     const size_t first = element.find('"');
     const size_t second = first == std::string::npos ? first : element.find('"', first + 1);
     if (second == std::string::npos) break;
@@ -138,11 +148,11 @@ void KeywordValue::pLREF(std::string_view listText) {
 }
 
 void KeywordValue::pLTEXT(std::string_view listText) {
-  if (!items_) items_ = std::make_unique<std::vector<std::string>>();
-  SplitList(listText, [this](std::string_view element) { items_->emplace_back(element); });
+  std::vector<std::string>& items = OwnLists().items;
+  SplitList(listText, [&items](std::string_view element) { items.emplace_back(element); });
   // Two or more quotes: the text between the first two. One quote: the text after it (a quoted
   // text that a comma split in two). No quote: unquoting ends, this and later elements stay.
-  for (std::string& element : *items_) {
+  for (std::string& element : items) {
     const size_t first = element.find('"');
     if (first == std::string::npos) break;
     const size_t second = element.find('"', first + 1);
@@ -150,3 +160,5 @@ void KeywordValue::pLTEXT(std::string_view listText) {
                                           : element.substr(first + 1, second - first - 1);
   }
 }
+
+static_assert(sizeof(KeywordValue) <= 96, "a keyword value stays a small record");

@@ -15,6 +15,8 @@ enum KeywordType : int { NUM = 1, TEXT = 2, REF = 3, COD = 4, LNUM = 5, LREF = 6
 // exponent; 0 when the text does not begin with a number ("inf", "nan" and hex texts read 0).
 double LeadingNumber(std::string_view text);
 
+// A value is 96 bytes: the fields that most values use inline, the lists of texts and of
+// positions (LREF and LTEXT values only) in a block of their own.
 class KeywordValue {
  public:
   int id = -1111;       // keyword number in the definition file; -1111 for defaults and code-made values
@@ -24,7 +26,6 @@ class KeywordValue {
   int refIndex = 0;     // REF: store position of the named object, set by the reference tests
   int codeIndex = 0;    // COD: 1-based position of the code in its keyword's list, set by the code tests
   std::vector<double> numbers;  // LNUM
-  std::vector<int> refIndices;  // LREF: store positions, appended by the resolution pass
   bool modified = false;        // set only by the input-modification form of ModKey
 
   KeywordValue() = default;
@@ -46,6 +47,9 @@ class KeywordValue {
   // LREF names and LTEXT elements; empty for other types.
   const std::vector<std::string>& RefNames() const;
   const std::vector<std::string>& Texts() const;
+  // LREF: the store positions of the objects it names, appended by the resolution pass.
+  const std::vector<int>& RefIndices() const;
+  std::vector<int>& RefIndicesToFill();
 
   // The list parsers that Init runs for types 5, 6 and 7; each appends to its own list.
   void pLNUM(std::string_view listText);
@@ -54,7 +58,12 @@ class KeywordValue {
 
  private:
   bool reset_ = false;  // texts read as " " once Reset has run, as empty before
-  // Elements of an LREF or LTEXT value (only one of the two lists exists for a value); held
-  // apart, since every object holds a value for each keyword of its class and most are no lists.
-  std::unique_ptr<std::vector<std::string>> items_;
+  // Elements of an LREF or LTEXT value and the positions of an LREF value; held apart, since
+  // most values are no such lists.
+  struct Lists {
+    std::vector<std::string> items;
+    std::vector<int> refIndices;
+  };
+  std::unique_ptr<Lists> lists_;
+  Lists& OwnLists();
 };

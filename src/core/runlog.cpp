@@ -1,7 +1,11 @@
 #include "core/runlog.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <iostream>
+#include <string>
 
 #include "core/runstop.h"
 #include "core/textfile.h"
@@ -11,6 +15,11 @@ namespace {
 struct RunLogState {
   std::string text;
   std::string filePath = "BOC.log";
+  bool fileKnown = false;
+  // The log file stays open from its first write: each WriteLog appends what was logged since
+  // the last one and flushes, so the file always holds the whole log up to the last WriteLog.
+  std::FILE* file = nullptr;
+  size_t written = 0;  // how much of text the file holds
   std::ostream* console = &std::cout;
   std::time_t (*clock)() = nullptr;
 };
@@ -18,6 +27,23 @@ struct RunLogState {
 RunLogState& State() {
   static RunLogState state;
   return state;
+}
+
+// Closes the log file; false when the close reports a failure.
+bool CloseFile(RunLogState& s) {
+  if (s.file == nullptr) return true;
+  const bool closed = std::fclose(s.file) == 0;
+  s.file = nullptr;
+  s.written = 0;
+  return closed;
+}
+
+[[noreturn]] void StopLogWriteFailure(RunLogState& s) {
+  CloseFile(s);
+  // The log itself failed: the reason reaches the console and the in-memory log only.
+  const std::string message = "ERROR: Could not write file " + s.filePath;
+  SendLog("\n" + message + "\n");
+  throw RunStop(1, message);
 }
 
 }  // namespace
@@ -28,13 +54,47 @@ void SendLog(std::string_view text) {
   if (s.console != nullptr) s.console->write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-void SetFileLog(const std::string& path) { State().filePath = path; }
+void SetFileLog(const std::string& path) {
+  RunLogState& s = State();
+  // A log file written so far is complete as it stands; the next WriteLog starts the new one
+  // with the whole log.
+  CloseFile(s);
+  s.filePath = path;
+  s.fileKnown = true;
+}
+
+bool LogFileKnown() { return State().fileKnown; }
+
+void StopOpenFailure(const std::string& path, bool rewriteLog) {
+  const std::string reason = "Could not open file " + path;
+  // A stage message waits for its " OK"; the stop's reason starts a line of its own.
+  const std::string& logged = State().text;
+  SendLog((!logged.empty() && logged.back() != '\n' ? "\n" : "") + reason + "\n");
+  if (rewriteLog && State().fileKnown) WriteLog();
+  throw RunStop(1, reason);
+}
 
 void WriteLog() {
-  // The log is the one file whose failed write cannot itself be logged: WriteTextFile reports
-  // on the error stream and stops without trying to rewrite the log again.
-  WriteTextFile(State().filePath, State().text, /*stopLogsFailure=*/false);
+  RunLogState& s = State();
+  if (s.file == nullptr) {
+    // The first write of this log file creates it, or empties what an earlier run left.
+    // Opened for appending, so that every write lands at the end of the file.
+    const int fd = ::open(s.filePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0666);
+    s.file = fd < 0 ? nullptr : ::fdopen(fd, "ab");
+    if (s.file == nullptr) {
+      if (fd >= 0) ::close(fd);
+      StopOpenFailure(s.filePath, /*rewriteLog=*/false);
+    }
+    s.written = 0;
+  }
+  const std::string onDisk = ToCrLf(std::string_view(s.text).substr(s.written));
+  if (std::fwrite(onDisk.data(), 1, onDisk.size(), s.file) != onDisk.size() || std::fflush(s.file) != 0) {
+    StopLogWriteFailure(s);
+  }
+  s.written = s.text.size();
 }
+
+bool CloseLog() { return CloseFile(State()); }
 
 std::string Ahora() {
   RunLogState& s = State();
@@ -58,8 +118,10 @@ const std::string& LogFilePath() { return State().filePath; }
 void SetLogConsole(std::ostream* console) { State().console = console; }
 void SetClock(std::time_t (*clock)()) { State().clock = clock; }
 void ResetLogForTesting() {
+  CloseFile(State());
   State().text.clear();
   State().filePath = "BOC.log";
+  State().fileKnown = false;
 }
 
 void StopRun(std::string_view logText, int status) {

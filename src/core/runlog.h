@@ -10,12 +10,29 @@
 // Appends the text to the in-memory log and writes it to the console. No line end is added.
 void SendLog(std::string_view text);
 
-// Sets the path of the log file; opens and writes nothing.
+// Sets the path of the log file and closes the one written so far; opens and writes nothing.
 void SetFileLog(const std::string& path);
 
-// Creates or truncates the log file and writes the whole log to it with CR LF line ends.
-// A file that does not open ends the run through assure (no log written).
+// Brings the log file up to the whole log, with CR LF line ends: the first call after
+// SetFileLog creates or truncates the file and writes everything logged so far; it then stays
+// open, and each later call appends what was logged since and flushes. A log file that does not
+// open ends the run with "Could not open file <path>" on the console, a failed write with
+// "ERROR: Could not write file <path>".
 void WriteLog();
+
+// Closes the log file (the next WriteLog would start it again from the whole log). False when
+// the close fails. The process entry calls it last, before the process ends.
+bool CloseLog();
+
+// True once SetFileLog has named the run's log file. Before that (a command line or an ini file
+// that is refused) a stop writes no log file.
+bool LogFileKnown();
+
+// The stop for a file that does not open: "Could not open file <path>" goes to the console and
+// the in-memory log on a line of its own, the log file is rewritten when the run has one (and
+// rewriteLog is true: not for the log file itself), and the run ends with exit status 1. So the
+// log of such a stop ends with its reason, like the log of every other stop.
+[[noreturn]] void StopOpenFailure(const std::string& path, bool rewriteLog = true);
 
 // The local time in the C library's asctime form, e.g. "Mon Jan  5 09:03:04 2026\n".
 std::string Ahora();

@@ -1,7 +1,8 @@
 #include "core/textfile.h"
 
-#include <iostream>
+#include <sys/stat.h>
 
+#include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/auxiliar.h"
 
@@ -24,29 +25,38 @@ void AppendCrLf(std::string& out, std::string_view lfText) {
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return false;
+  // A folder opens for reading on some systems and then reads as nothing: it is no file.
+  struct stat info {};
+  if (fstat(fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) {
+    std::fclose(f);
+    return false;
+  }
   bytes.clear();
+  // A regular file is read in one piece of its size (and whatever it grew by meanwhile).
+  if (S_ISREG(info.st_mode) && info.st_size > 0) {
+    bytes.resize(static_cast<size_t>(info.st_size));
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+  }
   char buffer[1 << 16];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  // A read that fails part way would pass a truncated file off as the whole.
+  const bool complete = std::ferror(f) == 0;
   std::fclose(f);
-  return true;
+  return complete;
 }
 
 bool ReadTextLines(const std::string& path, const std::function<void(std::string_view)>& line) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) return false;
-  const std::string_view all(bytes);
-  size_t start = 0;
-  while (start < all.size()) {
-    size_t end = all.find('\n', start);
-    const size_t next = end == std::string_view::npos ? all.size() : end + 1;
-    if (end == std::string_view::npos) end = all.size();
-    size_t stop = end;
-    if (stop > start && all[stop - 1] == '\r') --stop;
-    line(all.substr(start, stop - start));
-    start = next;
-  }
+  ForEachLine(bytes, line);
   return true;
+}
+
+size_t LineCount(std::string_view text) {
+  size_t n = 0;
+  for (size_t at = 0; (at = text.find('\n', at)) != std::string_view::npos; ++at) ++n;
+  return n + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
 bool ReadTextLines(const std::string& path, std::vector<std::string>& lines) {
@@ -63,7 +73,7 @@ std::string ToCrLf(std::string_view lfText) {
 
 TextFileWriter::TextFileWriter(const std::string& path, bool stopLogsFailure)
     : path_(path), stopLogsFailure_(stopLogsFailure), file_(std::fopen(path.c_str(), "wb")) {
-  assure(file_ != nullptr, path);
+  if (file_ == nullptr) StopOpenFailure(path, stopLogsFailure);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -87,7 +97,8 @@ void TextFileWriter::Close() {
   if (ok_ && closed) return;
   const std::string message = "ERROR: Could not write file " + path_;
   if (stopLogsFailure_) StopRun("\n" + message + "\n");
-  std::cerr << message << "\n";
+  // The log file itself: the message reaches the console and the in-memory log only.
+  SendLog("\n" + message + "\n");
   throw RunStop(1, message);
 }
 

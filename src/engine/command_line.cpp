@@ -2,7 +2,6 @@
 // library and definition paths, the output names and the run banner.
 #include <cctype>
 #include <filesystem>
-#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -47,10 +46,7 @@ std::string Padded(std::string_view line, size_t width) {
 void WriteIniForLaterRuns(const std::string& inputArgument) {
   std::error_code error;
   const std::filesystem::path workingFolder = std::filesystem::current_path(error);
-  if (error) {
-    std::cerr << "ERROR: Could not read the working folder to write " << kIniFileName << "\n";
-    throw RunStop(1, "working folder unknown");
-  }
+  if (error) StopWithoutLogFile(std::string("ERROR: Could not read the working folder to write ") + kIniFileName + "\n");
   std::string folderLine = workingFolder.string();
   if (folderLine.empty() || folderLine.back() != '/') folderLine += '/';
   const std::string inputLine =

@@ -2,6 +2,9 @@
 // branch its run-type codes choose, and the end of a complete run.
 #include "engine/run_dispatch.h"
 
+#include <string>
+#include <vector>
+
 #include "core/runlog.h"
 #include "engine/tolv.h"
 
@@ -12,6 +15,9 @@ constexpr int kBrEngland = 2, kBrScotland = 3, kBrEnglandWalesNoGuides = 4, kBrJ
 constexpr int kEpcEngland = 2, kEpcWales = 3, kEpcScotland = 4, kEpcNorthernIreland = 5;
 constexpr int kGreenDeal = 2;
 constexpr int kSection63ActionPlan = 2;
+
+// How many of the names that library lookups missed the closing warning shows.
+constexpr size_t kMissingNamesShown = 5;
 
 }  // namespace
 
@@ -57,8 +63,38 @@ int TOLV::Run(int argc, char** argv) {
   SendLog("Done!\n");
   SendLog("Results can be found in the new pdf file created\n");
   SendLog("Please, wait...\n");
+  SendLog(MissingLookupWarning());
   WriteLog();
   return 0;
+}
+
+std::string TOLV::MissingLookupWarning() const {
+  // A name that a library lacks reads as -5555 without a word at the place of the lookup; a run
+  // that met any says so once, at the end of its log, with the first names it missed.
+  struct Library {
+    const char* what;
+    long lookups;
+    const std::vector<std::string>& names;
+  };
+  const Library libraries[] = {
+      {"default values", defaults.MissingLookups(), defaults.FirstMissingNames()},
+      {"general tables", tables.MissingLookups(), tables.FirstMissingNames()},
+      {"HVAC generator tables", hvgTables.MissingLookups(), hvgTables.FirstMissingNames()},
+      {"activity database", activityTables.MissingLookups(), activityTables.FirstMissingNames()},
+  };
+  long total = 0;
+  std::string named;
+  size_t shown = 0;
+  for (const Library& library : libraries) {
+    total += library.lookups;
+    for (const std::string& name : library.names) {
+      if (shown == kMissingNamesShown) break;
+      named += (shown++ == 0 ? "" : ", ") + name + " (" + library.what + ")";
+    }
+  }
+  if (total == 0) return {};
+  return "WARNING: " + std::to_string(total) + (total == 1 ? " library lookup" : " library lookups") +
+         " found nothing and read -5555; first missing: " + named + "\n";
 }
 
 void TOLV::NoAssessmentBranch() {

@@ -114,6 +114,9 @@ class TOLV {
 
   // The run-type codes of slot 0's compliance object, into the codes above.
   void ReadRunTypeCodes();
+  // The warning line that closes the log of a run in which library lookups found nothing
+  // (their count and the first names missed); empty when every lookup found its entry.
+  std::string MissingLookupWarning() const;
 
   // The branches that the run-type codes choose between, each a fixed sequence of the steps
   // above. The branch without an assessment empties the libraries and slot 0.
@@ -125,6 +128,7 @@ class TOLV {
   void NoAssessmentBranch();
 };
 
-// The entry function: builds one run controller, runs it and releases it. Returns the run's
-// result (0); every stop leaves it as a RunStop carrying the exit status.
+// Builds one run controller, runs it and releases it. Returns the run's result (0); every stop
+// leaves it as a RunStop carrying the exit status. (The process entry runs a controller of its
+// own that it never releases.)
 int tolv(int argc, char** argv);

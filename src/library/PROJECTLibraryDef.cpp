@@ -36,33 +36,34 @@ const T* At(const std::vector<T>& list, int number) {
 }  // namespace
 
 void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
-  std::vector<std::string> lines;
-  assure(ReadTextLines(path, lines), path);
-  const int numberBound = RecordNumberBound(lines.size());
-  for (const std::string& line : lines) {
-    if (!line.empty() && line.front() == '$') continue;
+  // One read of the file; its integrity trailer is judged as its lines are read.
+  std::string bytes;
+  assure(ReadFileBytes(path, bytes), path);
+  const int numberBound = RecordNumberBound(LineCount(bytes));
+  TrailerCheck integrity(path);
+  ForEachLine(bytes, [&](std::string_view line) {
+    integrity.Line(line);
+    if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
     int type = 0, number = 0;
     std::string_view name;
     // A line whose head or value does not read is skipped whole, and so is a record number out
     // of the file's reach.
-    if (!reader.ReadInt(type) || !reader.ReadInt(number) || !reader.ReadWord(name)) continue;
-    if (number > numberBound) continue;
+    if (!reader.ReadInt(type) || !reader.ReadInt(number) || !reader.ReadWord(name)) return;
+    if (number > numberBound) return;
     if (type == 1) {
       double value = 0;
-      if (!reader.ReadNumber(value)) continue;
+      if (!reader.ReadNumber(value)) return;
       numberNames_.emplace(std::string(name), number);  // the first line of a name keeps it
       InsertDefault(value, number);
     } else if (type == 2) {
       std::string value;
-      if (!reader.ReadQuotedText(value)) continue;
+      if (!reader.ReadQuotedText(value)) return;
       textNames_.emplace(std::string(name), number);
       InsertDefault(value, number);
     }
-  }
-  QUND5 integrity;
-  integrity.Init();
-  original_ = integrity.flibcheck(path.c_str(), lines);
+  });
+  original_ = integrity.Passes();
 }
 
 double PROJECTDefaults::Value(std::string_view name) const {
@@ -114,7 +115,9 @@ std::vector<std::string> PROJECTDefaults::MissingNames() const { return SortedNa
 
 void PROJECTDefaults::NoteMissing(std::string_view name) const {
   ++missing_;
-  if (missingNames_.find(name) == missingNames_.end()) missingNames_.emplace(std::string(name), 0);
+  if (missingNames_.find(name) != missingNames_.end()) return;
+  missingNames_.emplace(std::string(name), 0);
+  if (firstMissing_.size() < kFirstMissingKept) firstMissing_.emplace_back(name);
 }
 
 void PROJECTDefaults::TEST() const {

@@ -37,6 +37,8 @@ class PROJECTDefaults {
   // order, so that a run over the shipped files can show that every name it forms exists.
   long MissingLookups() const { return missing_; }
   std::vector<std::string> MissingNames() const;
+  // The first missing names in the order they were first asked for (at most kFirstMissingKept).
+  const std::vector<std::string>& FirstMissingNames() const { return firstMissing_; }
 
  private:
   NameIndex numberNames_;
@@ -46,6 +48,7 @@ class PROJECTDefaults {
   bool original_ = false;
   mutable long missing_ = 0;
   mutable NameIndex missingNames_;
+  mutable std::vector<std::string> firstMissing_;
 
   void NoteMissing(std::string_view name) const;
 };

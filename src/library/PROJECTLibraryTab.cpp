@@ -48,19 +48,6 @@ bool ReadCells(int rows, int columns, std::string_view cellText, std::vector<T>&
   return true;
 }
 
-// Stores a table at list position `number` by the table-number rule: a negative number stores
-// nothing, a number past the end first fills the gap with copies of the table.
-void StoreTable(std::vector<Tabla>& list, Tabla&& table, int number) {
-  if (number < 0) return;
-  const auto n = static_cast<size_t>(number);
-  if (n < list.size()) {
-    list[n] = std::move(table);
-    return;
-  }
-  list.resize(n, table);
-  list.push_back(std::move(table));
-}
-
 template <class T>
 T* At(std::vector<T>& list, int number) {
   if (number < 0 || static_cast<size_t>(number) >= list.size()) return nullptr;
@@ -136,47 +123,207 @@ void Tabla::TEST() const {
 
 // ---- PROJECTTables ----
 
+uint64_t PROJECTTables::NextGeneration() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
+template <class Cell>
+void PROJECTTables::Store(Kind<Cell>& kind, const Table& table, int number) {
+  if (number < 0) return;
+  const auto n = static_cast<size_t>(number);
+  if (n < kind.tables.size()) {
+    kind.tables[n] = table;
+    return;
+  }
+  // Each copy that fills the gap is a table of its own: writing a cell of one changes no other.
+  while (kind.tables.size() < n) {
+    Table copy = table;
+    copy.first = static_cast<uint32_t>(kind.cells.size());
+    for (uint32_t k = 0; k < table.count; ++k) kind.cells.push_back(kind.cells[table.first + k]);
+    kind.tables.push_back(copy);
+  }
+  kind.tables.push_back(table);
+}
+
+PROJECTTables::PROJECTTables(const PROJECTTables& other)
+    : numeric_(other.numeric_),
+      text_(other.text_),
+      files_(other.files_),
+      kept_(other.kept_),
+      original_(other.original_),
+      missing_(other.missing_),
+      missingNames_(other.missingNames_),
+      firstMissing_(other.firstMissing_) {
+  Rebase(other);
+}
+
+PROJECTTables& PROJECTTables::operator=(const PROJECTTables& other) {
+  if (this != &other) {
+    PROJECTTables copy(other);
+    *this = std::move(copy);
+  }
+  return *this;
+}
+
+void PROJECTTables::Rebase(const PROJECTTables& from) {
+  // Every view lies in one of the source's byte strings: find it by address (the strings sorted
+  // by where they start) and point at the same offset of this set's copy of that string.
+  struct Span {
+    const char* begin;
+    size_t size;
+    const std::string* target;
+  };
+  std::vector<Span> spans;
+  spans.reserve(from.files_.size() + from.kept_.size());
+  for (size_t i = 0; i < from.files_.size(); ++i) spans.push_back({from.files_[i].data(), from.files_[i].size(), &files_[i]});
+  for (size_t i = 0; i < from.kept_.size(); ++i) spans.push_back({from.kept_[i].data(), from.kept_[i].size(), &kept_[i]});
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return std::less<const char*>()(a.begin, b.begin); });
+  const auto rebase = [&](std::string_view view) -> std::string_view {
+    if (view.data() == nullptr) return view;
+    auto it = std::upper_bound(spans.begin(), spans.end(), view.data(),
+                               [](const char* p, const Span& s) { return std::less<const char*>()(p, s.begin); });
+    // An empty view may sit just past the end of its string; the spans are searched backwards
+    // from the last one that starts at or before the view.
+    while (it != spans.begin()) {
+      --it;
+      const char* end = it->begin + it->size;
+      if (!std::less<const char*>()(end, view.data() + view.size())) {
+        return std::string_view(it->target->data() + (view.data() - it->begin), view.size());
+      }
+    }
+    return std::string_view(KeepText(view));  // a view of no kept string: keep a copy of its own
+  };
+  const auto rebaseNames = [&](NameTable& names) {
+    NameTable rebuilt;
+    rebuilt.Reserve(names.size());
+    names.ForEach([&](std::string_view name, int number) { rebuilt.Insert(rebase(name), number); });
+    names = std::move(rebuilt);
+  };
+  for (Table& table : numeric_.tables) table.name = rebase(table.name);
+  for (Table& table : text_.tables) table.name = rebase(table.name);
+  for (std::string_view& cell : text_.cells) cell = rebase(cell);
+  rebaseNames(numeric_.names);
+  rebaseNames(text_.names);
+}
+
+std::string_view PROJECTTables::KeepText(std::string_view text) {
+  kept_.emplace_back(text);
+  return kept_.back();
+}
+
 void PROJECTTables::Init(const std::string& path, int /*mode*/) {
-  std::vector<std::string> lines;
-  assure(ReadTextLines(path, lines), path);
-  const int numberBound = RecordNumberBound(lines.size());  // beyond it a line is skipped
-  for (const std::string& line : lines) {
-    if (!line.empty() && line.front() == '$') continue;
+  generation_ = NextGeneration();
+  // The file is read once and kept: names and single-word text cells are views of its bytes.
+  std::string bytes;
+  assure(ReadFileBytes(path, bytes), path);
+  const std::string& file = files_.emplace_back(std::move(bytes));
+  const int numberBound = RecordNumberBound(LineCount(file));  // beyond it a line is skipped
+  TrailerCheck integrity(path);
+  std::string joined;
+  ForEachLine(file, [&](std::string_view line) {
+    integrity.Line(line);
+    if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
     int kind = 0, number = 0, rows = 0, columns = 0;
     std::string_view name;
     if (!reader.ReadInt(kind) || !reader.ReadInt(number) || !reader.ReadWord(name) || !reader.ReadInt(rows) ||
         !reader.ReadInt(columns))
-      continue;
-    if ((kind != 1 && kind != 2) || number > numberBound) continue;
-    Tabla table;
-    const std::string tableName(name);
-    const bool complete = kind == 1 ? table.Add(tableName, rows, columns, reader.Rest())
-                                    : table.AddText(tableName, rows, columns, reader.Rest());
-    if (!complete) continue;  // a short or unclosed cell text loads nothing
-    NameIndex& names = kind == 1 ? numericNames_ : textNames_;
-    names.emplace(tableName, number);  // the first line of a name keeps it
-    StoreTable(kind == 1 ? numeric_ : text_, std::move(table), number);
-  }
-  QUND5 integrity;
-  integrity.Init();
-  original_ = integrity.flibcheck(path.c_str(), lines);
+      return;
+    if ((kind != 1 && kind != 2) || number > numberBound) return;
+    if (rows < 0 || columns < 0) return;
+    const long long count = static_cast<long long>(rows) * columns;
+    // Every cell takes at least one character: a longer count cannot be complete.
+    if (count > static_cast<long long>(reader.Rest().size())) return;
+    Table table{name, rows, columns, 0, static_cast<uint32_t>(count)};
+    // A short or unclosed cell text loads nothing: the cells read are taken back.
+    if (kind == 1) {
+      table.first = static_cast<uint32_t>(numeric_.cells.size());
+      for (long long i = 0; i < count; ++i) {
+        double cell = 0;
+        if (!reader.ReadNumber(cell)) {
+          numeric_.cells.resize(table.first);
+          return;
+        }
+        numeric_.cells.push_back(cell);
+      }
+      numeric_.names.Insert(name, number);  // the first line of a name keeps it
+      Store(numeric_, table, number);
+    } else {
+      table.first = static_cast<uint32_t>(text_.cells.size());
+      const size_t keptBefore = kept_.size();
+      for (long long i = 0; i < count; ++i) {
+        std::string_view cell;
+        if (!reader.ReadQuotedText(cell, joined)) {
+          text_.cells.resize(table.first);
+          kept_.resize(keptBefore);
+          return;
+        }
+        text_.cells.push_back(cell.data() == joined.data() ? KeepText(joined) : cell);
+      }
+      text_.names.Insert(name, number);
+      Store(text_, table, number);
+    }
+  });
+  original_ = integrity.Passes();
 }
 
-const Tabla* PROJECTTables::Find(const NameIndex& names, const std::vector<Tabla>& tables, std::string_view name) const {
-  const auto it = names.find(name);
-  const Tabla* table = it == names.end() ? nullptr : At(tables, it->second);
+const PROJECTTables::Table* PROJECTTables::Find(const NameTable& names, const std::vector<Table>& tables,
+                                                std::string_view name) const {
+  const int* number = names.Find(name);
+  const Table* table = number == nullptr ? nullptr : At(tables, *number);
   if (table == nullptr) NoteMissing(name);
   return table;
 }
 
-Tabla* PROJECTTables::Find(const NameIndex& names, std::vector<Tabla>& tables, std::string_view name) {
-  return const_cast<Tabla*>(static_cast<const PROJECTTables*>(this)->Find(names, tables, name));
+namespace {
+
+// The flat position of cell (row, column) among the table's cells, or -1 when it lies outside.
+// The bound tests row x column against the cell count, not row and column one by one, so a
+// column past the last reads on into the following rows (row 1 walks every cell in order).
+long long Position(std::string_view name, int columns, uint32_t count, int row, int column) {
+  if (row == 0 || column == 0)
+    StopRun("\n\nWrong index in Table: " + std::string(name) + " R: " + std::to_string(row) +
+            " C: " + std::to_string(column) + "\n\n");
+  const long long cells = static_cast<long long>(count);
+  const long long product = static_cast<long long>(row) * column;
+  if (product > cells || product < 0) return -1;
+  const long long position = static_cast<long long>(row - 1) * columns + (column - 1);
+  return position < 0 || position >= cells ? -1 : position;
+}
+
+}  // namespace
+
+double PROJECTTables::NumberAt(const Table* table, int row, int column) const {
+  if (table == nullptr) return kMissing;
+  const long long p = Position(table->name, table->columns, table->count, row, column);
+  return p < 0 ? kMissing : numeric_.cells[table->first + static_cast<size_t>(p)];
+}
+
+std::string PROJECTTables::TextAt(const Table* table, int row, int column) const {
+  if (table == nullptr) return kMissingText;
+  const long long p = Position(table->name, table->columns, table->count, row, column);
+  return p < 0 ? kMissingText : std::string(text_.cells[table->first + static_cast<size_t>(p)]);
+}
+
+void PROJECTTables::SetCell(const Table* table, int row, int column, double value) {
+  generation_ = NextGeneration();
+  if (table == nullptr) return;
+  const long long p = Position(table->name, table->columns, table->count, row, column);
+  if (p >= 0) numeric_.cells[table->first + static_cast<size_t>(p)] = value;
+}
+
+std::string PROJECTTables::SetTextCell(const Table* table, int row, int column, const std::string& value) {
+  generation_ = NextGeneration();
+  if (table == nullptr) return kMissingText;
+  const long long p = Position(table->name, table->columns, table->count, row, column);
+  if (p < 0) return kMissingText;
+  text_.cells[table->first + static_cast<size_t>(p)] = KeepText(value);
+  return value;
 }
 
 double PROJECTTables::Value(std::string_view name, int row, int column) const {
-  const Tabla* table = Find(numericNames_, numeric_, name);
-  return table == nullptr ? kMissing : table->Value(row, column);
+  return NumberAt(Find(numeric_.names, numeric_.tables, name), row, column);
 }
 
 int PROJECTTables::Vint(std::string_view name, int row, int column) const {
@@ -184,87 +331,121 @@ int PROJECTTables::Vint(std::string_view name, int row, int column) const {
 }
 
 std::string PROJECTTables::TValue(std::string_view name, int row, int column) const {
-  const Tabla* table = Find(textNames_, text_, name);
-  return table == nullptr ? kMissingText : table->TValue(row, column);
+  return TextAt(Find(text_.names, text_.tables, name), row, column);
 }
 
 int PROJECTTables::nRows(std::string_view name) const {
-  const Tabla* table = Find(textNames_, text_, name);
-  return table == nullptr ? static_cast<int>(kMissing) : table->nRows();
+  const Table* table = Find(text_.names, text_.tables, name);
+  return table == nullptr ? static_cast<int>(kMissing) : table->rows;
 }
 
 void PROJECTTables::ValueMod(std::string_view name, int row, int column, double value) {
-  Tabla* table = Find(numericNames_, numeric_, name);
-  if (table != nullptr) table->ValueMod(row, column, value);
+  SetCell(Find(numeric_.names, numeric_.tables, name), row, column, value);
 }
 
 std::string PROJECTTables::TValueMod(std::string_view name, int row, int column, const std::string& value) {
-  Tabla* table = Find(textNames_, text_, name);
-  return table == nullptr ? kMissingText : table->TValueMod(row, column, value);
+  return SetTextCell(Find(text_.names, text_.tables, name), row, column, value);
 }
 
-double PROJECTTables::Value(int number, int row, int column) const {
-  const Tabla* table = At(numeric_, number);
-  return table == nullptr ? kMissing : table->Value(row, column);
-}
+double PROJECTTables::Value(int number, int row, int column) const { return NumberAt(At(numeric_.tables, number), row, column); }
 
 int PROJECTTables::Vint(int number, int row, int column) const { return TruncateToInt(Value(number, row, column)); }
 
 std::string PROJECTTables::TValue(int number, int row, int column) const {
-  const Tabla* table = At(text_, number);
-  return table == nullptr ? kMissingText : table->TValue(row, column);
+  return TextAt(At(text_.tables, number), row, column);
 }
 
 void PROJECTTables::ValueMod(int number, int row, int column, double value) {
-  Tabla* table = At(numeric_, number);
-  if (table != nullptr) table->ValueMod(row, column, value);
+  SetCell(At(numeric_.tables, number), row, column, value);
 }
 
 std::string PROJECTTables::TValueMod(int number, int row, int column, const std::string& value) {
-  Tabla* table = At(text_, number);
-  return table == nullptr ? kMissingText : table->TValueMod(row, column, value);
+  return SetTextCell(At(text_.tables, number), row, column, value);
 }
 
-void PROJECTTables::InsertNTable(const Tabla& table, int number) { StoreTable(numeric_, Tabla(table), number); }
+void PROJECTTables::InsertNTable(const Tabla& table, int number) {
+  generation_ = NextGeneration();
+  if (number < 0) return;
+  Table t{KeepText(table.name), table.rows, table.columns, static_cast<uint32_t>(numeric_.cells.size()),
+          static_cast<uint32_t>(table.cells.size())};
+  numeric_.cells.insert(numeric_.cells.end(), table.cells.begin(), table.cells.end());
+  Store(numeric_, t, number);
+}
 
-void PROJECTTables::InsertTTable(const Tabla& table, int number) { StoreTable(text_, Tabla(table), number); }
+void PROJECTTables::InsertTTable(const Tabla& table, int number) {
+  generation_ = NextGeneration();
+  if (number < 0) return;
+  Table t{KeepText(table.name), table.rows, table.columns, static_cast<uint32_t>(text_.cells.size()),
+          static_cast<uint32_t>(table.texts.size())};
+  for (const std::string& text : table.texts) text_.cells.push_back(KeepText(text));
+  Store(text_, t, number);
+}
 
 void PROJECTTables::Clear() {
-  numericNames_.clear();
-  textNames_.clear();
-  numeric_.clear();
-  text_.clear();
+  generation_ = NextGeneration();
+  numeric_ = {};
+  text_ = {};
+  kept_.clear();
+  files_.clear();
 }
 
 std::vector<std::string> PROJECTTables::MissingNames() const { return SortedNames(missingNames_); }
 
 void PROJECTTables::NoteMissing(std::string_view name) const {
   ++missing_;
-  if (missingNames_.find(name) == missingNames_.end()) missingNames_.emplace(std::string(name), 0);
+  if (missingNames_.find(name) != missingNames_.end()) return;
+  missingNames_.emplace(std::string(name), 0);
+  if (firstMissing_.size() < kFirstMissingKept) firstMissing_.emplace_back(name);
 }
+
+void PROJECTTables::List(const Table& table, bool numeric) const {
+  // As Tabla::TEST lists a table.
+  std::cout << "TEST de TABLA\n";
+  for (int r = 0; r < table.rows; ++r) {
+    for (int c = 0; c < table.columns; ++c) {
+      const size_t p = static_cast<size_t>(r) * static_cast<size_t>(table.columns) + static_cast<size_t>(c);
+      if (p >= table.count) continue;
+      if (numeric) std::cout << numeric_.cells[table.first + p] << " ";
+      else std::cout << text_.cells[table.first + p] << " ";
+    }
+    std::cout << "\n";
+  }
+  std::cout << "TEST de TABLA\n";
+}
+
+namespace {
+
+std::vector<std::pair<std::string, int>> SortedEntries(const NameTable& names) {
+  std::vector<std::pair<std::string, int>> entries;
+  names.ForEach([&](std::string_view name, int number) { entries.emplace_back(std::string(name), number); });
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+}  // namespace
 
 void PROJECTTables::TEST() const {
   std::cout << "Inicio de Test PROJECTTables\n";
-  for (const std::string& name : SortedNames(numericNames_)) {
+  for (const auto& [name, number] : SortedEntries(numeric_.names)) {
     std::cout << name << "\n";
-    if (const Tabla* table = At(numeric_, numericNames_.find(name)->second)) table->TEST();
+    if (const Table* table = At(numeric_.tables, number)) List(*table, true);
   }
-  for (const std::string& name : SortedNames(textNames_)) {
+  for (const auto& [name, number] : SortedEntries(text_.names)) {
     std::cout << name << "\n";
-    if (const Tabla* table = At(text_, textNames_.find(name)->second)) table->TEST();
+    if (const Table* table = At(text_.tables, number)) List(*table, false);
   }
   std::cout << "Fin de Test PROJECTTables\n";
 }
 
 void PROJECTTables::TEST1() const {
   std::cout << "Inicio de Test PROJECTTables\n";
-  for (size_t i = 0; i < numeric_.size(); ++i) {
+  for (size_t i = 0; i < numeric_.tables.size(); ++i) {
     std::cout << "table: " << i << "\n";
-    numeric_[i].TEST();
+    List(numeric_.tables[i], true);
   }
-  for (size_t i = 0; i < text_.size(); ++i) {
+  for (size_t i = 0; i < text_.tables.size(); ++i) {
     std::cout << "table: " << i << "\n";
-    text_[i].TEST();
+    List(text_.tables[i], false);
   }
   std::cout << "Fin de Test PROJECTTables\n";
 }

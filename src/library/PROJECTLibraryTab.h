@@ -1,11 +1,14 @@
 // The named tables of one table library file, numeric or text, cells by 1-based row and column.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/cvline.h"  // NameIndex
+#include "library/nametable.h"
 
 // One table: cells row-major, cell (r, c) at (r - 1) * columns + (c - 1).
 class Tabla {
@@ -34,6 +37,18 @@ class Tabla {
 
 class PROJECTTables {
  public:
+  PROJECTTables() = default;
+  // A set views the bytes it holds: a copy takes its own bytes and points every name and text
+  // cell into them, so writing a cell of the copy leaves the original as it was. A copy is a new
+  // set, with a generation of its own.
+  PROJECTTables(const PROJECTTables& other);
+  PROJECTTables& operator=(const PROJECTTables& other);
+  PROJECTTables(PROJECTTables&&) = default;
+  PROJECTTables& operator=(PROJECTTables&&) = default;
+
+  // Loads the file, adding to what the set holds, and records its integrity verdict; the file
+  // is read once and its integrity trailer judged as its lines are read. The mode has no
+  // effect. A file that does not open ends the run through assure.
   void Init(const std::string& path, int mode = 0);
   bool IsOriginal() const { return original_; }
 
@@ -60,22 +75,59 @@ class PROJECTTables {
   void (TEST)() const;  // parenthesised so that a test framework's TEST macro cannot expand it
   void TEST1() const;
 
+  // A number that changes whenever the set's contents change (a load, a written cell, an
+  // inserted table, Clear) and that no other set shares: what is worked out from the set's
+  // cells holds as long as the set and its generation are the same.
+  uint64_t Generation() const { return generation_; }
+
   // How many lookups asked for a table name that the set does not hold, and those names in
   // byte order, so that a run over the shipped files can show that every name it forms exists.
   long MissingLookups() const { return missing_; }
   std::vector<std::string> MissingNames() const;
+  // The first missing names in the order they were first asked for (at most kFirstMissingKept).
+  const std::vector<std::string>& FirstMissingNames() const { return firstMissing_; }
 
  private:
-  NameIndex numericNames_;
-  NameIndex textNames_;
-  std::vector<Tabla> numeric_;
-  std::vector<Tabla> text_;
+  // One table of the set. Its name is a view of text the set keeps (a file's bytes or a copy of
+  // its own); its cells lie in the cell pool of its kind from `first`, `count` of them.
+  struct Table {
+    std::string_view name;
+    int rows = 0;
+    int columns = 0;
+    uint32_t first = 0;
+    uint32_t count = 0;
+  };
+  // The tables of one kind: the names, the tables by number and the cells of them all.
+  template <class Cell>
+  struct Kind {
+    NameTable names;
+    std::vector<Table> tables;
+    std::vector<Cell> cells;
+  };
+
+  const Table* Find(const NameTable& names, const std::vector<Table>& tables, std::string_view name) const;
+  void NoteMissing(std::string_view name) const;
+  // Stores a table at position `number` by the table-number rule; a number past the end first
+  // fills the gap with copies (cells and all).
+  template <class Cell>
+  static void Store(Kind<Cell>& kind, const Table& table, int number);
+  std::string_view KeepText(std::string_view text);
+  // Points the views of a copied set into its own bytes.
+  void Rebase(const PROJECTTables& from);
+  double NumberAt(const Table* table, int row, int column) const;
+  std::string TextAt(const Table* table, int row, int column) const;
+  void SetCell(const Table* table, int row, int column, double value);
+  std::string SetTextCell(const Table* table, int row, int column, const std::string& value);
+  void List(const Table& table, bool numeric) const;
+
+  Kind<double> numeric_;
+  Kind<std::string_view> text_;  // cell texts: views of a file's bytes or of kept_
+  std::deque<std::string> files_;  // the bytes of every file loaded, which names and cells view
+  std::deque<std::string> kept_;   // texts the set made itself: joined cells, written cells, names
   bool original_ = false;
+  uint64_t generation_ = NextGeneration();
+  static uint64_t NextGeneration();
   mutable long missing_ = 0;
   mutable NameIndex missingNames_;
-
-  // The table a name finds in one index and list, or nullptr (counted as a missing lookup).
-  const Tabla* Find(const NameIndex& names, const std::vector<Tabla>& tables, std::string_view name) const;
-  Tabla* Find(const NameIndex& names, std::vector<Tabla>& tables, std::string_view name);
-  void NoteMissing(std::string_view name) const;
+  mutable std::vector<std::string> firstMissing_;
 };

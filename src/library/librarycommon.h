@@ -26,6 +26,10 @@ inline int RecordNumberBound(size_t lineCount) {
   return static_cast<int>(std::min<size_t>(lineCount, size_t{1} << 30)) + 65536;
 }
 
+// How many of the first missing names a library keeps in the order they were asked for, for the
+// run's closing warning.
+inline constexpr size_t kFirstMissingKept = 5;
+
 // The names of an index in ascending byte order.
 inline std::vector<std::string> SortedNames(const NameIndex& index) {
   std::vector<std::string> names;

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "core/decimal.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -27,7 +29,15 @@ bool LibraryLineReader::ReadInt(int& value) {
   const size_t digitsFrom = i;
   i = SkipDigits(s, i);
   if (i == digitsFrom) return false;
-  // from_chars takes no "+"; the digits are parsed apart from the sign.
+  // Up to nine digits fit an int whatever they are; longer ones are checked by from_chars (which
+  // takes no "+", so the digits are parsed apart from the sign).
+  if (i - digitsFrom <= 9) {
+    int parsed = 0;
+    for (size_t k = digitsFrom; k < i; ++k) parsed = parsed * 10 + (s[k] - '0');
+    value = s[0] == '-' ? -parsed : parsed;
+    rest_.remove_prefix(i);
+    return true;
+  }
   const char* begin = s.data() + (s[0] == '+' ? 1 : 0);
   int parsed = 0;
   const auto [end, error] = std::from_chars(begin, s.data() + i, parsed);
@@ -57,8 +67,13 @@ bool LibraryLineReader::ReadNumber(double& value) {
     const size_t exponentEnd = SkipDigits(s, j);
     if (exponentEnd > j) i = exponentEnd;
   }
-  const char* begin = s.data() + (s[0] == '+' ? 1 : 0);
   double parsed = 0;
+  if (ShortDecimal(s.substr(0, i), parsed)) {
+    value = parsed;
+    rest_.remove_prefix(i);
+    return true;
+  }
+  const char* begin = s.data() + (s[0] == '+' ? 1 : 0);
   const auto [end, error] = std::from_chars(begin, s.data() + i, parsed, std::chars_format::general);
   if (error != std::errc() || end != s.data() + i) return false;
   value = parsed;
@@ -73,6 +88,20 @@ bool LibraryLineReader::ReadWord(std::string_view& word) {
   if (i == 0) return false;
   word = rest_.substr(0, i);
   rest_.remove_prefix(i);
+  return true;
+}
+
+bool LibraryLineReader::ReadQuotedText(std::string_view& text, std::string& joined) {
+  const std::string_view start = rest_;
+  std::string_view word;
+  if (!ReadWord(word)) return false;
+  if (word != "\"" && word.back() == '"') {
+    text = word.substr(1, word.size() - 2);  // one word: the text stands in the line itself
+    return true;
+  }
+  rest_ = start;
+  if (!ReadQuotedText(joined)) return false;
+  text = joined;
   return true;
 }
 

@@ -23,6 +23,9 @@ class LibraryLineReader {
   // single blanks, without the first character of the first word and the closing quote.
   // False when the line ends before the closing word.
   bool ReadQuotedText(std::string& text);
+  // The same without a copy where it can: a text of one word is given as a view of the line;
+  // a text of several words is joined into `joined` and the view shows that.
+  bool ReadQuotedText(std::string_view& text, std::string& joined);
 
   // What is left of the line after the fields read so far.
   std::string_view Rest() const { return rest_; }

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr int kLibraryChainSteps = 100;
+// How much of a streamed file a trailer check holds before digesting it.
+constexpr size_t kPendingBytes = 1 << 16;
 constexpr int kCertificateChainSteps = 1000;
 
 void Add(MD5& digest, std::string_view bytes) {
@@ -141,6 +143,30 @@ std::string QUND5::keyhashkey(const std::string& key, const char* path, const st
   return Hex(digest);
 }
 
+namespace {
+
+// The links after the first: each digests everything chained so far, then the chain text. The
+// text chained so far only grows, so one digest takes it in as it grows, and each link is a
+// copy of that digest with the chain text added: the same digests as digesting the whole prefix
+// anew for every link, at the cost of one link instead of all the text before it.
+std::string Chained(std::string first, const std::string& chain, int steps) {
+  if (steps <= 0) return first;
+  std::string chained = std::move(first);
+  chained.reserve(32 * (static_cast<size_t>(steps) + 1));
+  MD5 prefix;
+  Add(prefix, chained);
+  for (int i = 0; i < steps; ++i) {
+    MD5 link = prefix;
+    Add(link, chain);
+    const std::string hex = Hex(link);
+    Add(prefix, hex);
+    chained += hex;
+  }
+  return chained;
+}
+
+}  // namespace
+
 std::string QUND5::fqunhash(const std::string& baseName, const std::string& content, int steps) {
   const std::string& chain = Secret(secret_entry::kIntegrityChain);
   MD5 first;
@@ -149,23 +175,50 @@ std::string QUND5::fqunhash(const std::string& baseName, const std::string& cont
   Add(first, std::to_string(content.size()));
   Add(first, std::to_string(baseName.size()));
   Add(first, chain);
-  std::string chained = Hex(first);
-  if (steps <= 0) return chained;
-  chained.reserve(32 * (static_cast<size_t>(steps) + 1));
-  // Each link digests everything chained so far, then the chain text.
-  for (int i = 0; i < steps; ++i) {
-    MD5 link;
-    Add(link, chained);
-    Add(link, chain);
-    chained += Hex(link);
+  return Chained(Hex(first), chain, steps);
+}
+
+TrailerCheck::TrailerCheck(std::string_view path) : baseName_(TrailerBaseName(path)) { Add(digest_, baseName_); }
+
+void TrailerCheck::Line(std::string_view line) {
+  if (first_) {
+    trailer_.assign(line);
+    first_ = false;
+    return;
   }
-  return chained;
+  pending_.append(line);
+  pending_ += '\n';
+  contentSize_ += line.size() + 1;
+  if (pending_.size() >= kPendingBytes) {
+    Add(digest_, pending_);
+    pending_.clear();
+  }
+}
+
+bool TrailerCheck::Passes() {
+  const std::string_view tag = kLibraryTrailerTag;
+  if (first_ || trailer_.size() != tag.size() + 32 * static_cast<size_t>(kLibraryChainSteps + 1) ||
+      trailer_.compare(0, tag.size(), tag) != 0)
+    return false;
+  const std::string& chain = Secret(secret_entry::kIntegrityChain);
+  MD5 first = digest_;
+  Add(first, pending_);
+  Add(first, std::to_string(contentSize_));
+  Add(first, std::to_string(baseName_.size()));
+  Add(first, chain);
+  return trailer_.compare(tag.size(), std::string::npos, Chained(Hex(first), chain, kLibraryChainSteps)) == 0;
 }
 
 bool QUND5::flibcheck(const char* path) { return flibcheck(path, ReadLinesOrStop(path)); }
 
 bool QUND5::flibcheck(const char* path, const std::vector<std::string>& lines) {
   return CheckTrailer(*this, path, lines, kLibraryTrailerTag, kLibraryChainSteps);
+}
+
+bool QUND5::flibcheck(const char* path, std::string_view text) {
+  TrailerCheck check(path);
+  ForEachLine(text, [&](std::string_view line) { check.Line(line); });
+  return check.Passes();
 }
 
 void QUND5::flibprotect(const char* path, const std::string& gate) {

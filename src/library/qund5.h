@@ -10,8 +10,10 @@
 
 #include <sstream>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
+
+#include "library/md5.h"
 
 class QUND5 {
  public:
@@ -40,12 +42,32 @@ class QUND5 {
   // The same check over the file's lines as a text reader has already read them, so that a
   // file is read once; the path gives the base name.
   bool flibcheck(const char* path, const std::vector<std::string>& lines);
+  // The same over the file's text as read (CR LF or LF line ends), digested as its lines stream.
+  bool flibcheck(const char* path, std::string_view text);
   // Puts a library trailer above the file's lines, when the gate is the chain text; any other
   // gate leaves the file untouched and reports nothing. The file is rewritten with CR LF ends.
   void flibprotect(const char* path, const std::string& gate);
   // The same pair for the certificate trailer (another tag, 1000 chain steps, its own gate).
   bool fcertcheck(const char* path);
   void fcertprotect(const char* path, const std::string& gate);
+};
+
+// The library trailer check of a file whose lines are handed over one at a time as it is read,
+// first line (the trailer) first: the digest is taken as the lines stream, so no joined copy of
+// the file is made. Passes() gives flibcheck's verdict over the lines given.
+class TrailerCheck {
+ public:
+  explicit TrailerCheck(std::string_view path);
+  void Line(std::string_view line);
+  bool Passes();
+
+ private:
+  std::string baseName_;
+  std::string trailer_;
+  bool first_ = true;
+  size_t contentSize_ = 0;
+  std::string pending_;  // lines not yet digested: the digest takes them in large pieces
+  MD5 digest_;
 };
 
 // The tags that open the two trailer kinds.

@@ -83,6 +83,9 @@ class PROJECT : public VARNObject {
   PROJECT(const PROJECT&) = delete;
   PROJECT& operator=(const PROJECT&) = delete;
 
+  // Kept for the family of project operations; it does nothing and no step of a run calls it.
+  void DtoV() {}
+
   // Empties the fifteen object lists with every record and child list in them and clears the
   // write-model flag. The stores, key tables, positions, texts and check figures are left for
   // the next load to set.

@@ -382,10 +382,10 @@ void PROJECT::Init(const std::string& definitionPath, const std::string& inputPa
   compliancePos = -1;
 
   SendLog("\n-Initializing BOC construction... ");
-  inputStore.Init(inputPath, definitionPath, [](const std::string& path, const std::vector<std::string>& lines) {
+  inputStore.Init(inputPath, definitionPath, [](const std::string& path, std::string_view text) {
     QUND5 integrity;
     integrity.Init();
-    return integrity.flibcheck(path.c_str(), lines);
+    return integrity.flibcheck(path.c_str(), text);
   });
   if (!inputStore.IsOriginal()) StopRun("\nERROR: TOLV Matrix is corrupted. Please reinstall TOLV \n");
   SendLog("+OK\n");

@@ -25,6 +25,32 @@ TEST(Overrides, ValuesNotGivenChangeNothing) {
          {}});
 }
 
+TEST(Overrides, ApplyInAGreenDealWhateverOtherRunTypesTheComplianceObjectNames) {
+  // The dispatch may then take a jurisdiction or the Section 63 branch; the actual building is
+  // the overridden one all the same.
+  const Lines others[] = {
+      {{"S63-TYPE", "Scotland Section 63 Action Plan"}},
+      {{"BR-TYPE", "England"}},
+      {{"EPC-TYPE", "EPC Scotland"}},
+      {{"BR-TYPE", "Jersey"}, {"EPC-TYPE", "EPC Wales"}, {"S63-TYPE", "Scotland Section 63 Action Plan"}},
+  };
+  for (const Lines& codes : others) {
+    Lines compliance = {{"GD-TYPE", "Green Deal"}};
+    compliance.insert(compliance.end(), codes.begin(), codes.end());
+    SCOPED_TRACE(codes.front().first + " = " + codes.front().second);
+    ActivityCase c(Object("G", "GENERAL", {}) + Object("C", "COMPLIANCE", compliance) +
+                   Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}, {"LIGHT-ILLUM-USER", "300"}}));
+    c.SetUp("Use");
+    EXPECT_EQ(c.Text("Use", "LIGHT-ILLUM"), "300");
+    EXPECT_EQ(c.Text("Use", "LIGHT-ILLUM-MAX"), "300");
+  }
+  // Without the green deal the same codes leave the database value.
+  ActivityCase plain(Object("G", "GENERAL", {}) + Object("C", "COMPLIANCE", others[3]) +
+                     Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}, {"LIGHT-ILLUM-USER", "300"}}));
+  plain.SetUp("Use");
+  EXPECT_EQ(plain.Text("Use", "LIGHT-ILLUM"), "400");
+}
+
 TEST(Overrides, ScalarOverrides) {
   Check({"lighting level", {{"LIGHT-ILLUM-USER", "300"}},
          {{"LIGHT-ILLUM", "300"}, {"LIGHT-ILLUM-MIN", "300"}, {"LIGHT-ILLUM-MAX", "300"}}});

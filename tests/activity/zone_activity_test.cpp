@@ -51,6 +51,32 @@ TEST(ZoneActivity, FilledFromTheDatabaseByItsNumber) {
   EXPECT_EQ(c.Library().activities.MissingLookups(), 0);
 }
 
+TEST(ZoneActivity, ZonesOfOneActivityGetTheSameValuesAsEachFilledAlone) {
+  // The values of an activity are worked out once and copied: every zone that names it holds
+  // what a zone filled on its own holds, also after the database or the building changes.
+  for (double illuminance : {400.0, 300.0}) {
+    ActivityDatabase db;
+    db.Add("A1", {{"LIGHT-ILLUM", {illuminance}}}).Add("A2", {{"LIGHT-ILLUM", {illuminance + 1}}});
+    const std::string zones = Zone("Z1", {{"ACTIVITY", "1"}}) + Zone("Z2", {{"ACTIVITY", "2"}}) +
+                              Zone("Z3", {{"ACTIVITY", "1"}, {"LIGHT-ILLUM", "7"}});
+    ActivityCase together(Head(false) + Hvac() + zones, db);
+    for (const char* z : {"Z1", "Z2", "Z3"}) together.ZoneActivity(z);
+    for (const char* z : {"Z1", "Z2", "Z3"}) {
+      ActivityCase alone(Head(false) + Hvac() + zones, db);
+      alone.ZoneActivity(z);
+      for (int row : kZoneRows) {
+        const std::string_view K = kActivityRows[static_cast<size_t>(row - 1)].keyword;
+        EXPECT_EQ(together.Text(z, K), alone.Text(z, K)) << z << " " << K;
+        EXPECT_EQ(together.Store().Vlnum(together.Position(z), K), alone.Store().Vlnum(alone.Position(z), K));
+        EXPECT_EQ(together.Store().Value(together.Position(z), K).id, alone.Store().Value(alone.Position(z), K).id);
+      }
+    }
+    EXPECT_EQ(together.Text("Z1", "LIGHT-ILLUM"), num2string(illuminance, -1));
+    EXPECT_EQ(together.Text("Z3", "LIGHT-ILLUM"), num2string(illuminance, -1));
+    EXPECT_EQ(together.Text("Z2", "LIGHT-ILLUM"), num2string(illuminance + 1, -1));
+  }
+}
+
 TEST(ZoneActivity, AnAbsentTableFillsTheZoneWithTheMissingMarker) {
   ActivityCase c(Head(false) + Hvac() + Zone("Z", {{"ACTIVITY", "12.0"}}), ActivityDatabase().Add("A12"));
   c.ZoneActivity("Z");

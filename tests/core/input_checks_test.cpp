@@ -104,6 +104,36 @@ TEST_F(ValueChecks, NumbersAtAndBeyondEachLimit) {
   EXPECT_EQ(store.Diagnostics().cwarnings.front().code, 1);
 }
 
+TEST_F(ValueChecks, NumbersTooLargeForADoubleAreOutOfRangeAndNeverInfinite) {
+  // Such a text reads as infinity: beyond every limit, also on a keyword without limits, and
+  // the stored number becomes 0 so that nothing infinite reaches a calculation.
+  struct Case {
+    const char* keyword;
+    const char* text;
+    std::vector<double> numbers;  // what the value holds after the test
+  };
+  const Case cases[] = {
+      {"OPEN", "1e400", {0}},
+      {"OPEN", "-1e400", {0}},
+      {"RATE", "1e400", {0}},
+      {"SERIES", "( 5, 1e400, 0.5, -1e999 )", {5, 0, 0.5, 0}},  // one error, at the first failure
+      {"SERIES", "( 0.5, 1e400 )", {0.5, 0}},                     // a warning came first
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.keyword) + " = " + c.text);
+    const std::vector<size_t> found = Check(c.keyword, c.text);
+    if (std::string(c.text).starts_with("( 0.5")) {
+      EXPECT_EQ(found, (std::vector<size_t>{0, 1, 0}));
+    } else {
+      EXPECT_EQ(found, (std::vector<size_t>{1, 0, 0}));
+      EXPECT_EQ(store.Diagnostics().errors.back().code, -5);
+    }
+    if (value.type == NUM) EXPECT_EQ(std::vector<double>{value.number}, c.numbers);
+    else EXPECT_EQ(value.numbers, c.numbers);
+    EXPECT_EQ(value.text, c.text);  // the text is kept as given
+  }
+}
+
 TEST_F(ValueChecks, CodesTakeTheirFirstPositionOnReading) {
   EXPECT_EQ(Check("TWICE", "B"), (std::vector<size_t>{0, 0, 0}));
   EXPECT_EQ(value.codeIndex, 2);

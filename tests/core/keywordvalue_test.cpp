@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "core/decimal.h"
 #include "core/keywordvalue.h"
 
 namespace {
@@ -131,13 +136,13 @@ TEST(KeywordValue, ResetAndInitKeepIdAndModified) {
   v.Init(REF, "\"A\"");
   v.refIndex = 4;
   v.codeIndex = 2;
-  v.refIndices = {1, 2};
+  v.RefIndicesToFill() = {1, 2};
   v.Init(LREF, "( \"A\" )");
   EXPECT_EQ(v.id, 17);
   EXPECT_TRUE(v.modified);
   EXPECT_EQ(v.refIndex, 0);
   EXPECT_EQ(v.codeIndex, 0);
-  EXPECT_TRUE(v.refIndices.empty());
+  EXPECT_TRUE(v.RefIndices().empty());
   v.Reset();
   EXPECT_EQ(v.type, 0);
   EXPECT_EQ(v.text, " ");
@@ -156,3 +161,31 @@ TEST(KeywordValue, UnknownTypesOnlyKeepTypeAndText) {
 }
 
 }  // namespace
+
+// The short way of reading a decimal number gives strtod's value bit for bit wherever it is
+// taken, over numbers of every length, sign, point position and exponent.
+TEST(ShortDecimal, AgreesWithStrtodWhereverItApplies) {
+  std::mt19937_64 random(12345);
+  size_t taken = 0;
+  for (int k = 0; k < 200000; ++k) {
+    std::string text = (random() % 3 == 0) ? "-" : (random() % 7 == 0 ? "+" : "");
+    const int digits = 1 + static_cast<int>(random() % 21);
+    const int point = static_cast<int>(random() % (digits + 2));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 4 == 0) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+    double value = 0;
+    if (!ShortDecimal(text, value)) continue;
+    ++taken;
+    const double expected = std::strtod(text.c_str(), nullptr);
+    ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << text;
+  }
+  EXPECT_GT(taken, 100000u);
+  double value = 0;
+  EXPECT_TRUE(ShortDecimal("-0", value));
+  EXPECT_TRUE(std::signbit(value));
+  EXPECT_FALSE(ShortDecimal("1e400", value));      // beyond the short way: strtod's own
+  EXPECT_FALSE(ShortDecimal("12345678901234567890", value));
+}

@@ -87,6 +87,24 @@ TEST(ListingFiles, LaterDiagnosticOfALineShowsAndAllAreCounted) {
   EXPECT_NE(l.Errors().find("Number of errors:    2\n"), std::string::npos);
 }
 
+TEST(ListingFiles, ALongListOfBadNamesShowsItsLastErrorOnceAndCountsThemAll) {
+  QuietLog log;
+  // 3,000 names of no ROOM in one list, then one more bad reference on the next line: the list's
+  // line shows error 3000, the next line error 3001, and all are counted.
+  std::string names;
+  for (int k = 0; k < 3000; ++k) names += (k > 0 ? ", \"n" : "\"n") + std::to_string(k) + "\"";
+  const std::string listLine = "   SERVES = ( " + names + " )";
+  Loaded l = LoadText(log, kGeneral + "\"R\" = ROOM\n   AREA = 10\n   ..\n\"S\" = SYSTEM\n   MAIN-ROOM = \"R\"\n" +
+                               listLine + "\n   MAIN-ROOM = \"nowhere\"\n   ..\n");
+  ASSERT_TRUE(l.stopped);
+  ASSERT_EQ(l.store->Diagnostics().errors.size(), 3001u);
+  const std::string annotated = " * [ 9]  *** ERROR 3000 *** : (Bad reference): " + listLine + "\n" +
+                                " * [10]  *** ERROR 3001 *** : (Bad reference):    MAIN-ROOM = \"nowhere\"\n";
+  EXPECT_NE(l.Listing().find(annotated), std::string::npos);
+  EXPECT_EQ(l.Errors().substr(0, annotated.size()), annotated);
+  EXPECT_NE(l.Errors().find("Number of errors:    3001\n"), std::string::npos);
+}
+
 TEST(ListingFiles, LongListingsMarkProgressEvery201Lines) {
   QuietLog log;
   std::string text = kGeneral + "\"R\" = ROOM\n   AREA = 10\n";

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/boc.h"
+#include "core/runlog.h"
+#include "core/textfile.h"
 #include "library/qund5.h"
 #include "load_support.h"
 
@@ -73,22 +75,35 @@ TEST(LoadInput, ProgressOfAValidLoad) {
 }
 
 TEST(LoadInput, FilesThatDoNotOpenStopThroughTheOpenGuard) {
+  // A missing file, and a folder in place of a file, whether input or definition file: the
+  // "Could not open file" stop, at the end of the log file, with no listing or error file.
   QuietLog log;
-  const std::string missing = log.Scratch().File("missing.inp");
-  const std::pair<std::string, std::string> cases[] = {{missing, ReaderDefs()},
-                                                       {log.Scratch().File("in.inp"), log.Scratch().File("no.csv")}};
-  WriteBytes(log.Scratch().File("in.inp"), kValidInput);
-  for (const auto& [input, defs] : cases) {
+  const std::string folder = log.Scratch().File("a-folder.inp");
+  std::filesystem::create_directories(folder);
+  const std::string input = log.Scratch().File("in.inp");
+  WriteBytes(input, kValidInput);
+  struct Case {
+    std::string input, definitions, unopened, stage;
+  };
+  const Case cases[] = {
+      {log.Scratch().File("missing.inp"), ReaderDefs(), log.Scratch().File("missing.inp"), "  Reading Input file..."},
+      {folder, ReaderDefs(), folder, "  Reading Input file..."},
+      {input, log.Scratch().File("no.csv"), log.Scratch().File("no.csv"), ""},
+      {input, log.Scratch().Path().string(), log.Scratch().Path().string(), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input + " with " + c.definitions);
+    ResetLogForTesting();
+    SetFileLog(log.Scratch().File("TOLV.log"));
     BOC store;
-    testing::internal::CaptureStderr();
-    RunStop stop = ExpectStop([&] { store.Init(input, defs); });
-    const std::string opened = input == missing ? input : defs;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file " + opened + "\n");
+    RunStop stop = ExpectStop([&] { store.Init(c.input, c.definitions); });
     EXPECT_EQ(stop.status(), 1);
+    const std::string end = c.stage + (c.stage.empty() ? "" : "\n") + "Could not open file " + c.unopened + "\n";
+    EXPECT_TRUE(LogText().ends_with(end)) << LogText();
+    EXPECT_TRUE(ReadBytes(log.Scratch().File("TOLV.log")).ends_with(ToCrLf(end)));
+    for (const char* written : {"a-folder.bdl", "a-folder.err", "in.bdl", "in.err", "missing.bdl", "missing.err"})
+      EXPECT_FALSE(std::filesystem::exists(log.Scratch().File(written))) << written;
   }
-  // The input file was missing after its stage had been announced; that stop writes no log.
-  EXPECT_NE(LogText().find("  Reading Input file..."), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(log.Scratch().File("TOLV.log")));
 }
 
 TEST(LoadInput, StoreHoldsClassesFlagLinesAndSourceLines) {

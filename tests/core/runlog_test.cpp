@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/runlog.h"
 #include "core/runstop.h"
@@ -33,6 +34,28 @@ TEST(RunLog, AppendsEchoesAndRewritesWithCrLf) {
   EXPECT_EQ(ReadBytes(path).find("after"), std::string::npos);
 }
 
+TEST(RunLog, WriteLogAppendsToTheOpenFileInsteadOfRewritingIt) {
+  QuietLog log;
+  const std::string path = log.Scratch().File("TOLV.log");
+  SendLog("first\n");
+  WriteLog();
+  // A byte put into the file behind the log's back stays: later writes only append.
+  {
+    std::ofstream out(path, std::ios::app | std::ios::binary);
+    out << "#";
+  }
+  SendLog("second\n");
+  WriteLog();
+  EXPECT_EQ(ReadBytes(path), "first\r\n#second\r\n");
+  // A new log file starts from the whole log.
+  const std::string moved = log.Scratch().File("moved.log");
+  SetFileLog(moved);
+  WriteLog();
+  EXPECT_EQ(ReadBytes(moved), "first\r\nsecond\r\n");
+  EXPECT_TRUE(CloseLog());
+  EXPECT_EQ(ReadBytes(moved), "first\r\nsecond\r\n");
+}
+
 TEST(RunLog, StartsAsBocLogAndMovesWithSetFileLog) {
   ResetLogForTesting();
   EXPECT_EQ(LogFilePath(), "BOC.log");
@@ -48,9 +71,8 @@ TEST(RunLog, UnwritableLogFileStopsWithTheOpenMessage) {
   QuietLog log;
   const std::string path = log.Scratch().File("no-such-folder/TOLV.log");
   SetFileLog(path);
-  testing::internal::CaptureStderr();
   RunStop stop = ExpectStop([] { WriteLog(); });
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file " + path + "\n");
+  EXPECT_EQ(log.Console(), "Could not open file " + path + "\n");
   EXPECT_EQ(stop.status(), 1);
 }
 
@@ -91,6 +113,7 @@ TEST(TextFile, ReadsCrLfAndLfAlikeAndWritesCrLf) {
   ASSERT_TRUE(ReadTextLines(path, lines));
   EXPECT_EQ(lines, (std::vector<std::string>{"one", "two", "three", "", "last"}));
   EXPECT_FALSE(ReadTextLines(log.Scratch().File("missing.txt"), lines));
+  EXPECT_FALSE(ReadTextLines(log.Scratch().Path().string(), lines));  // a folder is no file
 
   WriteTextFile(path, "a\nb\n\nc");
   EXPECT_EQ(ReadBytes(path), "a\r\nb\r\n\r\nc");
@@ -100,9 +123,9 @@ TEST(TextFile, ReadsCrLfAndLfAlikeAndWritesCrLf) {
 TEST(TextFile, UnopenableFileStopsThroughAssure) {
   QuietLog log;
   const std::string path = log.Scratch().File("missing/out.txt");
-  testing::internal::CaptureStderr();
   RunStop stop = ExpectStop([&] { WriteTextFile(path, "x\n"); });
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file " + path + "\n");
+  EXPECT_EQ(log.Console(), "Could not open file " + path + "\n");
+  EXPECT_EQ(ReadBytes(log.Scratch().File("TOLV.log")), "Could not open file " + path + "\r\n");
   EXPECT_EQ(stop.status(), 1);
 }
 

@@ -43,7 +43,7 @@ class StoreRead : public ::testing::Test {
     owner.refIndex = 0;
     beta.Set("OWNER", owner);
     KeywordValue peers = Made(LREF, "( \"First\", \"First\" )");
-    peers.refIndices = {0, 0};
+    peers.RefIndicesToFill() = {0, 0};
     beta.Set("PEERS", peers);
     beta.Set("SHUFFLED", Made(COD, "TWO"));
     beta.Set("EMPTY-LIST", Made(LNUM, "()"));
@@ -84,9 +84,8 @@ TEST(StoreBasics, NewAndClassOnlyStores) {
 TEST(StoreBasics, MissingDefinitionFileStopsThroughAssure) {
   QuietLog log;
   BOC store;
-  testing::internal::CaptureStderr();
   RunStop stop = ExpectStop([&] { store.Init_NOT("no/such/tolv.csv"); });
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file no/such/tolv.csv\n");
+  EXPECT_EQ(log.Console(), "Could not open file no/such/tolv.csv\n");
   EXPECT_EQ(stop.status(), 1);
 }
 

@@ -142,7 +142,7 @@ void ExpectSameObjects(const BOC& a, const BOC& b, bool resolved) {
         EXPECT_EQ(v.id, w->id) << keyword;
         EXPECT_EQ(v.refIndex, w->refIndex) << keyword;
         EXPECT_EQ(v.codeIndex, w->codeIndex) << keyword;
-        EXPECT_EQ(v.refIndices, w->refIndices) << keyword;
+        EXPECT_EQ(v.RefIndices(), w->RefIndices()) << keyword;
       }
     });
   }

@@ -10,10 +10,13 @@
 #include <fstream>
 #include <string>
 
+#include "core/runlog.h"
+#include "core/textfile.h"
 #include "test_support.h"
 
 using testing_support::ExpectStop;
 using testing_support::QuietLog;
+using testing_support::ReadBytes;
 
 namespace {
 
@@ -93,16 +96,19 @@ TEST(VarnObjectHead, DebugLineShowsPositionAndOrdinal) {
   EXPECT_EQ(VARNObject{}.compliancePosition, -1);
 }
 
-TEST(Assure, StopsWithTheFullPathOnTheErrorStreamAndNoLog) {
+TEST(Assure, StopsWithTheFullPathAtTheEndOfConsoleAndLogFile) {
   QuietLog log;
   const std::string path = log.Scratch().File("no-such-folder/report.sim");
   std::ofstream out(path);
+  SendLog("Writing report *.sim file... ");
   testing::internal::CaptureStderr();
   const RunStop stop = ExpectStop([&] { assure(out, path); });
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Could not open file " + path + "\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(stop.status(), 1);
-  EXPECT_EQ(log.Console(), "");
-  EXPECT_FALSE(std::filesystem::exists(log.Scratch().File("TOLV.log")));
+  // The stage message in progress stays, and the reason follows on a line of its own.
+  const std::string expected = "Writing report *.sim file... \nCould not open file " + path + "\n";
+  EXPECT_EQ(log.Console(), expected);
+  EXPECT_EQ(ReadBytes(log.Scratch().File("TOLV.log")), ToCrLf(expected));
 }
 
 TEST(CodeTables, WholeTextCaseSensitiveWithDefaults) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/textfile.h"
 #include "test_support.h"
 
 using testing_support::QuietLog;
@@ -51,16 +52,17 @@ TEST(Program, HelpOnlyRunsEndWithStatusOneAndNoLog) {
   EXPECT_FALSE(std::filesystem::exists(folder / "TOLV.log"));
 }
 
-TEST(Program, IniRunStopsOnTheMissingLibraryWithItsPathOnStandardError) {
+TEST(Program, IniRunStopsOnTheMissingLibraryWithItsPathAtTheEndOfConsoleAndLog) {
   QuietLog log;
   const auto folder = log.Scratch().Path();
   std::filesystem::create_directories(folder / "lib");
   WriteBytes((folder / "run.ini").string(), "lib/\nhouse.inp\n");
   const ProcessResult result = RunProgram(folder, "/I run.ini");
   EXPECT_EQ(result.status, 1);
-  EXPECT_NE(result.out.find("File: house.inp\n\nInitialising Default values... "), std::string::npos);
-  EXPECT_EQ(ReadBytes((folder / "stderr.txt").string()), "Could not open file lib/VARNLib/VARNlibraryDef.lib\n");
-  EXPECT_TRUE(std::filesystem::exists(folder / "lib/TOLV.log"));
+  const std::string end = "File: house.inp\n\nInitialising Default values... \nCould not open file lib/VARNLib/VARNlibraryDef.lib\n";
+  EXPECT_TRUE(result.out.ends_with(end)) << result.out;
+  EXPECT_EQ(ReadBytes((folder / "stderr.txt").string()), "");
+  EXPECT_TRUE(ReadBytes((folder / "lib/TOLV.log").string()).ends_with(ToCrLf(end)));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(CommandLine, ExitStatusConsoleAndLogFileOfEachCase) {
     int status;
     const char* bannerInput;  // the input named by the run banner; null when the run stops before it
     std::string afterHelp;    // the console after the two empty lines and the help text (and banner)
-    std::string errors;
+    std::string reason;       // a file that did not open: the line that ends console and log file
     const char* logFile;      // where the log file lies; null when there must be none
   };
   const std::string defaultsMissing = "Could not open file VARNLib/VARNlibraryDef.lib\n";
@@ -88,6 +88,7 @@ TEST(CommandLine, ExitStatusConsoleAndLogFileOfEachCase) {
       {"option too long", {"/II", "run.ini"}, nullptr, 1, nullptr, "", "", nullptr},
       {"missing ini file", {"/I", "missing.ini"}, nullptr, 1, nullptr, "", "Could not open file missing.ini\n",
        nullptr},
+      {"a folder as the ini file", {"/I", "lib"}, nullptr, 1, nullptr, "", "Could not open file lib\n", nullptr},
       {"ini of one line", {"/I", "run.ini"}, "lib/\n", 1, nullptr, "ERROR: Wrong ini file\n", "", nullptr},
       {"empty ini", {"/I", "run.ini"}, "", 1, nullptr, "ERROR: Wrong ini file\n", "", nullptr},
       {"two lines: log in the library folder", {"/i", "run.ini"}, "lib/\nhouse.inp\n", 1, "house.inp",
@@ -129,10 +130,11 @@ TEST(CommandLine, ExitStatusConsoleAndLogFileOfEachCase) {
     const auto result = RunTolv(arguments);
 
     EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.errors, "");  // every message of a run, its stop included, is on the console
     std::string expected = "\n\n" + TOLV::show_help();
     if (c.bannerInput != nullptr) expected += Banner(c.bannerInput);
     expected += c.afterHelp;
+    if (!c.reason.empty()) expected += (expected.back() == '\n' ? "" : "\n") + c.reason;
     EXPECT_EQ(log.Console().substr(consoleBefore.size()), expected);
 
     std::vector<std::string> expectedFiles;
@@ -141,7 +143,12 @@ TEST(CommandLine, ExitStatusConsoleAndLogFileOfEachCase) {
     std::sort(expectedFiles.begin(), expectedFiles.end());
     EXPECT_EQ(FilesUnder(folder), expectedFiles);
     if (c.logFile != nullptr) {
-      EXPECT_EQ(ReadBytes(c.logFile).substr(0, LogOpening().size()), LogOpening());
+      const std::string logFile = ReadBytes(c.logFile);
+      EXPECT_EQ(logFile.substr(0, LogOpening().size()), LogOpening());
+      // The log of a stop ends with its reason.
+      if (!c.reason.empty()) {
+        EXPECT_TRUE(logFile.ends_with(ToCrLf(c.reason))) << logFile;
+      }
     }
   }
 }
@@ -153,8 +160,10 @@ TEST(CommandLine, LogFileHoldsHelpAndBannerBeforeTheLibrariesAreTouched) {
   fs::create_directories("logs");
   WriteBytes("run.ini", "lib/\nin/house.inp\nlogs/\n");
   EXPECT_EQ(RunTolv({"tolv", "/I", "run.ini"}).status, 1);
-  // The defaults library did not open, so its "Initialising" line never reached the file.
-  EXPECT_EQ(ReadBytes("logs/TOLV.log"), LogOpening() + ToCrLf(Banner("in/house.inp")));
+  // The defaults library did not open: its "Initialising" line and the reason close the file.
+  EXPECT_EQ(ReadBytes("logs/TOLV.log"),
+            LogOpening() + ToCrLf(Banner("in/house.inp") +
+                                  "Initialising Default values... \nCould not open file lib/VARNLib/VARNlibraryDef.lib\n"));
 }
 
 TEST(CommandLine, OptionFRecordsTheWorkingFolderForLaterIniRuns) {
@@ -175,7 +184,7 @@ TEST(CommandLine, OptionFRecordsTheWorkingFolderForLaterIniRuns) {
     ResetLogForTesting();
     const auto result = RunTolv({"tolv", "/F", c.input});
     EXPECT_EQ(result.status, 1);  // no libraries in the working folder
-    EXPECT_EQ(result.errors, "Could not open file VARNLib/VARNlibraryDef.lib\n");
+    EXPECT_TRUE(ReadBytes("TOLV.log").ends_with("\r\nCould not open file VARNLib/VARNlibraryDef.lib\r\n"));
     EXPECT_EQ(ReadBytes("TOLV.ini"), folder + "\r\n" + c.iniInputLine + "\r\n" + folder + "\r\n");
     // The run itself keeps working relative to the folder: its log is here, its input as given.
     EXPECT_NE(ReadBytes("TOLV.log").find("File: " + c.input + "\r\n"), std::string::npos);
@@ -198,8 +207,8 @@ TEST(CommandLine, OptionFStopsWhenTheIniFileCannotBeWritten) {
   fs::create_directories("TOLV.ini");  // a folder where the file should go
   const auto result = RunTolv({"tolv", "/F", "test.inp"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.errors, "Could not open file TOLV.ini\n");
-  EXPECT_FALSE(fs::exists("TOLV.log"));
+  EXPECT_TRUE(log.Console().ends_with("\nCould not open file TOLV.ini\n"));
+  EXPECT_FALSE(fs::exists("TOLV.log"));  // the log folder is not known yet
 }
 
 // What Init leaves in the run controller for each option.

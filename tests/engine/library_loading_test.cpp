@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kChain = "unit-chain";  // the test library folder's own chain text
 
-enum class State { kGood, kCorrupt, kMissing };
+enum class State { kGood, kCorrupt, kMissing, kFolder };
 
 struct Libraries {
   State defaults = State::kGood;
@@ -59,6 +59,10 @@ void MakeLibraryFolder(const Libraries& want) {
   QUND5 integrity;
   for (const auto& f : files) {
     if (f.state == State::kMissing) continue;
+    if (f.state == State::kFolder) {
+      fs::create_directories(f.file);
+      continue;
+    }
     WriteBytes(f.file, f.record);
     integrity.flibprotect(f.file, kChain);
     if (f.state == State::kCorrupt) WriteBytes(f.file, ReadBytes(f.file) + "1 1 EXTRA 1\r\n");
@@ -115,16 +119,26 @@ TEST(LibraryLoading, OrderAndTheMessageOfEachFailure) {
        kDefaultsLine + ok + kTablesLine + ok + kActivityLine + Corrupt("Activity values are"),
        kDefaultsLine + ok + kTablesLine + ok + kActivityLine + Corrupt("Activity values are"),
        ""},
-      {"activity database missing: its line never reaches the log file",
+      {"activity database missing: the log ends with its line and the reason",
        {State::kGood, State::kGood, State::kGood, State::kMissing},
-       kDefaultsLine + ok + kTablesLine + ok + kActivityLine,
-       kDefaultsLine + ok + kTablesLine + ok,
-       "Could not open file lib/VARNLib/ACTlibraryTab.lib\n"},
+       kDefaultsLine + ok + kTablesLine + ok + kActivityLine + "\nCould not open file lib/VARNLib/ACTlibraryTab.lib\n",
+       kDefaultsLine + ok + kTablesLine + ok + kActivityLine + "\nCould not open file lib/VARNLib/ACTlibraryTab.lib\n",
+       ""},
+      {"a folder in place of the activity database is no file",
+       {State::kGood, State::kGood, State::kGood, State::kFolder},
+       kDefaultsLine + ok + kTablesLine + ok + kActivityLine + "\nCould not open file lib/VARNLib/ACTlibraryTab.lib\n",
+       kDefaultsLine + ok + kTablesLine + ok + kActivityLine + "\nCould not open file lib/VARNLib/ACTlibraryTab.lib\n",
+       ""},
+      {"a folder in place of the defaults is no file",
+       {State::kFolder, State::kGood, State::kGood, State::kGood},
+       kDefaultsLine + "\nCould not open file lib/VARNLib/VARNlibraryDef.lib\n",
+       kDefaultsLine + "\nCould not open file lib/VARNLib/VARNlibraryDef.lib\n",
+       ""},
       {"HVAC tables missing, read before the general tables are judged",
        {State::kGood, State::kCorrupt, State::kMissing, State::kGood},
-       kDefaultsLine + ok + kTablesLine,
-       kDefaultsLine + ok,
-       "Could not open file lib/VARNLib/VARNlibraryTabHVG.lib\n"},
+       kDefaultsLine + ok + kTablesLine + "\nCould not open file lib/VARNLib/VARNlibraryTabHVG.lib\n",
+       kDefaultsLine + ok + kTablesLine + "\nCould not open file lib/VARNLib/VARNlibraryTabHVG.lib\n",
+       ""},
   };
   QuietLog log;
   int n = 0;
@@ -156,7 +170,10 @@ TEST(LibraryLoading, MissingLibraryFolderNamesTheDefaultsFileFirst) {
   WriteBytes("run.ini", "no-such-folder/\nhouse.inp\n./\n");
   const auto result = RunTolv({"tolv", "/I", "run.ini"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.errors, "Could not open file no-such-folder/VARNLib/VARNlibraryDef.lib\n");
+  EXPECT_EQ(result.errors, "");
+  const std::string reason = "Initialising Default values... \nCould not open file no-such-folder/VARNLib/VARNlibraryDef.lib\n";
+  EXPECT_TRUE(log.Console().ends_with(reason)) << log.Console();
+  EXPECT_TRUE(ReadBytes("TOLV.log").ends_with(ToCrLf(reason)));
 }
 
 // The clean-up of earlier sibling-tool runs removes its own files beside the input and no other.

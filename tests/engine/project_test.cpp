@@ -41,6 +41,11 @@ TEST(Project, CreatedEmpty) {
   EXPECT_EQ(ListSizes(p), kEmptyLists);
   EXPECT_FALSE(p.writeModel);
   EXPECT_EQ(p.generalPos, -1);
+
+  p.DtoV();  // does nothing
+  EXPECT_EQ(ListSizes(p), kEmptyLists);
+  EXPECT_EQ(p.generalPos, -1);
+  EXPECT_EQ(p.inputStore.ObjectCount(), 0);
 }
 
 TEST(Project, ResetEmptiesTheListsAndKeepsWhatTheNextLoadSets) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/runlog.h"
 #include "library/qund5.h"
 #include "library_test_support.h"
 
@@ -158,13 +159,15 @@ TEST_F(Defaults, IntegrityClearAndMissingLookups) {
   EXPECT_EQ(set.Value("C"), 3);
 }
 
-TEST_F(Defaults, MissingFileEndsTheRunThroughAssure) {
-  PROJECTDefaults set;
-  const std::string missing = log_.Scratch().File("absent.lib");
-  ::testing::internal::CaptureStderr();
-  const RunStop stop = ExpectStop([&] { set.Init(missing); });
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Could not open file " + missing + "\n");
-  EXPECT_EQ(stop.status(), 1);
+TEST_F(Defaults, MissingFileOrFolderEndsTheRunThroughAssure) {
+  // A folder in place of the file is no library either: it must not load as an empty one.
+  for (const std::string& missing : {log_.Scratch().File("absent.lib"), log_.Scratch().Path().string()}) {
+    PROJECTDefaults set;
+    ResetLogForTesting();
+    const RunStop stop = ExpectStop([&] { set.Init(missing); });
+    EXPECT_EQ(LogText(), "Could not open file " + missing + "\n");
+    EXPECT_EQ(stop.status(), 1);
+  }
 }
 
 TEST_F(Defaults, DebugListingInNameOrder) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/runlog.h"
 #include "core/textfile.h"
 #include "library/secrets.h"
 #include "library_test_support.h"
@@ -217,12 +218,12 @@ TEST_F(Trailer, ChecksAndProtectsOfAFileThatDoesNotOpenEndTheRun) {
       [&] { q.fcertprotect(missing.c_str(), Secret(secret_entry::kCertificateGate)); },
   };
   for (const auto& call : calls) {
-    ::testing::internal::CaptureStderr();
+    ResetLogForTesting();
     const RunStop stop = ExpectStop(call);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Could not open file " + missing + "\n");
+    EXPECT_EQ(LogText(), "Could not open file " + missing + "\n");
     EXPECT_EQ(stop.status(), 1);
   }
-  EXPECT_FALSE(std::filesystem::exists(log_.Scratch().File("TOLV.log")));  // no log written
+  EXPECT_FALSE(std::filesystem::exists(log_.Scratch().File("TOLV.log")));  // no log file named yet
 }
 
 }  // namespace

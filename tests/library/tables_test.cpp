@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/runlog.h"
@@ -164,6 +165,37 @@ TEST_F(Tables, WritesPersistAndOutsideCellsChangeNothing) {
   EXPECT_EQ(set.TValue("S", 1, 1), "a");
 }
 
+// A copy answers every name and cell alike, including names and texts the set made itself (a
+// joined text cell, a table inserted by number, a written cell), and owns its bytes: writing either set,
+// or destroying the original, leaves the other as it was.
+TEST_F(Tables, ACopyOwnsItsBytesAndAnswersAlike) {
+  Load("1 0 F 1 2 1 2\n2 0 S 1 3 \"a b\" \"word\" \"c\"\n");
+  set.TValueMod("S", 1, 3, "written");
+  Tabla inserted;
+  ASSERT_TRUE(inserted.AddText("Ins", 1, 1, "\"kept\""));
+  set.InsertTTable(inserted, 1);
+  auto original = std::make_unique<PROJECTTables>();
+  *original = std::move(set);
+  PROJECTTables copy(*original);
+  EXPECT_NE(copy.Generation(), original->Generation());
+  copy.ValueMod("F", 1, 2, 20);
+  copy.TValueMod("S", 1, 2, "changed");
+  EXPECT_EQ(original->Value("F", 1, 2), 2);
+  EXPECT_EQ(original->TValue("S", 1, 2), "word");
+  original.reset();
+  EXPECT_EQ(copy.Value("F", 1, 1), 1);
+  EXPECT_EQ(copy.Value("F", 1, 2), 20);
+  EXPECT_EQ(copy.TValue("S", 1, 1), "a b");
+  EXPECT_EQ(copy.TValue("S", 1, 2), "changed");
+  EXPECT_EQ(copy.TValue("S", 1, 3), "written");
+  EXPECT_EQ(copy.TValue(1, 1, 1), "kept");
+  EXPECT_EQ(copy.MissingLookups(), 0);
+  PROJECTTables assigned;
+  assigned = copy;
+  EXPECT_EQ(assigned.TValue("S", 1, 1), "a b");
+  EXPECT_EQ(assigned.Value("F", 1, 2), 20);
+}
+
 TEST_F(Tables, IntegrityClearAndMissingLookups) {
   const std::string path = Write("ACTlibraryTab.lib", "1 0 A 1 1 5\n");
   set.Init(path);
@@ -187,12 +219,13 @@ TEST_F(Tables, IntegrityClearAndMissingLookups) {
   EXPECT_EQ(fresh.Value(0, 1, 1), -5555);
 }
 
-TEST_F(Tables, MissingFileEndsTheRunThroughAssure) {
-  const std::string missing = log_.Scratch().File("absent.lib");
-  ::testing::internal::CaptureStderr();
-  const RunStop stop = ExpectStop([&] { set.Init(missing); });
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "Could not open file " + missing + "\n");
-  EXPECT_EQ(stop.status(), 1);
+TEST_F(Tables, MissingFileOrFolderEndsTheRunThroughAssure) {
+  for (const std::string& missing : {log_.Scratch().File("absent.lib"), log_.Scratch().Path().string()}) {
+    ResetLogForTesting();
+    const RunStop stop = ExpectStop([&] { set.Init(missing); });
+    EXPECT_EQ(LogText(), "Could not open file " + missing + "\n");
+    EXPECT_EQ(stop.status(), 1);
+  }
 }
 
 TEST_F(Tables, DebugListings) {

@@ -1,0 +1,160 @@
+// Whole runs compared byte for byte with the files they wrote when these golden files were made:
+// the listing, the error file and the run log of every input, every value the actual building's
+// store holds at the end of the run, and the file that "/W" writes. The clock is fixed, so dates
+// need no masking, and each run works in a folder of its own under a relative input name, so
+// no path of this machine enters a file.
+//
+// A change of the engine that is meant to change these outputs regenerates them with
+//   TOLV_UPDATE_GOLDEN=1 build/tests/test_project --gtest_filter='GoldenRuns.*'
+// and the diff of tests/fixtures/golden/runs/ then shows what changed.
+#include "project_test_support.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "load_support.h"
+#include "store_dump.h"
+
+using project_testing::DataFile;
+using testing_support::DumpStore;
+using testing_support::Fixture;
+using testing_support::QuietLog;
+using testing_support::ReadBytes;
+using testing_support::WriteBytes;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Moves the process into a folder for the life of the object.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const fs::path& folder) : saved_(fs::current_path()) { fs::current_path(folder); }
+  ~WorkingFolder() { fs::current_path(saved_); }
+
+ private:
+  fs::path saved_;
+};
+
+std::time_t FixedClock() {
+  std::tm t{};
+  t.tm_year = 2026 - 1900;
+  t.tm_mon = 2;
+  t.tm_mday = 9;
+  t.tm_hour = 14;
+  t.tm_min = 5;
+  t.tm_sec = 6;
+  t.tm_isdst = -1;
+  return std::mktime(&t);
+}
+
+bool Updating() {
+  const char* update = std::getenv("TOLV_UPDATE_GOLDEN");
+  return update != nullptr && std::string(update) == "1";
+}
+
+// Compares the bytes with the golden file, or writes them when the goldens are being made.
+void ExpectGolden(const std::string& golden, const std::string& bytes) {
+  const std::string path = Fixture("golden/runs/" + golden);
+  if (Updating()) {
+    fs::create_directories(fs::path(path).parent_path());
+    WriteBytes(path, bytes);
+    return;
+  }
+  ASSERT_TRUE(fs::exists(path)) << path << " is missing: make it with TOLV_UPDATE_GOLDEN=1";
+  const std::string expected = ReadBytes(path);
+  if (bytes == expected) return;
+  size_t at = 0;
+  while (at < bytes.size() && at < expected.size() && bytes[at] == expected[at]) ++at;
+  ADD_FAILURE() << golden << " differs from byte " << at << ": expected <" << expected.substr(at, 160) << "> got <"
+                << bytes.substr(at, 160) << ">";
+}
+
+struct Input {
+  std::string name;  // the run's input file name and the stem of its golden files
+  std::string source;
+  int status = 0;    // the run's exit status
+};
+
+std::vector<Input> Inputs() {
+  return {
+      {"office.inp", std::string(TOLV_SOURCE_DIR) + "/examples/office.inp"},
+      {"mixed.inp", std::string(TOLV_SOURCE_DIR) + "/examples/mixed.inp"},
+      {"minimal.inp", Fixture("runs/minimal.inp")},
+      {"zones20.inp", Fixture("runs/zones20.inp")},
+      {"green_deal.inp", Fixture("runs/green_deal.inp")},
+      {"envelope.inp", Fixture("project/envelope.inp")},
+      {"services.inp", Fixture("project/services.inp")},
+      {"placeholder.inp", Fixture("engine/placeholder.inp"), 1},  // input errors: a stopped run
+  };
+}
+
+// One run of the engine in-process on a copy of the input, with the option given.
+struct Outcome {
+  int status = -1;
+  std::string storeDump;
+};
+
+Outcome RunIn(const fs::path& folder, const Input& input, const char* option) {
+  WorkingFolder here(folder);
+  WriteBytes(input.name, ReadBytes(input.source));
+  WriteBytes("run.ini", DataFile("") + "\n" + input.name + "\n./\n");
+  ResetLogForTesting();
+  SetClock(FixedClock);
+  Outcome outcome;
+  auto controller = std::make_unique<TOLV>();
+  std::vector<std::string> arguments = {"tolv", option, std::string(option) == "/I" ? "run.ini" : input.name};
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  try {
+    outcome.status = controller->Run(3, argv.data());
+  } catch (const RunStop& stop) {
+    outcome.status = stop.status();
+  }
+  outcome.storeDump = DumpStore(controller->slots[kActualSlot].inputStore);
+  return outcome;
+}
+
+std::string Stem(const std::string& name) { return name.substr(0, name.size() - 4); }
+
+TEST(GoldenRuns, ListingErrorLogAndStoreOfEveryInput) {
+  for (const Input& input : Inputs()) {
+    SCOPED_TRACE(input.name);
+    QuietLog log;
+    const Outcome outcome = RunIn(log.Scratch().Path(), input, "/I");
+    EXPECT_EQ(outcome.status, input.status);
+    const fs::path folder = log.Scratch().Path();
+    const std::string stem = Stem(input.name);
+    ExpectGolden(stem + ".bdl", ReadBytes((folder / (stem + ".bdl")).string()));
+    ExpectGolden(stem + ".err", ReadBytes((folder / (stem + ".err")).string()));
+    ExpectGolden(stem + ".log", ReadBytes((folder / "TOLV.log").string()));
+    ExpectGolden(stem + ".store", outcome.storeDump);
+  }
+}
+
+TEST(GoldenRuns, WrittenBackModel) {
+  QuietLog log;
+  const Input office = Inputs().front();
+  const Outcome outcome = RunIn(log.Scratch().Path(), office, "/W");
+  EXPECT_EQ(outcome.status, 1);  // "/W" writes the model and stops
+  ExpectGolden("office_BDL.inp", ReadBytes((log.Scratch().Path() / "office_BDL.inp").string()));
+  ExpectGolden("office_W.log", ReadBytes((log.Scratch().Path() / "TOLV.log").string()));
+}
+
+// The reader's own fixtures against the reader's definitions: store and listing of each, also
+// of those that stop on input errors.
+TEST(GoldenRuns, ReaderFixturesStoreAndListing) {
+  for (const char* name : {"clean", "counts", "objects", "rich", "syntax", "warnings"}) {
+    SCOPED_TRACE(name);
+    QuietLog log;
+    testing_support::Loaded l = testing_support::LoadFixture(log, std::string("inputs/") + name + ".inp");
+    ExpectGolden(std::string("reader_") + name + ".store", DumpStore(*l.store));
+    ExpectGolden(std::string("reader_") + name + ".bdl", ReadBytes(l.store->ListingFileName()));
+  }
+}
+
+}  // namespace

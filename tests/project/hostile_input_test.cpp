@@ -1,0 +1,110 @@
+// Whole runs on input that a careless or hostile caller may hand the engine: numbers too large
+// for a double, a folder where a file belongs, an activity number that names no activity. Each
+// ends cleanly, with the reason where the user looks: the error file or the end of the log.
+#include "project_test_support.h"
+
+#include <filesystem>
+#include <string>
+
+#include "load_support.h"
+
+using project_testing::DataFile;
+using project_testing::HvacSystem;
+using project_testing::Preamble;
+using project_testing::RunInput;
+using project_testing::Zone;
+using testing_support::QuietLog;
+using testing_support::ReadBytes;
+using testing_support::TextOf;
+using testing_support::WriteBytes;
+
+namespace {
+
+TEST(HostileInput, NumbersTooLargeForADoubleAreOutOfRange) {
+  struct Case {
+    const char* what;
+    std::string input;
+  };
+  const Case cases[] = {
+      {"zone area", Preamble() + HvacSystem("S") + Zone("Z", "   AREA = 1e400\n")},
+      {"negative zone area", Preamble() + HvacSystem("S") + Zone("Z", "   AREA = -1e400\n")},
+      {"U-value", Preamble() +
+                      "\"Wall type\" = CONSTRUCTION\n   TYPE = U_VALUE\n   U-VALUE = 1e400\n   CM = ( 150, 150 )\n   ..\n" +
+                      HvacSystem("S") + Zone("Z")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QuietLog log;
+    const auto run = RunInput(log, c.input);
+    EXPECT_EQ(run.status, 1);
+    const std::string errors = TextOf(log.Scratch().File("house.err"));
+    EXPECT_NE(errors.find("(Keyword out of range): "), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Number of errors:    1\n"), std::string::npos) << errors;
+    EXPECT_NE(LogText().find("house.inp has got errors."), std::string::npos);
+    EXPECT_EQ(LogText().find("inf"), std::string::npos);
+  }
+}
+
+TEST(HostileInput, AFolderInPlaceOfAFileIsTheOpenFailureWithNothingWritten) {
+  QuietLog log;
+  const std::filesystem::path folder = log.Scratch().Path();
+  struct Case {
+    const char* what;
+    std::string library, input, unopened;
+  };
+  std::filesystem::create_directories(folder / "house.inp");
+  std::filesystem::create_directories(folder / "lib/csv/tolv.csv");
+  std::filesystem::copy(DataFile("VARNLib"), folder / "lib/VARNLib");
+  std::filesystem::copy(DataFile("secrets"), folder / "lib/secrets");
+  WriteBytes((folder / "real.inp").string(), ReadBytes(project_testing::ExamplePath()));
+  const Case cases[] = {
+      {"input file", DataFile(""), (folder / "house.inp").string(), (folder / "house.inp").string()},
+      {"definition file", (folder / "lib/").string(), (folder / "real.inp").string(),
+       (folder / "lib/csv/tolv.csv").string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetLogForTesting();
+    const std::string ini = (folder / "run.ini").string();
+    WriteBytes(ini, c.library + "\n" + c.input + "\n" + folder.string() + "/\n");
+    TOLV controller;
+    std::string arguments[] = {"tolv", "/I", ini};
+    char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), nullptr};
+    int status = -1;
+    try {
+      status = controller.Run(3, argv);
+    } catch (const RunStop& stop) {
+      status = stop.status();
+    }
+    EXPECT_EQ(status, 1);
+    const std::string runLog = TextOf((folder / "TOLV.log").string());
+    EXPECT_TRUE(runLog.ends_with("\nCould not open file " + c.unopened + "\n")) << runLog;
+    for (const char* written : {"house.bdl", "house.err", "real.bdl", "real.err"})
+      EXPECT_FALSE(std::filesystem::exists(folder / written)) << written;
+  }
+}
+
+TEST(HostileInput, AnActivityNumberThatNamesNoActivityEndsTheLogWithAWarning) {
+  QuietLog log;
+  TOLV controller;
+  const std::string zone = "\"Z\" = ZONE\n   AREA = 100\n   HEIGHT = 3\n   ACTIVITY = 99999\n   ..\n";
+  const auto run = RunInput(log, Preamble() + HvacSystem("S") + zone, &controller);
+  EXPECT_EQ(run.status, 0);
+  // The zone keeps the values that a missing entry gives; the run says once that it met them.
+  const long missed = controller.activityTables.MissingLookups();
+  EXPECT_GT(missed, 41);  // every cell of the zone's 41 values, lists included
+  const std::string warning = "WARNING: " + std::to_string(missed) +
+                              " library lookups found nothing and read -5555; first missing: A99999 (activity database)\n";
+  const std::string runLog = TextOf(log.Scratch().File("TOLV.log"));
+  EXPECT_TRUE(runLog.ends_with("Please, wait...\n" + warning)) << runLog;
+  EXPECT_TRUE(LogText().ends_with(warning));
+}
+
+TEST(HostileInput, ACompleteRunWithEveryLookupFoundEndsWithoutAWarning) {
+  QuietLog log;
+  const auto run = RunInput(log, Preamble() + HvacSystem("S") + Zone("Z"));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(TextOf(log.Scratch().File("TOLV.log")).ends_with("Please, wait...\n"));
+}
+
+}  // namespace
