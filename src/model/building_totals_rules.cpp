@@ -4,6 +4,7 @@
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
+#include "model/monthly_values.h"
 #include "library/PROJECTLibraryTab.h"
 
 namespace totals {

@@ -10,10 +10,12 @@
 #include <string_view>
 
 #include "model/energy_by_fuel.h"
-#include "model/monthly_values.h"
 
 class BOC;
 class PROJECTTables;
+
+// Twelve monthly values, January first (the same type as the monthly lists of monthly_values.h).
+using Monthly = std::array<double, 12>;
 
 namespace totals {
 

@@ -3,6 +3,7 @@
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
+#include "model/monthly_values.h"
 #include "core/runstop.h"
 #include "model/general.h"
 

@@ -12,6 +12,7 @@
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
+#include "model/monthly_values.h"
 #include "model/building_totals_rules.h"
 #include "model/project.h"
 

@@ -48,6 +48,8 @@ struct ZONE : SPACE, EnergyByFuelBlock {
   // ---- Set-up and the monthly calculation driver ----
   // Sets up the zone from its current keyword values before it joins its HVAC system.
   void Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& activityDb, BOC& store);
+  // Puts the lighting working values back to the state in which each calculation starts.
+  void ResetLightingWorkingValues();
   // Writes the zone's 41 activity values: copied from the activity object that "ACTIVITY-REF"
   // names, else filled from the activity database by the zone's "ACTIVITY" number. A zone with
   // neither stops the run.
