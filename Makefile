@@ -74,6 +74,7 @@ data: build
 	@python3 tools/activity/make_activity_library.py
 	@python3 tools/library/envelope_tables.py
 	@python3 tools/lighting/lighting_tables.py
+	@python3 tools/library/zone_energy_tables.py
 	@$(MAKE) --no-print-directory stamp
 
 clean:
