@@ -21,7 +21,7 @@ constexpr int kNoHeatingOrCooling = 1;      // "TYPE"
 constexpr int kRetiredHeatRecoveryA = 3;    // "HEAT-REC-SYSTEM": twin-coil recuperator
 constexpr int kRetiredHeatRecoveryB = 4;    // "HEAT-REC-SYSTEM": recuperative coil
 
-constexpr double kNotGiven = -6666;
+constexpr double kNotDefined = -6666;
 
 // Logs a warning and rewrites the log file, so the file shows it even if a later step stops.
 void Warn(const std::string& text) {
@@ -64,10 +64,10 @@ void HVAC::Init(PROJECTDefaults&, PROJECTTables& tables, BOC& store, PROJECTDefa
 
   // What the (repaired) system type needs, in this order: the first that fails stops the run.
   const int type = store.Vcodid(position, "TYPE");
-  if (TypeFlagIs(tables, "tSYS_COOL", type, 1) && store.Vnum(position, "COOL-SSEER") == kNotGiven) {
+  if (TypeFlagIs(tables, "tSYS_COOL", type, 1) && store.Vnum(position, "COOL-SSEER") == kNotDefined) {
     StopRun("\n\nERROR: Keyword COOL-SSEER has not been defined in HVAC [" + name + "]\n");
   }
-  if (TypeFlagIs(tables, "tSYS_HEAT", type, 1) && store.Vnum(position, "HEAT-SSEFF") == kNotGiven) {
+  if (TypeFlagIs(tables, "tSYS_HEAT", type, 1) && store.Vnum(position, "HEAT-SSEFF") == kNotDefined) {
     StopRun("\n\nERROR: Keyword HEAT-SSEFF has not been defined in HVAC [" + name + "]\n");
   }
   if (store.Vcod(position, "MIXED-MODE") == "YES" && TypeFlagIs(tables, "tMIXED_MODE", type, 0)) {
