@@ -86,7 +86,9 @@ void PROJECT::fSC_ZONE_connection(PROJECTDefaults&, PROJECTTables&) {
       if (store.Vcod(z, "SC-SYSTEM") != "YES") continue;
       const std::vector<int> collectors = store.Vlrefid(z, "SC");
       if (collectors.empty()) continue;
-      const Monthly setPoints = ReadMonthly(store, z, "HEAT-SET-POINT");
+      // The zone's own set points: an earlier calculation of the same store leaves the heat
+      // balance's stratification rise on them until the zone is calculated again.
+      const Monthly setPoints = zone.HeatSetPointsBeforeRise(store);
       for (size_t i = 0; i < collectors.size(); ++i) {
         const int c = NamedCollector(store, collectors[i]);
         // One supply share for each collector named; a shorter list stops the run.
