@@ -73,6 +73,11 @@ std::vector<Case> Cases() {
        {{"KG-CO2-NOT", 2500.49}, {"KG-CO2-TARGET", 2500.49}, {"PASS-CODE-CO2", 1}, {"KWH-PRIM-NOT", 1000},
         {"KWH-PRIM-TARGET", 1000}, {"PASS-CODE-PRIM", 0}}},
 
+      {"no floor area: no figure per m2 to meet, every pass code 0", "   BR-TYPE = England\n", 12,
+       {1000, 5000, 0, 0}, 0, 0, kActual, 0,
+       {{"KG-CO2-NOT", 1000}, {"KG-CO2-TARGET", 1000}, {"PASS-CODE-CO2", 0}, {"KWH-PRIM-NOT", 5000},
+        {"KWH-PRIM-TARGET", 5000}, {"PASS-CODE-PRIM", 0}}},
+
       // ---- Older method: the improvement factor and renewable benchmark ----
       {"older method: 1000 x 0.8 x 0.9 = 720, IF and RB copied", "   BR-TYPE = England\n", 1, {1000, 5000, 0, 0}, 0.2,
        0.1, kActual, 100, {{"IF", 0.2}, {"RB", 0.1}, {"KG-CO2-NOT", 1000}, {"KG-CO2-TARGET", 720}, {"PASS-CODE-CO2", 0}}},
