@@ -36,7 +36,7 @@ void Calculate(Example& e) {
   e.Project().Calc(l.defaults, l.tables, l.hvgTables);
 }
 
-TEST(ExampleTotals, BothExamplesTotalWithEveryLibraryNameFound) {
+TEST(ExampleTotals, BothExamplesTotalWithEveryLibraryNameFoundAndRepeatOnASecondCalculation) {
   for (const char* file : {"office.inp", "mixed.inp"}) {
     SCOPED_TRACE(file);
     testing_support::QuietLog log;
@@ -59,9 +59,6 @@ TEST(ExampleTotals, BothExamplesTotalWithEveryLibraryNameFound) {
     for (double kwh : g.KWH_PRIM_FUEL) primary += kwh;
     EXPECT_GT(primary, 0);
 
-    // The mixed example's combined heat and power gathers the heat of its zones in lists that only
-    // its set-up empties, so only the office is calculated twice on the same store here.
-    if (std::string(file) != "office.inp") continue;
     std::vector<std::string> first;
     for (const char* k : kTotals) first.push_back(e.Store().Vtext(e.G(), k));
     const totals::ByFuel fuels = g.KWH_FUEL;
