@@ -157,13 +157,15 @@ const CappedMonth kCapped[12] = {
 TEST(CappedDisplacedEnergy, EachMonthCreditsAtMostTheUseInTheOrderChpWindPhotovoltaics) {
   BuildingText text;
   text.compliance = "   BR-TYPE = Scotland\n";
+  // A Scottish actual building writes its district-heating factors into the tables it is loaded with.
+  const auto tables = totals_testing::FreshTables();
   // Two wind turbines of multiplier 1 and 2 and a PV array of multiplier 2: generation counts
   // with the multipliers of wind and PV (the generator of combined heat and power has none).
   text.body += totals_testing::Object("CHP", "CCHP-GENERATOR", "   FUEL-TYPE = Natural Gas\n   HEAT-POWER-RATIO = 2\n") +
                totals_testing::Object("Turbine", "WIND-GENERATOR", "   AREA = 10\n   POWER = 5\n   HUB-HEIGHT = 12\n") +
                totals_testing::Object("Turbines", "WIND-GENERATOR", "   AREA = 10\n   POWER = 5\n   HUB-HEIGHT = 12\n") +
                totals_testing::Object("Array", "PVS", "   KW-PEAK = 3\n   AREA = 16\n");
-  Building b(text);
+  Building b(text, tables.get());
   ASSERT_FALSE(b.Stopped()) << b.Log().Console();
   Months use, chp, windOne, windTwo, pv;
   for (size_t k = 0; k < 12; ++k) {
@@ -241,7 +243,8 @@ TEST(CappedDisplacedEnergy, ScottishAssessmentsTakeTheCappedPathAndOthersTheFull
     text.general += c.general;
     text.compliance = c.compliance;
     text.body += totals_testing::Object("Array", "PVS", "   KW-PEAK = 3\n   AREA = 16\n");
-    Building b(text);
+    const auto tables = totals_testing::FreshTables();
+    Building b(text, tables.get());
     ASSERT_FALSE(b.Stopped()) << b.Log().Console();
     SystemFigures f;
     f.light = Same(10);  // the building's electricity: 40 kWh a month with cooling in summer

@@ -163,11 +163,13 @@ std::vector<Case> Cases() {
 }
 
 TEST(ComparisonCheck, TargetsClampsModularFactorsAndPassCodes) {
+  // Scottish actual buildings write their district-heating factors into the tables they load with.
+  const auto tables = totals_testing::FreshTables();
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.label);
     BuildingText comparisonText;
     comparisonText.general += "   ACT-NOT = NOT\n";
-    Building comparison(comparisonText, nullptr, "comparison.inp");
+    Building comparison(comparisonText, tables.get(), "comparison.inp");
     const int cg = comparison.G();
     comparison.Set(cg, "NOT-CASE", c.notionalCase);
     comparison.Set(cg, "KG-CO2", c.comparison.co2);
@@ -180,7 +182,7 @@ TEST(ComparisonCheck, TargetsClampsModularFactorsAndPassCodes) {
     BuildingText actualText;
     actualText.compliance = c.compliance;
     actualText.general += "   C-REL-PART-DISC = Not related to the owner\n   TRANSACTION-TYPE = Voluntary re-issue\n";
-    Building actual(actualText);
+    Building actual(actualText, tables.get());
     ASSERT_FALSE(actual.Stopped() || comparison.Stopped()) << actual.Log().Console();
     const int g = actual.G();
     const int k = actual.C();

@@ -44,7 +44,9 @@ TEST(FactorOverride, ListedFuelsTakeTheirFactorsAndElectricityItsMonthlyOnes) {
       {"district heating: the general object's factors come after", Consultation("( 13 )", "( 0.3 )", "( 1.3 )"),
        "   DH-CO2F = 0.05\n   DH-PRIMF = 1.1\n", 13, 0.05, 1.1},
   };
-  const PROJECTTables& shipped = project_testing::Shipped().tables;
+  // The shipped tables as loaded: the run's shared set may carry what earlier buildings wrote.
+  const auto shippedTables = FreshTables();
+  const PROJECTTables& shipped = *shippedTables;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     auto tables = FreshTables();
@@ -91,7 +93,8 @@ TEST(FactorOverride, ListedFuelsTakeTheirFactorsAndElectricityItsMonthlyOnes) {
 // The monthly weights reproduce the shipped monthly factors from the shipped annual ones, so
 // that an override by the shipped annual factor changes no monthly factor by more than rounding.
 TEST(FactorOverride, TheMonthlyWeightsGiveBackTheShippedMonthlyFactors) {
-  const PROJECTTables& t = project_testing::Shipped().tables;
+  const auto tables = FreshTables();
+  const PROJECTTables& t = *tables;
   struct Pair {
     const char* monthly;
     const char* weights;

@@ -47,7 +47,7 @@ class UValueStatistics : public ::testing::Test {
     text.compliance = "   BR-TYPE = " + brType + "\n";
     text.general += "   FOUNDATION-AREA = 500\n";
     text.body = Envelope(elements);
-    b_ = std::make_unique<Building>(text);
+    b_ = std::make_unique<Building>(text, tables_.get());
     ASSERT_FALSE(b_->Stopped()) << b_->Log().Console();
     for (const Element& e : elements) {
       const int w = b_->Find(e.name);
@@ -60,6 +60,8 @@ class UValueStatistics : public ::testing::Test {
   std::vector<double> List(const char* keyword) { return b_->List(b_->C(), keyword); }
   int Position(const char* keyword) { return b_->Store().Vint(b_->C(), keyword); }
 
+  // A Scottish actual building writes its district-heating factors into the tables it loads with.
+  std::unique_ptr<PROJECTTables> tables_ = totals_testing::FreshTables();
   std::unique_ptr<Building> b_;
 };
 
