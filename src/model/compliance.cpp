@@ -1,24 +1,61 @@
 // Set-up and building-level values of the compliance object.
 #include "model/compliance.h"
 
+#include "core/auxiliar.h"
 #include "core/boc.h"
 #include "core/runstop.h"
+#include "model/building_totals_rules.h"
 
 namespace {
 
 // Run-type codes of the compliance object.
-constexpr int kEpcScotland = 4;   // "EPC-TYPE"
-constexpr int kBrScotland = 3;    // "BR-TYPE"
+constexpr int kS63ActionPlan = 2;   // "S63-TYPE"
+constexpr int kS63FirstStage = 1;   // "S63-STAGE"
+constexpr int kShellAndCore = 2;    // "BR-S6-BTYPE"
 
 }  // namespace
 
 void COMPLIANCE::Init(PROJECTTables&, BOC& store) {
+  // A Scottish compliance check, and the first stage of a Section 63 plan, of a building
+  // described as shell and core assess it as a shell-and-core building at the design stage.
+  bool shellAndCore;
+  if (store.Vcodid(position, "BR-TYPE") == totals::kBrScotland) {
+    shellAndCore = store.Vcodid(position, "BR-S6-BTYPE") == kShellAndCore;
+  } else {
+    shellAndCore = store.Vcodid(position, "S63-TYPE") == kS63ActionPlan &&
+                   store.Vcodid(position, "S63-STAGE") == kS63FirstStage &&
+                   store.Vcodid(position, "BR-S6-BTYPE") == kShellAndCore;
+  }
+  if (shellAndCore) {
+    store.ModKey(position, "SHELL-AND-CORE", "YES");
+    store.ModKey(position, "BR-STAGE", "As designed");
+  }
+
   // The Scottish certificate and the Scottish compliance check follow rule sets that one run
   // can no longer apply together; the assessor has to run them apart.
-  if (store.Vcodid(position, "EPC-TYPE") == kEpcScotland && store.Vcodid(position, "BR-TYPE") == kBrScotland) {
+  if (store.Vcodid(position, "EPC-TYPE") == totals::kEpcScotland &&
+      store.Vcodid(position, "BR-TYPE") == totals::kBrScotland) {
     StopRun("\n\nERROR: Scotland's compliance calculation can no longer run simultaneously with EPC calculation.\n");
   }
 }
 
-// Not built yet: no "Q50-INF-AVE" is written.
-void COMPLIANCE::fCalcInf(PROJECTDefaults&, PROJECTTables&, BOC&) {}
+void COMPLIANCE::fCalcInf(PROJECTDefaults&, PROJECTTables&, BOC& store) {
+  double weighted = 0.0;
+  double weights = 0.0;
+  for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
+    if (store.Object(i).className != "ZONE") continue;
+    const double w = store.Vnum(i, "AREA-SUR-EXT") * store.Vnum(i, "MULTIPLIER");
+    weighted += store.Vnum(i, "Q50-INF") * w;
+    weights += w;
+  }
+  store.ModKey(position, "Q50-INF-AVE", num2string(weights > 0.0 ? weighted / weights : weighted, -1));
+}
+
+void COMPLIANCE::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables, BOC& store,
+                      const std::string&) {
+  fU_VALUES_INF(defaults, tables, store);
+  fSOLAR_GAIN_CHECK(defaults, tables, store);
+  fDHN_COMP_GUIDE_NO(defaults, tables, hvgTables, store);
+}
+
+void COMPLIANCE::fIF_RB_CHECK(PROJECTDefaults&, PROJECTTables&, BOC&) {}

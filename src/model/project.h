@@ -115,18 +115,62 @@ class PROJECT : public VARNObject {
   // "NET-AREA" of every wall reached through the HVAC systems.
   void f_WALL_netarea(PROJECTDefaults& defaults, PROJECTTables& tables);
 
-  // ---- Building-level steps of the calculation ------------------------------------------------
-  // Links of the transpired solar collectors with the walls that carry them and the zones
-  // they supply.
+  // ---- Building totals and compliance ------------------------------------------------------
+  // Links of the solar air collectors with the walls that carry them (count, positions, areas,
+  // orientations, inclination classes) and the zones they supply (count, total share, the
+  // share-weighted mean heating set point), in the order of the systems, zones and walls.
   void fSC_WALL_connection(PROJECTDefaults& defaults, PROJECTTables& tables);
   void fSC_ZONE_connection(PROJECTDefaults& defaults, PROJECTTables& tables);
-  // The building's energy by fuel and month and its primary energy, from the per-fuel tables of
-  // the HVAC systems and hot-water generators.
+  // The building's energy by fuel and month (the general record's tables), its primary energy and,
+  // for Jersey, its power-factor-corrected delivered energy, from the per-fuel tables of the HVAC
+  // systems and hot-water generators, the heat of combined heat and power and the electricity of
+  // pumps, solar water heating and collector fans.
   void fENERGY_FUEL_TYPE(PROJECTDefaults& defaults, PROJECTTables& tables);
-  // "BUILDING-ENVIRONMENT" of the general object.
+  // Q_PRIM_DHW: the delivered energy of the hot-water generators, MJ.
+  void fQ_PRIM_DHW(PROJECTDefaults& defaults, PROJECTTables& tables);
+  double Q_PRIM_DHW = 0.0;
+  // "BUILDING-ENVIRONMENT" of the general object: the service strategy whose zones emit the most.
   void fBUILDING_ENVIRONMENT(PROJECTDefaults& defaults, PROJECTTables& tables);
-  // The solar-gain limit check of every HVAC system of a calculated building.
+  // GENERAL::fMAIN_FUEL_TYPE on the first general record.
+  void fMAIN_FUEL_TYPE(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // The solar-gain limit check of every HVAC system of a calculated building, with its log line.
   void fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables);
+  // The photovoltaic total "Q-DISP" of the arrays (MJ) and its ceiling; no step reads them.
+  void fQ_PRIM_PV(PROJECTDefaults& defaults, PROJECTTables& tables);
+  void fQ_PRIM_PV_MAX(PROJECTDefaults& defaults, PROJECTTables& tables);
+  double Q_PRIM_PV = 0.0;
+  double Q_PRIM_PV_MAX = 0.0;
+
+  // On an older-method notional building: "IF" and "RB" of its compliance object, the CO2-weighted
+  // means of its zones' improvement factors and renewable benchmarks.
+  void fIFRBCO2(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // On the actual building, against a calculated comparison building: the comparison figures,
+  // the targets (with the modular factors) and their pass codes on the compliance object.
+  void fIF_RB_CHECK(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
+  // The same check kept in modularCheck instead of keywords; the run does not call it.
+  void fIF_RB_CHECK_OPTION2(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
+  // Where fIF_RB_CHECK_OPTION2 keeps each figure in modularCheck.
+  enum KeptComparisonValue : size_t {
+    KG_CO2_NOT_OPT2,
+    KG_CO2_TARGET_OPT2,
+    PASS_CODE_CO2_OPT2,
+    KWH_PRIM_NOT_OPT2,
+    KWH_PRIM_TARGET_OPT2,
+    PASS_CODE_PRIM_OPT2,
+    KWH_DEL_NOT_OPT2,
+    KWH_DEL_TARGET_OPT2,
+    PASS_CODE_DEL_OPT2,
+  };
+  // On the actual building, against the reference building: "KG-CO2-REF", "KG-CO2-REF-IFRB" and
+  // for Jersey the reference energy and primary energy.
+  void fREF_CO2(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& reference);
+  // "S-ENG-EPC-RATING": the asset rating from the building's CO2 and the reduced reference CO2
+  // per m2. A zero area or a zero reduced reference CO2 stops the run.
+  void fCALC_ASSET_RATING(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // "KG-CO2-TYP": a comparison building's CO2 reduced as the reference CO2 is; the run does not
+  // call it.
+  void fTYP_CO2(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
+  // ---- End of building totals and compliance -----------------------------------------------
 
   // ---- Building roles --------------------------------------------------------------------------
   // Writes the text into "COOL-SET-POINT-MODE" of the object at the general position.

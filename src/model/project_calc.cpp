@@ -63,6 +63,7 @@ void PROJECT::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTabl
   for (CHP_GENERATOR& generator : chpGenerators) generator.ResetSupply(store);
   for (HVAC& hvac : hvacs) hvac.Calc(defaults, tables, store, hvgTables);
   for (DHW_GENERATOR& generator : dhwGenerators) generator.Calc(defaults, tables, store, hvgTables);
+  fQ_PRIM_DHW(defaults, tables);
   for (PVS& array : photovoltaics) array.Calc(defaults, tables, store);
   // After the zones and hot-water generators have added the heat it supplies.
   for (CHP_GENERATOR& generator : chpGenerators) generator.Calc(defaults, tables, store, hvgTables);

@@ -72,8 +72,12 @@ std::string WallWithWindow(const char* display) {
 }
 const std::string kGlass = "\"Glass\" = GLASS\n   LIG-SOL-TRANS = 0.7\n   TOT-SOL-TRANS = 0.5\n   U-VALUE = 1.4\n   ..\n";
 
+// The answers that a certificate run requires of the general object (the defaults say "not defined").
+const std::string kCertificateAnswers =
+    "   C-REL-PART-DISC = Not related to the owner\n   TRANSACTION-TYPE = Voluntary re-issue\n   FOUNDATION-AREA = 500\n";
+
 std::string Input(const Case& c) {
-  return kGlass + Frame(c.general, c.compliance) + project_testing::Zone("Zone", "   AREA = 100\n" + c.zone) + c.walls;
+  return kGlass + Frame(c.general + kCertificateAnswers, c.compliance) + project_testing::Zone("Zone", "   AREA = 100\n" + c.zone) + c.walls;
 }
 
 TEST(InstalledPower, RuleSetChoiceAndEachDifference) {

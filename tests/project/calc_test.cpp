@@ -62,7 +62,15 @@ TEST(Calculation, BuildingAreaAndCornerCountWithTheMultipliers) {
     const Loaded l = LoadText(log, Building(c.maxStorey, c.systems));
     ASSERT_FALSE(l.stopped) << log.Console();
     project_testing::Libraries& libraries = Shipped();
-    l.project->Calc(libraries.defaults, libraries.tables, libraries.hvgTables);
+    // A building without treated floor area is refused by the building totals, after the area
+    // and the corners have been written.
+    bool stopped = false;
+    try {
+      l.project->Calc(libraries.defaults, libraries.tables, libraries.hvgTables);
+    } catch (const RunStop&) {
+      stopped = true;
+    }
+    EXPECT_EQ(stopped, std::string(c.area) == "0");
 
     const BOC& store = l.Store();
     EXPECT_EQ(store.Vtext(0, "BUILDING-AREA-CALC"), c.area);
@@ -75,16 +83,16 @@ TEST(Calculation, BuildingAreaAndCornerCountWithTheMultipliers) {
   }
 }
 
-// A building without systems has nothing that logs its own progress inside the calculation.
+// Every zone that a system calculates adds its dot to the calculation's log line.
 TEST(Calculation, LogsItsStartAndItsEnd) {
   QuietLog log;
-  const Loaded l = LoadText(log, Preamble("   MAX-STOREY = 2\n"));
+  const Loaded l = LoadText(log, Building("2", {{"1", {{"60", "1"}, {"40", "1"}}}}));
   ASSERT_FALSE(l.stopped);
   const std::string before = log.Console();
   project_testing::Libraries& libraries = Shipped();
   l.project->Calc(libraries.defaults, libraries.tables, libraries.hvgTables);
-  EXPECT_EQ(log.Console().substr(before.size()), "Starting calculation... OK\nDone\n");
-  EXPECT_EQ(l.Store().Vtext(0, "BUILDING-AREA-CALC"), "0");
+  EXPECT_EQ(log.Console().substr(before.size()), "Starting calculation..... OK\nDone\n");
+  EXPECT_EQ(l.Store().Vtext(0, "BUILDING-AREA-CALC"), "100");
 }
 
 TEST(Calculation, AProjectWithoutABuildingIsAStop) {

@@ -240,13 +240,17 @@ TEST(Loading, CoolModeAndBuildingCaseOfTheCaller) {
   }
 }
 
+// The answers that a certificate run requires of the general object (the defaults say "not defined").
+const std::string kCertificateAnswers =
+    "   C-REL-PART-DISC = Not related to the owner\n   TRANSACTION-TYPE = Voluntary re-issue\n   FOUNDATION-AREA = 500\n";
+
 // Every certificate run gets the recommendation-project object at the end of the store; a run
 // without one leaves the record and position of an earlier load as they were.
 TEST(Loading, RecommendationProjectOnlyForCertificateRuns) {
   for (const char* certificate : {"EPC England", "EPC Wales", "EPC Scotland", "EPC Northern Ireland"}) {
     SCOPED_TRACE(certificate);
     QuietLog log;
-    const Loaded l = LoadText(log, Preamble("", std::string("   EPC-TYPE = ") + certificate + "\n"));
+    const Loaded l = LoadText(log, Preamble(kCertificateAnswers, std::string("   EPC-TYPE = ") + certificate + "\n"));
     ASSERT_FALSE(l.stopped) << log.Console();
     ASSERT_EQ(l.Store().ObjectCount(), 3);
     EXPECT_EQ(l.Store().Object(2).className, "REC-PROJECT");
@@ -255,7 +259,7 @@ TEST(Loading, RecommendationProjectOnlyForCertificateRuns) {
   }
 
   QuietLog log;
-  Loaded l = LoadText(log, Preamble("", "   EPC-TYPE = EPC England\n"));
+  Loaded l = LoadText(log, Preamble(kCertificateAnswers, "   EPC-TYPE = EPC England\n"));
   ASSERT_EQ(l.project->recProjectPos, 2);
   const std::string second = log.Scratch().File("second.inp");
   testing_support::WriteBytes(second, Preamble() + HvacSystem("S"));  // no certificate
@@ -281,7 +285,7 @@ TEST(Loading, ScottishCertificateWithScottishComplianceIsRefused) {
     SCOPED_TRACE(std::string(c.epc) + " with " + c.br);
     QuietLog log;
     const Loaded l =
-        LoadText(log, Preamble("", std::string("   EPC-TYPE = ") + c.epc + "\n   BR-TYPE = " + c.br + "\n"));
+        LoadText(log, Preamble(kCertificateAnswers, std::string("   EPC-TYPE = ") + c.epc + "\n   BR-TYPE = " + c.br + "\n"));
     EXPECT_EQ(l.stopped, c.refused) << log.Console();
     if (!c.refused) continue;
     EXPECT_EQ(l.status, 1);

@@ -53,7 +53,10 @@ TEST(Run, ExampleBuildingRunsToTheEndWithEveryLibraryNameFound) {
       "Creating TOLV Objects... OK\n"
       "Starting calculation....... OK\n"  // one mark per zone of the example
       "Done\n"
-      "Checking limit for Solar Gains...\n OK\n\n"
+      "Checking limit for Solar Gains...\n"
+      "Starting calculation....... OK\n"  // the check visits every zone again
+      "Done\n"
+      " OK\n\n"
       "Writing report *.sim file... OK\n"
       "Writing data reflection reports... OK\n\n"
       "Done!\n"
@@ -82,6 +85,10 @@ TEST(Run, ExampleBuildingRunsToTheEndWithEveryLibraryNameFound) {
   EXPECT_TRUE(actual.inputStore.Diagnostics().errors.empty());
 }
 
+// The answers that a certificate run requires of the general object (the defaults say "not defined").
+const std::string kCertificateAnswers =
+    "   C-REL-PART-DISC = Not related to the owner\n   TRANSACTION-TYPE = Voluntary re-issue\n   FOUNDATION-AREA = 500\n";
+
 // The actual-building step: the solar-gain check only without a Section 63 plan, and no
 // reports for the re-creation of a Scottish certificate.
 TEST(Run, ActualBuildingStepLinesFollowTheRunType) {
@@ -100,14 +107,14 @@ TEST(Run, ActualBuildingStepLinesFollowTheRunType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     QuietLog log;
-    const auto run = RunInput(log, Preamble("", c.compliance) + HvacSystem("S") + Zone("Z"));
+    const auto run = RunInput(log, Preamble(kCertificateAnswers, c.compliance) + HvacSystem("S") + Zone("Z"));
     ASSERT_EQ(run.status, 0) << log.Console();
     const std::string after = AfterBanner(log.Console(), run.inputPath);
     const std::string calculated = "Starting calculation.... OK\nDone\n";  // one mark for the one zone
     const size_t at = after.find(calculated);
     ASSERT_NE(at, std::string::npos) << after;
     std::string lines;
-    if (c.solarGainCheck && c.reports) lines += "Checking limit for Solar Gains...\n OK\n\n";
+    if (c.solarGainCheck && c.reports) lines += "Checking limit for Solar Gains...\n" + calculated + " OK\n\n";
     if (c.reports) lines += "Writing report *.sim file... OK\nWriting data reflection reports... OK\n\n";
     EXPECT_EQ(after.substr(at + calculated.size()),
               lines + "Done!\nResults can be found in the new pdf file created\nPlease, wait...\n");

@@ -9,7 +9,8 @@ using namespace renewables_testing;
 
 namespace {
 
-const char* kArray =
+// A heated zone, which the building totals need, and the on-site generators.
+const std::string kArray = project_testing::HvacSystem("System") + project_testing::Zone("Zone") +
     "\"Roof array\" = PVS\n   KW-PEAK = 3\n   AREA = 16\n   ..\n"
     "\"Turbine\" = WIND-GENERATOR\n   AREA = 10\n   POWER = 5\n   HUB-HEIGHT = 12\n   ..\n";
 

@@ -202,6 +202,7 @@ TEST(DeliveredEnergy, GreenDealDegradationLowersTheUsersEfficiencies) {
     BuildingText text;
     text.compliance = std::string("   GD-TYPE = Green Deal\n   GD-STAGE = ") + c.stage + "\n";
     text.general += std::string("   NOT-TYPE = ") + c.buildingCase + "\n";
+    text.general += "   RRN-EPC = \"0000-1111\"\n";  // a second stage names the certificate it follows
     Building b(text.System("S", "Fan coil systems").Zone("Z"));
     ZONE& zone = b.ZoneOf();
     zone.degradation_current[5] = 20;

@@ -111,6 +111,11 @@ struct Calculated {
   int zone = -1;
 };
 
+// The answers that a certificate run requires of the general object (the defaults say "not defined").
+const Keywords kCertificateAnswers = {{"C-REL-PART-DISC", "Not related to the owner"},
+                                      {"TRANSACTION-TYPE", "Voluntary re-issue"},
+                                      {"FOUNDATION-AREA", "500"}};
+
 Calculated LoadAndCalculate(StepRecorder& recorder, const std::string& text, const LoadAs& as = {}) {
   QuietLog log;
   Calculated c;
@@ -297,7 +302,7 @@ TEST(HvacDriver, GradientAndServedArea) {
     SCOPED_TRACE(c.label);
     StepRecorder recorder;
     const Calculated r = LoadAndCalculate(
-        recorder, Preamble({}, c.compliance) + HotWater("Water heater") + Radiators("S") +
+        recorder, Preamble(kCertificateAnswers, c.compliance) + HotWater("Water heater") + Radiators("S") +
                       Zone("Fitted", {{"MULTIPLIER", "2"}}) +
                       Zone("Shell", {{"AREA", "40"}, {"MULTIPLIER", "3"}, {"SHELL-ASSUMED", "YES"}}));
     ASSERT_FALSE(r.loaded.stopped) << r.log;
@@ -355,6 +360,8 @@ TEST(ZoneDriver, EnvelopeSums) {
     std::string text = Preamble() + kConstruction + HotWater("Water heater") + Radiators("S") + Zone("Z", c.zone);
     int n = 0;
     for (const W& w : c.walls) text += Wall("Element " + std::to_string(++n), w);
+    // The building totals refuse a building without floor area: a zone of none needs another.
+    if (!c.zone.empty()) text += Radiators("S2") + Zone("Heated");
     StepRecorder recorder;
     const Calculated r = LoadAndCalculate(recorder, text);
     ASSERT_FALSE(r.loaded.stopped) << r.log;

@@ -1,0 +1,67 @@
+#include "model/building_totals_rules.h"
+
+#include <cmath>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "model/monthly_values.h"
+#include "library/PROJECTLibraryTab.h"
+
+namespace totals {
+
+namespace {
+
+constexpr int kS63ActionPlan = 2;  // "S63-TYPE"
+constexpr int kGreenDeal = 2;      // "GD-TYPE"
+constexpr int kInScotland = 2;     // "B-COUNTRY"
+
+}  // namespace
+
+bool IsJersey(const BOC& store, int compliancePosition) {
+  return store.Vcodid(compliancePosition, "BR-TYPE") == kBrJersey;
+}
+
+bool IsScottishAssessment(const BOC& store, int generalPosition, int compliancePosition) {
+  if (store.Vcodid(compliancePosition, "BR-TYPE") == kBrScotland) return true;
+  if (store.Vcodid(compliancePosition, "EPC-TYPE") == kEpcScotland) return true;
+  if (store.Vcodid(compliancePosition, "S63-TYPE") == kS63ActionPlan) return true;
+  return store.Vcodid(compliancePosition, "GD-TYPE") == kGreenDeal &&
+         store.Vcodid(generalPosition, "B-COUNTRY") == kInScotland;
+}
+
+double PowerFactorSaving(const PROJECTTables& tables, const BOC& store, int generalPosition) {
+  return tables.Value("tPOWER_FACTOR", 1, store.Vcodid(generalPosition, "ELEC-POWER-FACTOR"));
+}
+
+Monthly ReadMonths(const BOC& store, int i, std::string_view K) {
+  const std::vector<double>& list = store.Value(i, K).numbers;
+  if (list.size() == 1) {
+    Monthly months;
+    months.fill(list.front());
+    return months;
+  }
+  return ReadMonthly(store, i, K);
+}
+
+Monthly ReadMonthsTimes(const BOC& store, int i, std::string_view K, double factor) {
+  Monthly months = ReadMonths(store, i, K);
+  for (double& v : months) v *= factor;
+  return months;
+}
+
+std::string ListText(const double* values, size_t count) {
+  std::string text = "{ ";
+  for (size_t k = 0; k < count; ++k) {
+    if (k > 0) text += ", ";
+    text += num2string(values[k], -1);
+  }
+  text += " }";
+  return text;
+}
+
+std::string WholeNumberText(double value) {
+  // Store positions and ratings stay far inside the range of a long long.
+  return std::to_string(static_cast<long long>(std::llround(value)));
+}
+
+}  // namespace totals
