@@ -12,6 +12,7 @@
 
 #include "core/auxiliar.h"
 #include "core/textfile.h"
+#include "load_support.h"
 
 namespace results_testing {
 
