@@ -63,15 +63,18 @@ stamp: build
 	@python3 tools/library_numbers.py $(LIBRARY_FILES)
 	@$(BUILD)/tolv-stamp --library data data/csv/tolv.csv $(LIBRARY_FILES)
 
-# Regenerates the generated library sections from their source tables under tools/ (weather first:
-# the other two read the general tables), then renumbers and stamps. `make test` checks each of
-# them byte for byte.
+# Regenerates the generated library sections from their source tables under tools/ (weather first,
+# then the system types: the later ones read the general tables, the guide tables the system-type
+# flags), then renumbers and stamps. `make test` checks each of them byte for byte.
 data: build
 	@python3 tools/weather/generate_weather.py
+	@python3 tools/library/system_type_tables.py
 	@python3 tools/library/compliance_guide_tables.py
+	@python3 tools/library/renewables_tables.py
 	@python3 tools/activity/make_activity_library.py
 	@python3 tools/library/envelope_tables.py
 	@python3 tools/lighting/lighting_tables.py
+	@python3 tools/library/zone_energy_tables.py
 	@$(MAKE) --no-print-directory stamp
 
 clean:

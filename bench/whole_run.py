@@ -2,16 +2,30 @@
 """Whole runs of the engine: command line, libraries, loading and calculating the actual
 building, the dispatch and the end of the run, timed from outside the process.
 
-Three buildings: the smallest input the definitions accept (the fixed cost of a run: the four
-libraries and the definition file), the shipped example, and a generated building of 200 zones
-(10 HVAC systems of 20 zones, each zone with four external walls carrying a window and thermal
-bridges, a roof and a floor). Each runs in a scratch folder through an ini file that points at
-the shipped library folder; the best and the median wall time of several runs are printed with
-the number of objects. With strace on the machine, one run of the largest building also lists
-every file that the run opens more than once for reading (there should be none).
+The buildings: the smallest input the definitions accept (the fixed cost of a run: the four
+libraries and the definition file), the two shipped examples, and generated buildings of 50,
+100, 200 and 400 zones. A generated zone holds every class a zone can hold: four external walls
+each with a window, window and wall thermal bridges, a door with its thermal bridge, a roof with
+a rooflight, a ground floor and an internal partition; it names a hot-water generator, and every
+other zone an activity object; the zones that carry a transpired solar collector's wall are
+supplied by it. Their systems take turns among radiators, variable air volume with heat
+recovery, and a refrigerant heat pump, ten zones each.
+
+Each building runs in a scratch folder through an ini file that points at the shipped library
+folder; the best and the median wall time of several runs are printed with the number of
+objects. Each generated building also runs with "/W", which loads and sets it up, writes its
+model back and stops: the difference between the two is what calculating the zones adds on top
+of loading. The figures per 100 zones are the slopes of the best times over the four sizes.
+Timed from outside, a millisecond is within the noise of a busy machine, so the generated
+buildings are also handed to bench/zone_driver_bench (built beside the engine), which loads each
+once and times, in-process, the whole-building calculation and the set-up run again on the
+loaded records.
+With strace on the machine, one run of the largest building also lists every file that the run
+opens more than once for reading (there should be none).
 
 usage: whole_run.py [BENCH_BUILD_DIR]     (default build-bench; `make bench` builds it)
 """
+import json
 import os
 import shutil
 import statistics
@@ -50,11 +64,35 @@ LIBRARY_OBJECTS = """"External wall" = CONSTRUCTION
    U-VALUE = 0.22
    CM = ( 110, 110 )
    ..
+"Partition" = CONSTRUCTION
+   TYPE = U_VALUE
+   U-VALUE = 1.7
+   CM = ( 45, 45 )
+   ..
+"Door construction" = CONSTRUCTION
+   TYPE = U_VALUE
+   U-VALUE = 1.8
+   CM = ( 10, 10 )
+   ..
 "Double glazing" = GLASS
    LIG-SOL-TRANS = 0.72
    TOT-SOL-TRANS = 0.42
    U-VALUE = 1.4
    U-VALUE-CORR = Vertical
+   ..
+"Rooflight glazing" = GLASS
+   LIG-SOL-TRANS = 0.6
+   TOT-SOL-TRANS = 0.45
+   U-VALUE = 1.8
+   U-VALUE-CORR = Horizontal
+   ..
+"Meeting use" = ACTIVITY
+   ACTIVITY = 3
+   ACTIVITY-NAME = "Meeting rooms"
+   ..
+"Wall collector" = SOLAR-COLLECTOR
+   TYPE-COLLECTOR = Transpired
+   AIR-FLOW-RATE-DES = 0.5
    ..
 "Gas water heater" = DHW-GENERATOR
    HEAT-GEN-TYPE = Stand-alone water heater
@@ -63,23 +101,56 @@ LIBRARY_OBJECTS = """"External wall" = CONSTRUCTION
    ..
 """
 
-SYSTEM = """"{name}" = HVAC-SYSTEM
+# The system types that the generated zones take turns on.
+SYSTEMS = [
+    """"{name}" = HVAC-SYSTEM
    TYPE = Central heating using water: radiators
    HEAT-SOURCE = LTHW boiler
    FUEL-TYPE = Natural Gas
    HEAT-SSEFF = 0.89
    HEAT-GEN-SEFF = 0.92
+   BH-HEAT-SOURCE = ( "Heat pump (electric): air source" )
+   BH-FUEL-TYPE = ( "Grid Supplied Electricity" )
+   BH-HEAT-SSEFF = ( 2.6 )
+   BH-HEAT-GEN-SEFF = ( 3.1 )
+   BH-LOAD = ( 0.3 )
    ..
-"""
+""",
+    """"{name}" = HVAC-SYSTEM
+   TYPE = Single-duct VAV
+   HEAT-SOURCE = LTHW boiler
+   FUEL-TYPE = Natural Gas
+   HEAT-SSEFF = 0.86
+   HEAT-GEN-SEFF = 0.93
+   COOL-SSEER = 3.6
+   HEAT-REC-SYSTEM = Plate heat exchanger
+   HEAT-REC-SEFF = 0.75
+   ..
+""",
+    """"{name}" = HVAC-SYSTEM
+   TYPE = Variable refrigerant flow
+   HEAT-SOURCE = Heat pump (electric): air source
+   FUEL-TYPE = Grid Supplied Electricity
+   HEAT-SSEFF = 3.2
+   HEAT-GEN-SEFF = 3.6
+   COOL-SSEER = 4.2
+   ..
+""",
+]
+ZONES_PER_SYSTEM = 10
 
 ZONE = """"{name}" = ZONE
    AREA = 100
    HEIGHT = 3
-   ACTIVITY = 2
+   {activity}
    DHW-GENERATOR = "Gas water heater"
-   Q-V-TYPE = Natural Supply
+   VENT-ZONE-HVAC = {ventilation}
+   F-CTRL-VENT-DEM = Dependent on number of occupants
    Q50-INF = 5
-   ..
+   LIGHT-CASE = CHOSEN
+   LAMP-BALLAST-EFF = 110
+   LIGHT-OUTPUT-RATIO = 0.85
+{collector}   ..
 """
 
 WALL = """"{name}" = WALL
@@ -90,7 +161,7 @@ WALL = """"{name}" = WALL
    AREA = 30
    LENGTH = 10
    PITCH = 90
-   ..
+{collector}   ..
 "{name} junctions" = WALL-TM-BRIDGE
    L = 10
    PSI = 0.06
@@ -106,29 +177,75 @@ WALL = """"{name}" = WALL
    ..
 """
 
-FLAT = """"{name}" = WALL
-   TYPE-ENV = {kind}
-   TYPE = {type}
-   CONSTRUCTION = "{construction}"
+DOOR = """"{name} door" = DOOR
+   TYPE = Personnel Doors
+   CONSTRUCTION = "Door construction"
+   AREA = 2.2
+   ..
+"{name} door surround" = DOOR-TM-BRIDGE
+   L = 6.4
+   PSI = 0.05
+   ..
+"""
+
+ROOF = """"{name} roof" = WALL
+   TYPE-ENV = Roof
+   TYPE = Exterior
+   CONSTRUCTION = "Flat roof"
    ORIENTATION = Horizontal
    AREA = 100
    PITCH = 0
    ..
+"{name} rooflight" = WINDOW
+   GLASS = "Rooflight glazing"
+   AREA = 4
+   FRAME-FACTOR = 0.25
+   ROOF-OPENING-TYPE = Rooflight
+   ..
+"{name} floor" = WALL
+   TYPE-ENV = Floor or Ceiling
+   TYPE = Underground
+   CONSTRUCTION = "Ground floor"
+   ORIENTATION = Horizontal
+   AREA = 100
+   LENGTH = 40
+   PITCH = 0
+   ..
+"{name} partition" = WALL
+   TYPE-ENV = Wall
+   TYPE = Conditioned
+   CONSTRUCTION = "Partition"
+   ORIENTATION = North
+   AREA = 30
+   LENGTH = 10
+   PITCH = 90
+   ..
 """
 
+# Every tenth zone carries the collector on its south wall and takes its air.
+COLLECTOR_EVERY = 10
 
-def generated_building(systems=10, zones_per_system=20):
+
+def generated_building(zones):
     parts = [PREAMBLE, LIBRARY_OBJECTS]
-    for s in range(1, systems + 1):
-        parts.append(SYSTEM.format(name=f"System {s}"))
-        for z in range(1, zones_per_system + 1):
-            zone = f"Zone {s}.{z}"
-            parts.append(ZONE.format(name=zone))
-            for orientation in ("South", "East", "North", "West"):
-                parts.append(WALL.format(name=f"{zone} {orientation}", orientation=orientation))
-            parts.append(FLAT.format(name=f"{zone} roof", kind="Roof", type="Exterior", construction="Flat roof"))
-            parts.append(FLAT.format(name=f"{zone} floor", kind="Floor or Ceiling", type="Underground",
-                                     construction="Ground floor"))
+    for z in range(zones):
+        if z % ZONES_PER_SYSTEM == 0:
+            s = z // ZONES_PER_SYSTEM
+            parts.append(SYSTEMS[s % len(SYSTEMS)].format(name=f"System {s + 1}"))
+        name = f"Zone {z + 1}"
+        collector = z % COLLECTOR_EVERY == 0
+        parts.append(ZONE.format(
+            name=name,
+            activity='ACTIVITY-REF = "Meeting use"' if z % 2 else "ACTIVITY = 2",
+            ventilation="HVAC" if (z // ZONES_PER_SYSTEM) % len(SYSTEMS) == 1 else "ZONE",
+            collector='   SC-SYSTEM = YES\n   SC = ( "Wall collector" )\n   SC-SUPPLY = ( 0.1 )\n' if collector else ""))
+        for orientation in ("South", "East", "North", "West"):
+            wall_collector = ('   SC-SYSTEM = YES\n   SC = "Wall collector"\n   SC-AREA = 15\n'
+                              if collector and orientation == "South" else "")
+            parts.append(WALL.format(name=f"{name} {orientation}", orientation=orientation, collector=wall_collector))
+            if orientation == "South":
+                parts.append(DOOR.format(name=f"{name} {orientation}"))
+        parts.append(ROOF.format(name=name))
     return "".join(parts)
 
 
@@ -147,13 +264,39 @@ def prepare(folder, name, text):
     return ini
 
 
-def run_once(binary, ini):
+def run_once(binary, ini, option="/I"):
+    """Wall time of one run. "/W" loads and sets up, writes the model and stops with status 1."""
+    if option == "/W":
+        folder = os.path.dirname(ini)
+        with open(ini) as f:
+            input_path = f.read().splitlines()[1]
+        for entry in ("csv", "VARNLib", "secrets"):
+            link = os.path.join(folder, entry)
+            if not os.path.exists(link):
+                os.symlink(os.path.join(DATA, entry), link)
+        args, cwd, expected = [binary, "/W", os.path.basename(input_path)], folder, 1
+    else:
+        args, cwd, expected = [binary, "/I", ini], None, 0
     start = time.perf_counter()
-    result = subprocess.run([binary, "/I", ini], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    result = subprocess.run(args, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     elapsed = time.perf_counter() - start
-    if result.returncode != 0:
+    if result.returncode != expected:
         raise RuntimeError(f"{ini}: exit status {result.returncode}: {result.stderr.decode(errors='replace')}")
     return elapsed
+
+
+def timed(binary, ini, option="/I"):
+    run_once(binary, ini, option)  # warm the page cache
+    times = [run_once(binary, ini, option) for _ in range(RUNS)]
+    return min(times), statistics.median(times)
+
+
+def slope(points):
+    """Least-squares slope of (x, y) points."""
+    n = len(points)
+    mx = sum(x for x, _ in points) / n
+    my = sum(y for _, y in points) / n
+    return sum((x - mx) * (y - my) for x, y in points) / sum((x - mx) ** 2 for x, _ in points)
 
 
 def files_read_twice(binary, ini, folder):
@@ -176,30 +319,65 @@ def files_read_twice(binary, ini, folder):
     return {path: n for path, n in counts.items() if n > 1}
 
 
+def in_process(build, inputs):
+    """Times of the in-process driver benchmark on the generated buildings, per 100 zones."""
+    binary = os.path.join(build, "bench", "zone_driver_bench")
+    if not os.path.exists(binary):
+        print(f"{binary} not found: in-process figures not measured")
+        return
+    result = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.3"] +
+                            [f"--building={path}" for path in inputs],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
+    runs = json.loads(result.stdout)["benchmarks"]
+    print(f"{'in-process':<22} {'zones':>6} {'cpu ms':>9} {'ms per 100 zones':>17}")
+    for kind in ("Calc", "SetUpAgain"):
+        points = []
+        for run in runs:
+            if not run["name"].startswith(kind + "/"):
+                continue
+            zones, ms = run["zones"], run["cpu_time"]  # reported in milliseconds
+            points.append((zones, ms))
+            print(f"{run['name']:<22} {zones:>6.0f} {ms:>9.3f} {ms * 100 / zones:>17.3f}")
+        if len(points) > 1:
+            print(f"{kind}: {slope(points) * 100:.3f} ms per 100 zones (slope over the sizes)")
+
+
 def main(argv):
     build = argv[1] if len(argv) > 1 else "build-bench"
-    binary = os.path.join(build, "tolv")
+    binary = os.path.abspath(os.path.join(build, "tolv"))
     if not os.path.exists(binary):
         print(f"{binary} not found: run make bench first", file=sys.stderr)
         return 2
-    with open(os.path.join(ROOT, "examples", "office.inp")) as f:
-        example = f.read()
-    buildings = [
-        ("smallest input", "minimal.inp", PREAMBLE),
-        ("example office", "office.inp", example),
-        ("200 zones", "zones200.inp", generated_building()),
-    ]
+    fixed = [("smallest input", "minimal.inp", PREAMBLE)]
+    for example in ("office.inp", "mixed.inp"):
+        with open(os.path.join(ROOT, "examples", example)) as f:
+            fixed.append((f"example {example[:-4]}", example, f.read()))
+    sizes = (50, 100, 200, 400)
     with tempfile.TemporaryDirectory() as scratch:
-        print(f"{'building':<16} {'objects':>8} {'best ms':>9} {'median ms':>10}")
+        print(f"{'building':<16} {'objects':>8} {'best ms':>9} {'median ms':>10} {'set-up ms':>10}")
         last = None
-        for label, name, text in buildings:
+        for label, name, text in fixed:
             folder = os.path.join(scratch, name.replace(".inp", ""))
             ini = prepare(folder, name, text)
-            run_once(binary, ini)  # warm the page cache
-            times = [run_once(binary, ini) for _ in range(RUNS)]
-            print(f"{label:<16} {object_count(text):>8} {min(times) * 1000:>9.1f} "
-                  f"{statistics.median(times) * 1000:>10.1f}")
+            best, median = timed(binary, ini)
+            print(f"{label:<16} {object_count(text):>8} {best * 1000:>9.1f} {median * 1000:>10.1f}")
+        whole, setup = [], []
+        for zones in sizes:
+            name = f"zones{zones}.inp"
+            text = generated_building(zones)
+            folder = os.path.join(scratch, name.replace(".inp", ""))
+            ini = prepare(folder, name, text)
+            best, median = timed(binary, ini)
+            setup_best, _ = timed(binary, ini, "/W")
+            whole.append((zones, best * 1000))
+            setup.append((zones, setup_best * 1000))
+            print(f"{f'{zones} zones':<16} {object_count(text):>8} {best * 1000:>9.1f} {median * 1000:>10.1f} "
+                  f"{setup_best * 1000:>10.1f}")
             last = (ini, folder)
+        run_slope, setup_slope = slope(whole) * 100, slope(setup) * 100
+        print(f"per 100 zones: whole run {run_slope:.2f} ms, loading and set-up (/W) {setup_slope:.2f} ms, "
+              f"calculating the zones on top of loading {run_slope - setup_slope:.2f} ms")
+        in_process(build, [os.path.join(scratch, f"zones{zones}", f"zones{zones}.inp") for zones in sizes])
         twice = files_read_twice(binary, *last)
         if twice is None:
             print("strace not found: files read twice not checked")

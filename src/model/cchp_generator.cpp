@@ -1,7 +1,110 @@
-// Combined heat and power generator set-up and calculation.
+// Combined heat and power generator: set-up, calculation and its services guide value.
 #include "model/cchp_generator.h"
 
-// Not built yet: no monthly lists are zeroed, no "CHP-POS" is recorded and no fuel or
-// displaced electricity is calculated.
-void CHP_GENERATOR::Init(BOC&) {}
-void CHP_GENERATOR::Calc(PROJECTDefaults&, PROJECTTables&, BOC&, PROJECTTables&) {}
+#include <string>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "library/PROJECTLibraryTab.h"
+#include "model/monthly_values.h"
+#include "model/onsite_generation.h"
+
+namespace {
+
+// "BR-TYPE" codes of the regulations whose compliance documents carry services guide values:
+// England, Wales, Scotland and Jersey.
+bool CarriesGuideValues(const BOC& store, int compliancePosition) {
+  if (compliancePosition < 0) return false;
+  const int brType = store.Vcodid(compliancePosition, "BR-TYPE");
+  return brType == 2 || brType == 7 || brType == 3 || brType == kJerseyRegulations;
+}
+
+// The guide has no value for this generator.
+constexpr double kGuideNotApplicable = -1111.0;
+
+// The three lists of fuel burnt for the heat that the generator supplies (kWh).
+struct FuelBurnt {
+  Monthly heating;  // space heating
+  Monthly cooling;  // heat that drives absorption cooling
+  Monthly water;    // hot water
+};
+
+FuelBurnt ReadFuelBurnt(const BOC& store, int position) {
+  return {ReadMonthly(store, position, "KWH-HEAT-M"), ReadMonthly(store, position, "KWH-HEATCOOL-M"),
+          ReadMonthly(store, position, "KWH-DHW-M")};
+}
+
+}  // namespace
+
+void CHP_GENERATOR::Init(BOC& store) {
+  const std::string zeros = MonthlyText(Monthly{});
+  for (const char* list : {"Q-DEM-HEAT-M", "Q-DEM-HEATCOOL-M", "Q-DEM-DHW-M", "KWH-HEAT-M", "KWH-HEATCOOL-M",
+                           "KWH-DHW-M"}) {
+    store.ModKey(position, list, zeros);
+  }
+  // The loader makes a generator only after a general object, where the systems find it.
+  if (generalPosition >= 0) store.ModKey(generalPosition, "CHP-POS", std::to_string(position));
+}
+
+void CHP_GENERATOR::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables) {
+  fKG_CO2_PROD(defaults, tables, store);
+  fDISP(defaults, tables, store);
+  fKG_CO2_DISP(defaults, tables, store);
+  if (generalPosition >= 0 && store.Vcod(generalPosition, "ACT-NOT") == "ACT" &&
+      CarriesGuideValues(store, compliancePosition)) {
+    fCOMP_GUIDE_NO(defaults, tables, store, hvgTables);
+  }
+}
+
+void CHP_GENERATOR::fKG_CO2_PROD(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
+  const FuelBurnt fuel = ReadFuelBurnt(store, position);
+  const char* factors = UnderJerseyRules(store, compliancePosition) ? "tKGCO2_JER" : "tKGCO2_2019";
+  const double f = tables.Value(factors, 1, store.Vcodid(position, "FUEL-TYPE"));
+  Monthly co2{};
+  double year = 0.0, heating = 0.0, cooling = 0.0, water = 0.0;
+  for (int m = 0; m < 12; ++m) {
+    co2[m] = f * (fuel.heating[m] + fuel.cooling[m] + fuel.water[m]);
+    year += co2[m];
+    heating += f * fuel.heating[m];
+    cooling += f * fuel.cooling[m];
+    water += f * fuel.water[m];
+  }
+  WriteMonthly(store, position, "KG-CO2-M", co2);
+  store.ModKey(position, "KG-CO2", num2string(year, -1));
+  store.ModKey(position, "KG-CO2-HEAT", num2string(heating, -1));
+  store.ModKey(position, "KG-CO2-COOL", num2string(cooling, -1));
+  store.ModKey(position, "KG-CO2-DHW", num2string(water, -1));
+}
+
+void CHP_GENERATOR::fDISP(PROJECTDefaults&, PROJECTTables&, BOC& store) {
+  const FuelBurnt fuel = ReadFuelBurnt(store, position);
+  const double heatToPower = store.Vnum(position, "HEAT-POWER-RATIO");
+  const double heatEfficiency = store.Vnum(position, "HEAT-SEER");
+  Monthly electricity{};
+  double year = 0.0;
+  for (int m = 0; m < 12; ++m) {
+    // Fuel times the heat efficiency is the heat supplied; over the heat-to-power ratio, the
+    // electricity generated with it.
+    electricity[m] = Quotient(heatEfficiency * (fuel.water[m] + fuel.heating[m] + fuel.cooling[m]), heatToPower);
+    year += electricity[m];
+  }
+  WriteMonthly(store, position, "KWH-DISP-M", electricity);
+  store.ModKey(position, "KWH-DISP", num2string(year, -1));
+}
+
+void CHP_GENERATOR::fKG_CO2_DISP(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
+  // The monthly electricity as stored, six significant digits.
+  const Monthly electricity = ReadMonthly(store, position, "KWH-DISP-M");
+  WriteDisplacedValue(store, position,
+                      ValueDisplacedElectricity(tables, store, compliancePosition, electricity,
+                                                DisplacedBy::kOtherGeneration));
+}
+
+void CHP_GENERATOR::fCOMP_GUIDE_NO(PROJECTDefaults&, PROJECTTables&, BOC& store, PROJECTTables& hvgTables) {
+  const bool supplies = store.Vnum(position, "BUILD-CHP-SHEAT") > 0 || store.Vnum(position, "BUILD-CHP-DHEAT") > 0;
+  double guide = kGuideNotApplicable;
+  if (supplies) {
+    guide = hvgTables.Value(UnderJerseyRules(store, compliancePosition) ? "tJER_COMPGUIDE_CHP" : "tCOMPGUIDE_CHP", 1, 1);
+  }
+  store.ModKey(position, "HVACGUIDE-CHP", num2string(guide, -1));
+}

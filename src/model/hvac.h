@@ -30,6 +30,10 @@ struct HVAC : VARNObject, EnergyByFuelBlock {
   // Notes on the general object whether the system burns natural gas.
   void Init_fuel(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTDefaults& generatorDefaults,
                  PROJECTTables& hvgTables);
+  // The bivalent heat-source lists of an actual system: the input's secondary sources checked,
+  // district heating taken out, the primary source appended with the remaining load, and the
+  // system's seasonal efficiencies weighted by load. Run by Init while bivalent_pending is set.
+  void NormaliseBivalentLists(BOC& store);
 
   // ---- Calculation driver ----
   // Ventilation set-up of every zone served, the system's gradient and area, every zone's
@@ -61,3 +65,7 @@ struct HVAC : VARNObject, EnergyByFuelBlock {
 // True when the zone takes part in its system's "AREA" and end-use totals: every zone but the
 // shell-assumed zones of a shell-and-core compliance run without certificate or green deal.
 bool IsCountedZone(const BOC& store, int compliancePosition, int zonePosition);
+
+// True in a building that carries services compliance-guide values: the actual building (the
+// potentially-managed one included) of a compliance run for England, Wales, Scotland or Jersey.
+bool CarriesGuideValues(const BOC& store, int generalPosition, int compliancePosition);

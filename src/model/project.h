@@ -99,6 +99,14 @@ class PROJECT : public VARNObject {
   void Init(const std::string& definitionPath, const std::string& inputPath, PROJECTDefaults& defaults,
             PROJECTTables& tables, PROJECTTables& activityDb, PROJECTTables& hvgTables, std::string coolMode);
 
+  // Sets up the loaded building again on the records it already has, from its current keyword
+  // values, as a re-run of the actual building needs: hot-water generators, combined heat and
+  // power generators, activities, each HVAC system followed by its zones with their walls and
+  // windows, the general and compliance objects, then the fuels as at loading. Records keep
+  // what a first set-up does once (the normalised bivalent lists).
+  void SetUpAgain(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& activityDb,
+                  PROJECTTables& hvgTables);
+
   // Calculates the loaded building in its fixed order.
   void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables);
   // "NET-AREA" of every wall reached through the HVAC systems.

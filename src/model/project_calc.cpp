@@ -49,8 +49,10 @@ void PROJECT::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTabl
   for (GLASS& glazing : glazings) glazing.Calc(defaults, tables, store);
   for (COLD_GENERATOR& generator : coldGenerators) generator.Calc(defaults, tables, store);
 
-  // Net wall areas before the collector links, which read them.
+  // Net wall areas before the collector links, which read them. Every calculation links the
+  // collectors afresh, so a second calculation of the same store adds no link twice.
   f_WALL_netarea(defaults, tables);
+  for (SOLAR_COLLECTOR& collector : solarCollectors) collector.ResetLinks(store);
   fSC_WALL_connection(defaults, tables);
   fSC_ZONE_connection(defaults, tables);
   // Collector gains before the zones, whose heat balance reads them.

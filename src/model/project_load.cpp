@@ -354,6 +354,20 @@ void BuildingLoader::RequireGoverningObjects(int at) const {
   }
 }
 
+// Fuels: only systems that serve a zone, and only hot-water generators that a zone named
+// during its set-up, say whether the building burns natural gas.
+void SetUpFuels(PROJECT& p, PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables) {
+  BOC& store = p.inputStore;
+  for (HVAC& hvac : p.hvacs) {
+    if (!hvac.zones.empty()) hvac.Init_fuel(defaults, tables, store, defaults, hvgTables);
+  }
+  for (DHW_GENERATOR& generator : p.dhwGenerators) {
+    if (store.Vcod(generator.position, "ACTIVATED") == "YES") {
+      generator.Init_fuel(defaults, tables, store, defaults, hvgTables);
+    }
+  }
+}
+
 }  // namespace
 
 void PROJECT::Init(const std::string& definitionPath, const std::string& inputPath, PROJECTDefaults& defaults,
@@ -399,16 +413,7 @@ void PROJECT::Init(const std::string& definitionPath, const std::string& inputPa
   if (inputStore.Vcodid(compliancePos, "EPC-TYPE") != kNoCertificate) Create_RecProject();
   SendLog(" OK\n");
 
-  // Fuels: only systems that serve a zone, and only hot-water generators that a zone named
-  // during its set-up, say whether the building burns natural gas.
-  for (HVAC& hvac : hvacs) {
-    if (!hvac.zones.empty()) hvac.Init_fuel(defaults, tables, inputStore, defaults, hvgTables);
-  }
-  for (DHW_GENERATOR& generator : dhwGenerators) {
-    if (inputStore.Vcod(generator.position, "ACTIVATED") == "YES") {
-      generator.Init_fuel(defaults, tables, inputStore, defaults, hvgTables);
-    }
-  }
+  SetUpFuels(*this, defaults, tables, hvgTables);
 
   // "/W": the set-up store goes back out as an input file, and the run ends there.
   if (writeModel) {
@@ -420,4 +425,31 @@ void PROJECT::Init(const std::string& definitionPath, const std::string& inputPa
 void PROJECT::Init(const std::string& definitionPath, const std::string& inputPath, PROJECTDefaults& defaults,
                    PROJECTTables& tables, PROJECTTables& activityDb, PROJECTTables& hvgTables, std::string coolMode) {
   Init(definitionPath, inputPath, defaults, tables, activityDb, hvgTables, std::move(coolMode), std::string());
+}
+
+void PROJECT::SetUpAgain(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& activityDb,
+                         PROJECTTables& hvgTables) {
+  if (generals.empty() || compliances.empty()) {
+    StopRun("\nERROR: The building has no GENERAL or no COMPLIANCE object: it cannot be set up again\n");
+  }
+  BOC& store = inputStore;
+  for (DHW_GENERATOR& generator : dhwGenerators) generator.Init(defaults, tables, store);
+  // Its monthly lists start again from zero, ready for this calculation's heat.
+  for (CHP_GENERATOR& generator : chpGenerators) generator.Init(store);
+  for (ACTIVITY& activity : activities) activity.Init(defaults, tables, activityDb, store);
+  // In the order of loading: each system before the zones that follow it, each zone before its
+  // walls, each wall before its windows.
+  for (HVAC& hvac : hvacs) {
+    hvac.Init(defaults, tables, store, defaults, hvgTables);
+    for (ZONE& zone : hvac.zones) {
+      zone.Init(defaults, tables, activityDb, store);
+      for (WALL& wall : zone.walls) {
+        wall.Init(defaults, tables, store);
+        for (WINDOW& window : wall.windows) window.Init(defaults, tables, store);
+      }
+    }
+  }
+  generals.front().Init(defaults, tables, store);
+  compliances.front().Init(tables, store);
+  SetUpFuels(*this, defaults, tables, hvgTables);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "model/energy_by_fuel.h"
@@ -13,6 +14,7 @@
 class BOC;
 class PROJECTDefaults;
 class PROJECTTables;
+struct Co2Factors;
 
 inline constexpr int kMonths = 12;
 using MonthlyValues = std::array<double, kMonths>;
@@ -48,6 +50,8 @@ struct ZONE : SPACE, EnergyByFuelBlock {
   // ---- Set-up and the monthly calculation driver ----
   // Sets up the zone from its current keyword values before it joins its HVAC system.
   void Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& activityDb, BOC& store);
+  // Puts the lighting working values back to the state in which each calculation starts.
+  void ResetLightingWorkingValues();
   // Writes the zone's 41 activity values: copied from the activity object that "ACTIVITY-REF"
   // names, else filled from the activity database by the zone's "ACTIVITY" number. A zone with
   // neither stops the run.
@@ -90,14 +94,30 @@ struct ZONE : SPACE, EnergyByFuelBlock {
   void fQ_PRIM_LI(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 
   // ---- Hot water, pumps and auxiliary energy ----
+  // "Q-DHW" and "DHW-DIST-LOSS": the month's hot-water heat and its pipe loss, MJ.
   void fQ_DHW(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // "KWH-PUMP-AUX-M": the pump energy of each month, kWh per m2.
   void fQ_AUX(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // Fan power terms and the zone's auxiliary energy (fans, pumps and further fans); runs after
+  // the zone's delivered heating of the same calculation.
   void fAUX_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 
   // ---- Delivered heating and cooling, energy by fuel and CO2 ----
+  // Room demand less the combined heat and power share, over the seasonal efficiency (ratio).
+  // A zone that needs a positive efficiency and has none stops the run.
   void fQ_PRIM_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void fQ_PRIM_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The comparison building's heating seasonal efficiency of one heat source, returned as the
+  // source's load share over that efficiency (0 for an efficiency of 0): before 2021 and under
+  // the 2021 rules (with the modular-building flag).
+  double fHSSeff(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& heatSource,
+                 const std::string& fuel, double load, int hvacType, int generalPos, int zonePos);
+  double fHSSeff2021(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& heatSource,
+                     const std::string& fuel, double load, int hvacType, int generalPos, int zonePos, bool modular);
+  // The zone's energy by month and fuel (heating, cooling, lighting, auxiliary) with its CO2;
+  // the second form takes the building's CO2 factors read once for all zones of a system.
   void fFUEL_TYPE_CO2(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void fFUEL_TYPE_CO2(PROJECTTables& tables, BOC& store, const Co2Factors& factors);
 
   // ---- Zone checks ----
   // Services compliance-guide values of the actual building's zone.

@@ -9,6 +9,8 @@
 #include "core/boc.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
+#include "model/calc_trace.h"
+#include "model/hvac.h"
 #include "model/zone.h"
 
 namespace {
@@ -18,6 +20,9 @@ constexpr double kDegreeToRadian = 0.0174532925;
 
 // Notional cases above this one belong to the current rule sets.
 constexpr int kLastOlderNotionalCase = 8;
+
+// "INTERMIT-CALC" code of the general object that runs the intermittency corrections.
+constexpr int kIntermittentCalculation = 2;
 
 struct EnvelopeSums {
   double exposed = 0.0;
@@ -56,17 +61,21 @@ bool IsActualBuilding(const BOC& store, int generalPosition) {
   return store.Vcod(generalPosition, "ACT-NOT") == "ACT";
 }
 
-// Compliance runs whose actual building carries services-guide values.
-bool IsGuideRun(const BOC& store, int compliancePosition) {
-  const int br = store.Vcodid(compliancePosition, "BR-TYPE");
-  return br == 2 || br == 7 || br == 3 || br == 6;
-}
-
 }  // namespace
 
 void ZONE::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables) {
-  for (WALL& wall : walls) wall.Calc(defaults, tables, store);
+  using Step = void (ZONE::*)(PROJECTDefaults&, PROJECTTables&, BOC&);
+  auto run = [&](const char* name, Step step) {
+    calc_trace::Step(name, position);
+    (this->*step)(defaults, tables, store);
+  };
 
+  for (WALL& wall : walls) {
+    calc_trace::Step("WALL::Calc", wall.position);
+    wall.Calc(defaults, tables, store);
+  }
+
+  // The sums read the walls' areas as their calculation left them.
   const double area = store.Vnum(position, "AREA");
   const EnvelopeSums sums = SumEnvelope(store, walls);
   store.ModKey(position, "AREA-SUR-EXT", num2string(sums.exposed, -1));
@@ -90,41 +99,50 @@ void ZONE::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PR
 
   // One thermal-bridge method, by the building's role and the zone's notional case.
   if (actual) {
-    fH_TR_TM_2013(defaults, tables, store);
+    run("SPACE::fH_TR_TM_2013", &ZONE::fH_TR_TM_2013);
   } else if (store.Vcodid(compliancePosition, "S63-TYPE") == 2 && store.Vcodid(compliancePosition, "S63-STAGE") == 1) {
-    fH_TR_TM_NOT_S6(defaults, tables, store);
+    run("SPACE::fH_TR_TM_NOT_S6", &ZONE::fH_TR_TM_NOT_S6);
   } else if (store.Vint(position, "NOT-CASE") <= kLastOlderNotionalCase) {
-    fH_TR_TM_NOT(defaults, tables, store);
+    run("SPACE::fH_TR_TM_NOT", &ZONE::fH_TR_TM_NOT);
   } else {
-    fH_TR_TM_2013(defaults, tables, store);
+    run("SPACE::fH_TR_TM_2013", &ZONE::fH_TR_TM_2013);
   }
 
-  fH_TR(defaults, tables, store);
-  fCM(defaults, tables, store);
-  fH_VENT_HEAT(defaults, tables, store);
-  fTAU_HEAT(defaults, tables, store);
-  fHEAT_QUASI_CONTINUOUS(defaults, tables, store);
-  fH_VENT_COOL(defaults, tables, store);
-  fQ_TR_HEAT(defaults, tables, store);
-  fQ_TR_COOL(defaults, tables, store);
-  fQ_VENT_HEAT(defaults, tables, store);
-  fLIGHT_ENERGY(defaults, tables, store);
-  fQ_I(defaults, tables, store);
-  fQ_SUN(defaults, tables, store);
-  fQ_SC(defaults, tables, store);
-  fQ_VENT_COOL(defaults, tables, store);
-  fQ_AUX(defaults, tables, store);
-  fR_B_HEAT(defaults, tables, store);
-  fTAU_COOL(defaults, tables, store);
-  fR_B_COOL(defaults, tables, store);
-  fQ_GAIN_HEAT(defaults, tables, store);
-  fQ_GAIN_COOL(defaults, tables, store);
-  fQ_LOSS_COOL(defaults, tables, store);
-  fQ_DEM_HEAT_ROOM(defaults, tables, store);
-  if (store.Vcodid(generalPosition, "INTERMIT-CALC") == 2) fHEAT_INTERMITTANCE(defaults, tables, store);
-  fQ_DEM_COOL_ROOM(defaults, tables, store);
-  if (store.Vcodid(generalPosition, "INTERMIT-CALC") == 2) fCOOL_INTERMITTANCE(defaults, tables, store);
-  fQ_DHW(defaults, tables, store);
+  run("SPACE::fH_TR", &ZONE::fH_TR);
+  run("SPACE::fCM", &ZONE::fCM);
+  run("SPACE::fH_VENT_HEAT", &ZONE::fH_VENT_HEAT);
+  run("SPACE::fTAU_HEAT", &ZONE::fTAU_HEAT);
+  run("SPACE::fHEAT_QUASI_CONTINUOUS", &ZONE::fHEAT_QUASI_CONTINUOUS);
+  run("SPACE::fH_VENT_COOL", &ZONE::fH_VENT_COOL);
+  run("SPACE::fQ_TR_HEAT", &ZONE::fQ_TR_HEAT);
+  run("SPACE::fQ_TR_COOL", &ZONE::fQ_TR_COOL);
+  run("SPACE::fQ_VENT_HEAT", &ZONE::fQ_VENT_HEAT);
+  run("ZONE::fLIGHT_ENERGY", &ZONE::fLIGHT_ENERGY);
+  run("SPACE::fQ_I", &ZONE::fQ_I);
+  run("SPACE::fQ_SUN", &ZONE::fQ_SUN);
+  run("SPACE::fQ_SC", &ZONE::fQ_SC);
+  run("SPACE::fQ_VENT_COOL", &ZONE::fQ_VENT_COOL);
+  run("ZONE::fQ_AUX", &ZONE::fQ_AUX);
+  run("SPACE::fR_B_HEAT", &ZONE::fR_B_HEAT);
+  run("SPACE::fTAU_COOL", &ZONE::fTAU_COOL);
+  run("SPACE::fR_B_COOL", &ZONE::fR_B_COOL);
+  run("SPACE::fQ_GAIN_HEAT", &ZONE::fQ_GAIN_HEAT);
+  run("SPACE::fQ_GAIN_COOL", &ZONE::fQ_GAIN_COOL);
+  run("SPACE::fQ_LOSS_COOL", &ZONE::fQ_LOSS_COOL);
+  run("SPACE::fQ_DEM_HEAT_ROOM", &ZONE::fQ_DEM_HEAT_ROOM);
+  // Intermittent operation rewrites the room demand just written; the switch is read again
+  // before the cooling correction.
+  if (store.Vcodid(generalPosition, "INTERMIT-CALC") == kIntermittentCalculation) {
+    run("SPACE::fHEAT_INTERMITTANCE", &ZONE::fHEAT_INTERMITTANCE);
+  }
+  run("SPACE::fQ_DEM_COOL_ROOM", &ZONE::fQ_DEM_COOL_ROOM);
+  if (store.Vcodid(generalPosition, "INTERMIT-CALC") == kIntermittentCalculation) {
+    run("SPACE::fCOOL_INTERMITTANCE", &ZONE::fCOOL_INTERMITTANCE);
+  }
+  run("ZONE::fQ_DHW", &ZONE::fQ_DHW);
 
-  if (actual && IsGuideRun(store, compliancePosition)) fCOMP_GUIDE_NO(defaults, tables, store, hvgTables);
+  if (CarriesGuideValues(store, generalPosition, compliancePosition)) {
+    calc_trace::Step("ZONE::fCOMP_GUIDE_NO", position);
+    fCOMP_GUIDE_NO(defaults, tables, store, hvgTables);
+  }
 }

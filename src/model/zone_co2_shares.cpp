@@ -1,5 +1,17 @@
-// Zone CO2 shares for the improvement factor and the renewable benchmark.
+// Zone CO2 shares for the improvement factor and the renewable benchmark: the zone's annual CO2
+// weighted by the shares of its service strategy under its notional case.
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
 #include "model/zone.h"
 
-// Not built yet: writes nothing.
-void ZONE::fIFRBCO2(PROJECTDefaults&, PROJECTTables&, BOC&) {}
+void ZONE::fIFRBCO2(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
+  const int strategy = static_cast<int>(store.Vnum(position, "SERVICE-STRATEGY"));
+  const int notionalCase = store.Vint(position, "NOT-CASE");
+  const double improvement = tables.Value("tIF", strategy, notionalCase);
+  const double benchmark = tables.Value("tRB", strategy, notionalCase);
+  const double co2 = store.Vnum(position, "KG-CO2");
+  store.ModKey(position, "IFCO2", num2string(improvement * co2, -1));
+  store.ModKey(position, "RBCO2", num2string(benchmark * co2, -1));
+}

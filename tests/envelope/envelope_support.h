@@ -165,10 +165,11 @@ inline const std::string kConstructions =
     "\"Glazing\" = GLASS\n   LIG-SOL-TRANS = 0.7\n   TOT-SOL-TRANS = 0.5\n   U-VALUE = 1.6\n"
     "   U-VALUE-CORR = Vertical\n   ..\n";
 
-// A heating-only system (radiators) or one that cools (fan coils).
+// A heating-only system (radiators) or one that cools (fan coils, with the cooling efficiency
+// that the system's set-up requires of a cooling type).
 inline std::string System(bool cools = false) {
   return std::string("\"System\" = HVAC-SYSTEM\n   TYPE = ") +
-         (cools ? "Fan coil systems" : "Central heating using water: radiators") +
+         (cools ? "Fan coil systems\n   COOL-SSEER = 3.2" : "Central heating using water: radiators") +
          "\n   HEAT-SOURCE = LTHW boiler\n   FUEL-TYPE = Natural Gas\n   HEAT-SSEFF = 0.89\n"
          "   HEAT-GEN-SEFF = 0.92\n   ..\n";
 }

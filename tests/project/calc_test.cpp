@@ -48,7 +48,8 @@ TEST(Calculation, BuildingAreaAndCornerCountWithTheMultipliers) {
   };
   const Case cases[] = {
       {"no HVAC system: no area, and no zone to take corners", "2", {}, "0", ""},
-      {"system x2 serving a zone of 50 m2 x3, three storeys", "3", {{"2", {{"50", "3"}}}}, "300", "2"},
+      // A system's set-up makes its multiplier 1: identical systems are described by their zones.
+      {"system x2 serving a zone of 50 m2 x3, three storeys", "3", {{"2", {{"50", "3"}}}}, "150", "4"},
       {"two zones of one system, one storey", "1", {{"1", {{"60", "1"}, {"40", "1"}}}}, "100", "2"},
       {"two systems of one zone each", "1", {{"1", {{"10", "1"}}}, {"1", {{"30", "1"}}}}, "40", "2"},
       {"zone multipliers all 0: the corner factor falls back to 4", "1", {{"1", {{"60", "0"}, {"40", "0"}}}}, "0",

@@ -93,14 +93,18 @@ TEST(Loading, EnvelopeRecordsJoinTheLastParentOfTheirKind) {
   EXPECT_EQ(Heads(p.hvacs[0].zones[1].walls[0].windows), (Strings{"27 0 26 25 5 0 0 1"}));
 
   // Each object left out is named with the wall that could not take it; no line end follows
-  // a warning, so the load's " OK" ends the last one. Thirty-one objects make no dot.
+  // a warning, so the load's " OK" ends the last one. Thirty-one objects make no dot. The
+  // zones' set-up warns of each zone that names no hot-water generator.
   EXPECT_EQ(ObjectLine(log),
+            "\n\nWARNING: No/wrong HWS assigned to ZONE [Zone A1]\n"
             "\nWARNING: Attempt to add WINDOW-TM-BRIDGE Orphan reveal to non-external envelope External"
             "\nWARNING: Attempt to add WINDOW Basement window to non-external envelope Basement"
             "\nWARNING: Attempt to add WINDOW-TM-BRIDGE Basement window reveal to non-external envelope Basement"
             "\nWARNING: Attempt to add DOOR Basement door to non-external envelope Basement"
             "\nWARNING: Attempt to add DOOR-TM-BRIDGE Basement door frame to non-external envelope Basement"
-            "\nWARNING: Attempt to add WALL-TM-BRIDGE Partition junction to non-external envelope Partition");
+            "\nWARNING: Attempt to add WALL-TM-BRIDGE Partition junction to non-external envelope Partition"
+            "\n\nWARNING: No/wrong HWS assigned to ZONE [Zone A2]\n"
+            "\n\nWARNING: No/wrong HWS assigned to ZONE [Zone B1]\n");
 
   // Left-out objects stay in the store; no certificate, so nothing is added to it.
   EXPECT_EQ(l.Store().ObjectCount(), 31);

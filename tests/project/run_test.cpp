@@ -141,7 +141,10 @@ TEST(Run, WriteModelWritesTheStoreBackAndStops) {
             std::string::npos)
       << model;
   const std::string console = log.Console();
-  EXPECT_NE(console.find("Creating TOLV Objects... OK\n"), std::string::npos);
+  // The records were made (the zone's set-up warns that it names no hot-water generator).
+  const size_t made = console.find("Creating TOLV Objects...");
+  ASSERT_NE(made, std::string::npos);
+  EXPECT_NE(console.find(" OK\n", made), std::string::npos);
   EXPECT_EQ(console.find("Starting calculation"), std::string::npos);
   EXPECT_EQ(console.find("Done!"), std::string::npos);
 }

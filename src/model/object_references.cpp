@@ -1,0 +1,16 @@
+#include "model/object_references.h"
+
+#include <string>
+
+#include "core/boc.h"
+
+int ReferencedObject(const BOC& store, int i, std::string_view K, std::string_view className) {
+  const std::string name = store.Vref(i, K);
+  if (name.empty() || name == " ") return kNoObject;
+  // The store resolves a name it cannot find to position 0; the object there counts only when
+  // it really is the one named.
+  const int at = store.Vrefid(i, K);
+  if (at < 0 || at >= store.ObjectCount()) return kNoObject;
+  const BObject& object = store.Object(at);
+  return object.className == className && object.name == name ? at : kNoObject;
+}

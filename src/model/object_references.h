@@ -1,0 +1,14 @@
+// Which object a reference keyword names. A reference that was never given, or whose name
+// matches no object of the class it must name, names none: the answer is -1, so that store
+// position 0 stays an ordinary object like any other.
+#pragma once
+
+#include <string_view>
+
+class BOC;
+
+inline constexpr int kNoObject = -1;
+
+// The store position of the object of class `className` that the reference keyword K of
+// object i names, or kNoObject.
+int ReferencedObject(const BOC& store, int i, std::string_view K, std::string_view className);
