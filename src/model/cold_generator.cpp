@@ -1,4 +1,54 @@
-// A cooling generator contributes nothing of its own to the building calculation.
+// Cooling generator: no calculation of its own in a run, and the sizing operations that no step
+// calls.
 #include "model/cold_generator.h"
 
+#include <string>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+
 void COLD_GENERATOR::Calc(PROJECTDefaults&, PROJECTTables&, BOC&) {}
+void COLD_GENERATOR::Recommendation(PROJECTDefaults&, PROJECTTables&, BOC&) {}
+
+void COLD_GENERATOR::fAREA(PROJECTDefaults&, PROJECTTables&, BOC& store) {
+  double cooled = 0.0;
+  for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
+    const BObject& object = store.Object(i);
+    if (object.className != "ZONE" || !object.Holds("COLD-GENERATOR")) continue;
+    for (int named : store.Vlrefid(i, "COLD-GENERATOR")) {
+      if (named == position) cooled += store.Vnum(i, "AREA") * store.Vnum(i, "MULTIPLIER");
+    }
+  }
+  store.ModKey(position, "AREA-COOLED", num2string(cooled, -1));
+}
+
+void COLD_GENERATOR::fGEN_EFF(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
+  const int type = store.Vcodid(position, "TYPE");
+  double efficiency = 0.0;
+  switch (type) {
+    case 1:
+    case 4:
+    case 5: efficiency = tables.Value("T029", 1, type) * defaults.Value("D018"); break;
+    case 2: efficiency = tables.Value("T029", 1, 2) * tables.Value("T001", store.Vcodid(position, "DH-TYPE"), 1); break;
+    case 3: efficiency = tables.Value("T029", 1, 3); break;
+    default: return;  // no rule for the type: "GEN-EFF" keeps its value
+  }
+  store.ModKey(position, "GEN-EFF", num2string(efficiency, -1));
+}
+
+void COLD_GENERATOR::fGEN_CAP_NORM(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
+  const double cooled = store.Vnum(position, "AREA-COOLED");
+  if (cooled == 0) return;
+  const int type = store.Vcodid(position, "TYPE");
+  const bool given = store.Vtext(position, "GEN-COP") != " ";
+  const double cop = given ? store.Vnum(position, "GEN-COP") : defaults.Value(type == 5 ? "D045" : "D043");
+  store.ModKey(position, "GEN-COP", num2string(cop, -1));
+  const double capacity = store.Vnum(position, "GEN-CAP");
+  if (type == 1 || type == 5) {
+    store.ModKey(position, "GEN-CAP-NORM", num2string(capacity * cop / cooled, -1));
+  } else if (type >= 2 && type <= 4) {
+    store.ModKey(position, "GEN-CAP-NORM", num2string(capacity / cooled, -1));
+  }  // no rule for any other type: "GEN-CAP-NORM" keeps its value
+}

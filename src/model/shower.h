@@ -1,4 +1,6 @@
-// Model record of a shower type served by hot-water generators; its keywords are data.
+// Model record of a shower type served by hot-water generators. Its keywords ("TYPE",
+// "BATH-PRESENT", "WWHRS-FITTED", "HEAT-REC-SEFF", "PUMP-USED", "PUMP-POWER") are data that the
+// generators read; the shower itself calculates nothing.
 #pragma once
 
 #include "model/varnobject.h"
@@ -9,4 +11,6 @@ class PROJECTTables;
 
 struct SHOWER : VARNObject {
   void Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  void TEST() const { VARNObject::TEST(); }
 };

@@ -1,0 +1,155 @@
+// What lies between a hot-water generator and the taps: the hot-water store with its heat loss,
+// the secondary circulation loop with its loss and pump, and the distribution efficiency that
+// sums up every loss against the demand.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "core/runlog.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "model/dhw_common.h"
+#include "model/dhw_generator.h"
+#include "model/monthly_values.h"
+
+namespace {
+
+using dhw::kMJPerKWh;
+using dhw::kNotAvailable;
+using dhw::kNumberNotGiven;
+
+constexpr int kYes = 1;  // code 1 of "STORE-SYSTEM" and "SEC-CIRCULATION"
+constexpr double kMJPerWh = 0.0036;
+// January is divided by its own 31 days, whatever the calendar table holds.
+constexpr double kDaysOfJanuary = 31;
+
+void WarnAndWriteLog(const std::string& text) {
+  SendLog("\n" + text + "\n");
+  WriteLog();
+}
+
+}  // namespace
+
+void DHW_GENERATOR::fSTOR_LOSS(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
+  if (store.Vcodid(position, "STORE-SYSTEM") != kYes) {
+    store.ModKey(position, "STORE-VOL", "0");
+    store.ModKey(position, "STORE-LOSS", "0");
+    return;
+  }
+  const double area = store.Vnum(position, "AREA-SERVED");
+  double volume = store.Vnum(position, "STORE-VOL");
+  // Whether the user gave the store's loss is taken from the input, at the first calculation:
+  // the loss this step writes must not count as given when the building is calculated again.
+  if (!storeLossInputRead) {
+    storeLossGiven = store.Vnum(position, "STORE-LOSS") != kNumberNotGiven;
+    storeLossInputRead = true;
+  }
+  const bool lossGiven = storeLossGiven;
+  const double solarVolume = store.Vnum(position, "STORE-VOL-SES");
+  const double solarShare = defaults.Value("dSES_VOL_RATIO");
+
+  // A given store too small for the solar volume it holds grows to take it.
+  if (volume != kNumberNotGiven && solarVolume > volume) {
+    volume = dhw::WriteBack(store, position, "STORE-VOL", solarVolume / solarShare);
+    WarnAndWriteLog("WARNING: Storage for HW system " + store.Object(position).name +
+                    " was increased to accommodate the required solar storage for the connected SES.");
+  }
+
+  // The default store holds the largest mean daily demand of the year.
+  const Monthly demand = ReadMonthly(store, position, "Q-DEM-TOT");
+  double largestDaily = demand[0] / kDaysOfJanuary;
+  for (size_t m = 1; m < demand.size(); ++m) {
+    largestDaily = std::max(largestDaily, demand[m] / tables.Value("NJ", 1, static_cast<int>(m) + 1));
+  }
+  double defaultVolume = defaults.Value("DHW_3") * largestDaily;
+  if (solarVolume > defaultVolume) defaultVolume = solarVolume / solarShare;
+  store.ModKey(position, "STORE-VOL-DEFAULT", num2string(defaultVolume, -1));
+  if (volume == kNumberNotGiven && !lossGiven) volume = dhw::WriteBack(store, position, "STORE-VOL", defaultVolume);
+
+  const double defaultLoss =
+      defaultVolume == kNotAvailable
+          ? kNotAvailable
+          : dhw::StoreMonthlyLossKWh(defaults, area, defaults.Value("DHW_4"), defaultVolume) * kMJPerKWh;
+  store.ModKey(position, "STORE-LOSS-DEFAULT", num2string(defaultLoss, -1));
+
+  double factor = 0.0;
+  if (!lossGiven) {
+    double loss = kNotAvailable;
+    if (volume != kNotAvailable) {
+      factor = dhw::StoreLossFactor(defaults, store.Vcodid(position, "STORE-INSULAT-TYPE"),
+                                    store.Vnum(position, "STORE-INSULAT-THICK"));
+      loss = dhw::StoreMonthlyLossKWh(defaults, area, factor, volume) * kMJPerKWh;
+    }
+    store.ModKey(position, "STORE-LOSS", num2string(loss, -1));
+  } else {
+    // The factor behind a given loss, against the default store of the demand. Without demand
+    // or without floor area served there is no default store to judge the loss by: the factor
+    // is then 0 and no warning is given.
+    const double reference = std::pow(std::max(defaultVolume, 0.0), 2.0 / 3.0) *
+                             std::cbrt(defaults.Value("DHW_10") * area) * dhw::kDaysOfAverageMonth * kMJPerKWh;
+    factor = Quotient(store.Vnum(position, "STORE-LOSS"), reference);
+    if (reference != 0 && factor < defaults.Value("dMIN_DHW_LOSS")) {
+      WarnAndWriteLog("WARNING: Check the input monthly storage losses for HW system: " + store.Object(position).name +
+                      " as they would correspond to an unusual level of insulation or a very small HW store.");
+    }
+  }
+  store.ModKey(position, "STORE-LOSS-DAY", num2string(factor, -1));
+}
+
+void DHW_GENERATOR::fSEC_CIRC(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
+  if (store.Vcodid(position, "SEC-CIRCULATION") != kYes) {
+    store.ModKey(position, "SEC-LOOP-LENGTH", "0");
+    store.ModKey(position, "SEC-CIRC-LOSS/M", "0");
+    WriteMonthly(store, position, "SEC-CIRC-LOSS", Monthly{});
+    return;
+  }
+  double length = store.Vnum(position, "SEC-LOOP-LENGTH");
+  if (length == kNumberNotGiven) {
+    length = dhw::WriteBack(store, position, "SEC-LOOP-LENGTH",
+                            defaults.Value("DHW_5") * std::sqrt(store.Vnum(position, "AREA-SERVED")));
+  }
+  double lossPerMetre = store.Vnum(position, "SEC-CIRC-LOSS/M");
+  if (lossPerMetre == kNumberNotGiven) {
+    lossPerMetre = dhw::WriteBack(store, position, "SEC-CIRC-LOSS/M", defaults.Value("DHW_6"));
+  }
+  const Monthly hours = ReadMonthly(store, position, "HOURS");
+  Monthly loss{};
+  for (size_t m = 0; m < loss.size(); ++m) loss[m] = hours[m] * length * lossPerMetre * kMJPerWh;
+  WriteMonthly(store, position, "SEC-CIRC-LOSS", loss);
+}
+
+void DHW_GENERATOR::fDIST_EFF(PROJECTDefaults&, PROJECTTables&, BOC& store) {
+  const Monthly demand = ReadMonthly(store, position, "Q-DEM-TOT");
+  const Monthly distribution = ReadMonthly(store, position, "DIST-LOSS");
+  const double storeLoss = store.Vnum(position, "STORE-LOSS");
+  const Monthly circulation = ReadMonthly(store, position, "SEC-CIRC-LOSS");
+  Monthly efficiency{};
+  for (size_t m = 0; m < efficiency.size(); ++m) {
+    const double supplied = demand[m] + distribution[m] + storeLoss + circulation[m];
+    efficiency[m] = supplied == 0 || storeLoss == kNotAvailable ? kNotAvailable : demand[m] / supplied;
+  }
+  WriteMonthly(store, position, "DIST-EFF", efficiency);
+}
+
+void DHW_GENERATOR::fSEC_CIRC_PUMP(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
+  if (store.Vcodid(position, "SEC-CIRCULATION") != kYes) {
+    store.ModKey(position, "SEC-PUMP-POWER", "0");
+    WriteMonthly(store, position, "SEC-PUMP-ENERGY", Monthly{});
+    return;
+  }
+  double power = store.Vnum(position, "SEC-PUMP-POWER");
+  if (power == kNumberNotGiven) {
+    const double divisor = defaults.Value("DHW_9");
+    power = dhw::WriteBack(
+        store, position, "SEC-PUMP-POWER",
+        divisor == 0 ? kNotAvailable
+                     : (defaults.Value("DHW_7") * store.Vnum(position, "SEC-LOOP-LENGTH") + defaults.Value("DHW_8")) /
+                           divisor);
+  }
+  const Monthly hours = ReadMonthly(store, position, "HOURS");
+  Monthly energy{};
+  for (size_t m = 0; m < energy.size(); ++m) energy[m] = power == kNotAvailable ? kNotAvailable : power * hours[m];
+  WriteMonthly(store, position, "SEC-PUMP-ENERGY", energy);
+}
