@@ -37,13 +37,17 @@ FuelBurnt ReadFuelBurnt(const BOC& store, int position) {
 }  // namespace
 
 void CHP_GENERATOR::Init(BOC& store) {
+  ResetSupply(store);
+  // The loader makes a generator only after a general object, where the systems find it.
+  if (generalPosition >= 0) store.ModKey(generalPosition, "CHP-POS", std::to_string(position));
+}
+
+void CHP_GENERATOR::ResetSupply(BOC& store) {
   const std::string zeros = MonthlyText(Monthly{});
   for (const char* list : {"Q-DEM-HEAT-M", "Q-DEM-HEATCOOL-M", "Q-DEM-DHW-M", "KWH-HEAT-M", "KWH-HEATCOOL-M",
                            "KWH-DHW-M"}) {
     store.ModKey(position, list, zeros);
   }
-  // The loader makes a generator only after a general object, where the systems find it.
-  if (generalPosition >= 0) store.ModKey(generalPosition, "CHP-POS", std::to_string(position));
 }
 
 void CHP_GENERATOR::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables) {

@@ -15,6 +15,10 @@ struct CHP_GENERATOR : VARNObject {
   // Zeroes the six monthly lists and records the generator's store position as "CHP-POS" on its
   // general object, so that with several generators the last one set up is the one in use.
   void Init(BOC& store);
+  // Zeroes the six monthly lists into which the zones and hot-water generators add, so that
+  // every calculation of the building starts its sums afresh, also one that follows another
+  // calculation of the same store without a new set-up.
+  void ResetSupply(BOC& store);
   // The CO2 of the fuel burnt, the electricity generated and what it displaces, then, for the
   // actual building under a compliance check with services guide values, the guide value.
   void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables);

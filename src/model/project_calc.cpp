@@ -58,6 +58,9 @@ void PROJECT::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTabl
   // Collector gains before the zones, whose heat balance reads them.
   for (SOLAR_COLLECTOR& collector : solarCollectors) collector.Calc(defaults, tables, store);
 
+  // The zones and hot-water generators add the fuel of the heat a CHP unit supplies into its
+  // lists; each calculation sums from zero.
+  for (CHP_GENERATOR& generator : chpGenerators) generator.ResetSupply(store);
   for (HVAC& hvac : hvacs) hvac.Calc(defaults, tables, store, hvgTables);
   for (DHW_GENERATOR& generator : dhwGenerators) generator.Calc(defaults, tables, store, hvgTables);
   for (PVS& array : photovoltaics) array.Calc(defaults, tables, store);

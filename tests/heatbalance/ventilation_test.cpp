@@ -63,8 +63,12 @@ TEST(ZoneVentilation, HeatRecoveryComesFromTheSystemOnlyForActualZonesItVentilat
 
 TEST(ZoneVentilation, OutdoorAirSplitsIntoMechanicalAndNaturalSupply) {
   QuietLog log;
-  Fixture f(log, Building("", ZoneText("Mechanical", "   Q-V-TYPE = Mechanical\n") + ZoneText("Natural")));
+  // The set-up makes every zone that its system ventilates mechanical, so the natural zone
+  // ventilates itself; the mechanical one is a zonal supply.
+  Fixture f(log, Building("", ZoneText("Mechanical", "   VENT-ZONE-HVAC = ZONE\n   Q-V-TYPE = Mechanical\n") +
+                                  ZoneText("Natural", "   VENT-ZONE-HVAC = ZONE\n")));
   ASSERT_TRUE(f.Loaded());
+  ASSERT_EQ(f.Text(f.Zone(1).position, "Q-V-TYPE"), "Natural Supply");
   // Accumulated flows over the occupied hours; a month without occupied hours has no flow.
   Monthly hours = Constant(200), accumulated = Constant(300);
   hours[1] = 0;

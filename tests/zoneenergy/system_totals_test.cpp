@@ -1,4 +1,4 @@
-// The HVAC system's end-use totals and energy by fuel over a whole system calculation: hand
+// The HVAC system's end-use totals and energy by fuel: hand
 // figures of a small system, two identical zones against one zone of multiplier 2, the counted
 // zones of a shell-and-core building, a system without zones, and a second calculation.
 #include "zone_energy_support.h"
@@ -18,7 +18,8 @@ const char* const kRadiators = "Central heating using water: radiators";
 
 // A gas-boiler radiator system (seasonal efficiency 0.8, constant-speed heating pumps) serving
 // zones of 100 m2 naturally ventilated, each with 1000 MJ of heating demand, 360 MJ of lighting
-// and 720 MJ of equipment a month and 200 heating hours.
+// (1 kWh/m2) and 720 MJ of equipment a month (gains held as monthly accumulations, 1500 Wh/m2
+// sensible and 500 Wh/m2 latent: 2000 x 100 x 0.0036 MJ) and 200 heating hours.
 std::unique_ptr<Building> RadiatorSystem(const std::vector<std::string>& zoneLines, const std::string& compliance = "") {
   BuildingText text;
   text.compliance += compliance;
@@ -30,11 +31,38 @@ std::unique_ptr<Building> RadiatorSystem(const std::vector<std::string>& zoneLin
   for (const ZONE& zone : b->System().zones) {
     b->SetUpstream(zone, 1000);
     b->Set(zone.position, "SYS-HEAT-T-HOURS", Same(200));
+    b->Set(zone.position, "LIGHT-ENERGY", Same(1));
+    b->Set(zone.position, "ACT-DBS-ACU", "YES");
+    b->Set(zone.position, "EQUP-HG-SEN", Same(1500));
+    b->Set(zone.position, "EQUP-HG-LAT", Same(500));
   }
   return b;
 }
 
+// The whole system calculation: the zones' heat balance and lighting replace the hand-set demands.
 void Calculate(Building& b) { b.System().Calc(b.Defaults(), b.Tables(), b.Store(), b.GeneratorTables()); }
+
+// The system's served area, each zone's pump and hot-water step, then the end-use totals and the
+// fuel split, in the order of the system calculation: what the hand figures need, with the room
+// demands, lighting and equipment energy left as the test set them.
+void CalculateTotals(Building& b) {
+  HVAC& hvac = b.System();
+  PROJECTDefaults& d = b.Defaults();
+  PROJECTTables& t = b.Tables();
+  BOC& store = b.Store();
+  hvac.fK_GRAD(d, t, store);
+  hvac.fAREA(d, t, store);
+  for (ZONE& zone : hvac.zones) {
+    zone.fQ_AUX(d, t, store);
+    zone.fQ_DHW(d, t, store);
+  }
+  hvac.fQ_PRIM_HEAT(d, t, store);
+  hvac.fQ_PRIM_COOL(d, t, store);
+  hvac.fQ_AUX(d, t, store);
+  hvac.fQ_PRIM_EQUP(d, t, store);
+  hvac.fQ_PRIM_LI(d, t, store);
+  hvac.fFUEL_TYPE(d, t, store);
+}
 
 const char* const kSystemResults[] = {
     "Q-DEM-HEAT-M", "Q-DEM-HEAT", "Q-PRIM-HEAT-M", "Q-PRIM-HEAT", "KWH-HEAT-M", "KWH-HEAT", "Q-PRIM-HEAT-CHP-M",
@@ -48,7 +76,7 @@ TEST(SystemTotals, HandFiguresOfASmallSystem) {
   // lighting 100 kWh and equipment 200 kWh a zone.
   auto owned = RadiatorSystem({"", ""});
   Building& b = *owned;
-  Calculate(b);
+  CalculateTotals(b);
   const int s = b.System().position;
   EXPECT_EQ(b.Monthly(s, "Q-DEM-HEAT-M"), Same(2000));
   EXPECT_EQ(b.Number(s, "Q-DEM-HEAT"), 24000);
@@ -126,7 +154,7 @@ TEST(SystemTotals, ShellAssumedZonesCountInTheDemandsOnly) {
   const std::string shell = "   SHELL-AND-CORE = YES\n   BR-STAGE = As built\n";
   auto owned = RadiatorSystem({"", "   SHELL-ASSUMED = YES\n"}, shell);
   Building& b = *owned;
-  Calculate(b);
+  CalculateTotals(b);
   const int s = b.System().position;
   EXPECT_EQ(b.Number(s, "Q-DEM-HEAT"), 24000);
   EXPECT_EQ(b.Number(s, "Q-PRIM-HEAT"), 15000);
@@ -135,7 +163,7 @@ TEST(SystemTotals, ShellAssumedZonesCountInTheDemandsOnly) {
 
   auto ownedGreenDeal = RadiatorSystem({"", "   SHELL-ASSUMED = YES\n"}, shell + "   GD-TYPE = Green Deal\n");
   Building& greenDeal = *ownedGreenDeal;
-  Calculate(greenDeal);
+  CalculateTotals(greenDeal);
   EXPECT_EQ(greenDeal.Number(greenDeal.System().position, "Q-PRIM-HEAT"), 30000);
 }
 

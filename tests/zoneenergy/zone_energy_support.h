@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,23 @@ class Building {
     if (loaded_.stopped) ADD_FAILURE() << "the building did not load:\n" << log_.Console();
   }
 
+  // False when the load stopped (the constructor has then recorded the failure with the log).
+  bool Loaded() const { return !loaded_.stopped; }
+
   BOC& Store() { return loaded_.project->inputStore; }
   PROJECT& Project() { return *loaded_.project; }
-  HVAC& System(size_t i = 0) { return loaded_.project->hvacs.at(i); }
-  ZONE& ZoneOf(size_t system = 0, size_t zone = 0) { return System(system).zones.at(zone); }
+  // A system or zone that the building lacks (a load that stopped has none) fails the test with
+  // a message naming it rather than an unexplained range error.
+  HVAC& System(size_t i = 0) {
+    auto& systems = loaded_.project->hvacs;
+    if (i >= systems.size()) Missing("system " + std::to_string(i), systems.size());
+    return systems[i];
+  }
+  ZONE& ZoneOf(size_t system = 0, size_t zone = 0) {
+    auto& zones = System(system).zones;
+    if (zone >= zones.size()) Missing("zone " + std::to_string(zone) + " of system " + std::to_string(system), zones.size());
+    return zones[zone];
+  }
   const testing_support::QuietLog& Log() const { return log_; }
 
   PROJECTDefaults& Defaults() { return project_testing::Shipped().defaults; }
@@ -138,6 +152,13 @@ class Building {
   }
 
  private:
+  [[noreturn]] void Missing(const std::string& what, size_t count) const {
+    const std::string message = "the building has no " + what + " (it has " + std::to_string(count) + ")" +
+                                (loaded_.stopped ? "; its load stopped" : "");
+    ADD_FAILURE() << message;
+    throw std::out_of_range(message);
+  }
+
   testing_support::QuietLog log_;
   project_testing::Loaded loaded_;
 };
