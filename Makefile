@@ -37,17 +37,26 @@ test-asan: setup
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# The input reader under libFuzzer (clang, AddressSanitizer, UBSan) for FUZZ_SECONDS on a copy of
-# the input fixtures; a crash, leak or undefined behaviour fails the target. Findings and the
-# grown corpus stay in the build folder.
+# Two harnesses under libFuzzer (clang, AddressSanitizer, UBSan), sharing FUZZ_SECONDS: the
+# input reader on a copy of the input fixtures (a third of the time), and the whole building
+# (load with the shipped libraries, set-up, calculation, result files) on a copy of the example
+# and test buildings. A crash, leak, hang, undefined behaviour or a non-finite number in a result
+# file fails the target. Findings and the grown corpora stay in the build folder.
+FUZZ_READER_SECONDS = $(shell expr $(FUZZ_SECONDS) / 3)
+FUZZ_CALC_SECONDS   = $(shell expr $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 3)
 test-fuzz: setup
 	@CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLV_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ) -j $(JOBS) --target input_reader_fuzz
-	@rm -rf $(FUZZ)/corpus $(FUZZ)/findings && mkdir -p $(FUZZ)/corpus $(FUZZ)/findings
+	@cmake --build $(FUZZ) -j $(JOBS) --target input_reader_fuzz building_calc_fuzz
+	@rm -rf $(FUZZ)/corpus $(FUZZ)/findings $(FUZZ)/calc-corpus $(FUZZ)/calc-findings
+	@mkdir -p $(FUZZ)/corpus $(FUZZ)/findings $(FUZZ)/calc-corpus $(FUZZ)/calc-findings
 	@cp tests/fixtures/inputs/*.inp $(FUZZ)/corpus/
-	@$(FUZZ)/fuzz/input_reader_fuzz -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 -max_len=8192 \
+	@$(FUZZ)/fuzz/input_reader_fuzz -max_total_time=$(FUZZ_READER_SECONDS) -rss_limit_mb=2048 -max_len=8192 \
 	  -timeout=10 -dict=fuzz/input_reader.dict -artifact_prefix=$(FUZZ)/findings/ -print_final_stats=1 \
 	  $(FUZZ)/corpus
+	@cp examples/*.inp tests/fixtures/results/small.inp tests/fixtures/project/*.inp $(FUZZ)/calc-corpus/
+	@$(FUZZ)/fuzz/building_calc_fuzz -max_total_time=$(FUZZ_CALC_SECONDS) -rss_limit_mb=2048 -max_len=32768 \
+	  -timeout=20 -dict=fuzz/building_calc.dict -artifact_prefix=$(FUZZ)/calc-findings/ -print_final_stats=1 \
+	  $(FUZZ)/calc-corpus
 
 bench: setup
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTOLV_BENCH=ON >/dev/null

@@ -26,6 +26,8 @@ many output bytes as the run did; printed are the median wall times of both, the
 against its goal (2 for the smallest input and the examples, 3 for the generated buildings)
 and the peak resident memory of each (measured by io_floor --measure, so that no memory of
 this script's process is counted).
+The largest building is also handed to bench/results_write_bench, which times writing its four
+result files beside the floor of writing the same bytes with plain stdio.
 With strace on the machine, one run of the largest building also lists every file that the run
 opens more than once for reading (there should be none).
 
@@ -390,6 +392,21 @@ def in_process(build, inputs):
             print(f"{kind}: {slope(points) * 100:.3f} ms per 100 zones (slope over the sizes)")
 
 
+def results_writing(build, path):
+    """Writing the result files of a generated building against writing the same bytes."""
+    binary = os.path.join(build, "bench", "results_write_bench")
+    if not os.path.exists(binary):
+        print(f"{binary} not found: result-file writing not measured")
+        return
+    result = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.3", f"--building={path}"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
+    runs = {run["name"].split("/")[0]: run for run in json.loads(result.stdout)["benchmarks"]}
+    results, floor = runs["Results"], runs["Floor"]
+    print(f"result files of {results['zones']:.0f} zones ({results['bytes'] / 1e6:.2f} MB): "
+          f"writers {results['real_time']:.2f} ms, same bytes with stdio {floor['real_time']:.2f} ms, "
+          f"ratio {results['real_time'] / floor['real_time']:.2f} (budget 2)")
+
+
 def main(argv):
     build = argv[1] if len(argv) > 1 else "build-bench"
     binary = os.path.abspath(os.path.join(build, "tolv"))
@@ -431,6 +448,7 @@ def main(argv):
               f"calculating the zones on top of loading {run_slope - setup_slope:.2f} ms")
         in_process(build, [os.path.join(scratch, f"zones{zones}", f"zones{zones}.inp") for zones in sizes])
         beside_floor(build, goals)
+        results_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))
         twice = files_read_twice(binary, *last)
         if twice is None:
             print("strace not found: files read twice not checked")

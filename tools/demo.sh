@@ -17,6 +17,12 @@ printf '%s\n%s\n%s\n' "$root/data/" "$demo/office.inp" "$demo/" >"$demo/TOLV.ini
 
 "$build/tolv" /I "$demo/TOLV.ini"
 status=$?
-[ "$status" -eq 0 ] && exit 0
+if [ "$status" -eq 0 ]; then
+  echo "demo: result files of the example:"
+  for f in "$demo"/office.sim "$demo"/office_sim.csv "$demo"/office_sim.hws "$demo"/office_sim.ovh; do
+    [ -f "$f" ] && echo "  $f"
+  done
+  exit 0
+fi
 echo "demo: the engine ended with exit status $status; see $demo/TOLV.log" >&2
 exit "$status"

@@ -183,10 +183,45 @@ class PROJECT : public VARNObject {
   void fCALC_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);
   void fAPPLY_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);
 
-  // ---- Result files and reports of a calculated building, named from the input path -------
+  // ---- Result files ----------------------------------------------------------------------------
+  // The four plain-text result files of a calculated building, each named from the input path
+  // with its last four characters replaced: the banner, then the file's sections in their fixed
+  // order. A file that does not open, or a write or close that fails, stops the run.
   void Results1(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);     // ".sim"
+  // "_sim.csv"; the compliance check of a user's building is made against the comparison project.
+  void Results(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
   void Results_dhw(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_sim.hws"
   void Results_ovh(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_sim.ovh"
+
+  // The sections of the result files, each returning its whole text. Every section reads the
+  // store as the calculation left it; two also store building values for later steps.
+  // Exterior surfaces; stores "BUILDING-W/K" and "BUILDING-ALPHA" on the general object and
+  // "BUILDING-W/M2K" and "BUILDING-EXT-AREA" on the compliance object.
+  std::string Report_lv_d(PROJECTDefaults& defaults, PROJECTTables& tables);
+  std::string Report_ld_tm(PROJECTDefaults& defaults, PROJECTTables& tables);  // thermal bridges
+  std::string Report_ld_sc(PROJECTDefaults& defaults, PROJECTTables& tables);  // solar air collectors
+  std::string Report_ld_sg(PROJECTDefaults& defaults, PROJECTTables& tables);  // zone solar gains
+  std::string Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& tables);   // zone internal gains
+  std::string Report_ld_c(PROJECTDefaults& defaults, PROJECTTables& tables);   // zone cooling demand
+  std::string Report_ld_h(PROJECTDefaults& defaults, PROJECTTables& tables);   // zone heating demand
+  std::string Report_sv_ae(PROJECTDefaults& defaults, PROJECTTables& tables);  // fan auxiliary energy
+  std::string Report_HVAC_END_USES(PROJECTDefaults& defaults, PROJECTTables& tables);
+  std::string Report_HVAC_FUEL(PROJECTDefaults& defaults, PROJECTTables& tables);
+  std::string Report_END_USES(PROJECTDefaults& defaults, PROJECTTables& tables);  // building end uses
+  std::string Report_FUEL(PROJECTDefaults& defaults, PROJECTTables& tables);      // building energy by fuel
+  // Low and zero carbon generation; stores "KWH-PVS", "KWH-WIND", "KWH-CHP" and "KWH-SES" on the
+  // general object.
+  std::string Report_RENEWABLES(PROJECTDefaults& defaults, PROJECTTables& tables);
+  std::string Report_KGCO2_DISP(PROJECTDefaults& defaults, PROJECTTables& tables);  // displaced CO2
+  std::string Report_PEPS(PROJECTDefaults& defaults, PROJECTTables& tables);  // building energy per m2
+  std::string Report_BEPS(PROJECTDefaults& defaults, PROJECTTables& tables);  // system energy per m2
+  // The compliance check of a user's building against the comparison project.
+  std::string Report_BR_CHECK(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
+  std::string Report_dhw(PROJECTDefaults& defaults, PROJECTTables& tables);  // hot-water storage
+  std::string Report_ovh(PROJECTDefaults& defaults, PROJECTTables& tables);  // overheating risk
+  // ---- end of result files ------------------------------------------------------------------
+
+  // ---- Data reflection reports of a calculated building, named from the input path ----------
   void dataref_htm(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_dr.htm"
   void dataref_csv(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_dr.csv"
   void PDF_DataReflection(const std::string& inputPath, PROJECTDefaults& defaults,

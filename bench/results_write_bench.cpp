@@ -1,0 +1,163 @@
+// Writing the result files of calculated buildings, beside the floor of writing the same bytes.
+// The buildings are input files named on the command line,
+//     results_write_bench --building=zones400.inp [--building=...] [benchmark options]
+// which bench/whole_run.py generates and passes; without one the program says so and ends.
+// Each building is loaded and calculated once. "Results/<name>" runs the four writers (the
+// engineering report, the summary against the building itself, the hot-water and the
+// overheating reports) into a scratch folder; "Floor/<name>" writes the bytes those four files
+// hold on disk to the same paths with plain stdio and nothing else, which no writer can beat.
+// The ratio of the two is what building the sections, the number text and the line ends cost.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/runlog.h"
+#include "core/textfile.h"
+#include "model/project.h"
+
+namespace {
+
+struct Libraries {
+  PROJECTDefaults defaults;
+  PROJECTTables tables;
+  PROJECTTables activityDb;
+  PROJECTTables hvgTables;
+};
+
+Libraries& Shipped() {
+  static Libraries* libraries = [] {
+    auto* l = new Libraries;
+    const std::string data = TOLV_DATA_DIR;
+    l->defaults.Init(data + "/VARNLib/VARNlibraryDef.lib");
+    l->tables.Init(data + "/VARNLib/VARNlibraryTab.lib");
+    l->hvgTables.Init(data + "/VARNLib/VARNlibraryTabHVG.lib");
+    l->activityDb.Init(data + "/VARNLib/ACTlibraryTab.lib");
+    return l;
+  }();
+  return *libraries;
+}
+
+const std::filesystem::path& Scratch() {
+  static const std::filesystem::path folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolv-results-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::perror("mkdtemp");
+      std::exit(1);
+    }
+    return std::filesystem::path(pattern);
+  }();
+  return folder;
+}
+
+constexpr const char* kSuffixes[] = {".sim", "_sim.csv", "_sim.hws", "_sim.ovh"};
+
+struct Building {
+  std::string name;
+  std::unique_ptr<PROJECT> project = std::make_unique<PROJECT>();
+  std::string outputPath;  // the input name under the scratch folder, whose last four characters are replaced
+  double zones = 0;
+  std::vector<std::string> onDisk;  // the bytes of the four files, in suffix order
+};
+
+std::vector<Building>& Buildings() {
+  static std::vector<Building> buildings;
+  return buildings;
+}
+
+void WriteResults(Building& b) {
+  Libraries& l = Shipped();
+  PROJECT& p = *b.project;
+  p.Results1(b.outputPath, l.defaults, l.tables);
+  p.Results(b.outputPath, l.defaults, l.tables, p);
+  p.Results_dhw(b.outputPath, l.defaults, l.tables);
+  p.Results_ovh(b.outputPath, l.defaults, l.tables);
+}
+
+std::string ResultPath(const Building& b, const char* suffix) {
+  return b.outputPath.substr(0, b.outputPath.size() - 4) + suffix;
+}
+
+void Load(const std::string& path) {
+  Libraries& l = Shipped();
+  Building b;
+  b.name = std::filesystem::path(path).stem().string();
+  b.outputPath = (Scratch() / std::filesystem::path(path).filename()).string();
+  b.project->Init(std::string(TOLV_DATA_DIR) + "/csv/tolv.csv", path, l.defaults, l.tables, l.activityDb, l.hvgTables,
+                  "NORMAL");
+  b.project->Calc(l.defaults, l.tables, l.hvgTables);
+  for (const HVAC& hvac : b.project->hvacs) b.zones += static_cast<double>(hvac.zones.size());
+  WriteResults(b);
+  for (const char* suffix : kSuffixes) {
+    std::string bytes;
+    if (!ReadFileBytes(ResultPath(b, suffix), bytes)) {
+      std::cerr << "results_write_bench: " << ResultPath(b, suffix) << " was not written\n";
+      std::exit(1);
+    }
+    b.onDisk.push_back(std::move(bytes));
+  }
+  Buildings().push_back(std::move(b));
+}
+
+void Counters(benchmark::State& state, const Building& b) {
+  double bytes = 0;
+  for (const std::string& file : b.onDisk) bytes += static_cast<double>(file.size());
+  state.counters["zones"] = b.zones;
+  state.counters["bytes"] = bytes;
+}
+
+void Results(benchmark::State& state, Building* b) {
+  for (auto _ : state) WriteResults(*b);
+  Counters(state, *b);
+}
+
+void Floor(benchmark::State& state, Building* b) {
+  for (auto _ : state) {
+    for (size_t i = 0; i < b->onDisk.size(); ++i) {
+      std::FILE* f = std::fopen(ResultPath(*b, kSuffixes[i]).c_str(), "wb");
+      if (f == nullptr) std::abort();
+      std::fwrite(b->onDisk[i].data(), 1, b->onDisk[i].size(), f);
+      std::fclose(f);
+    }
+  }
+  Counters(state, *b);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> paths;
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.rfind("--building=", 0) == 0) paths.push_back(arg.substr(11));
+    else rest.push_back(argv[i]);
+  }
+  if (paths.empty()) {
+    std::cout << "results_write_bench: no --building=<input file> given (bench/whole_run.py passes its generated "
+                 "buildings)\n";
+    return 0;
+  }
+  setenv("TOLV_SECRETS", (std::string(TOLV_DATA_DIR) + "/secrets/tolv.keys").c_str(), 0);
+  SetLogConsole(nullptr);
+  SetFileLog((Scratch() / "TOLV.log").string());
+  for (const std::string& path : paths) Load(path);
+  for (Building& b : Buildings()) {
+    benchmark::RegisterBenchmark(("Results/" + b.name).c_str(), Results, &b)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Floor/" + b.name).c_str(), Floor, &b)->Unit(benchmark::kMillisecond);
+  }
+  int count = static_cast<int>(rest.size());
+  benchmark::Initialize(&count, rest.data());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::error_code ignored;
+  std::filesystem::remove_all(Scratch(), ignored);
+  return 0;
+}

@@ -1,0 +1,155 @@
+// Feeds arbitrary bytes to the engine as a building input file, with the shipped keyword
+// definitions and libraries: a load that succeeds goes on through the set-up and the whole
+// calculation and writes the building's four result files, so every calculation step meets
+// hostile values. Input errors and stops on faulty values end in a RunStop, which is caught.
+// What the fuzzer looks for is a crash, a hang, a leak or undefined behaviour, and a non-finite
+// number ("inf", "nan") in a result file, which aborts like a crash.
+//
+// The listing, error, log and result files go to a scratch folder of the process, emptied after
+// every input and removed when the process ends.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "core/boc.h"
+#include "core/runlog.h"
+#include "core/runstop.h"
+#include "core/textfile.h"
+#include "model/project.h"
+
+namespace {
+
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tolv-calc-fuzz-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::perror("mkdtemp");
+      std::abort();
+    }
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  std::string File(const char* name) const { return (path_ / name).string(); }
+  void Empty() const {
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) std::filesystem::remove_all(entry.path());
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const ScratchFolder& Scratch() {
+  static const ScratchFolder folder;
+  return folder;
+}
+
+struct Libraries {
+  PROJECTDefaults defaults;
+  PROJECTTables tables;
+  PROJECTTables activityDb;
+  PROJECTTables hvgTables;
+};
+
+// Loaded once for the whole session, as one run of the engine serves every building with them.
+Libraries& Shipped() {
+  static Libraries* libraries = [] {
+    auto* l = new Libraries;
+    const std::string data = TOLV_DATA_DIR;
+    l->defaults.Init(data + "/VARNLib/VARNlibraryDef.lib");
+    l->tables.Init(data + "/VARNLib/VARNlibraryTab.lib");
+    l->hvgTables.Init(data + "/VARNLib/VARNlibraryTabHVG.lib");
+    l->activityDb.Init(data + "/VARNLib/ACTlibraryTab.lib");
+    return l;
+  }();
+  return *libraries;
+}
+
+void WriteInput(const std::string& path, const uint8_t* data, size_t size) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) std::abort();
+  if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
+  std::fclose(f);
+}
+
+// A cell of a result file that is a non-finite number as the number text writes one. Object
+// names from the input also stand in cells (row labels), so a cell that is an object's name is
+// not a number.
+bool NonFinite(std::string_view cell) {
+  if (!cell.empty() && (cell.front() == '-' || cell.front() == '+')) cell.remove_prefix(1);
+  return cell == "inf" || cell == "nan" || cell == "infinity";
+}
+
+void CheckFinite(const std::string& path, const std::set<std::string, std::less<>>& names) {
+  std::string bytes;
+  if (!ReadFileBytes(path, bytes)) return;
+  size_t line = 1;
+  size_t start = 0;
+  for (size_t i = 0; i <= bytes.size(); ++i) {
+    const char c = i < bytes.size() ? bytes[i] : '\n';
+    if (c != ',' && c != '\n' && c != '\r') continue;
+    std::string_view cell(bytes.data() + start, i - start);
+    while (!cell.empty() && cell.front() == ' ') cell.remove_prefix(1);
+    while (!cell.empty() && cell.back() == ' ') cell.remove_suffix(1);
+    if (NonFinite(cell) && names.find(cell) == names.end()) {
+      std::fprintf(stderr, "non-finite number \"%.*s\" in %s, line %zu\n", static_cast<int>(cell.size()), cell.data(),
+                   path.c_str(), line);
+      std::abort();
+    }
+    if (c == '\n') ++line;
+    start = i + 1;
+  }
+}
+
+void CalculateAndReport(const std::string& input) {
+  Libraries& l = Shipped();
+  PROJECT project;
+  project.Init(std::string(TOLV_DATA_DIR) + "/csv/tolv.csv", input, l.defaults, l.tables, l.activityDb,
+               l.hvgTables, "NORMAL");
+  project.Calc(l.defaults, l.tables, l.hvgTables);
+  project.Results1(input, l.defaults, l.tables);
+  project.Results(input, l.defaults, l.tables, project);
+  project.Results_dhw(input, l.defaults, l.tables);
+  project.Results_ovh(input, l.defaults, l.tables);
+
+  std::set<std::string, std::less<>> names;
+  for (int i = 0; i < project.inputStore.ObjectCount(); ++i) names.insert(project.inputStore.Object(i).name);
+  const std::string stem = input.substr(0, input.size() - 4);
+  for (const char* suffix : {".sim", "_sim.csv", "_sim.hws", "_sim.ovh"}) CheckFinite(stem + suffix, names);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  setenv("TOLV_SECRETS", (std::string(TOLV_DATA_DIR) + "/secrets/tolv.keys").c_str(), 0);
+  SetLogConsole(nullptr);
+  std::cout.rdbuf(nullptr);  // later errors are also shown on standard output
+  std::cerr.rdbuf(nullptr);  // and "Could not open file" on the error stream
+  Scratch();
+  Shipped();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  ResetLogForTesting();  // the run log would otherwise grow over every input
+  SetFileLog(Scratch().File("TOLV.log"));
+  const std::string input = Scratch().File("in.inp");
+  WriteInput(input, data, size);
+  try {
+    CalculateAndReport(input);
+  } catch (const RunStop&) {
+    // Input errors and stops on faulty values end the run in an orderly way.
+  }
+  Scratch().Empty();
+  return 0;
+}

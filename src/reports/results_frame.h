@@ -1,0 +1,101 @@
+// The frame that every section of the result files follows: a text builder that writes numbers
+// in the files' number format, the rules, the month labels, and the building role that decides
+// which sections a file holds.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BOC;
+
+namespace results {
+
+inline constexpr std::array<std::string_view, 12> kMonthLabels{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                                "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+// The rule under a section's title: 70 dashes, or 109 in the hot-water and overheating reports.
+inline constexpr std::string_view kRule =
+    "----------------------------------------------------------------------";
+inline constexpr std::string_view kWideRule =
+    "-------------------------------------------------------------------------------------------------------------";
+
+// Appends a figure in the result files' number format: six significant digits in general
+// notation (exponent form below 0.0001 and from 1000000 on, no trailing zeros, no point for a
+// whole number), a leading "-" for any negative value, negative zero included. It is the
+// engine's number text for stored values too, so a figure and its stored copy read alike.
+void AppendNumber(std::string& out, double x);
+
+// Appends an identifier or a count held as a number: its whole part, never in exponent form.
+// A value too large to be a whole number of the store is written as a figure.
+void AppendWhole(std::string& out, double x);
+
+// The text of one section, built piece by piece.
+class SectionText {
+ public:
+  SectionText& operator<<(std::string_view text) {
+    text_.append(text);
+    return *this;
+  }
+  SectionText& operator<<(const char* text) { return *this << std::string_view(text); }
+  SectionText& operator<<(const std::string& text) { return *this << std::string_view(text); }
+  SectionText& operator<<(char c) {
+    text_.push_back(c);
+    return *this;
+  }
+  // A figure, in the number format above.
+  SectionText& operator<<(double x) {
+    AppendNumber(text_, x);
+    return *this;
+  }
+  // A code number or a position.
+  SectionText& operator<<(int n);
+  // Any other type would be converted silently to one of the above.
+  template <class T>
+  SectionText& operator<<(T) = delete;
+
+  // An identifier or a count held as a number.
+  SectionText& Whole(double x) {
+    AppendWhole(text_, x);
+    return *this;
+  }
+
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+// The fuel columns of the per-fuel sections: every fuel code but 11 (grid-displaced electricity),
+// as columns (code - 1) of the per-fuel tables, then their sum.
+inline constexpr std::array<size_t, 12> kFuelColumns{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
+inline constexpr std::string_view kFuelNames =
+    "NatGas,LPG,BioGas,Oil,Coal,Anthracite,Smokeless,DualFuel,Biomass,GridSupElec,WasteHeat,DH,All";
+
+// Writes "," and each fuel column's value of the row divided by the area; returns the sum of
+// those quotients, added from natural gas to district heating.
+double FuelCells(const std::array<double, 13>& byFuel, double area, SectionText& out);
+
+// What the general object says about the building, for the choice of sections: a user's building
+// ("ACT-NOT" "ACT": the actual and the potentially-managed building) or a generated comparison
+// building ("NOT") with its notional case. Any other "ACT-NOT" text is neither.
+struct BuildingRole {
+  bool actual = false;
+  bool comparison = false;
+  int notCase = 0;
+
+  // A comparison building generated under a notional case above n.
+  bool ComparisonBeyond(int n) const { return comparison && notCase > n; }
+};
+BuildingRole RoleOf(const BOC& store, int generalPosition);
+
+// Months 1 to 12 of a monthly list that the calculation always writes in full; a shorter list
+// stops the run naming the object and the keyword.
+const std::vector<double>& MonthlyList(const BOC& store, int position, std::string_view keyword);
+
+// Element n (from 0) of a list that may hold fewer values (a list that a step computes only in
+// some runs): nullptr past its end.
+const double* ListElement(const BOC& store, int position, std::string_view keyword, size_t n);
+
+}  // namespace results

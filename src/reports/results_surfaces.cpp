@@ -1,0 +1,132 @@
+// The exterior surfaces section of the engineering report: each exterior surface with the
+// U-values and areas of its windows, doors, opaque part and the whole, the same by orientation
+// and for the building, and the building's plane-element heat-loss coefficient, which the
+// section stores with the thermal-bridge ratio and the exterior area for later steps.
+#include <array>
+#include <string>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "model/envelope_rules.h"
+#include "model/project.h"
+#include "reports/results_frame.h"
+
+namespace {
+
+// An area and its area-weighted mean U-value.
+struct Part {
+  double area = 0.0;
+  double u = 0.0;
+
+  // Adds an area with its U-value to the weighted mean; a mean over no area stays as it was.
+  void Add(double a, double uValue) {
+    const double total = area + a;
+    if (total > 0) u = (area * u + a * uValue) / total;
+    area = total;
+  }
+};
+
+// Windows, doors, the opaque wall and all three together.
+struct Surface {
+  std::array<Part, 4> parts{};
+};
+
+constexpr int kOrientations = 9;
+constexpr const char* kOrientationLabels[kOrientations] = {"S", "SE", "E", "NE", "N", "NW", "W", "SW", "H"};
+
+// The windows or doors of a surface: a mean over the elements in turn, where a total of zero
+// (elements without area, or areas that cancel) leaves the mean as it is.
+template <class Elements, class AreaOf>
+Part Openings(const BOC& store, const Elements& elements, double multiplier, AreaOf areaOf) {
+  Part part;
+  for (const auto& element : elements) {
+    const double a = areaOf(element.position) * multiplier * store.Vnum(element.position, "MULTIPLIER");
+    const double total = part.area + a;
+    if (total != 0) part.u = (part.u * part.area + store.Vnum(element.position, "U-VALUE") * a) / total;
+    part.area = total;
+  }
+  return part;
+}
+
+}  // namespace
+
+std::string PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&) {
+  const BOC& store = inputStore;
+  results::SectionText out;
+  out << "REPORT- LV-D Details of Exterior Surfaces in the Project              \n" << results::kRule << '\n'
+      << ",,Window,,Door,,Wall,,All\n"
+      << "Surface,Zone,U-value,Area,U-value,Area,U-value,Area,U-value,Area,Azimuth\n"
+      << ",,W/m2K,m2,W/m2K,m2,W/m2K,m2,W/m2K,m2\n";
+
+  std::array<Surface, kOrientations> byOrientation{};
+  double transmission = 0.0;    // the zones' "H-TR", thermal bridges included
+  double thermalBridges = 0.0;  // their "H-TR-TM"
+  for (const HVAC& hvac : hvacs) {
+    const double systemMultiplier = store.Vnum(hvac.position, "MULTIPLIER");
+    for (const ZONE& zone : hvac.zones) {
+      const double zoneMultiplier = systemMultiplier * store.Vnum(zone.position, "MULTIPLIER");
+      transmission += store.Vnum(zone.position, "H-TR") * zoneMultiplier;
+      thermalBridges += store.Vnum(zone.position, "H-TR-TM") * zoneMultiplier;
+      const std::string& zoneName = store.Object(zone.position).name;
+      for (const WALL& wall : zone.walls) {
+        // Elements against conditioned space or a space of the same kind lose nothing through
+        // their area: they are no exterior surface.
+        const int type = store.Vcodid(wall.position, "TYPE");
+        if (type == envelope::kAgainstConditioned || type == envelope::kAgainstSame) continue;
+
+        const double multiplier = zoneMultiplier * store.Vnum(wall.position, "MULTIPLIER");
+        Surface s;
+        s.parts[0] = Openings(store, wall.windows, multiplier, [&](int at) {
+          return store.Vnum(at, "AREA") * store.Vnum(at, "DEV-PROJ-RATIO");
+        });
+        s.parts[1] = Openings(store, wall.doors, multiplier, [&](int at) { return store.Vnum(at, "AREA"); });
+        s.parts[2].area = store.Vnum(wall.position, "NET-AREA") * multiplier;
+        s.parts[2].u = store.Vnum(wall.position, "U-VALUE");
+        Part& all = s.parts[3];
+        all.area = s.parts[0].area + s.parts[2].area + s.parts[1].area;
+        all.u = all.area == 0 ? 0.0
+                              : (s.parts[2].area * s.parts[2].u + s.parts[0].area * s.parts[0].u +
+                                 s.parts[1].area * s.parts[1].u) /
+                                    all.area;
+
+        out << store.Object(wall.position).name << ',' << zoneName << ',';
+        for (const Part& p : s.parts) out << p.u << ',' << p.area << ',';
+        out << store.Vcod(wall.position, "ORIENTATION") << '\n';
+
+        // The orientation codes are the nine rows; a code outside them has no row.
+        const int orientation = store.Vcodid(wall.position, "ORIENTATION");
+        if (orientation < 1 || orientation > kOrientations) continue;
+        Surface& row = byOrientation[static_cast<size_t>(orientation - 1)];
+        for (size_t k = 0; k < s.parts.size(); ++k) row.parts[k].Add(s.parts[k].area, s.parts[k].u);
+      }
+    }
+  }
+
+  out << '\n'
+      << ",Average,Average,Average,Average,Window,Door,Wall,All\n"
+      << "Azimuth,U-value Windows,U-value Doors,U-value Walls,U-value All,Area,Area,Area,Area\n"
+      << ",W/m2K,W/m2K,W/m2K,W/m2K,m2,m2,m2,m2,\n";
+  Surface building;
+  for (int o = 0; o < kOrientations; ++o) {
+    const Surface& row = byOrientation[static_cast<size_t>(o)];
+    out << kOrientationLabels[o] << ',';
+    for (const Part& p : row.parts) out << p.u << ',';
+    for (const Part& p : row.parts) out << p.area << ',';
+    out << '\n';
+    for (size_t k = 0; k < row.parts.size(); ++k) building.parts[k].Add(row.parts[k].area, row.parts[k].u);
+  }
+  out << "Building,";
+  for (const Part& p : building.parts) out << p.u << ',';
+  for (const Part& p : building.parts) out << p.area << ',';
+  out << '\n';
+
+  // The plane elements' coefficient: the transmission coefficients without their bridges.
+  const double plane = transmission - thermalBridges;
+  const double exteriorArea = building.parts[3].area;
+  inputStore.ModKey(generalPos, "BUILDING-W/K", plane > 0 ? num2string(plane, -1) : "0");
+  out << "Building W/K," << store.Vnum(generalPos, "BUILDING-W/K") << '\n';
+  inputStore.ModKey(generalPos, "BUILDING-ALPHA", num2string(plane > 0 ? thermalBridges / plane : 0.0, -1));
+  inputStore.ModKey(compliancePos, "BUILDING-W/M2K", num2string(exteriorArea > 0 ? plane / exteriorArea : 0.0, -1));
+  inputStore.ModKey(compliancePos, "BUILDING-EXT-AREA", num2string(exteriorArea, -1));
+  return out.Take();
+}

@@ -1,0 +1,47 @@
+// The system energy-by-fuel section of the engineering report: per HVAC system its monthly
+// energy by fuel per m2 of the floor area it serves, in MJ and in kWh.
+#include <string>
+
+#include "core/boc.h"
+#include "model/project.h"
+#include "reports/results_frame.h"
+
+namespace {
+
+// One block: month rows from the system's table, the annual row from its year's values, and
+// under "All" the sum of the monthly "All" cells.
+void FuelBlock(const char* title, const char* units, const std::string& name, double area, const FuelTable& table,
+               results::SectionText& out) {
+  out << '\n' << title << name << '\n' << results::kRule << '\n'
+      << area << ',' << results::kFuelNames << '\n'
+      << units << "\n\n";
+  double sumAll = 0.0;
+  for (size_t m = 0; m < 12; ++m) {
+    out << results::kMonthLabels[m];
+    const double all = results::FuelCells(table[m], area, out);
+    sumAll += all;
+    out << ',' << all << '\n';
+  }
+  out << "\nSUM";
+  results::FuelCells(table[kYearRow], area, out);
+  out << ',' << sumAll << '\n';
+}
+
+}  // namespace
+
+std::string PROJECT::Report_HVAC_FUEL(PROJECTDefaults&, PROJECTTables&) {
+  const BOC& store = inputStore;
+  results::SectionText out;
+  for (const HVAC& hvac : hvacs) {
+    const double area = store.Vnum(hvac.position, "AREA");
+    if (!(area > 0)) continue;  // a system that serves no floor area has no blocks
+    const std::string& name = store.Object(hvac.position).name;
+    FuelBlock("REPORT- HVAC Energy consumption by Fuel Type (MJ/m2): ",
+              "Month,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2", name, area,
+              hvac.mj_fuel, out);
+    FuelBlock("REPORT- HVAC Energy consumption by Fuel Type (kWh/m2): ",
+              "Month,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2", name,
+              area, hvac.kwh_fuel, out);
+  }
+  return out.Take();
+}

@@ -1,0 +1,118 @@
+// The zone cooling and heating demand sections of the engineering report: per zone the monthly
+// heat balance behind its room demand (gains, losses, ratios, the time constant, the
+// intermittency reduction and the demand) with the annual sums of the energies.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/boc.h"
+#include "model/project.h"
+#include "reports/results_frame.h"
+
+namespace {
+
+struct Column {
+  const char* keyword;
+  bool summed;  // energies (MJ) are summed in the "SUM" row; ratios and hours are not
+  // The intermittency reductions are computed only when the building asks for them; otherwise
+  // they hold what the input left, which may be fewer than twelve values.
+  bool mayBeShort = false;
+};
+
+struct BalanceSection {
+  const char* title;
+  const char* names;
+  const char* units;
+  const char* afterUnits;  // the line between the units line and the first month
+  Column columns[14];
+};
+
+const BalanceSection kCooling = {
+    "REPORT- LD-C Details of Cooling demand for zone: ",
+    ",Qi,Qsun;t,Qsun;nt,Qsc,Qtr,Qvent+inf,QventNC,Rb;cool,Qloss,glratio,a-factor,Tau-cool,a-cool;red,"
+    "Qdem;cool;m;room",
+    "Month,MJ,MJ,MJ,MJ,MJ,MJ,MJ,ratio,MJ,ratio,ratio,hours,ratio,MJ",
+    ",,,,,,,,,,,,",
+    {{"Q-I", true},
+     {"Q-SUN-T", true},
+     {"Q-SUN-NT", true},
+     {"Q-SC-COOL", true},
+     {"Q-TR-COOL", true},
+     {"Q-VENT-COOL", true},
+     {"Q-VENT-COOL-NC", true},
+     {"R-B-COOL", false},
+     {"Q-LOSS-COOL", true},
+     {"GAIN-LOSS-RATIO-C", false},
+     {"A-FACTOR-COOL", false},
+     {"TAU-COOL", false},
+     {"COOL-INTERMIT-RED", false, true},
+     {"Q-DEM-COOL-M-ROOM", true}},
+};
+
+const BalanceSection kHeating = {
+    "REPORT- LD-H Details of Heating demand for zone: ",
+    ",Qi,Qsun,Qsun;nt,Qsc,Qscd,Qtr,Qvent+inf,glratio,Rb;heat,Qgain,a-factor,Tau-heat,a-heat;red,Qdem;heat;m;room",
+    "Month,MJ,MJ,MJ,MJ,MJ,MJ,MJ,ratio,ratio,MJ,ratio,hours,ratio,MJ",
+    "",
+    {{"Q-I", true},
+     {"Q-SUN", true},
+     {"Q-SUN-NT", true},
+     {"Q-SC-HEAT", true},
+     {"Q-SC-HEAT-DIRECT", true},
+     {"Q-TR-HEAT", true},
+     {"Q-VENT-HEAT", true},
+     {"GAIN-LOSS-RATIO-H", false},
+     {"R-B-HEAT", false},
+     {"Q-GAIN-HEAT", true},
+     {"A-FACTOR-HEAT", false},
+     {"TAU-HEAT", false},
+     {"HEAT-INTERMIT-RED", false, true},
+     {"Q-DEM-HEAT-M-ROOM", true}},
+};
+
+std::string BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const BalanceSection& section) {
+  results::SectionText out;
+  for (const HVAC& hvac : hvacs) {
+    for (const ZONE& zone : hvac.zones) {
+      const int z = zone.position;
+      // Each list once; a list the calculation always writes must hold its twelve months.
+      const std::vector<double>* lists[14];
+      for (size_t c = 0; c < 14; ++c) {
+        const Column& column = section.columns[c];
+        lists[c] = column.mayBeShort ? &store.Value(z, column.keyword).numbers
+                                     : &results::MonthlyList(store, z, column.keyword);
+      }
+      out << '\n' << section.title << store.Object(z).name << '\n' << results::kRule << '\n'
+          << store.Vnum(z, "AREA") << section.names << '\n'
+          << section.units << '\n'
+          << section.afterUnits << '\n';
+      double sums[14] = {};
+      for (size_t m = 0; m < 12; ++m) {
+        out << results::kMonthLabels[m];
+        for (size_t c = 0; c < 14; ++c) {
+          out << ',';
+          // A month that a shorter list does not hold is an empty cell.
+          if (m < lists[c]->size()) {
+            const double value = (*lists[c])[m];
+            sums[c] += value;
+            out << value;
+          }
+        }
+        out << '\n';
+      }
+      out << "\nSUM";
+      for (size_t c = 0; c < 14; ++c) {
+        out << ',';
+        if (section.columns[c].summed) out << sums[c];
+      }
+      out << ",\n";
+    }
+  }
+  return out.Take();
+}
+
+}  // namespace
+
+std::string PROJECT::Report_ld_c(PROJECTDefaults&, PROJECTTables&) { return BalanceBlocks(inputStore, hvacs, kCooling); }
+
+std::string PROJECT::Report_ld_h(PROJECTDefaults&, PROJECTTables&) { return BalanceBlocks(inputStore, hvacs, kHeating); }
