@@ -83,11 +83,11 @@ std::vector<Input> Inputs() {
   return {
       {"office.inp", std::string(TOLV_SOURCE_DIR) + "/examples/office.inp"},
       {"mixed.inp", std::string(TOLV_SOURCE_DIR) + "/examples/mixed.inp"},
-      {"minimal.inp", Fixture("runs/minimal.inp")},
+      {"minimal.inp", Fixture("runs/minimal.inp"), 1},  // only shell zones: the as-built stop
       {"zones20.inp", Fixture("runs/zones20.inp")},
       {"green_deal.inp", Fixture("runs/green_deal.inp")},
       {"envelope.inp", Fixture("project/envelope.inp")},
-      {"services.inp", Fixture("project/services.inp")},
+      {"services.inp", Fixture("project/services.inp"), 1},  // no zones to calculate: the same stop
       {"placeholder.inp", Fixture("engine/placeholder.inp"), 1},  // input errors: a stopped run
   };
 }

@@ -16,11 +16,14 @@ TEST(GreenDealRun, OverridesHoldWhateverBranchTheOtherCodesChoose) {
                                 "   EPC-TYPE = EPC Wales\n   S63-TYPE = Scotland Section 63 Action Plan\n"};
   const std::string activity = "\"Use\" = ACTIVITY\n   ACTIVITY = 2\n   LIGHT-ILLUM-USER = 321\n   ..\n";
   const std::string zone = "\"Z\" = ZONE\n   AREA = 100\n   HEIGHT = 3\n   ACTIVITY-REF = \"Use\"\n   ..\n";
+  // The answers a certificate run requires of the general object.
+  const std::string answers =
+      "   C-REL-PART-DISC = Not related to the owner\n   TRANSACTION-TYPE = Voluntary re-issue\n   FOUNDATION-AREA = 500\n";
   for (const char* codes : others) {
     SCOPED_TRACE(codes);
     QuietLog log;
     TOLV controller;
-    const auto run = RunInput(log, Preamble("", std::string("   GD-TYPE = Green Deal\n") + codes) + activity +
+    const auto run = RunInput(log, Preamble(answers, std::string("   GD-TYPE = Green Deal\n") + codes) + activity +
                                        HvacSystem("S") + zone, &controller);
     ASSERT_EQ(run.status, 0) << LogText();
     const BOC& store = controller.slots[kActualSlot].inputStore;
