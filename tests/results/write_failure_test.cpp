@@ -40,9 +40,10 @@ TEST(WriteFailures, AFileThatCannotBeCreatedStopsWithExitStatus1) {
       {"_sim.ovh", [&] { p.Results_ovh(input, l.defaults, l.tables); }},
   };
   for (const Writer& w : writers) {
-    testing::internal::CaptureStderr();
+    const size_t before = log.Console().size();
     const RunStop stop = testing_support::ExpectStop(w.write);
-    const std::string errors = testing::internal::GetCapturedStderr();
+    // The stop message goes to the run's console stream like every other message.
+    const std::string errors = log.Console().substr(before);
     const std::string path = input.substr(0, input.size() - 4) + w.suffix;
     EXPECT_EQ(stop.status(), 1) << w.suffix;
     EXPECT_NE(errors.find("Could not open file " + path), std::string::npos) << errors;
