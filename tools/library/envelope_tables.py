@@ -308,7 +308,7 @@ def section_lines(number):
                  "entrance door,")
     lines.append("$ vehicle access door, not used, internal wall, internal floor; columns: notional case 1-20), "
                  "equal for heated-only")
-    lines.append("$ and heated-and-cooled buildings, from the published specifications as we read them:")
+    lines.append("$ and heated-and-cooled buildings, from the published notional-building documents as we read them:")
     for _, _, source in RULE_SETS:
         lines += textwrap.wrap(source + ".", width=112, initial_indent="$   ", subsequent_indent="$     ")
     lines.append("$   Internal walls 1.8 and internal floors 1.1 in every case (our estimate by EN ISO 6946: plasterboard "
