@@ -2,8 +2,9 @@
 """Whole runs of the engine: command line, libraries, loading and calculating the actual
 building, the dispatch and the end of the run, timed from outside the process.
 
-The buildings: the smallest input the definitions accept (the fixed cost of a run: the four
-libraries and the definition file), the two shipped examples, and generated buildings of 50,
+The buildings: the smallest building that runs to the end (one generated zone with its system:
+the fixed cost of a run, the four libraries and the definition file, with the least
+calculation; a building with no zone stops before the calculation), the two shipped examples, and generated buildings of 50,
 100, 200 and 400 zones. A generated zone holds every class a zone can hold: four external walls
 each with a window, window and wall thermal bridges, a door with its thermal bridge, a roof with
 a rooflight, a ground floor and an internal partition; it names a hot-water generator, and every
@@ -20,10 +21,10 @@ Timed from outside, a millisecond is within the noise of a busy machine, so the 
 buildings are also handed to bench/zone_driver_bench (built beside the engine), which loads each
 once and times, in-process, the whole-building calculation and the set-up run again on the
 loaded records.
-Then the goals: the smallest input, the examples and the buildings of 200 and 400 zones run in
+Then the goals: the one-zone building, the examples and the buildings of 200 and 400 zones run in
 turn with the floor program bench/io_floor, which only reads the same input files and writes as
 many output bytes as the run did; printed are the median wall times of both, their ratio
-against its goal (2 for the smallest input and the examples, 3 for the generated buildings)
+against its goal (2 for the one-zone building and the examples, 3 for the generated buildings)
 and the peak resident memory of each (measured by io_floor --measure, so that no memory of
 this script's process is counted).
 The largest building is also handed to bench/results_write_bench, which times writing its four
@@ -50,6 +51,9 @@ PREAMBLE = """"Generated building" = GENERAL
    WEATHER = LON
    B-TYPE = Offices and Workshop businesses
    MAX-STOREY = 4
+   FOUNDATION-AREA = 500
+   TRANSACTION-TYPE = Mandatory issue (Marketed sale)
+   C-REL-PART-DISC = Not related to the owner
    ..
 "Compliance" = COMPLIANCE
    BR-TYPE = England
@@ -413,7 +417,7 @@ def main(argv):
     if not os.path.exists(binary):
         print(f"{binary} not found: run make bench first", file=sys.stderr)
         return 2
-    fixed = [("smallest input", "minimal.inp", PREAMBLE)]
+    fixed = [("one zone", "zones1.inp", generated_building(1))]
     for example in ("office.inp", "mixed.inp"):
         with open(os.path.join(ROOT, "examples", example)) as f:
             fixed.append((f"example {example[:-4]}", example, f.read()))
