@@ -7,6 +7,8 @@
 // overheating reports) into a scratch folder; "Floor/<name>" writes the bytes those four files
 // hold on disk to the same paths with plain stdio and nothing else, which no writer can beat.
 // The ratio of the two is what building the sections, the number text and the line ends cost.
+// With --copy-to=<folder> the four files of each building are also copied there once, to
+// compare the bytes that two versions of the writers produce.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -67,6 +69,11 @@ struct Building {
   std::vector<std::string> onDisk;  // the bytes of the four files, in suffix order
 };
 
+std::string& CopyFolder() {
+  static std::string folder;
+  return folder;
+}
+
 std::vector<Building>& Buildings() {
   static std::vector<Building> buildings;
   return buildings;
@@ -100,6 +107,14 @@ void Load(const std::string& path) {
     if (!ReadFileBytes(ResultPath(b, suffix), bytes)) {
       std::cerr << "results_write_bench: " << ResultPath(b, suffix) << " was not written\n";
       std::exit(1);
+    }
+    if (!CopyFolder().empty()) {
+      const std::string copy = CopyFolder() + "/" + std::filesystem::path(ResultPath(b, suffix)).filename().string();
+      std::FILE* f = std::fopen(copy.c_str(), "wb");
+      if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+        std::cerr << "results_write_bench: could not copy to " << copy << "\n";
+        std::exit(1);
+      }
     }
     b.onDisk.push_back(std::move(bytes));
   }
@@ -138,6 +153,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg.rfind("--building=", 0) == 0) paths.push_back(arg.substr(11));
+    else if (arg.rfind("--copy-to=", 0) == 0) CopyFolder() = arg.substr(10);
     else rest.push_back(argv[i]);
   }
   if (paths.empty()) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/numbertext.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
 
@@ -17,11 +18,9 @@ double redondea(double x, int n) {
 }
 
 std::string num2string(double x, int n) {
-  // to_chars in general form with precision 6 is printf's "%g" in the "C" locale, whatever
-  // locale the host process has set.
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, redondea(x, n), std::chars_format::general, 6);
-  return std::string(buffer, result.ptr);
+  // printf's "%g" in the "C" locale, whatever locale the host process has set.
+  char buffer[kNumberTextMax];
+  return std::string(buffer, WriteNumberText(buffer, redondea(x, n)));
 }
 
 std::string StripQuotes(std::string_view s) {

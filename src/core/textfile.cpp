@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/auxiliar.h"
@@ -81,13 +84,40 @@ TextFileWriter::~TextFileWriter() {
 }
 
 void TextFileWriter::Flush() {
-  if (!buffer_.empty() && std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size()) ok_ = false;
-  buffer_.clear();
+  if (used_ > 0 && std::fwrite(buffer_.get(), 1, used_, file_) != used_) ok_ = false;
+  used_ = 0;
 }
 
 void TextFileWriter::Write(std::string_view lfText) {
-  AppendCrLf(buffer_, lfText);
-  if (buffer_.size() >= kWriteChunk) Flush();
+  // The text is converted straight into the fixed buffer, which is written out whenever it
+  // fills: a large text costs no more memory than a small one and is copied only once.
+  if (!buffer_) buffer_ = std::make_unique<char[]>(kWriteChunk);
+  const char* at = lfText.data();
+  const char* const end = at + lfText.size();
+  while (at < end) {
+    // Room for the longest run that fits, each line feed taking two bytes.
+    const size_t room = kWriteChunk - used_;
+    if (room < 2) {
+      Flush();
+      continue;
+    }
+    const size_t take = std::min(static_cast<size_t>(end - at), room / 2);
+    const char* const stop = at + take;
+    char* out = buffer_.get() + used_;
+    while (at < stop) {
+      const char* feed = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(stop - at)));
+      const char* runEnd = feed == nullptr ? stop : feed;
+      std::memcpy(out, at, static_cast<size_t>(runEnd - at));
+      out += runEnd - at;
+      at = runEnd;
+      if (feed != nullptr) {
+        *out++ = '\r';
+        *out++ = '\n';
+        ++at;
+      }
+    }
+    used_ = static_cast<size_t>(out - buffer_.get());
+  }
 }
 
 void TextFileWriter::Close() {

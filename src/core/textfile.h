@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,7 @@ class TextFileWriter {
   std::string path_;
   bool stopLogsFailure_;
   std::FILE* file_ = nullptr;
-  std::string buffer_;  // the on-disk form not yet written
+  std::unique_ptr<char[]> buffer_;  // the on-disk form not yet written, kWriteChunk bytes once used
+  size_t used_ = 0;
   bool ok_ = true;
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/boc.h"
+#include "core/numbertext.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
@@ -17,12 +18,7 @@
 
 namespace results {
 
-void AppendNumber(std::string& out, double x) {
-  // General form with precision 6 is printf's "%g", in the "C" locale whatever the host's.
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6).ptr;
-  out.append(buffer, end);
-}
+void AppendNumber(std::string& out, double x) { AppendNumberText(out, x); }
 
 void AppendWhole(std::string& out, double x) {
   // Every whole number below 2^53 has an exact double; beyond that a value is no identifier.

@@ -1,0 +1,20 @@
+// The engine's one number text: six significant digits in general notation, as printf's "%g"
+// writes a double in the "C" locale (exponent form below 0.0001 and from 1000000 on, no
+// trailing zeros, no point for a whole number, a leading "-" for any negative value, negative
+// zero included). Stored values and result-file figures are written with it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Room that WriteNumberText needs at `out` for any double.
+inline constexpr size_t kNumberTextMax = 32;
+
+// Writes the text of x at `out` and returns the end of what it wrote.
+char* WriteNumberText(char* out, double x);
+
+// Appends the text of x to `text`.
+inline void AppendNumberText(std::string& text, double x) {
+  char buffer[kNumberTextMax];
+  text.append(buffer, WriteNumberText(buffer, x));
+}

@@ -1,0 +1,131 @@
+// The engine's number text must be exactly std::to_chars' general form with six significant
+// digits: every stored value and every figure of the result files goes through it, and the
+// golden files were written with the standard formatter.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/auxiliar.h"
+#include "core/numbertext.h"
+
+namespace {
+
+std::string Expected(double x) {
+  char buffer[64];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 6).ptr);
+}
+
+std::string Written(double x) {
+  char buffer[kNumberTextMax];
+  return std::string(buffer, WriteNumberText(buffer, x));
+}
+
+// Checks x, its negation and `spread` neighbours on each side; returns how many differed.
+int CheckAround(double x, int spread, std::vector<std::string>& failures) {
+  int bad = 0;
+  double below = x, above = x;
+  std::vector<double> values{x};
+  for (int i = 0; i < spread; ++i) {
+    below = std::nextafter(below, -std::numeric_limits<double>::infinity());
+    above = std::nextafter(above, std::numeric_limits<double>::infinity());
+    values.push_back(below);
+    values.push_back(above);
+  }
+  for (double v : values) {
+    for (double s : {v, -v}) {
+      if (Written(s) != Expected(s)) {
+        ++bad;
+        if (failures.size() < 20) {
+          char bits[32];
+          std::snprintf(bits, sizeof bits, "%a", s);
+          failures.push_back(std::string(bits) + " wrote " + Written(s) + ", expected " + Expected(s));
+        }
+      }
+    }
+  }
+  return bad;
+}
+
+std::string Report(const std::vector<std::string>& failures) {
+  std::string text;
+  for (const std::string& f : failures) text += f + "\n";
+  return text;
+}
+
+TEST(NumberText, RoundingBoundariesAndFormSwitches) {
+  std::vector<std::string> failures;
+  int bad = 0;
+  // Where six digits round up into a new decade, at every decade the fast path covers and
+  // beyond it; where the form switches to and from exponent form; exact half-way cases, which
+  // round to even; and the values the files hold most (the missing-value marker, small counts).
+  for (int e = -25; e <= 30; ++e) {
+    const double decade = std::pow(10.0, e);
+    bad += CheckAround(9.999995 * decade, 64, failures);
+    bad += CheckAround(9.999985 * decade, 64, failures);
+    bad += CheckAround(decade, 64, failures);
+    bad += CheckAround(1.000005 * decade, 64, failures);
+  }
+  for (double x : {9.999995, 99999.95, 0.000099999995, 999999.5, 0.0001, 0.00009999995, 1e6, 999999.4999999,
+                   100000.5, 100001.5, 1234565.0, 2.5, 0.125, 12.5, 0.3, 2.0 / 3.0, 1.0 / 3.0, 5555.0, 1.0, 7.0,
+                   123456.5, 1e-5, 1e22, 1e23, 1e26, 1e27, 1e-17, 1e-18}) {
+    bad += CheckAround(x, 64, failures);
+  }
+  EXPECT_EQ(bad, 0) << Report(failures);
+}
+
+TEST(NumberText, SpecialValuesKeepTheirText) {
+  const double specials[] = {0.0,
+                             -0.0,
+                             std::numeric_limits<double>::denorm_min(),
+                             std::numeric_limits<double>::min(),
+                             std::nextafter(std::numeric_limits<double>::min(), 0.0),
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::lowest(),
+                             std::numeric_limits<double>::epsilon(),
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN(),
+                             -std::numeric_limits<double>::quiet_NaN()};
+  for (double x : specials) EXPECT_EQ(Written(x), Expected(x)) << x;
+  EXPECT_EQ(Written(-0.0), "-0");
+}
+
+TEST(NumberText, RandomValuesOverAllExponentsAndTheFilesRange) {
+  std::mt19937_64 random(20261215);
+  std::vector<std::string> failures;
+  int bad = 0;
+  // Any bit pattern: every exponent, subnormals, infinities and NaNs alike.
+  for (int i = 0; i < 300000; ++i) {
+    const uint64_t bits = random();
+    double x;
+    std::memcpy(&x, &bits, sizeof x);
+    bad += CheckAround(x, 0, failures);
+  }
+  // Values of the size the files hold, uniform in their logarithm, and short decimals (the
+  // store's six-digit values and their sums and quotients).
+  std::uniform_real_distribution<double> logarithm(-8.0, 12.0);
+  std::uniform_int_distribution<int> digits(0, 99999999);
+  for (int i = 0; i < 300000; ++i) {
+    bad += CheckAround(std::pow(10.0, logarithm(random)), 0, failures);
+    const double decimal = digits(random) / std::pow(10.0, digits(random) % 12);
+    bad += CheckAround(decimal, 1, failures);
+  }
+  EXPECT_EQ(bad, 0) << Report(failures);
+}
+
+TEST(NumberText, StoredValuesUseTheSameText) {
+  for (double x : {12.345678, -0.0, 1e-5, 999999.6, -5555.0}) EXPECT_EQ(num2string(x, -1), Expected(x));
+  EXPECT_EQ(num2string(2.346, 2), "2.35");
+  std::string text = "x=";
+  AppendNumberText(text, 1234567.8);
+  EXPECT_EQ(text, "x=1.23457e+06");
+}
+
+}  // namespace
