@@ -38,10 +38,11 @@ char* Exact(char* out, double x) {
 // half-way point for that rounding to be sure.
 bool RoundScaled(double x, int k, uint64_t& n) {
   const double product = k >= 0 ? x * kPow10[k] : x / kPow10[-k];
-  const double whole = std::floor(product);
-  const double fraction = product - whole;  // exact: the product is below 2^52
+  // Positive and below 1e8 on every path here, so truncation is the floor and exact.
+  const uint64_t whole = static_cast<uint64_t>(product);
+  const double fraction = product - static_cast<double>(whole);
   if (std::fabs(fraction - 0.5) < kHalfWayMargin) return false;
-  n = static_cast<uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  n = whole + (fraction > 0.5 ? 1 : 0);
   return true;
 }
 
@@ -101,7 +102,10 @@ char* WriteNumberText(char* out, double x) {
   }
   if (x < 1e-17 || x >= 1e27) return Exact(out, x);
   // floor(log10 x) is this estimate or one more; rounding up to 1000000 may add one more still.
-  int exponent = (std::ilogb(x) * 78913) >> 18;
+  uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // x is normal here
+  int exponent = (binaryExponent * 78913) >> 18;
   for (int tries = 0; tries < 3; ++tries) {
     const int k = 5 - exponent;
     if (k < -22 || k > 22) break;
