@@ -3,6 +3,7 @@
 A generator owns one section of a library file and rewrites it where it stands, keeping every
 other byte of the file. This module holds what they all do the same way:
 
+  - reading the code lists of the keyword definition file;
   - reading a line's text without its end (CR LF or LF), and counting the numeric records
     before the section, so that the section's records continue the numbering per kind;
   - finding the section, either between an opening and a closing marker line, or from its
@@ -45,6 +46,34 @@ class SourceError(Exception):
 
 class SectionMissing(LibraryError):
     pass
+
+
+def definition_codes(path):
+    """{(class word, keyword): [code texts in code order]} of every keyword of the definition file
+    that has codes. Its records are comma-separated: kind 1 opens a class, kind 2 a keyword of it,
+    kind 3 is a code of that keyword (its text the fourth field); "$" opens a comment line."""
+    lists, cls, key = {}, None, None
+    with open(path, encoding="utf-8", newline="") as f:
+        for line in f:
+            fields = line.rstrip("\r\n").split(",")
+            if len(fields) < 4 or fields[0] == "$":
+                continue
+            kind = fields[1].strip()
+            if kind == "1":
+                cls, key = fields[3], None
+            elif kind == "2":
+                key = (cls, fields[3])
+            elif kind == "3" and key is not None:
+                lists.setdefault(key, []).append(fields[3])
+    return lists
+
+
+def keyword_codes(path, class_name, keyword):
+    """The code texts of one keyword of the definition file; SourceError when it has none."""
+    codes = definition_codes(path).get((class_name, keyword))
+    if not codes:
+        raise SourceError(f"{path}: no codes of {class_name} {keyword}")
+    return codes
 
 
 def line_text(raw):

@@ -34,26 +34,6 @@ from library_section import SourceError  # noqa: E402
 SECTION = "$ ---- tables indexed by code lists of the definition file ----"
 
 
-def code_lists(csv_path):
-    """{(class word, keyword): [code texts]} of every code keyword of the definition file."""
-    lists, cls, key = {}, None, None
-    with open(csv_path, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\r\n").split(",")[:-1]
-            if len(fields) < 2 or fields[0] == "$":
-                continue
-            kind = fields[1].strip()
-            if kind == "1":
-                cls = fields[3]
-            elif kind == "2":
-                key = (cls, fields[3])
-                if fields[4].strip() == "4":
-                    lists[key] = []
-            elif kind == "3" and key in lists:
-                lists[key].append(fields[3])
-    return lists
-
-
 def numeric_table(lib_path, name):
     with open(lib_path, encoding="utf-8") as f:
         for line in f:
@@ -180,7 +160,7 @@ def generate(root):
     """The lines of the section, without record numbers: [(name, value)] and the comments."""
     csv = os.path.join(root, "data", "csv", "tolv.csv")
     tab = os.path.join(root, "data", "VARNLib", "VARNlibraryTab.lib")
-    lists = code_lists(csv)
+    lists = library_section.definition_codes(csv)
     n_type = len(lists[("HVAC-SYSTEM", "TYPE")])
     n_source = len(lists[("HVAC-SYSTEM", "HEAT-SOURCE")])
     n_fuel = len(lists[("HVAC-SYSTEM", "FUEL-TYPE")])

@@ -102,23 +102,10 @@ def turbine_efficiency(mean_speed, curve, shape=WEIBULL_SHAPE, step=0.005, top=4
 
 def code_number(csv_path, class_name, keyword, text):
     """The code number (from 1) of a code text of a keyword of a class of the definition file."""
-    cls = key = None
-    number = 0
-    with open(csv_path, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\r\n").split(",")
-            if len(fields) < 5 or fields[0] == "$":
-                continue
-            kind = fields[1].strip()
-            if kind == "1":
-                cls, key = fields[3], None
-            elif kind == "2":
-                key, number = fields[3], 0
-            elif kind == "3" and cls == class_name and key == keyword:
-                number += 1
-                if fields[3] == text:
-                    return number
-    raise SourceError("%s %s has no code %r in %s" % (class_name, keyword, text, csv_path))
+    codes = library_section.definition_codes(csv_path).get((class_name, keyword), [])
+    if text not in codes:
+        raise SourceError("%s %s has no code %r in %s" % (class_name, keyword, text, csv_path))
+    return codes.index(text) + 1
 
 
 def numeric_table(lib_bytes, name):

@@ -71,22 +71,7 @@ GROUP_TABLE = ("tNOT_GROUP", "group", "older-method notional system group (1 hea
 
 def type_codes(definitions_path):
     """The code texts of HVAC-SYSTEM "TYPE", in code order."""
-    codes, cls, key = [], None, None
-    with open(definitions_path, encoding="utf-8", newline="") as f:
-        for line in f:
-            fields = line.rstrip("\r\n").split(",")
-            if len(fields) < 4 or fields[0] == "$":
-                continue
-            kind = fields[1].strip()
-            if kind == "1":
-                cls, key = fields[3], None
-            elif kind == "2":
-                key = fields[3]
-            elif kind == "3" and cls == "HVAC-SYSTEM" and key == "TYPE":
-                codes.append(fields[3])
-    if not codes:
-        raise SourceError(f"{definitions_path}: no codes of HVAC-SYSTEM TYPE")
-    return codes
+    return library_section.keyword_codes(definitions_path, "HVAC-SYSTEM", "TYPE")
 
 
 def number_text(text, where):

@@ -123,20 +123,7 @@ def band_columns(values):
 
 def fuel_codes(definitions):
     """The code texts of the HVAC system's "FUEL-TYPE" in the definition file."""
-    codes, cls, key = [], None, None
-    with open(definitions, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\r\n").split(",")
-            if len(fields) < 5 or fields[0] == "$":
-                continue
-            kind = fields[1].strip()
-            if kind == "1":
-                cls = fields[3]
-            elif kind == "2":
-                key = (cls, fields[3])
-            elif kind == "3" and key == ("HVAC-SYSTEM", "FUEL-TYPE"):
-                codes.append(fields[3])
-    return codes
+    return library_section.definition_codes(definitions).get(("HVAC-SYSTEM", "FUEL-TYPE"), [])
 
 
 def number(x):

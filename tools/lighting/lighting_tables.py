@@ -156,22 +156,7 @@ def curve(efficacy):
 
 
 def light_type_codes(definitions):
-    codes, cls, key = [], None, None
-    with open(definitions, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\r\n").split(",")
-            if len(fields) < 4 or fields[0] == "$":
-                continue
-            kind = fields[1].strip()
-            if kind == "1":
-                cls = fields[3]
-            elif kind == "2":
-                key = (cls, fields[3])
-            elif kind == "3" and key == ("ZONE", "LIGHT-TYPE"):
-                codes.append(fields[3])
-    if not codes:
-        raise SourceError(f"{definitions}: no codes of ZONE LIGHT-TYPE")
-    return codes
+    return library_section.keyword_codes(definitions, "ZONE", "LIGHT-TYPE")
 
 
 def lamp_tables(codes):
