@@ -28,6 +28,8 @@ import sys
 import tempfile
 
 EOL = b"\r\n"
+# The repository: this module lives in its tools/ folder.
+REPOSITORY = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 END_OF_FILE = b"<end of file>"
 SHOWN_CHARACTERS = 120
 
@@ -191,13 +193,24 @@ def write_atomically(path, data):
         raise
 
 
-def argument_parser(description, library=None):
-    """A parser with --check and, when a default is given, --library."""
+def argument_parser(description, library=None, root=False):
+    """A parser with --check and, when a default is given, --library; with `root`, an optional
+    positional ROOT, the repository whose data/ the script reads and writes."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--check", action="store_true", help="compare the file with a fresh generation; change nothing")
     if library is not None:
         parser.add_argument("--library", default=library, help="library file")
+    if root:
+        parser.add_argument("root", nargs="?", default=REPOSITORY, help="repository (default: this one)")
     return parser
+
+
+def fixed_text(x, decimals):
+    """A cell with at most `decimals` decimals and no trailing zeros ("0" for minus zero)."""
+    text = f"{x:.{decimals}f}"
+    if "." in text:
+        text = text.rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
 
 
 def run(prog, path, regenerate, check, what, written=None):

@@ -275,11 +275,7 @@ PRESSURE_COEFFICIENTS = [0.375, 0.6, 0.5]
 # ---------------------------------------------------------------------------------------------
 # Output
 
-def fmt(x, decimals):
-    text = f"{x:.{decimals}f}"
-    if "." in text:
-        text = text.rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
+fmt = library_section.fixed_text
 
 
 def section_lines(number):

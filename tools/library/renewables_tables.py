@@ -169,8 +169,7 @@ def regenerate(library_bytes, tables):
 
 
 def main(argv):
-    parser = library_section.argument_parser(__doc__.splitlines()[0])
-    parser.add_argument("root", nargs="?", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    parser = library_section.argument_parser(__doc__.splitlines()[0], root=True)
     args = parser.parse_args(argv)
     target = os.path.normpath(os.path.join(args.root, "data", "VARNLib", "VARNlibraryTab.lib"))
 

@@ -487,11 +487,7 @@ def energy_pattern_factor(k):
 # ---------------------------------------------------------------------------------------------
 # Tables
 
-def fmt(x, decimals):
-    s = f"{x:.{decimals}f}"
-    if "." in s:
-        s = s.rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
+fmt = library_section.fixed_text
 
 
 def site_tables(site):
