@@ -29,6 +29,9 @@ import pathlib
 import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE.parent))
+import library_section  # noqa: E402
+
 SOURCE = HERE / "activities.csv"
 PROFILES = HERE / "profiles.csv"
 
@@ -470,7 +473,9 @@ def main():
             sys.exit(f"{target} is not what {SOURCE.name} gives: run {pathlib.Path(__file__).name} again")
         return
     # The integrity trailer stays in its place; it no longer matches once the content changes.
-    target.write_bytes("".join(line + "\r\n" for line in trailer).encode() + text.encode())
+    wanted = "".join(line + "\r\n" for line in trailer).encode() + text.encode()
+    if not target.exists() or target.read_bytes() != wanted:
+        library_section.write_atomically(target, wanted)
 
 
 if __name__ == "__main__":

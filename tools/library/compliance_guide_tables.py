@@ -24,32 +24,14 @@ ROOT is the repository (default: two folders above this script). Run it after an
 code lists or flags. --check regenerates in memory, compares byte for byte and exits 1 on a
 difference without touching the file.
 """
-import argparse
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import library_section  # noqa: E402
+from library_section import SourceError  # noqa: E402
+
 SECTION = "$ ---- tables indexed by code lists of the definition file ----"
-EOL = b"\r\n"
-
-
-def code_lists(csv_path):
-    """{(class word, keyword): [code texts]} of every code keyword of the definition file."""
-    lists, cls, key = {}, None, None
-    with open(csv_path, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\r\n").split(",")[:-1]
-            if len(fields) < 2 or fields[0] == "$":
-                continue
-            kind = fields[1].strip()
-            if kind == "1":
-                cls = fields[3]
-            elif kind == "2":
-                key = (cls, fields[3])
-                if fields[4].strip() == "4":
-                    lists[key] = []
-            elif kind == "3" and key in lists:
-                lists[key].append(fields[3])
-    return lists
 
 
 def numeric_table(lib_path, name):
@@ -59,7 +41,7 @@ def numeric_table(lib_path, name):
             if len(parts) > 5 and parts[0] == "1" and parts[2] == name:
                 rows, cols = int(parts[3]), int(parts[4])
                 return [float(x) for x in parts[5:5 + rows * cols]]
-    raise SystemExit("table %s not found in %s" % (name, lib_path))
+    raise SourceError("table %s not found in %s" % (name, lib_path))
 
 
 # ---- values --------------------------------------------------------------------------------------
@@ -178,7 +160,7 @@ def generate(root):
     """The lines of the section, without record numbers: [(name, value)] and the comments."""
     csv = os.path.join(root, "data", "csv", "tolv.csv")
     tab = os.path.join(root, "data", "VARNLib", "VARNlibraryTab.lib")
-    lists = code_lists(csv)
+    lists = library_section.definition_codes(csv)
     n_type = len(lists[("HVAC-SYSTEM", "TYPE")])
     n_source = len(lists[("HVAC-SYSTEM", "HEAT-SOURCE")])
     n_fuel = len(lists[("HVAC-SYSTEM", "FUEL-TYPE")])
@@ -191,9 +173,9 @@ def generate(root):
     n_dhw_fuel = len(lists[("DHW-GENERATOR", "FUEL-TYPE")])
     heats, cools, vents = (numeric_table(tab, t) for t in ("tSYS_HEAT", "tSYS_COOL", "tSYS_VENT"))
     if min(len(heats), len(cools), len(vents)) < n_type:
-        raise SystemExit("the system-type tables are narrower than the TYPE code list")
+        raise SourceError("the system-type tables are narrower than the TYPE code list")
     if n_source != 19 or n_fuel != 13 or n_chiller != len(UK_COOL) or n_kw != 3 or n_hrec != 7:
-        raise SystemExit("a code list changed: update the value rules of this script first")
+        raise SourceError("a code list changed: update the value rules of this script first")
 
     records = []
     for uk in (True, False):
@@ -234,79 +216,31 @@ def generate(root):
 
 # ---- the file ------------------------------------------------------------------------------------
 
-def line_text(raw):
-    """A line without its line end (CR LF or LF)."""
-    if raw.endswith(b"\n"):
-        raw = raw[:-1]
-    if raw.endswith(b"\r"):
-        raw = raw[:-1]
-    return raw
-
-
-def numeric_records_before(lines):
-    """Numeric records among the lines, as the loader reads a record head: a line not opened by
-    "$" whose first two fields are integers, the first one 1."""
-    count = 0
-    for raw in lines:
-        text = line_text(raw)
-        if text.startswith(b"$"):
-            continue
-        fields = text.split()
-        if len(fields) >= 2 and fields[0] == b"1" and fields[1].lstrip(b"+-").isdigit():
-            count += 1
-    return count
-
-
 def regenerate(library_bytes, records):
-    """The whole library file with the guide section regenerated."""
-    lines = library_bytes.splitlines(keepends=True)
-    texts = [line_text(raw) for raw in lines]
-    heading = SECTION.encode()
-    if texts.count(heading) > 1:
-        raise SystemExit("the guide section heading appears more than once")
-    if heading in texts:
-        start = texts.index(heading)
-        end = next((i for i in range(start + 1, len(lines)) if texts[i].startswith(b"$ ----")), len(lines))
-        before, after = lines[:start], lines[end:]
-    else:
-        before, after = lines, []
-        if before and not before[-1].endswith(b"\n"):
-            before = before[:-1] + [before[-1] + EOL]
-    first = numeric_records_before(before)
-    section = [SECTION] + SOURCES
-    section += ["1 %d %s 1 1 %s" % (first + i, name, "%g" % value) for i, (name, value) in enumerate(records)]
-    return b"".join(before) + b"".join(s.encode("ascii") + EOL for s in section) + b"".join(after)
+    """The whole library file with the guide section regenerated (appended when absent)."""
+    where = library_section.locate_headed_section(library_bytes.splitlines(keepends=True), SECTION, "guide")
+
+    def section_lines(first):
+        return [SECTION] + SOURCES + ["1 %d %s 1 1 %s" % (first + i, name, "%g" % value)
+                                      for i, (name, value) in enumerate(records)]
+
+    return library_section.splice(library_bytes, where, section_lines)
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="compare the file with a fresh generation; change nothing")
-    parser.add_argument("root", nargs="?", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    parser = library_section.argument_parser(__doc__.splitlines()[0], root=True)
     args = parser.parse_args(argv)
     target = os.path.normpath(os.path.join(args.root, "data", "VARNLib", "VARNlibraryTabHVG.lib"))
-    records = generate(args.root)
-    with open(target, "rb") as f:
-        current = f.read()
-    wanted = regenerate(current, records)
-    if args.check:
-        if current == wanted:
-            print("%s: guide tables are up to date" % target)
-            return 0
-        old, new = current.splitlines(), wanted.splitlines()
-        line = next((i for i in range(max(len(old), len(new)))
-                     if i >= len(old) or i >= len(new) or old[i] != new[i]), None)
-        if line is None:
-            print("%s: line ends differ from a fresh generation" % target, file=sys.stderr)
-        else:
-            shown = [(x[line] if line < len(x) else b"<end of file>").decode("ascii", "replace")[:120] for x in (old, new)]
-            print("%s: line %d differs from a fresh generation\n  file:      %s\n  generated: %s"
-                  % (target, line + 1, shown[0], shown[1]), file=sys.stderr)
-        return 1
-    if current != wanted:
-        with open(target, "wb") as f:
-            f.write(wanted)
-    print("%d guide tables written" % len(records))
-    return 0
+    records = []
+
+    def wanted(current):
+        records[:] = generate(args.root)
+        return regenerate(current, records)
+
+    status = library_section.run("compliance_guide_tables", target, wanted, args.check, "guide tables")
+    if status == 0 and not args.check:
+        print("%d guide tables written" % len(records))
+    return status
 
 
 if __name__ == "__main__":

@@ -53,23 +53,20 @@ Tables:
 Standard library only; the output depends only on this script.
 """
 
-import argparse
 import math
 import os
 import sys
-import tempfile
 import textwrap
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+import library_section  # noqa: E402
+from library_section import LibraryError  # noqa: E402
+
 DEFAULT_LIBRARY = os.path.normpath(os.path.join(HERE, "..", "..", "data", "VARNLib", "VARNlibraryTab.lib"))
 
 SECTION_BEGIN = "$ ---- envelope: walls, roofs, floors, windows, doors and thermal bridges ----"
 SECTION_END = "$ ---- end of envelope: walls, roofs, floors, windows, doors and thermal bridges ----"
-EOL = b"\r\n"
-
-
-class LibraryError(Exception):
-    pass
 
 
 # ---------------------------------------------------------------------------------------------
@@ -278,11 +275,7 @@ PRESSURE_COEFFICIENTS = [0.375, 0.6, 0.5]
 # ---------------------------------------------------------------------------------------------
 # Output
 
-def fmt(x, decimals):
-    text = f"{x:.{decimals}f}"
-    if "." in text:
-        text = text.rstrip("0").rstrip(".")
-    return "0" if text in ("-0", "") else text
+fmt = library_section.fixed_text
 
 
 def section_lines(number):
@@ -332,91 +325,15 @@ def section_lines(number):
     return lines
 
 
-def is_numeric_record(line):
-    """A numeric table record, as tools/library_numbers.py counts them: not a comment, and its
-    first two fields whole numbers of which the first is 1."""
-    if line.startswith(b"$"):
-        return False
-    fields = line.split()
-    if len(fields) < 2:
-        return False
-    try:
-        int(fields[1])
-        return int(fields[0]) == 1
-    except ValueError:
-        return False
-
-
 def regenerate(current):
-    lines = current.split(b"\n")
-    # Keep each line's own end: split on LF, remember a trailing CR.
-    try:
-        begin = next(i for i, l in enumerate(lines) if l.rstrip(b"\r").decode("utf-8", "replace") == SECTION_BEGIN)
-        end = next(i for i, l in enumerate(lines) if i > begin and l.rstrip(b"\r").decode("utf-8", "replace") == SECTION_END)
-    except StopIteration:
-        raise LibraryError("the envelope section markers are missing") from None
-    number = sum(1 for l in lines[:begin] if is_numeric_record(l.rstrip(b"\r")))
-    section = EOL.join(x.encode("utf-8") for x in section_lines(number))
-    ending = b"\r" if lines[end].endswith(b"\r") else b""
-    head = b"\n".join(lines[:begin])
-    tail = b"\n".join(lines[end + 1:])
-    out = (head + b"\n" if begin > 0 else b"") + section + ending + (b"\n" + tail if end + 1 < len(lines) else b"")
-    return out
-
-
-def first_difference(a, b):
-    la, lb = a.split(b"\n"), b.split(b"\n")
-    for i in range(max(len(la), len(lb))):
-        x = la[i] if i < len(la) else b"<end of file>"
-        y = lb[i] if i < len(lb) else b"<end of file>"
-        if x != y:
-            return i + 1, x.decode("utf-8", "replace")[:160], y.decode("utf-8", "replace")[:160]
-    return None
-
-
-def write_atomically(path, data):
-    folder = os.path.dirname(os.path.abspath(path))
-    fd, temporary = tempfile.mkstemp(dir=folder, prefix=".envelope-")
-    try:
-        with os.fdopen(fd, "wb") as f:
-            f.write(data)
-        os.replace(temporary, path)
-    except BaseException:
-        if os.path.exists(temporary):
-            os.unlink(temporary)
-        raise
+    return library_section.replace_marked_section(current, SECTION_BEGIN, SECTION_END, "envelope", section_lines)
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description="Generate the envelope tables of the general table library.")
-    parser.add_argument("--check", action="store_true", help="compare the file with a fresh generation; change nothing")
-    parser.add_argument("--library", default=DEFAULT_LIBRARY, help="general table library file")
+    parser = library_section.argument_parser("Generate the envelope tables of the general table library.",
+                                             DEFAULT_LIBRARY)
     args = parser.parse_args(argv)
-    try:
-        with open(args.library, "rb") as f:
-            current = f.read()
-        wanted = regenerate(current)
-    except LibraryError as e:
-        print(f"envelope_tables: {args.library}: {e}", file=sys.stderr)
-        return 1
-    except OSError as e:
-        print(f"envelope_tables: {e}", file=sys.stderr)
-        return 1
-    if args.check:
-        if current == wanted:
-            print(f"envelope_tables: {args.library}: envelope tables are up to date")
-            return 0
-        diff = first_difference(current, wanted)
-        print(f"envelope_tables: {args.library}: line {diff[0]} differs from a fresh generation\n"
-              f"  file:      {diff[1]}\n  generated: {diff[2]}", file=sys.stderr)
-        return 1
-    if current != wanted:
-        try:
-            write_atomically(args.library, wanted)
-        except OSError as e:
-            print(f"envelope_tables: could not write {args.library}: {e}", file=sys.stderr)
-            return 1
-    return 0
+    return library_section.run("envelope_tables", args.library, regenerate, args.check, "envelope tables")
 
 
 if __name__ == "__main__":

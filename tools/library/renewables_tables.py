@@ -33,13 +33,15 @@ numbered per kind continuing from the records of that kind before the section. L
 rest of the file. --check regenerates in memory, compares byte for byte and exits 1 on a difference
 without touching the file. Run it again after the weather tables change (make data does).
 """
-import argparse
 import math
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import library_section  # noqa: E402
+from library_section import LibraryError, SourceError  # noqa: E402
+
 SECTION = "$ ---- renewables and on-site generation ----"
-EOL = b"\r\n"
 MONTHS = ["JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"]
 
 # ---- source tables ------------------------------------------------------------------------------------
@@ -100,23 +102,10 @@ def turbine_efficiency(mean_speed, curve, shape=WEIBULL_SHAPE, step=0.005, top=4
 
 def code_number(csv_path, class_name, keyword, text):
     """The code number (from 1) of a code text of a keyword of a class of the definition file."""
-    cls = key = None
-    number = 0
-    with open(csv_path, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\r\n").split(",")
-            if len(fields) < 5 or fields[0] == "$":
-                continue
-            kind = fields[1].strip()
-            if kind == "1":
-                cls, key = fields[3], None
-            elif kind == "2":
-                key, number = fields[3], 0
-            elif kind == "3" and cls == class_name and key == keyword:
-                number += 1
-                if fields[3] == text:
-                    return number
-    raise SystemExit("%s %s has no code %r in %s" % (class_name, keyword, text, csv_path))
+    codes = library_section.definition_codes(csv_path).get((class_name, keyword), [])
+    if text not in codes:
+        raise SourceError("%s %s has no code %r in %s" % (class_name, keyword, text, csv_path))
+    return codes.index(text) + 1
 
 
 def numeric_table(lib_bytes, name):
@@ -125,7 +114,7 @@ def numeric_table(lib_bytes, name):
         if len(parts) > 5 and parts[0] == b"1" and parts[2] == name.encode():
             rows, cols = int(parts[3]), int(parts[4])
             return rows, cols, [float(x) for x in parts[5:5 + rows * cols]]
-    raise SystemExit("the general tables have no table %s" % name)
+    raise LibraryError("the general tables have no table %s" % name)
 
 
 def shares_summing_to_one(values, decimals=4):
@@ -165,72 +154,30 @@ def generate(root, lib_bytes):
 
 # ---- the file ----------------------------------------------------------------------------------------
 
-def line_text(raw):
-    if raw.endswith(b"\n"):
-        raw = raw[:-1]
-    if raw.endswith(b"\r"):
-        raw = raw[:-1]
-    return raw
-
-
-def numeric_records_before(lines):
-    count = 0
-    for raw in lines:
-        text = line_text(raw)
-        if text.startswith(b"$"):
-            continue
-        fields = text.split()
-        if len(fields) >= 2 and fields[0] == b"1" and fields[1].lstrip(b"+-").isdigit():
-            count += 1
-    return count
-
-
 def regenerate(library_bytes, tables):
-    lines = library_bytes.splitlines(keepends=True)
-    texts = [line_text(raw) for raw in lines]
-    heading = SECTION.encode()
-    if texts.count(heading) != 1:
-        raise SystemExit("the renewables section heading must appear exactly once")
-    start = texts.index(heading)
-    end = next((i for i in range(start + 1, len(lines)) if texts[i].startswith(b"$ ----")), None)
-    if end is None:
-        raise SystemExit("the renewables section has no end line")
-    before, after = lines[:start], lines[end:]
-    first = numeric_records_before(before)
-    section = [SECTION] + SOURCES
-    for i, (name, rows, cols, cells) in enumerate(tables):
-        section.append("1 %d %s %d %d %s" % (first + i, name, rows, cols, " ".join(fmt(c) for c in cells)))
-    return b"".join(before) + b"".join(s.encode("ascii") + EOL for s in section) + b"".join(after)
+    where = library_section.locate_headed_section(library_bytes.splitlines(keepends=True), SECTION, "renewables")
+    if where is None:
+        raise LibraryError("the renewables section heading must appear exactly once")
+    if where[1] == len(library_bytes.splitlines()):
+        raise LibraryError("the renewables section has no end line")
+
+    def section_lines(first):
+        return [SECTION] + SOURCES + ["1 %d %s %d %d %s" % (first + i, name, rows, cols, " ".join(fmt(c) for c in cells))
+                                      for i, (name, rows, cols, cells) in enumerate(tables)]
+
+    return library_section.splice(library_bytes, where, section_lines)
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true", help="compare the file with a fresh generation; change nothing")
-    parser.add_argument("root", nargs="?", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+    parser = library_section.argument_parser(__doc__.splitlines()[0], root=True)
     args = parser.parse_args(argv)
     target = os.path.normpath(os.path.join(args.root, "data", "VARNLib", "VARNlibraryTab.lib"))
-    with open(target, "rb") as f:
-        current = f.read()
-    wanted = regenerate(current, generate(args.root, current))
-    if args.check:
-        if current == wanted:
-            print("%s: renewables tables are up to date" % target)
-            return 0
-        old, new = current.splitlines(), wanted.splitlines()
-        line = next((i for i in range(max(len(old), len(new)))
-                     if i >= len(old) or i >= len(new) or old[i] != new[i]), None)
-        if line is None:
-            print("%s: line ends differ from a fresh generation" % target, file=sys.stderr)
-        else:
-            shown = [(x[line] if line < len(x) else b"<end of file>").decode("ascii", "replace")[:120] for x in (old, new)]
-            print("%s: line %d differs from a fresh generation\n  file:      %s\n  generated: %s"
-                  % (target, line + 1, shown[0], shown[1]), file=sys.stderr)
-        return 1
-    if current != wanted:
-        with open(target, "wb") as f:
-            f.write(wanted)
-    print("renewables tables written")
-    return 0
+
+    def wanted(current):
+        return regenerate(current, generate(args.root, current))
+
+    return library_section.run("renewables_tables", target, wanted, args.check, "renewables tables",
+                               written=None if args.check else "renewables tables written")
 
 
 if __name__ == "__main__":

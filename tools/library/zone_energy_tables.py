@@ -21,11 +21,14 @@ lighting class (side-lit, unlit, top-lit).
 touched). The record numbers continue those of the numeric tables before the section, as the
 renumbering of `make stamp` gives them; stamp the library again after a change.
 """
-import argparse
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+import library_section  # noqa: E402
+from library_section import LibraryError  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DEFAULT_LIBRARY = os.path.join(ROOT, "data", "VARNLib", "VARNlibraryTab.lib")
 DEFAULT_DEFINITIONS = os.path.join(ROOT, "data", "csv", "tolv.csv")
@@ -33,7 +36,6 @@ DEFAULT_DEFINITIONS = os.path.join(ROOT, "data", "csv", "tolv.csv")
 TITLE = "zone and system energy: hot-water demand, pumps, fans, delivered energy, fuels and CO2"
 SECTION_BEGIN = "$ ---- " + TITLE + " ----"
 SECTION_END = "$ ---- end of " + TITLE + " ----"
-EOL = b"\r\n"
 
 FUELS = ["Natural Gas", "LPG", "Biogas", "Oil", "Coal", "Anthracite", "Smokeless Fuel (inc Coke)",
          "Dual Fuel Appliances (Mineral + Wood)", "Biomass", "Grid Supplied Electricity",
@@ -113,10 +115,6 @@ REFERENCE_IMPROVEMENT = 0.235
 # ---- Generation ---------------------------------------------------------------------------------
 
 
-class LibraryError(Exception):
-    pass
-
-
 def band_columns(values):
     """20 notional-case columns from one value per band."""
     older, reference, jersey, england, wales, scotland = values
@@ -125,20 +123,7 @@ def band_columns(values):
 
 def fuel_codes(definitions):
     """The code texts of the HVAC system's "FUEL-TYPE" in the definition file."""
-    codes, cls, key = [], None, None
-    with open(definitions, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\r\n").split(",")
-            if len(fields) < 5 or fields[0] == "$":
-                continue
-            kind = fields[1].strip()
-            if kind == "1":
-                cls = fields[3]
-            elif kind == "2":
-                key = (cls, fields[3])
-            elif kind == "3" and key == ("HVAC-SYSTEM", "FUEL-TYPE"):
-                codes.append(fields[3])
-    return codes
+    return library_section.definition_codes(definitions).get(("HVAC-SYSTEM", "FUEL-TYPE"), [])
 
 
 def number(x):
@@ -214,80 +199,32 @@ def section_lines():
     return out
 
 
-def line_text(raw):
-    return raw.rstrip(b"\r\n")
-
-
-def numeric_records_before(lines):
-    count = 0
-    for raw in lines:
-        text = line_text(raw)
-        if text.startswith(b"$"):
-            continue
-        fields = text.split()
-        if len(fields) >= 2 and fields[0] == b"1":
-            try:
-                int(fields[1])
-            except ValueError:
-                continue
-            count += 1
-    return count
+def numbered(lines, first):
+    """The section's lines with its records numbered from first."""
+    out = []
+    for text in lines:
+        if text.startswith("1 {n} "):
+            text = text.replace("{n}", str(first), 1)
+            first += 1
+        out.append(text)
+    return out
 
 
 def regenerate(library_bytes, definitions):
     codes = fuel_codes(definitions)
     if codes != FUELS:
         raise LibraryError("the FUEL-TYPE code list of %s is not the 13 fuels this script writes: %s" % (definitions, codes))
-    lines = library_bytes.splitlines(keepends=True)
-    begins = [i for i, raw in enumerate(lines) if line_text(raw) == SECTION_BEGIN.encode()]
-    ends = [i for i, raw in enumerate(lines) if line_text(raw) == SECTION_END.encode()]
-    if len(begins) != 1 or len(ends) != 1 or ends[0] < begins[0]:
-        raise LibraryError("the zone and system energy section markers are not one opening line followed by one closing line")
-    before, after = lines[:begins[0]], lines[ends[0] + 1:]
-    record = numeric_records_before(before)
-    section = []
-    for text in section_lines():
-        if text.startswith("1 {n} "):
-            text = text.replace("{n}", str(record), 1)
-            record += 1
-        section.append(text.encode("ascii") + EOL)
-    return b"".join(before) + b"".join(section) + b"".join(after)
+    return library_section.replace_marked_section(library_bytes, SECTION_BEGIN, SECTION_END, "zone and system energy",
+                                                  lambda first: numbered(section_lines(), first))
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description="Generate the zone and system energy tables of the general table library.")
-    parser.add_argument("--check", action="store_true", help="compare the file with a fresh generation; change nothing")
-    parser.add_argument("--library", default=DEFAULT_LIBRARY, help="general table library file")
+    parser = library_section.argument_parser(
+        "Generate the zone and system energy tables of the general table library.", DEFAULT_LIBRARY)
     parser.add_argument("--definitions", default=DEFAULT_DEFINITIONS, help="keyword definition file")
     args = parser.parse_args(argv)
-    try:
-        with open(args.library, "rb") as f:
-            current = f.read()
-        wanted = regenerate(current, args.definitions)
-    except (LibraryError, OSError) as e:
-        print("zone_energy_tables: %s: %s" % (args.library, e), file=sys.stderr)
-        return 1
-    if args.check:
-        if current == wanted:
-            print("zone_energy_tables: %s: zone and system energy tables are up to date" % args.library)
-            return 0
-        a, b = current.splitlines(), wanted.splitlines()
-        for i in range(max(len(a), len(b))):
-            x = a[i] if i < len(a) else b"<end of file>"
-            y = b[i] if i < len(b) else b"<end of file>"
-            if x != y:
-                print("zone_energy_tables: %s: line %d differs from a fresh generation\n  file:      %s\n  generated: %s"
-                      % (args.library, i + 1, x.decode("ascii", "replace")[:120], y.decode("ascii", "replace")[:120]),
-                      file=sys.stderr)
-                break
-        else:
-            print("zone_energy_tables: %s: line ends differ from a fresh generation" % args.library, file=sys.stderr)
-        return 1
-    if current != wanted:
-        with open(args.library, "wb") as f:
-            f.write(wanted)
-        print("zone_energy_tables: %s: section written" % args.library)
-    return 0
+    return library_section.run("zone_energy_tables", args.library, lambda current: regenerate(current, args.definitions),
+                               args.check, "zone and system energy tables")
 
 
 if __name__ == "__main__":

@@ -35,18 +35,20 @@ engine caps R at LIGHT_WALL_FLOOR_AREA_LIMIT, 4).
 Standard library only.
 """
 
-import argparse
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+import library_section  # noqa: E402
+from library_section import LibraryError, SourceError  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 DEFAULT_LIBRARY = os.path.join(ROOT, "data", "VARNLib", "VARNlibraryTab.lib")
 DEFAULT_DEFINITIONS = os.path.join(ROOT, "data", "csv", "tolv.csv")
 
 SECTION_BEGIN = "$ ---- lighting ----"
 SECTION_END = "$ ---- end of lighting ----"
-EOL = b"\r\n"
 
 # Utilance of a direct-distribution luminaire by room index K, reflectances 0.7 / 0.5 / 0.2.
 UTILANCE = [(0.6, 0.42), (0.8, 0.50), (1.0, 0.56), (1.25, 0.62), (1.5, 0.66), (2.0, 0.72), (2.5, 0.76),
@@ -108,10 +110,6 @@ COMPARISON_LAMPS = {"NOT1": 3.75, "NOT2": 5.2, "REF1": 5.0, "REF2": 5.0}
 EFFICACY_ROWS = 3
 
 
-class GenerationError(Exception):
-    pass
-
-
 def fmt(x, digits=6):
     text = "%.*g" % (digits, x)
     return "0" if text == "-0" else text
@@ -158,22 +156,7 @@ def curve(efficacy):
 
 
 def light_type_codes(definitions):
-    codes, cls, key = [], None, None
-    with open(definitions, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\r\n").split(",")
-            if len(fields) < 4 or fields[0] == "$":
-                continue
-            kind = fields[1].strip()
-            if kind == "1":
-                cls = fields[3]
-            elif kind == "2":
-                key = (cls, fields[3])
-            elif kind == "3" and key == ("ZONE", "LIGHT-TYPE"):
-                codes.append(fields[3])
-    if not codes:
-        raise GenerationError(f"{definitions}: no codes of ZONE LIGHT-TYPE")
-    return codes
+    return library_section.keyword_codes(definitions, "ZONE", "LIGHT-TYPE")
 
 
 def lamp_tables(codes):
@@ -189,7 +172,7 @@ def lamp_tables(codes):
             factor.append(COMPARISON_LAMPS[code])
             efficacy.append(float(fmt(100.0 / (COMPARISON_LAMPS[code] * reference), 4)))
         else:
-            raise GenerationError(f"LIGHT-TYPE code \"{code}\" has no lamp in this script")
+            raise SourceError(f"LIGHT-TYPE code \"{code}\" has no lamp in this script")
     return efficacy, factor
 
 
@@ -227,28 +210,6 @@ def section_lines(first_number):
     return lines
 
 
-def line_text(raw):
-    if raw.endswith(b"\n"):
-        raw = raw[:-1]
-    if raw.endswith(b"\r"):
-        raw = raw[:-1]
-    return raw
-
-
-def numeric_record(raw):
-    text = line_text(raw)
-    if text.startswith(b"$"):
-        return None
-    fields = text.split()
-    try:
-        if len(fields) >= 3 and int(fields[0]) == 1:
-            int(fields[1])
-            return fields
-    except ValueError:
-        pass
-    return None
-
-
 def regenerate(data, codes):
     lines = data.splitlines(keepends=True)
     efficacy, factor = lamp_tables(codes)
@@ -260,62 +221,31 @@ def regenerate(data, codes):
     }
     found = set()
     for i, raw in enumerate(lines):
-        fields = numeric_record(raw)
-        if fields is None:
+        fields = library_section.record_fields(raw)
+        if fields is None or len(fields) < 3:
             continue
         name = fields[2].decode("ascii", "replace")
         if name in in_place:
             if name in found:
-                raise GenerationError(f"table {name} appears twice")
+                raise LibraryError(f"table {name} appears twice")
             found.add(name)
             rows, columns, cells = in_place[name]
-            end = raw[len(line_text(raw)):]
+            end = raw[len(library_section.line_text(raw)):]
             lines[i] = record(int(fields[1]), name, rows, columns, cells).encode("ascii") + end
     missing = sorted(set(in_place) - found)
     if missing:
-        raise GenerationError("tables not found in the file: " + ", ".join(missing))
-
-    begins = [i for i, raw in enumerate(lines) if line_text(raw) == SECTION_BEGIN.encode()]
-    ends = [i for i, raw in enumerate(lines) if line_text(raw) == SECTION_END.encode()]
-    if len(begins) != 1 or len(ends) != 1 or ends[0] < begins[0]:
-        raise GenerationError("the lighting section markers are not one opening line followed by one closing line")
-    before, after = lines[:begins[0]], lines[ends[0] + 1:]
-    first = sum(1 for raw in before if numeric_record(raw) is not None)
-    section = [s.encode("ascii") + EOL for s in section_lines(first)]
-    return b"".join(before) + b"".join(section) + b"".join(after)
+        raise LibraryError("tables not found in the file: " + ", ".join(missing))
+    return library_section.replace_marked_section(b"".join(lines), SECTION_BEGIN, SECTION_END, "lighting", section_lines)
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description="Generate the lighting tables of the general table library.")
-    parser.add_argument("--check", action="store_true", help="compare the file with a fresh generation; change nothing")
-    parser.add_argument("--library", default=DEFAULT_LIBRARY, help="general table library file")
+    parser = library_section.argument_parser("Generate the lighting tables of the general table library.",
+                                             DEFAULT_LIBRARY)
     parser.add_argument("--definitions", default=DEFAULT_DEFINITIONS, help="keyword definition file")
     args = parser.parse_args(argv)
-    try:
-        codes = light_type_codes(args.definitions)
-        with open(args.library, "rb") as f:
-            current = f.read()
-        wanted = regenerate(current, codes)
-    except (GenerationError, OSError) as e:
-        print(f"lighting_tables: {e}", file=sys.stderr)
-        return 1
-    if args.check:
-        if current == wanted:
-            print(f"lighting_tables: {args.library}: lighting tables are up to date")
-            return 0
-        for i, (x, y) in enumerate(zip(current.splitlines(), wanted.splitlines())):
-            if x != y:
-                print(f"lighting_tables: {args.library}: line {i + 1} differs from a fresh generation:\n"
-                      f"  file:      {x[:120].decode('ascii', 'replace')}\n"
-                      f"  generated: {y[:120].decode('ascii', 'replace')}", file=sys.stderr)
-                return 1
-        print(f"lighting_tables: {args.library}: the file and a fresh generation differ in length", file=sys.stderr)
-        return 1
-    if current != wanted:
-        with open(args.library, "wb") as f:
-            f.write(wanted)
-    print(f"lighting_tables: {args.library}: written")
-    return 0
+    return library_section.run("lighting_tables", args.library,
+                               lambda current: regenerate(current, light_type_codes(args.definitions)),
+                               args.check, "lighting tables", written=None if args.check else "written")
 
 
 if __name__ == "__main__":
