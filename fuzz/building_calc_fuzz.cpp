@@ -7,8 +7,6 @@
 //
 // The listing, error, log and result files go to a scratch folder of the process, emptied after
 // every input and removed when the process ends.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,34 +21,12 @@
 #include "core/runstop.h"
 #include "core/textfile.h"
 #include "model/project.h"
+#include "scratch_folder.h"
 
 namespace {
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolv-calc-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
-      std::abort();
-    }
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string File(const char* name) const { return (path_ / name).string(); }
-  void Empty() const {
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) std::filesystem::remove_all(entry.path());
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-const ScratchFolder& Scratch() {
-  static const ScratchFolder folder;
+const fuzzing::ScratchFolder& Scratch() {
+  static const fuzzing::ScratchFolder folder("tolv-calc-fuzz-");
   return folder;
 }
 
@@ -73,13 +49,6 @@ Libraries& Shipped() {
     return l;
   }();
   return *libraries;
-}
-
-void WriteInput(const std::string& path, const uint8_t* data, size_t size) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) std::abort();
-  if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
-  std::fclose(f);
 }
 
 // A cell of a result file that is a non-finite number as the number text writes one. Object
@@ -144,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetLogForTesting();  // the run log would otherwise grow over every input
   SetFileLog(Scratch().File("TOLV.log"));
   const std::string input = Scratch().File("in.inp");
-  WriteInput(input, data, size);
+  fuzzing::WriteInput(input, data, size);
   try {
     CalculateAndReport(input);
   } catch (const RunStop&) {

@@ -6,8 +6,6 @@
 //
 // The listing, error, log and written files go to a scratch folder of the process, emptied after
 // every input and removed when the process ends.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,42 +17,13 @@
 #include "core/boc.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
+#include "scratch_folder.h"
 
 namespace {
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tolv-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror("mkdtemp");
-      std::abort();
-    }
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string File(const char* name) const { return (path_ / name).string(); }
-  void Empty() const {
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) std::filesystem::remove_all(entry.path());
-  }
-
- private:
-  std::filesystem::path path_;
-};
-
-const ScratchFolder& Scratch() {
-  static const ScratchFolder folder;
+const fuzzing::ScratchFolder& Scratch() {
+  static const fuzzing::ScratchFolder folder("tolv-fuzz-");
   return folder;
-}
-
-void WriteInput(const std::string& path, const uint8_t* data, size_t size) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) std::abort();
-  if (size > 0 && std::fwrite(data, 1, size, f) != size) std::abort();
-  std::fclose(f);
 }
 
 // The uses of a store after loading, each of which may stop the run.
@@ -87,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetLogForTesting();  // the run log would otherwise grow over every input
   SetFileLog(Scratch().File("TOLV.log"));
   const std::string input = Scratch().File("in.inp");
-  WriteInput(input, data, size);
+  fuzzing::WriteInput(input, data, size);
   try {
     BOC store;
     store.Init(input, TOLV_FUZZ_DEFINITIONS);

@@ -11,6 +11,7 @@
 
 #include "core/runlog.h"
 #include "core/runstop.h"
+#include "engine/heap_setup.h"
 #include "engine/tolv.h"
 
 namespace {
@@ -36,6 +37,7 @@ int Run(TOLV& controller, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepareHeapForLargeRuns();
   TOLV* controller = new TOLV;  // left to the end of the process on purpose, see above
   int status = Run(*controller, argc, argv);
   if (!CloseLog()) {

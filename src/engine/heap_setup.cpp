@@ -1,0 +1,36 @@
+#include "engine/heap_setup.h"
+
+#include <cstdlib>  // also says which C library this is (__GLIBC__)
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+void PrepareHeapForLargeRuns() {
+  constexpr size_t kHugePage = size_t{2} << 20;
+  // Address space only: pages are backed when first written.
+  constexpr size_t kReserve = size_t{256} << 20;
+  // Blocks up to 64 MB come from the heap, not from a mapping of their own each; the heap is
+  // not handed back to the system during the run (the process ends soon after its peak).
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  mallopt(M_TOP_PAD, static_cast<int>(kReserve));
+  // A block larger than any free space left by the start-up code makes the heap grow now, by
+  // the block and the reserve; the grown range is then marked for huge pages and the block is
+  // given back, to be used again by the run's own allocations.
+  void* block = std::malloc(size_t{1} << 20);
+  if (block == nullptr) return;
+  const auto first = (reinterpret_cast<uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+  const auto end = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
+  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+  std::free(block);
+}
+
+#else
+
+void PrepareHeapForLargeRuns() {}
+
+#endif
