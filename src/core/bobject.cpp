@@ -1,6 +1,55 @@
 #include "core/bobject.h"
 
+#include <algorithm>
+#include <memory>
+#include <new>
 #include <stdexcept>
+
+namespace {
+
+// Blocks after the first hold half as many values as are held, within these bounds.
+constexpr size_t kSmallestBlock = 2;
+constexpr size_t kLargestBlock = 32;
+
+}  // namespace
+
+KeywordValue* OwnValues::At(size_t i) const {
+  // Most objects hold one or two blocks; later blocks are looked for from the last.
+  size_t b = blocks_.size() - 1;
+  while (blocks_[b].first > i) --b;
+  return blocks_[b].values + (i - blocks_[b].first);
+}
+
+void OwnValues::AddBlock(size_t room) {
+  std::allocator<KeywordValue> memory;
+  KeywordValue* values = memory.allocate(room);
+  try {
+    blocks_.push_back(Block{values, size_, room});
+  } catch (...) {
+    memory.deallocate(values, room);
+    throw;
+  }
+}
+
+void OwnValues::reserve(size_t count) {
+  if (blocks_.empty() && count > 0) AddBlock(count);
+}
+
+void OwnValues::push_back(KeywordValue value) {
+  if (blocks_.empty() || size_ == blocks_.back().first + blocks_.back().room) {
+    AddBlock(std::clamp(size_ / 2, kSmallestBlock, kLargestBlock));
+  }
+  ::new (static_cast<void*>(At(size_))) KeywordValue(std::move(value));
+  ++size_;
+}
+
+void OwnValues::clear() {
+  for (size_t i = 0; i < size_; ++i) At(i)->~KeywordValue();
+  std::allocator<KeywordValue> memory;
+  for (const Block& block : blocks_) memory.deallocate(block.values, block.room);
+  std::vector<Block>().swap(blocks_);
+  size_ = 0;
+}
 
 void BObject::Reset() {
   name.assign(1, ' ');
@@ -23,7 +72,8 @@ void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
   values_.clear();
   defaults_.reset();
   extra_.clear();
-  for (auto& [keyword, v] : values) Set(keyword, v);
+  values_.reserve(values.size());
+  for (auto& [keyword, v] : values) Set(keyword, std::move(v));
 }
 
 void BObject::FillFrom(const std::shared_ptr<const SlotDefaults>& defaults) {

@@ -21,30 +21,57 @@
 // The default value of every slot of a class's keyword layout.
 using SlotDefaults = std::vector<KeywordValue>;
 
-// The values an object holds itself, each in a place of its own, so that a reference to one
-// stays valid while later values are added; an empty list takes no room beyond its own.
+// The values an object holds itself, so that a reference to one stays valid while later values
+// are added; an empty list takes no room beyond its own. The values lie side by side in blocks
+// that never move. The first block can be sized to the values an object is known to get (those
+// of its input, when the store takes it in), so an object that the calculation never writes to
+// holds no spare room; each later block holds half as many values as are already held (4 to 32),
+// so the room left unused stays below a third of the values held, and an object that the
+// calculation writes hundreds of values into pays one heap block per 32 values, not one each.
 class OwnValues {
  public:
   OwnValues() = default;
   OwnValues(const OwnValues& other) { *this = other; }
   OwnValues& operator=(const OwnValues& other) {
     if (this == &other) return *this;
-    values_.clear();
-    values_.reserve(other.values_.size());
-    for (const auto& v : other.values_) values_.push_back(std::make_unique<KeywordValue>(*v));
+    clear();
+    reserve(other.size_);
+    for (size_t i = 0; i < other.size_; ++i) push_back(other[i]);
     return *this;
   }
-  OwnValues(OwnValues&&) noexcept = default;
-  OwnValues& operator=(OwnValues&&) noexcept = default;
+  OwnValues(OwnValues&& other) noexcept : blocks_(std::move(other.blocks_)), size_(other.size_) {
+    other.blocks_.clear();
+    other.size_ = 0;
+  }
+  OwnValues& operator=(OwnValues&& other) noexcept {
+    if (this == &other) return *this;
+    clear();
+    blocks_.swap(other.blocks_);
+    size_ = other.size_;
+    other.size_ = 0;
+    return *this;
+  }
+  ~OwnValues() { clear(); }
 
-  size_t size() const { return values_.size(); }
-  void clear() { values_.clear(); }
-  KeywordValue& operator[](size_t i) { return *values_[i]; }
-  const KeywordValue& operator[](size_t i) const { return *values_[i]; }
-  void push_back(KeywordValue value) { values_.push_back(std::make_unique<KeywordValue>(std::move(value))); }
+  size_t size() const { return size_; }
+  void clear();
+  // Room for `count` values in the first block, when nothing is held yet; otherwise nothing.
+  void reserve(size_t count);
+  KeywordValue& operator[](size_t i) { return *At(i); }
+  const KeywordValue& operator[](size_t i) const { return *At(i); }
+  void push_back(KeywordValue value);
 
  private:
-  std::vector<std::unique_ptr<KeywordValue>> values_;
+  struct Block {
+    KeywordValue* values;  // room for `room` values, the first ones made
+    size_t first;          // the list position of its first value
+    size_t room;
+  };
+  KeywordValue* At(size_t i) const;
+  void AddBlock(size_t room);
+
+  std::vector<Block> blocks_;
+  size_t size_ = 0;
 };
 
 class BObject {
@@ -85,6 +112,9 @@ class BObject {
   void Set(std::string_view keyword, KeywordValue&& value);
 
   size_t KeywordCount() const;
+  // Room for the values an object is about to be given (its input's keywords), taken before the
+  // first, so that they lie in one block with no room to spare.
+  void ReserveValues(size_t count) { values_.reserve(count); }
 
   // Calls f(name, value) for every held keyword (defaults read included) in ascending byte
   // order of the name.

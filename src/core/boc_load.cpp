@@ -174,6 +174,13 @@ void BOC::AddObj() {
 
 void BOC::AddKey(BObject& object, size_t& line, int classPos) {
   const Objeto& cls = classes_[static_cast<size_t>(classPos)];
+  size_t keywordLines = 0;
+  for (size_t ahead = line + 1; ahead < lines_.size(); ++ahead) {
+    const int kind = lines_[ahead].kind;
+    if (kind == kKeyword) ++keywordLines;
+    else if (kind != kContinuation && kind != kBlankOrComment) break;
+  }
+  object.ReserveValues(keywordLines);
   while (line + 1 < lines_.size()) {
     const SLINE& l = lines_[line + 1];
     if (l.kind == kKeyword) {

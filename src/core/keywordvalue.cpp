@@ -104,13 +104,13 @@ std::string_view KeywordValue::CodeText() const {
 KeywordValue::KeywordValue(const KeywordValue& other)
     : id(other.id),
       type(other.type),
+      modified(other.modified),
+      reset_(other.reset_),
       number(other.number),
       text(other.text),
       refIndex(other.refIndex),
       codeIndex(other.codeIndex),
       numbers(other.numbers),
-      modified(other.modified),
-      reset_(other.reset_),
       lists_(other.lists_ ? std::make_unique<Lists>(*other.lists_) : nullptr) {}
 
 KeywordValue& KeywordValue::operator=(const KeywordValue& other) {
@@ -131,6 +131,12 @@ const std::vector<int>& KeywordValue::RefIndices() const { return lists_ ? lists
 std::vector<int>& KeywordValue::RefIndicesToFill() { return OwnLists().refIndices; }
 
 void KeywordValue::pLNUM(std::string_view listText) {
+  // One element more than the list has commas, or none for a text too short to hold brackets:
+  // reserving that leaves no spare room in a list that is kept for the whole run.
+  const std::string_view inner = listText.size() >= 2 ? listText.substr(1, listText.size() - 2) : std::string_view();
+  size_t commas = 0;
+  for (char c : inner) commas += c == ',';
+  numbers.reserve(numbers.size() + commas + 1);
   SplitList(listText, [this](std::string_view element) { numbers.push_back(LeadingNumber(element)); });
 }
 
@@ -161,4 +167,4 @@ void KeywordValue::pLTEXT(std::string_view listText) {
   }
 }
 
-static_assert(sizeof(KeywordValue) <= 96, "a keyword value stays a small record");
+static_assert(sizeof(KeywordValue) <= 88, "a keyword value stays a small record");

@@ -2,6 +2,7 @@
 // writer writes back unchanged, and the parsed form that its type calls for.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,18 +16,24 @@ enum KeywordType : int { NUM = 1, TEXT = 2, REF = 3, COD = 4, LNUM = 5, LREF = 6
 // exponent; 0 when the text does not begin with a number ("inf", "nan" and hex texts read 0).
 double LeadingNumber(std::string_view text);
 
-// A value is 96 bytes: the fields that most values use inline, the lists of texts and of
-// positions (LREF and LTEXT values only) in a block of their own.
+// A value is 88 bytes, so that it fills a 96-byte heap block with nothing to spare: the fields
+// that most values use inline, the lists of texts and of positions (LREF and LTEXT values only)
+// in a block of their own, and the small fields packed into the first word.
 class KeywordValue {
  public:
-  int id = -1111;       // keyword number in the definition file; -1111 for defaults and code-made values
-  int type = 0;         // 1..7, see KeywordType
+  int id = -1111;        // keyword number in the definition file; -1111 for defaults and code-made values
+  int16_t type = 0;      // 1..7, see KeywordType
+  bool modified = false; // set only by the input-modification form of ModKey
+
+ private:
+  bool reset_ = false;  // texts read as " " once Reset has run, as empty before
+
+ public:
   double number = 0;    // NUM
   std::string text;     // the text exactly as given to Init, for every type
   int refIndex = 0;     // REF: store position of the named object, set by the reference tests
   int codeIndex = 0;    // COD: 1-based position of the code in its keyword's list, set by the code tests
-  std::vector<double> numbers;  // LNUM
-  bool modified = false;        // set only by the input-modification form of ModKey
+  std::vector<double> numbers;  // LNUM, with room for exactly its elements
 
   KeywordValue() = default;
   KeywordValue(const KeywordValue& other);
@@ -57,7 +64,6 @@ class KeywordValue {
   void pLTEXT(std::string_view listText);
 
  private:
-  bool reset_ = false;  // texts read as " " once Reset has run, as empty before
   // Elements of an LREF or LTEXT value and the positions of an LREF value; held apart, since
   // most values are no such lists.
   struct Lists {

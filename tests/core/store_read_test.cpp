@@ -218,4 +218,32 @@ TEST(BObjectValues, OneValuePerNameAndNameOrder) {
   EXPECT_EQ(copy.Find("SIZE")->number, 8);
 }
 
+// Own values lie in blocks of growing size; the boundaries between blocks (after 1, 3, 7, 15
+// values, then every 16) are where an index slip would show.
+TEST(BObjectValues, OwnValuesKeepTheirPlaceAndOrderAcrossBlocks) {
+  OwnValues values;
+  std::vector<const KeywordValue*> places;
+  constexpr int kCount = 70;
+  for (int k = 0; k < kCount; ++k) {
+    values.push_back(Made(NUM, std::to_string(k)));
+    places.push_back(&values[static_cast<size_t>(k)]);
+  }
+  ASSERT_EQ(values.size(), static_cast<size_t>(kCount));
+  for (int k = 0; k < kCount; ++k) {
+    EXPECT_EQ(&values[static_cast<size_t>(k)], places[static_cast<size_t>(k)]) << k;  // never moved
+    EXPECT_EQ(values[static_cast<size_t>(k)].number, k) << k;
+  }
+  const OwnValues copy = values;
+  values[20].Init(NUM, "-1");
+  EXPECT_EQ(copy[20].number, 20);  // the copy is independent
+  OwnValues moved = std::move(values);
+  EXPECT_EQ(values.size(), 0u);
+  EXPECT_EQ(&moved[kCount - 1], places.back());  // a move takes the blocks as they are
+  moved = copy;
+  for (int k : {0, 1, 2, 3, 6, 7, 14, 15, 30, 31, kCount - 1}) EXPECT_EQ(moved[static_cast<size_t>(k)].text, std::to_string(k));
+  moved.clear();
+  moved.push_back(Made(TEXT, "again"));
+  EXPECT_EQ(moved[0].text, "again");
+}
+
 }  // namespace
