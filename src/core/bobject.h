@@ -25,7 +25,7 @@ using SlotDefaults = std::vector<KeywordValue>;
 // are added; an empty list takes no room beyond its own. The values lie side by side in blocks
 // that never move. The first block can be sized to the values an object is known to get (those
 // of its input, when the store takes it in), so an object that the calculation never writes to
-// holds no spare room; each later block holds half as many values as are already held (4 to 32),
+// holds no spare room; each later block holds half as many values as are already held (2 to 32),
 // so the room left unused stays below a third of the values held, and an object that the
 // calculation writes hundreds of values into pays one heap block per 32 values, not one each.
 class OwnValues {
