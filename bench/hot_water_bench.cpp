@@ -18,24 +18,14 @@
 #include "library/secrets.h"
 #include "model/monthly_values.h"
 #include "model/project.h"
+#include "shipped_libraries.h"
 
 namespace {
 
 const std::string kData = TOLV_DATA_DIR;
 
-struct Libraries {
-  PROJECTDefaults defaults;
-  PROJECTTables tables, hvg, activities;
-  Libraries() {
-    defaults.Init(kData + "/VARNLib/VARNlibraryDef.lib");
-    tables.Init(kData + "/VARNLib/VARNlibraryTab.lib");
-    hvg.Init(kData + "/VARNLib/VARNlibraryTabHVG.lib");
-    activities.Init(kData + "/VARNLib/ACTlibraryTab.lib");
-  }
-};
-
-Libraries& Shipped() {
-  static Libraries* l = new Libraries;
+ShippedLibraries& Shipped() {
+  static ShippedLibraries* l = new ShippedLibraries;
   return *l;
 }
 
@@ -81,9 +71,9 @@ std::unique_ptr<PROJECT> Loaded(const std::string& label, int generators, int zo
   std::filesystem::create_directories(folder);
   const std::string input = (folder / "building.inp").string();
   std::ofstream(input, std::ios::binary) << Building(generators, zonesPerGenerator, withWalls);
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   auto project = std::make_unique<PROJECT>();
-  project->Init(kData + "/csv/tolv.csv", input, l.defaults, l.tables, l.activities, l.hvg, "NORMAL");
+  project->Init(kData + "/csv/tolv.csv", input, l.defaults, l.tables, l.activityDb, l.hvgTables, "NORMAL");
   BOC& store = project->inputStore;
   Monthly demand;
   demand.fill(300);
@@ -101,9 +91,9 @@ std::unique_ptr<PROJECT> Loaded(const std::string& label, int generators, int zo
 }
 
 void RunChains(benchmark::State& state, PROJECT& project) {
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   for (auto _ : state) {
-    for (DHW_GENERATOR& g : project.dhwGenerators) g.Calc(l.defaults, l.tables, project.inputStore, l.hvg);
+    for (DHW_GENERATOR& g : project.dhwGenerators) g.Calc(l.defaults, l.tables, project.inputStore, l.hvgTables);
   }
   const auto generators = static_cast<int64_t>(project.dhwGenerators.size());
   state.SetItemsProcessed(state.iterations() * generators);

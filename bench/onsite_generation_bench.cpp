@@ -13,28 +13,18 @@
 
 #include "core/runlog.h"
 #include "model/project.h"
+#include "shipped_libraries.h"
 
 namespace {
 
 const std::string kData = TOLV_DATA_DIR;
 
-struct Libraries {
-  PROJECTDefaults defaults;
-  PROJECTTables tables, activities, hvg;
-  Libraries() {
-    defaults.Init(kData + "/VARNLib/VARNlibraryDef.lib");
-    tables.Init(kData + "/VARNLib/VARNlibraryTab.lib");
-    hvg.Init(kData + "/VARNLib/VARNlibraryTabHVG.lib");
-    activities.Init(kData + "/VARNLib/ACTlibraryTab.lib");
-  }
-};
-
-Libraries& Shipped() {
-  static Libraries* libraries = [] {
+ShippedLibraries& Shipped() {
+  static ShippedLibraries* libraries = [] {
     setenv("TOLV_SECRETS", (kData + "/secrets/tolv.keys").c_str(), 0);
     std::ostringstream* quiet = new std::ostringstream;
     SetLogConsole(quiet);
-    return new Libraries;
+    return new ShippedLibraries;
   }();
   return *libraries;
 }
@@ -52,9 +42,9 @@ std::unique_ptr<PROJECT> Load() {
                           "   BUILD-CHP-SHEAT = 0.4\n   ..\n"
                           "\"Collector\" = SOLAR-COLLECTOR\n   AIR-FLOW-RATE-DES = 0.9\n"
                           "   OPERATION-TYPE = Set point controlled\n   FAN-INDEPENDENT = YES\n   SFP = 1\n   ..\n";
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   auto project = std::make_unique<PROJECT>();
-  project->Init(kData + "/csv/tolv.csv", input, l.defaults, l.tables, l.activities, l.hvg, "NORMAL");
+  project->Init(kData + "/csv/tolv.csv", input, l.defaults, l.tables, l.activityDb, l.hvgTables, "NORMAL");
   BOC& store = project->inputStore;
   const int collector = project->solarCollectors[0].position;
   store.ModKey(collector, "WALL-N", "2");
@@ -68,31 +58,31 @@ std::unique_ptr<PROJECT> Load() {
 
 void Photovoltaics(benchmark::State& state) {
   auto p = Load();
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   for (auto _ : state) p->photovoltaics[0].Calc(l.defaults, l.tables, p->inputStore);
 }
 BENCHMARK(Photovoltaics)->Unit(benchmark::kMicrosecond);
 
 void WindTurbine(benchmark::State& state) {
   auto p = Load();
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   for (auto _ : state) p->windGenerators[0].Calc(l.defaults, l.tables, p->inputStore);
 }
 BENCHMARK(WindTurbine)->Unit(benchmark::kMicrosecond);
 
 void CombinedHeatAndPower(benchmark::State& state) {
   auto p = Load();
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   for (auto _ : state) {
     p->chpGenerators[0].Init(p->inputStore);
-    p->chpGenerators[0].Calc(l.defaults, l.tables, p->inputStore, l.hvg);
+    p->chpGenerators[0].Calc(l.defaults, l.tables, p->inputStore, l.hvgTables);
   }
 }
 BENCHMARK(CombinedHeatAndPower)->Unit(benchmark::kMicrosecond);
 
 void TranspiredCollectorFourPasses(benchmark::State& state) {
   auto p = Load();
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   for (auto _ : state) p->solarCollectors[0].Calc(l.defaults, l.tables, p->inputStore);
 }
 BENCHMARK(TranspiredCollectorFourPasses)->Unit(benchmark::kMicrosecond);

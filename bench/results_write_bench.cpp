@@ -24,26 +24,12 @@
 #include "core/runlog.h"
 #include "core/textfile.h"
 #include "model/project.h"
+#include "shipped_libraries.h"
 
 namespace {
 
-struct Libraries {
-  PROJECTDefaults defaults;
-  PROJECTTables tables;
-  PROJECTTables activityDb;
-  PROJECTTables hvgTables;
-};
-
-Libraries& Shipped() {
-  static Libraries* libraries = [] {
-    auto* l = new Libraries;
-    const std::string data = TOLV_DATA_DIR;
-    l->defaults.Init(data + "/VARNLib/VARNlibraryDef.lib");
-    l->tables.Init(data + "/VARNLib/VARNlibraryTab.lib");
-    l->hvgTables.Init(data + "/VARNLib/VARNlibraryTabHVG.lib");
-    l->activityDb.Init(data + "/VARNLib/ACTlibraryTab.lib");
-    return l;
-  }();
+ShippedLibraries& Shipped() {
+  static ShippedLibraries* libraries = new ShippedLibraries;
   return *libraries;
 }
 
@@ -80,7 +66,7 @@ std::vector<Building>& Buildings() {
 }
 
 void WriteResults(Building& b) {
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   PROJECT& p = *b.project;
   p.Results1(b.outputPath, l.defaults, l.tables);
   p.Results(b.outputPath, l.defaults, l.tables, p);
@@ -93,7 +79,7 @@ std::string ResultPath(const Building& b, const char* suffix) {
 }
 
 void Load(const std::string& path) {
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   Building b;
   b.name = std::filesystem::path(path).stem().string();
   b.outputPath = (Scratch() / std::filesystem::path(path).filename()).string();

@@ -16,26 +16,12 @@
 
 #include "core/runlog.h"
 #include "model/project.h"
+#include "shipped_libraries.h"
 
 namespace {
 
-struct Libraries {
-  PROJECTDefaults defaults;
-  PROJECTTables tables;
-  PROJECTTables activityDb;
-  PROJECTTables hvgTables;
-};
-
-Libraries& Shipped() {
-  static Libraries* libraries = [] {
-    auto* l = new Libraries;
-    const std::string data = TOLV_DATA_DIR;
-    l->defaults.Init(data + "/VARNLib/VARNlibraryDef.lib");
-    l->tables.Init(data + "/VARNLib/VARNlibraryTab.lib");
-    l->hvgTables.Init(data + "/VARNLib/VARNlibraryTabHVG.lib");
-    l->activityDb.Init(data + "/VARNLib/ACTlibraryTab.lib");
-    return l;
-  }();
+ShippedLibraries& Shipped() {
+  static ShippedLibraries* libraries = new ShippedLibraries;
   return *libraries;
 }
 
@@ -51,7 +37,7 @@ std::vector<Building>& Buildings() {
 }
 
 void Load(const std::string& path) {
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   Building b;
   b.name = std::filesystem::path(path).stem().string();
   b.project->Init(std::string(TOLV_DATA_DIR) + "/csv/tolv.csv", path, l.defaults, l.tables, l.activityDb, l.hvgTables,
@@ -63,7 +49,7 @@ void Load(const std::string& path) {
 void CountZones(benchmark::State& state, double zones) { state.counters["zones"] = zones; }
 
 void Calculate(benchmark::State& state, Building* b) {
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   for (auto _ : state) {
     b->project->Calc(l.defaults, l.tables, l.hvgTables);
     // The run log grows by the calculation's progress marks; keep it from growing across runs.
@@ -75,7 +61,7 @@ void Calculate(benchmark::State& state, Building* b) {
 }
 
 void SetUpAgain(benchmark::State& state, Building* b) {
-  Libraries& l = Shipped();
+  ShippedLibraries& l = Shipped();
   for (auto _ : state) b->project->SetUpAgain(l.defaults, l.tables, l.activityDb, l.hvgTables);
   CountZones(state, b->zones);
 }
