@@ -13,8 +13,8 @@ namespace {
 
 using ByFuel = std::array<double, kFuelCount>;
 
-// The building's energy by fuel as the building totals keep it on the first general record:
-// rows 0 to 11 the months, row 12 the year.
+// The building's energy by fuel as the building totals keep it on the first general record of
+// the project: rows 0 to 11 the months, row 12 the year.
 struct BuildingFuelTables {
   FuelTable megajoules{};
   FuelTable kilowattHours{};
@@ -25,7 +25,15 @@ struct BuildingFuelTables {
 BuildingFuelTables ReadBuildingFuel(const std::deque<GENERAL>& generals) {
   BuildingFuelTables t;
   if (generals.empty()) return t;
-  // Not on the general record yet: the building totals do not keep their per-fuel tables.
+  const GENERAL& g = generals.front();
+  for (size_t m = 0; m < 12; ++m) {
+    t.megajoules[m] = g.Q_FUEL_M[m];
+    t.kilowattHours[m] = g.KWH_FUEL_M[m];
+  }
+  t.megajoules[kYearRow] = g.Q_FUEL;
+  t.kilowattHours[kYearRow] = g.KWH_FUEL;
+  t.co2 = g.KG_CO2_FUEL;
+  t.primary = g.KWH_PRIM_FUEL;
   return t;
 }
 

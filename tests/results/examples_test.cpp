@@ -186,6 +186,23 @@ void ExpectSummaryReadsBack(ExampleRun& r, const std::string& example) {
   ExpectClose(Cell(co2, kDisplaced) * area, store.Vnum(g, "KG-CO2-DISP"), 0, "KG-CO2-DISP");
   const Row& primary = RowOf(fuels, "Primary Energy kWh/m2");
   ExpectClose(Cell(primary, kNet) * area, store.Vnum(g, "KWH-PRIM"), 0, "KWH-PRIM");
+
+  // Each fuel column is that fuel's delivered energy, CO2 and primary energy as the building
+  // totals keep them (fuel codes 1 to 10, 12 and 13; grid-displaced electricity has no column),
+  // and the building does use some fuel.
+  const GENERAL& record = r.Actual().generals.front();
+  const size_t fuelOfColumn[kFuels] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
+  for (size_t c = 1; c <= kFuels; ++c) {
+    const size_t fuel = fuelOfColumn[c - 1];
+    const std::string what = "fuel code " + std::to_string(fuel + 1);
+    ExpectClose(Cell(fuelSum, c) * area, record.KWH_FUEL[fuel], 0, what + " kWh");
+    ExpectClose(Cell(co2, c) * area, record.KG_CO2_FUEL[fuel], 0, what + " CO2");
+    ExpectClose(Cell(primary, c) * area, record.KWH_PRIM_FUEL[fuel], 0, what + " primary");
+    for (size_t m = 0; m < 12; ++m)
+      ExpectClose(Cell(RowOf(fuels, kMonths[m]), c) * area, record.KWH_FUEL_M[m][fuel], 0, what + " " + kMonths[m]);
+  }
+  EXPECT_GT(Cell(fuelSum, kFuelAll), 0.0);
+  EXPECT_GT(Cell(co2, kFuelAll), 0.0);
 }
 
 // The internal-gains section turns the zone's people and appliance gains into MJ with the factor

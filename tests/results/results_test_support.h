@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/auxiliar.h"
@@ -288,6 +289,21 @@ class SmallBuilding {
     SetGeneral("KWH-PRIM", "60000");
     SetGeneral("KWH-PRIM-DISP", "7000");
     SetGeneral("KWH-DEL", "45000");
+    // The building's energy by fuel: gas, grid electricity and district heat, with
+    // grid-displaced electricity (fuel 11) that no column shows and no "All" counts.
+    GENERAL& general = Project().generals.front();
+    const std::pair<size_t, double> fuels[] = {{0, 2000}, {9, 800}, {10, 555}, {12, 120}};
+    for (const auto& [fuel, first] : fuels) {
+      for (size_t m = 0; m < 12; ++m) {
+        const double kwh = first - 25 * static_cast<double>(m);
+        general.KWH_FUEL_M[m][fuel] = kwh;
+        general.Q_FUEL_M[m][fuel] = 3.6 * kwh;
+        general.KWH_FUEL[fuel] += kwh;
+        general.Q_FUEL[fuel] += 3.6 * kwh;
+      }
+      general.KG_CO2_FUEL[fuel] = 0.2 * general.KWH_FUEL[fuel];
+      general.KWH_PRIM_FUEL[fuel] = 1.5 * general.KWH_FUEL[fuel];
+    }
     SetCompliance("SC-ACTUAL-RATIO", "0.85");
   }
 
