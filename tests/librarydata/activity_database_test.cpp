@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "shipped_library.h"
+#include "test_support.h"
 
 namespace {
 
@@ -258,6 +260,22 @@ TEST(ActivityDatabase, IsWhatItsSourceTableGives) {
   const std::string command = std::string("python3 ") + TOLV_SOURCE_DIR +
                               "/tools/activity/make_activity_library.py --check --data " + TOLV_DATA_DIR;
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+// The check is byte for byte: the same records with LF line ends are not the shipped file.
+TEST(ActivityDatabase, ACopyWithOtherLineEndsFailsTheCheck) {
+  if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not available";
+  testing_support::ScratchDir scratch;
+  std::filesystem::copy(TOLV_DATA_DIR, scratch.Path() / "data", std::filesystem::copy_options::recursive);
+  const std::string library = (scratch.Path() / "data" / "VARNLib" / "ACTlibraryTab.lib").string();
+  std::string text = testing_support::ReadBytes(library);
+  std::erase(text, '\r');
+  testing_support::WriteBytes(library, text);
+  const std::string command = std::string("python3 ") + TOLV_SOURCE_DIR +
+                              "/tools/activity/make_activity_library.py --check --data " +
+                              (scratch.Path() / "data").string() + " 2>/dev/null";
+  EXPECT_NE(std::system(command.c_str()), 0) << command;
+  EXPECT_EQ(testing_support::ReadBytes(library), text) << "--check changes nothing";
 }
 
 }  // namespace

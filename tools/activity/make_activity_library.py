@@ -468,12 +468,13 @@ def main():
     target = args.data / "VARNLib" / "ACTlibraryTab.lib"
     shipped_lines = target.read_bytes().decode().splitlines() if target.exists() else []
     trailer = shipped_lines[:1] if shipped_lines and shipped_lines[0].startswith(TRAILER_TAG) else []
-    if args.check:
-        if shipped_lines[len(trailer):] != text.splitlines():
-            sys.exit(f"{target} is not what {SOURCE.name} gives: run {pathlib.Path(__file__).name} again")
-        return
     # The integrity trailer stays in its place; it no longer matches once the content changes.
     wanted = "".join(line + "\r\n" for line in trailer).encode() + text.encode()
+    if args.check:
+        # Byte for byte, line ends included: a copy with other line ends is not the shipped file.
+        if not target.exists() or target.read_bytes() != wanted:
+            sys.exit(f"{target} is not what {SOURCE.name} gives: run {pathlib.Path(__file__).name} again")
+        return
     if not target.exists() or target.read_bytes() != wanted:
         library_section.write_atomically(target, wanted)
 
