@@ -75,8 +75,8 @@ TEST(ExampleTotals, BothExamplesTotalWithEveryLibraryNameFoundAndRepeatOnASecond
 // ventilated cellular office 79 (good practice) to 151 (typical) kWh/m2 of gas for heating and hot
 // water, and 14 to 23 kWh/m2 for lighting with 2 to 6 for fans, pumps and controls. The example is
 // a new building (current fabric, LED lighting, photovoltaics on the roof) calculated for its
-// regulated uses only, without hot water and with equipment reported apart, so its figures lie
-// at and below the good-practice end: the bounds below are those ranges widened downwards for
+// regulated uses only (heating, hot water, lighting and auxiliary energy), with equipment
+// reported apart, so its figures lie at and below the good-practice end: the bounds below are those ranges widened downwards for
 // that, and upwards to the typical stock. CO2 and primary energy follow at about 0.21 kg and
 // 1.13 kWh per kWh of gas and 0.136 kg and 1.5 kWh per kWh of electricity.
 TEST(ExampleTotals, TheOfficeIsOfTheSizeOfAPublicBenchmarkOfASmallGasHeatedOffice) {
