@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "certificate_answers.h"
 #include "core/runlog.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
@@ -27,9 +28,7 @@ std::string Data(const std::string& relative) { return std::string(TOLV_DATA_DIR
 
 std::string BuildingText() {
   std::string t =
-      "\"Generated building\" = GENERAL\n   WEATHER = LON\n   MAX-STOREY = 4\n"
-      "   C-REL-PART-DISC = Not related to the owner\n   TRANSACTION-TYPE = Voluntary re-issue\n"
-      "   FOUNDATION-AREA = 2500\n   ..\n"
+      "\"Generated building\" = GENERAL\n   WEATHER = LON\n   MAX-STOREY = 4\n" + std::string(kCertificateAnswers) + "   ..\n"
       "\"Compliance\" = COMPLIANCE\n   BR-TYPE = England\n   EPC-TYPE = EPC England\n   ..\n"
       "\"External wall\" = CONSTRUCTION\n   TYPE = U_VALUE\n   U-VALUE = 0.26\n   CM = ( 150, 150 )\n   ..\n"
       "\"Double glazing\" = GLASS\n   LIG-SOL-TRANS = 0.72\n   TOT-SOL-TRANS = 0.42\n   U-VALUE = 1.4\n"

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "certificate_answers.h"
 #include "core/runlog.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
@@ -25,7 +26,7 @@ constexpr int kZonesPerSystem = 20;
 std::string GeneratedBuilding() {
   std::ostringstream in;
   in << "\"Generated building\" = GENERAL\n   WEATHER = LON\n   B-TYPE = Offices and Workshop businesses\n"
-        "   MAX-STOREY = 4\n   ..\n\"Compliance\" = COMPLIANCE\n   BR-TYPE = England\n   EPC-TYPE = EPC England\n   ..\n"
+        "   MAX-STOREY = 4\n" << kCertificateAnswers << "   ..\n\"Compliance\" = COMPLIANCE\n   BR-TYPE = England\n   EPC-TYPE = EPC England\n   ..\n"
         "\"External wall\" = CONSTRUCTION\n   TYPE = U_VALUE\n   U-VALUE = 0.26\n   CM = ( 150, 150 )\n   ..\n"
         "\"Flat roof\" = CONSTRUCTION\n   TYPE = U_VALUE\n   U-VALUE = 0.18\n   CM = ( 20, 20 )\n   ..\n"
         "\"Ground floor\" = CONSTRUCTION\n   TYPE = U_VALUE\n   U-VALUE = 0.22\n   CM = ( 110, 110 )\n   ..\n"
