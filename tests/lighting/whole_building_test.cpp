@@ -209,9 +209,7 @@ TEST(LightingGain, LightsOffLowerCoolingAndRaiseHeatingDemand) {
     for (double q : StoreOf(l).Vlnum(z, "Q-DEM-HEAT-M-ROOM")) heating[i] += q;
     for (double q : StoreOf(l).Vlnum(z, "Q-DEM-COOL-M-ROOM")) cooling[i] += q;
   }
-  if (heating[0] == 0 && heating[1] == 0 && cooling[0] == 0 && cooling[1] == 0) {
-    GTEST_SKIP() << "the heat balance writes no room demand yet; the lighting gain itself is checked above";
-  }
+  ASSERT_GT(heating[0] + cooling[0], 0.0) << "the building has no room demand to compare";
   EXPECT_GT(heating[1], heating[0]);
   EXPECT_LT(cooling[1], cooling[0]);
 }
