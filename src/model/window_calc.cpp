@@ -3,6 +3,7 @@
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
+#include "core/runstop.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "model/envelope_rules.h"
@@ -47,9 +48,24 @@ double ShadedTransmittance(const PROJECTDefaults& defaults, int devicePosition, 
   return g;
 }
 
+// The frame fraction and the projection ratio scale the window's heat loss and solar gain. The
+// set-up gives defaults only to windows of an actual building's walls and roofs; a window whose
+// input leaves either open anywhere else (in an exterior floor, or in a comparison building) has
+// no figure to calculate with, so the run stops naming it rather than multiply by the marker.
+void RequireGiven(const BOC& store, int window, const char* keyword) {
+  constexpr double kNotGiven = -6666;
+  if (store.Vnum(window, keyword) != kNotGiven) return;
+  const BObject& object = store.Object(window);
+  StopRun("\nERROR: " + object.className + " \"" + object.name + "\" in " + store.InputPath() + " gives no " +
+          keyword + " and none is assumed for a window of its element: its heat loss and solar gain cannot be "
+          "calculated\n");
+}
+
 }  // namespace
 
 void WINDOW::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
+  RequireGiven(store, position, "FRAME-FACTOR");
+  RequireGiven(store, position, "DEV-PROJ-RATIO");
   for (TM_BRIDGE& bridge : tmBridges) bridge.Calc(defaults, tables, store);
   fU_VALUE(defaults, tables, store);
   fH_TR(defaults, tables, store);

@@ -23,15 +23,18 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// A wall of 10 m2 holding two windows of 3 m2 x 2 and a door of 0.5 m2: 12.5 m2 of openings.
+// A wall of 10 m2 holding two windows of 3 m2 x 2 and a door of 0.5 m2: 12.5 m2 of openings. A
+// comparison building's windows carry their frame fraction and projection ratio, which the
+// set-up leaves to the comparison building itself.
 std::string Crowded(const std::string& role, const char* wallArea = "10") {
+  const std::string window = std::string("   GLASS = \"Glazing\"\n   AREA = 3\n   MULTIPLIER = 2\n") +
+                             (role == "ACT" ? "" : "   FRAME-FACTOR = 0.1\n   DEV-PROJ-RATIO = 1\n");
   return envelope_testing::Preamble(role) + envelope_testing::kConstructions + envelope_testing::System() +
          envelope_testing::Zone("Zone", "   NOT-CASE = 12\n") +
          Object("Crowded wall", "WALL",
                 std::string("   TYPE-ENV = Wall\n   TYPE = Exterior\n   CONSTRUCTION = \"Wall build-up\"\n") +
                     "   ORIENTATION = South\n   AREA = " + wallArea + "\n") +
-         Object("Window A", "WINDOW", "   GLASS = \"Glazing\"\n   AREA = 3\n   MULTIPLIER = 2\n") +
-         Object("Window B", "WINDOW", "   GLASS = \"Glazing\"\n   AREA = 3\n   MULTIPLIER = 2\n") +
+         Object("Window A", "WINDOW", window) + Object("Window B", "WINDOW", window) +
          Object("Door", "DOOR", "   TYPE = Personnel Doors\n   CONSTRUCTION = \"Door leaf\"\n   AREA = 0.5\n");
 }
 
@@ -172,6 +175,47 @@ TEST(Limits, AWallWithoutConstructionIsAStopNamingIt) {
                                " names no CONSTRUCTION: its U-value and heat capacity cannot be calculated"),
             std::string::npos)
       << log.Console();
+}
+
+// The set-up gives a frame fraction and a projection ratio only to the windows of an actual
+// building's walls and roofs. A window in an exterior floor that leaves either open stops the
+// calculation naming the window and the keyword, instead of multiplying by the not-given marker
+// (which gave a 2 m2 pane a heat-loss coefficient of -64,000 W/K); given both, it calculates.
+TEST(Limits, AFloorWindowWithoutFrameFactorOrProjectionRatioIsAStopNamingIt) {
+  const struct {
+    const char* lines;
+    const char* missing;  // nullptr: calculates
+  } cases[] = {
+      {"", "FRAME-FACTOR"},
+      {"   FRAME-FACTOR = 0.2\n", "DEV-PROJ-RATIO"},
+      {"   DEV-PROJ-RATIO = 1\n", "FRAME-FACTOR"},
+      {"   FRAME-FACTOR = 0.2\n   DEV-PROJ-RATIO = 1\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines);
+    QuietLog log;
+    const std::string text =
+        envelope_testing::Preamble() + envelope_testing::kConstructions + envelope_testing::System() +
+        envelope_testing::Zone("Zone") +
+        Object("Glazed floor", "WALL",
+               "   TYPE-ENV = Floor or Ceiling\n   TYPE = Exterior\n   CONSTRUCTION = \"Wall build-up\"\n"
+               "   ORIENTATION = Horizontal\n   AREA = 10\n") +
+        Object("Floor pane", "WINDOW", std::string("   GLASS = \"Glazing\"\n   AREA = 2\n") + c.lines);
+    Building b = Load(log, text, RoundFigures());
+    ASSERT_FALSE(b.loaded.stopped) << b.Why(log);
+    if (c.missing == nullptr) {
+      b.CalcEnvelope();
+      EXPECT_GT(b.Num("Floor pane", "H-TR"), 0.0);
+      EXPECT_TRUE(std::isfinite(b.Num("Floor pane", "H-TR")));
+      continue;
+    }
+    const RunStop stop = testing_support::ExpectStop([&] { b.CalcEnvelope(); });
+    EXPECT_EQ(stop.status(), 1);
+    EXPECT_NE(log.Console().find("ERROR: WINDOW \"Floor pane\" in " + b.loaded.inputPath + " gives no " + c.missing +
+                                 " and none is assumed for a window of its element"),
+              std::string::npos)
+        << log.Console();
+  }
 }
 
 }  // namespace
