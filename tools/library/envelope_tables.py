@@ -73,7 +73,24 @@ SECTION_END = "$ ---- end of envelope: walls, roofs, floors, windows, doors and 
 # Source: solar geometry of tilted glazing
 
 LATITUDE = 51.48
-MONTHLY_GHI_KWH = [21, 36, 70, 110, 143, 152, 150, 127, 88, 53, 26, 17]  # kWh/m2 per month
+CLIMATE_NORMALS = os.path.normpath(os.path.join(HERE, "..", "weather", "climate_normals.csv"))
+
+
+def london_monthly_ghi(path=CLIMATE_NORMALS):
+    """The London row of global horizontal irradiation of the weather normals, kWh/m2 per month:
+    read from the weather generator's own source table, so that a change of the normals reaches
+    this table too (and `--check` notices a table left behind)."""
+    with open(path, encoding="utf-8") as normals:
+        for line in normals:
+            cells = line.strip().split(",")
+            if cells[:2] == ["ghi", "LON"]:
+                if len(cells) != 14:
+                    raise LibraryError(f"{path}: the ghi row of LON holds {len(cells) - 2} months, not 12")
+                return [float(x) for x in cells[2:]]
+    raise LibraryError(f"{path}: no ghi row for LON")
+
+
+MONTHLY_GHI_KWH = london_monthly_ghi()  # kWh/m2 per month
 DAYS_IN_MONTH = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
 MEAN_DAY = [17, 47, 75, 105, 135, 162, 198, 228, 258, 288, 318, 344]  # Klein's mean days
 SOLAR_CONSTANT = 1367.0  # W/m2
