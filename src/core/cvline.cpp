@@ -123,6 +123,15 @@ Objeto::Objeto(const CSVLINE& line)
       maxCount(line.maxCount),
       classExtra(line.classExtra) {}
 
+thread_local KeywordLayout::SlotGuess KeywordLayout::guesses_[KeywordLayout::kGuesses];
+
+int KeywordLayout::LookUpSlot(std::string_view keyword) const {
+  auto it = slotOf.find(keyword);
+  if (it == slotOf.end()) return -1;
+  GuessFor(keyword.data()) = SlotGuess{this, keyword.data(), static_cast<size_t>(it->second)};
+  return it->second;
+}
+
 void Objeto::BuildLayout() {
   auto layout = std::make_shared<KeywordLayout>();
   layout->slotOf.reserve(keywords.size());

@@ -2,6 +2,8 @@
 // record kind, and the class, keyword and code definitions built from those lines.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -86,9 +88,34 @@ struct KeywordLayout {
   std::vector<int> slotsByName;                 // slots in ascending byte order of their names
 
   int Slot(std::string_view keyword) const {
-    auto it = slotOf.find(keyword);
-    return it == slotOf.end() ? -1 : it->second;
+    // The steps name their keywords with the same string literals over and over: a small table
+    // of recent answers, keyed by the layout and the address of the name, guesses the slot. A
+    // guess is taken only when that slot's name is the keyword itself (names and slots pair one
+    // to one), so an address reused for other text, or a layout rebuilt at the same address, is
+    // never mistaken; otherwise the hash lookup answers and becomes the next guess.
+    const SlotGuess& guess = GuessFor(keyword.data());
+    if (guess.layout == this && guess.data == keyword.data() && guess.slot < names.size()) {
+      const std::string& name = names[guess.slot];
+      if (name.size() == keyword.size() && std::memcmp(name.data(), keyword.data(), keyword.size()) == 0) {
+        return static_cast<int>(guess.slot);
+      }
+    }
+    return LookUpSlot(keyword);
   }
+
+ private:
+  struct SlotGuess {
+    const KeywordLayout* layout = nullptr;
+    const char* data = nullptr;
+    size_t slot = 0;
+  };
+  static constexpr size_t kGuesses = 2048;  // a power of 2
+  SlotGuess& GuessFor(const char* data) const {
+    const auto key = (reinterpret_cast<uintptr_t>(data) >> 3) ^ (reinterpret_cast<uintptr_t>(this) >> 5);
+    return guesses_[key & (kGuesses - 1)];
+  }
+  int LookUpSlot(std::string_view keyword) const;
+  static thread_local SlotGuess guesses_[kGuesses];
 };
 
 // A class of the input language.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string_view>
+#include <vector>
+
 #include "core/cvline.h"
 
 namespace {
@@ -120,6 +124,40 @@ TEST(DefinitionClasses, OrphanAndShortRecordsAreReported) {
     BuildClasses(lines, &malformed);
     EXPECT_EQ(malformed, static_cast<int>(file.size()));
   }
+}
+
+// The slot of a keyword is remembered by the address of its name; the answer must stay the
+// layout's own for the same literal on two classes, for a buffer reused with other text, and for
+// a name that no class holds at an address that held one before.
+TEST(DefinitionClasses, KeywordSlotsStayRightWhateverAddressTheNameHas) {
+  std::vector<CSVLINE> lines;
+  for (const char* text : {",1,1,ALPHA,-6666,-6666,,", ",2,1,AREA,1,0,,,,,,,,", ",2,2,HEIGHT,1,0,,,,,,,,",
+                           ",1,2,BETA,-6666,-6666,,", ",2,1,HEIGHT,1,0,,,,,,,,", ",2,2,WIDTH,1,0,,,,,,,,",
+                           ",2,3,AREA,1,0,,,,,,,,"}) {
+    lines.push_back(Parse(text));
+  }
+  int malformed = -1;
+  const std::vector<Objeto> classes = BuildClasses(lines, &malformed);
+  ASSERT_EQ(classes.size(), 2u);
+  const KeywordLayout& alpha = *classes[0].Layout();
+  const KeywordLayout& beta = *classes[1].Layout();
+  for (int round = 0; round < 2; ++round) {  // the second round answers from what the first left
+    EXPECT_EQ(alpha.Slot("AREA"), 0);
+    EXPECT_EQ(beta.Slot("AREA"), 2);
+    EXPECT_EQ(alpha.Slot("HEIGHT"), 1);
+    EXPECT_EQ(beta.Slot("HEIGHT"), 0);
+  }
+  char buffer[8] = "AREA";
+  const std::string_view name(buffer, 4);
+  EXPECT_EQ(beta.Slot(name), 2);
+  std::memcpy(buffer, "AXIS", 4);  // the same address, other text
+  EXPECT_EQ(beta.Slot(name), -1);
+  std::memcpy(buffer, "AREA", 4);
+  EXPECT_EQ(beta.Slot(name), 2);
+  EXPECT_EQ(beta.Slot(std::string_view(buffer, 3)), -1);  // "ARE": the same address, shorter
+  std::memcpy(buffer, "WIDTH", 5);
+  EXPECT_EQ(beta.Slot(std::string_view(buffer, 5)), 1);
+  EXPECT_EQ(alpha.Slot(std::string_view(buffer, 5)), -1);
 }
 
 }  // namespace
