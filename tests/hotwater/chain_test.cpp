@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 using namespace hotwater_testing;
 using ::testing::Each;
@@ -182,9 +183,34 @@ void StandInZoneHotWater(Building& b) {
   }
 }
 
+// What a shipped example's generator is fitted with.
+struct ExampleGenerator {
+  const char* name;
+  bool recoversShowerHeat;  // serves showers with waste-water heat recovery
+  bool solar;               // has a solar water-heating system
+  bool chp;                 // takes a share of its heat from the CHP unit
+};
+
+// The demand that the zones naming the generator hand it: what it would have to heat without
+// showers adjusted by type and without waste-water heat recovery.
+Monthly GatheredDemand(const BOC& s, int generator) {
+  Monthly demand{};
+  for (int i = 0; i < s.ObjectCount(); ++i) {
+    if (s.Object(i).className != "ZONE" || s.Vref(i, "DHW-GENERATOR") == "" ||
+        s.Vrefid(i, "DHW-GENERATOR") != generator) {
+      continue;
+    }
+    const Monthly zone = ReadMonthly(s, i, "Q-DHW");
+    for (size_t m = 0; m < 12; ++m) demand[m] += zone[m] * s.Vnum(i, "MULTIPLIER");
+  }
+  return demand;
+}
+
 // Every generator of a shipped example delivers hot-water energy in every month, split by fuel
-// with its CO2, and every library name the chain forms exists.
-void ExpectTwelveMonthsByFuel(const std::string& example, double* kwhPerM2) {
+// at its fuel's CO2 factor; its showers' recovered heat, its solar share and its CHP share are
+// what its fittings give; and every library name the chain forms exists.
+void ExpectTwelveMonthsByFuel(const std::string& example, const std::vector<ExampleGenerator>& expected,
+                              double* kwhPerM2) {
   SCOPED_TRACE(example);
   QuietLog log;
   Building b = Load(log, testing_support::ReadBytes(std::string(TOLV_SOURCE_DIR) + "/examples/" + example));
@@ -198,38 +224,133 @@ void ExpectTwelveMonthsByFuel(const std::string& example, double* kwhPerM2) {
   EXPECT_EQ(l.tables.MissingLookups(), missingTables) << testing::PrintToString(l.tables.MissingNames());
   EXPECT_EQ(l.hvgTables.MissingLookups(), missingGuides) << testing::PrintToString(l.hvgTables.MissingNames());
 
-  ASSERT_FALSE(b.Project().dhwGenerators.empty());
+  BOC& s = b.Store();
+  // Neither example is in Jersey: grid electricity takes the monthly factors, after the
+  // power-factor correction; every other fuel its annual factor.
+  ASSERT_NE(s.Vcodid(b.Project().compliancePos, "BR-TYPE"), 6);
+  const double kept = 1 - l.tables.Value("tPOWER_FACTOR", 1, s.Vcodid(b.Project().generalPos, "ELEC-POWER-FACTOR"));
+  const double mixedRise = l.tables.Value("tDHW_TEMP", 1, 3) - l.tables.Value("tDHW_TEMP", 1, 2);
+  const double drainRise = l.tables.Value("tDHW_TEMP", 1, 4) - l.tables.Value("tDHW_TEMP", 1, 2);
+  ASSERT_GT(mixedRise, 0);
+
+  ASSERT_EQ(b.Project().dhwGenerators.size(), expected.size());
   double kwh = 0.0;
-  for (const DHW_GENERATOR& g : b.Project().dhwGenerators) {
-    const std::string& name = b.Store().Object(g.position).name;
-    const Monthly monthly = ReadMonthly(b.Store(), g.position, "KWH-DHW-M");
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const DHW_GENERATOR& g = b.Generator(i);
+    const ExampleGenerator& e = expected[i];
+    const std::string& name = s.Object(g.position).name;
+    ASSERT_EQ(name, e.name);
+    SCOPED_TRACE(name);
+    const Monthly monthly = ReadMonthly(s, g.position, "KWH-DHW-M");
     double fuelYear = 0.0;
     for (size_t m = 0; m < 12; ++m) {
-      EXPECT_GT(monthly[m], 0) << name << " month " << m + 1;
+      EXPECT_GT(monthly[m], 0) << "month " << m + 1;
       double byFuel = 0.0;
       for (double v : g.kwh_fuel[m]) byFuel += v;
-      EXPECT_THAT(byFuel, About(monthly[m], 1e-5)) << name << " month " << m + 1;
+      EXPECT_THAT(byFuel, About(monthly[m], 1e-5)) << "month " << m + 1;
       fuelYear += byFuel;
     }
     double fuelsOfYear = 0.0;
     for (double v : g.kwh_fuel[kYearRow]) fuelsOfYear += v;
     EXPECT_THAT(fuelsOfYear, About(fuelYear, 1e-9));
-    EXPECT_GT(b.Store().Vnum(g.position, "KG-CO2-DHW"), 0) << name;
-    kwh += b.Store().Vnum(g.position, "KWH-DHW");
+
+    double co2 = 0.0;
+    for (int c = 0; c < kFuelCount; ++c) {
+      const size_t col = static_cast<size_t>(c);
+      double kg = 0.0;
+      for (int m = 1; m <= 12; ++m) {
+        const double factor = c + 1 == 10 ? l.tables.Value("tKGCO2_ELEC_M", 1, m) * kept : l.tables.Value("tKGCO2_2019", 1, c + 1);
+        kg += g.kwh_fuel[static_cast<size_t>(m - 1)][col] * factor;
+      }
+      EXPECT_THAT(g.co2_fuel[1][col], About(kg, 1e-9)) << "fuel " << c + 1;
+      for (size_t r : {0u, 2u, 3u}) EXPECT_EQ(g.co2_fuel[r][col], 0) << "row " << r;
+      for (size_t r = 0; r < static_cast<size_t>(kFuelTableRows); ++r) {
+        EXPECT_EQ(g.kwh_heat_fuel[r][col], 0);
+        EXPECT_EQ(g.mj_fuel[r][col], 0);
+      }
+      co2 += kg;
+    }
+    EXPECT_GT(co2, 0);
+    EXPECT_THAT(s.Vnum(g.position, "KG-CO2-DHW"), About(co2, 1e-5));
+
+    // Showers: a mixer shower draws as the activity assumes (flow factor 1), so without
+    // recovery the demand is what the zones gathered. Recovery at efficiency E warms the mixed
+    // water's cold feed by E x (drain - cold): of the shower heat Qs, which heats
+    // Qs / (4.18 x (hot - cold)) litres of hot water, mixed to (hot - cold) / (mixed - cold)
+    // times as much shower water, it reclaims Qs x E x (drain - cold) / (mixed - cold)
+    // = Qs x 0.45 x 26 / 31 = 0.377419 Qs for the example's showers.
+    const Monthly gathered = GatheredDemand(s, g.position);
+    const Monthly demand = ReadMonthly(s, g.position, "Q-DEM-TOT");
+    const Monthly showers = ReadMonthly(s, g.position, "Q-DEM-SHWR-TOT");
+    double recovery = 0.0;
+    if (e.recoversShowerHeat) {
+      const std::vector<double> served = s.Vlnum(g.position, "SHOWERS-SERVED-REF-ID");
+      ASSERT_EQ(served.size(), 1u);
+      recovery = s.Vnum(static_cast<int>(served[0]), "HEAT-REC-SEFF") * drainRise / mixedRise;
+      EXPECT_THAT(recovery, About(0.45 * 26 / 31, 1e-9));
+    }
+    for (size_t m = 0; m < 12; ++m) {
+      SCOPED_TRACE("month " + std::to_string(m + 1));
+      EXPECT_THAT(demand[m], About(gathered[m] - recovery * showers[m], 1e-5));
+      if (e.recoversShowerHeat) {
+        EXPECT_GT(showers[m], 0);
+        EXPECT_LT(demand[m], gathered[m]);
+      }
+    }
+
+    // Solar: at most the demand in each month, nothing without a solar system, something in
+    // every month with one. The CHP unit covers its share of what the solar heat leaves.
+    const Monthly solarHeat = ReadMonthly(s, g.position, "Q-SES-DHW");
+    const Monthly chpHeat = ReadMonthly(s, g.position, "Q-CHP-DHW");
+    const Monthly left = ReadMonthly(s, g.position, "Q-DEM");
+    const int chp = s.Vnum(b.Project().generalPos, "CHP-POS");
+    const double chpShare = e.chp ? s.Vnum(chp, "BUILD-CHP-DHEAT") : 0.0;
+    double solarYear = 0.0, demandYear = 0.0;
+    for (size_t m = 0; m < 12; ++m) {
+      SCOPED_TRACE("month " + std::to_string(m + 1));
+      const double share = solarHeat[m] / demand[m];
+      EXPECT_GE(share, 0);
+      EXPECT_LE(share, 1);
+      if (e.solar) {
+        EXPECT_GT(share, 0);
+      } else {
+        EXPECT_EQ(solarHeat[m], 0);
+      }
+      EXPECT_THAT(chpHeat[m], About(chpShare * (demand[m] - solarHeat[m]), 1e-5));
+      EXPECT_THAT(left[m], About((1 - chpShare) * (demand[m] - solarHeat[m]), 1e-5));
+      solarYear += solarHeat[m];
+      demandYear += demand[m];
+    }
+    if (e.solar) {
+      // Some of the year's demand, never all of it in a UK climate.
+      EXPECT_GT(solarYear / demandYear, 0);
+      EXPECT_LT(solarYear / demandYear, 1);
+      ::testing::Test::RecordProperty("solar_share", std::to_string(solarYear / demandYear));
+    }
+    kwh += s.Vnum(g.position, "KWH-DHW");
   }
-  EXPECT_TRUE(b.Store().Diagnostics().errors.empty());
-  *kwhPerM2 = kwh / b.Store().Vnum(b.Project().generalPos, "BUILDING-AREA");
+  EXPECT_TRUE(s.Diagnostics().errors.empty());
+  *kwhPerM2 = kwh / s.Vnum(b.Project().generalPos, "BUILDING-AREA");
 }
 
 TEST(HotWaterChain, TheExamplesGetTwelveMonthsOfHotWaterEnergyByFuelWithCo2) {
   double office = 0.0;
-  ExpectTwelveMonthsByFuel("office.inp", &office);
+  ExpectTwelveMonthsByFuel("office.inp", {{"Gas water heater", false, false, false}}, &office);
   // The office's delivered hot-water energy per m2 of floor area and year is of the size of the
   // published figures for offices with stored gas-heated hot water (a few kWh up to about
   // 10 kWh per m2).
   EXPECT_GT(office, 3);
   EXPECT_LT(office, 12);
   RecordProperty("office_hot_water_kwh_per_m2", std::to_string(office));
+
+  // The mixed example: the main heater shares its heat with the CHP unit; the changing-room
+  // heater serves the fitness room's showers, which recover heat from their waste water, and
+  // has solar water heating on the roof.
+  double mixed = 0.0;
+  ExpectTwelveMonthsByFuel("mixed.inp",
+                           {{"Main water heater", false, false, true}, {"Changing room water heater", true, true, false}},
+                           &mixed);
+  RecordProperty("mixed_hot_water_kwh_per_m2", std::to_string(mixed));
 }
 
 }  // namespace
