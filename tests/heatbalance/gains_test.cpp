@@ -125,6 +125,26 @@ TEST(SolarGains, WindowsAndOpaqueElementsWithTheirMultipliers) {
   EXPECT_EQ(f.Num(blind.position, "AE-PSG"), 0);
 }
 
+// A zone entered without floor area keeps the gains of its glazing, which do not depend on the
+// floor, but has no peak density to give: the peak per m2 of floor is 0, not the peak over 0.
+TEST(SolarGains, ZoneWithoutFloorAreaHasNoPeakDensity) {
+  QuietLog log;
+  Fixture f(log, Building("", kElements + ZoneText("No floor") +
+                                  "\"South\" = WALL\n   TYPE-ENV = Wall\n   TYPE = Exterior\n   CONSTRUCTION = \"Plain\"\n"
+                                  "   ORIENTATION = South\n   AREA = 40\n   ..\n"
+                                  "\"Window\" = WINDOW\n   GLASS = \"Glazing\"\n   AREA = 2.5\n   ..\n"));
+  ASSERT_TRUE(f.Loaded());
+  ZONE& z = f.Zone();
+  f.Set(z.position, "AREA", 0);
+  const int window = z.walls.at(0).windows.at(0).position;
+  f.Set(window, "Q-SUN-T", Every(10));
+  f.Set(window, "AREA-G", 2);
+  f.Run([&](PROJECTDefaults& d, PROJECTTables& t, BOC& s) { z.fQ_SUN(d, t, s); });
+  EXPECT_EQ(f.Months(z.position, "Q-SUN"), [] { Monthly m; m.fill(10); return m; }());
+  EXPECT_EQ(f.Num(z.position, "AE-PSG"), 0);
+  EXPECT_TRUE(testing_support::WrittenFinite(f.Text(z.position, "AE-PSG")));
+}
+
 // One collector serves two zones with supply fractions 0.3 and 0.1: the first takes three
 // quarters of its heat and the second a quarter, before the division by each zone's multiplier
 // (0 counting as 1). A collector whose fan runs independently passes only the monthly use share

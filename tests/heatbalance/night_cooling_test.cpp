@@ -157,4 +157,53 @@ TEST(NightCooling, StopsWhenTheSearchFindsNoFallingDemand) {
       << log.Console();
 }
 
+// Opaque elements radiating to a clear night sky can leave a month with gains below zero; the
+// loss/gain ratio is then negative, and the month uses every loss, as the cooling utilisation
+// does, so it has no demand and needs no night air. The zone holds heat (CM 1800 gives
+// tau = 1800 / 3.6 / 10 = 50 h and a = 1 + 50 / 15 = 4.333): a negative ratio raised to such a
+// fractional exponent has no real value, and the search would otherwise run on a NaN demand and
+// keep the largest flow. A month of ordinary gains beside it still finds its flow.
+TEST(NightCooling, GainsBelowZeroUseEveryLoss) {
+  std::array<Month, 12> months{};
+  months[kJun] = {100, 500, 10};   // with the opaque gain of -300 MJ below: -200 MJ
+  months[kJul] = {1000, 500, 10};
+  QuietLog log;
+  Fixture f(log, Building("", NightZone("Heavy")));
+  ASSERT_TRUE(f.Loaded());
+  ZONE& z = f.Zone();
+  Prepare(f, z, months);
+  Monthly opaque{};
+  opaque[kJun] = -300;
+  f.Set(z.position, "Q-SUN-NT", List(opaque));
+  f.Set(z.position, "CM", "( 0, 1800 )");
+  CoolingVentilation(f, z);
+
+  for (const char* k : {"OPT-FLOW-NC", "RATIO-OPT-MAX-NC", "H-VENT-COOL-NC", "Q-VENT-COOL-NC"}) {
+    EXPECT_EQ(f.Months(z.position, k)[kJun], 0) << k;
+    EXPECT_TRUE(testing_support::WrittenFinite(f.Text(z.position, k))) << k;
+  }
+  const Monthly flow = f.Months(z.position, "OPT-FLOW-NC");
+  EXPECT_GT(flow[kJul], 0);
+  EXPECT_LE(flow[kJul], 8);
+}
+
+// A zone without floor area has no night-cooling flow to offer (its largest flow is 8 l/s per m2
+// of nothing), so even a month with a demand to remove writes a flow per m2 of 0, never the 0 / 0
+// of the flow over the area.
+TEST(NightCooling, ZoneWithoutFloorAreaHasNoFlow) {
+  std::array<Month, 12> months{};
+  months[kJul] = {1000, 500, 10};
+  QuietLog log;
+  Fixture f(log, Building("", NightZone("No floor")));
+  ASSERT_TRUE(f.Loaded());
+  ZONE& z = f.Zone();
+  Prepare(f, z, months);
+  f.Set(z.position, "AREA", 0);
+  CoolingVentilation(f, z);
+  for (const char* k : {"OPT-FLOW-NC", "RATIO-OPT-MAX-NC", "H-VENT-COOL-NC", "Q-VENT-COOL-NC"}) {
+    EXPECT_EQ(f.Months(z.position, k), Monthly{}) << k;
+    EXPECT_TRUE(testing_support::WrittenFinite(f.Text(z.position, k))) << k;
+  }
+}
+
 }  // namespace

@@ -191,4 +191,96 @@ TEST(HeatBalanceUtilisation, CoolingFactorsAndDemandsByLossRatio) {
   EXPECT_TRUE(Near6(annual, f.Num(z.position, "Q-DEM-COOL-ROOM")));
 }
 
+// A zone of long time constant has a large utilisation exponent: tau = 29985 h gives
+// a = 1 + 29985 / 15 = 2000, and tau = 74985 h gives a = 5000. At ratios of 2 and 4 the powers
+// x^a are then past the largest double, and (1 - x^a) / (1 - x^(a + 1)) would be inf / inf; at
+// 1.25 they are still finite (about 1e193), and the factor must agree. Above a ratio of 1 it tends
+// to 1 / x as a grows, which at these exponents it equals to far more than six digits:
+//   x = 2: 0.5;  x = 1.25: 0.8;  x = 4: 0.25.
+// Heating applies the factor to the gains, cooling to the losses; both must stay finite, between
+// 0 and 1, down to the useful gains, the utilised losses and the demands.
+TEST(HeatBalanceUtilisation, LongTimeConstantsAboveRatioOneStayFinite) {
+  struct Month {
+    const char* label;
+    double losses, gains, tau;
+    double ratio, a, eta;  // expected
+  };
+  const Month heating[3] = {
+      {"heating, ratio 2, a = 2000", 1000, 2000, 29985, 2, 2000, 0.5},
+      {"heating, ratio 1.25, a = 2000", 1000, 1250, 29985, 1.25, 2000, 0.8},
+      {"heating, ratio 4, a = 5000", 500, 2000, 74985, 4, 5000, 0.25},
+  };
+  const Month cooling[3] = {
+      {"cooling, ratio 2, a = 2000", 2000, 1000, 29985, 2, 2000, 0.5},
+      {"cooling, ratio 1.25, a = 2000", 1250, 1000, 29985, 1.25, 2000, 0.8},
+      {"cooling, ratio 4, a = 5000", 2000, 500, 74985, 4, 5000, 0.25},
+  };
+  QuietLog log;
+  Fixture f(log, kAnalytic);
+  ASSERT_TRUE(f.Loaded());
+  ZONE& z = f.Zone();
+  // Heating in the first three months, cooling in the next three; the rest without losses or gains.
+  Monthly losses{}, coolingLosses{}, gains{}, tauHeat{}, tauCool{};
+  for (size_t m = 0; m < 3; ++m) {
+    losses[m] = heating[m].losses;
+    gains[m] = heating[m].gains;
+    tauHeat[m] = heating[m].tau;
+    coolingLosses[m + 3] = cooling[m].losses;
+    gains[m + 3] = cooling[m].gains;
+    tauCool[m + 3] = cooling[m].tau;
+  }
+  f.Set(z.position, "Q-TR-HEAT", List(losses));
+  f.Set(z.position, "Q-VENT-HEAT", Every(0));
+  f.Set(z.position, "Q-TR-COOL", List(coolingLosses));
+  f.Set(z.position, "Q-VENT-COOL", Every(0));
+  f.Set(z.position, "Q-VENT-COOL-NC", Every(0));
+  f.Set(z.position, "Q-I", List(gains));
+  for (const char* k : {"Q-SUN", "Q-SUN-NT", "Q-SC-HEAT", "Q-SC-HEAT-DIRECT", "Q-SC-COOL", "OA-FLOW-PERS"}) {
+    f.Set(z.position, k, Every(0));
+  }
+  f.Set(z.position, "TAU-HEAT", List(tauHeat));
+  f.Set(z.position, "TAU-COOL", List(tauCool));
+  f.Set(z.position, "HEAT-SET-POINT", Every(20));
+  f.Run([&](PROJECTDefaults& d, PROJECTTables& t, BOC& s) {
+    z.fR_B_HEAT(d, t, s);
+    z.fQ_GAIN_HEAT(d, t, s);
+    z.fQ_DEM_HEAT_ROOM(d, t, s);
+    z.fR_B_COOL(d, t, s);
+    z.fQ_GAIN_COOL(d, t, s);
+    z.fQ_LOSS_COOL(d, t, s);
+    z.fQ_DEM_COOL_ROOM(d, t, s);
+  });
+
+  const auto check = [](const Month& c, double ratio, double a, double eta) {
+    SCOPED_TRACE(c.label);
+    EXPECT_TRUE(Near6(c.ratio, ratio));
+    EXPECT_TRUE(Near6(c.a, a));
+    EXPECT_GT(eta, 0);
+    EXPECT_LT(eta, 1);
+    EXPECT_TRUE(Near6(c.eta, eta));
+  };
+  const Monthly ratioH = f.Months(z.position, "GAIN-LOSS-RATIO-H"), aH = f.Months(z.position, "A-FACTOR-HEAT");
+  const Monthly etaH = f.Months(z.position, "R-B-HEAT"), useful = f.Months(z.position, "Q-GAIN-HEAT");
+  const Monthly ratioC = f.Months(z.position, "GAIN-LOSS-RATIO-C"), aC = f.Months(z.position, "A-FACTOR-COOL");
+  const Monthly etaC = f.Months(z.position, "R-B-COOL"), utilised = f.Months(z.position, "Q-LOSS-COOL");
+  for (size_t m = 0; m < 3; ++m) {
+    check(heating[m], ratioH[m], aH[m], etaH[m]);
+    // The useful gains are the gains times the factor: as much as the losses.
+    EXPECT_TRUE(Near6(heating[m].gains * heating[m].eta, useful[m])) << heating[m].label;
+    check(cooling[m], ratioC[m + 3], aC[m + 3], etaC[m + 3]);
+    EXPECT_TRUE(Near6(cooling[m].losses * cooling[m].eta, utilised[m + 3])) << cooling[m].label;
+  }
+  // The utilised share just balances the other side: nothing left to heat or cool.
+  const Monthly heatDemand = f.Months(z.position, "Q-DEM-HEAT-M-ROOM");
+  const Monthly coolDemand = f.Months(z.position, "Q-DEM-COOL-M-ROOM");
+  for (size_t m = 0; m < 3; ++m) {
+    EXPECT_TRUE(Near6(0, heatDemand[m])) << heating[m].label;
+    EXPECT_TRUE(Near6(0, coolDemand[m + 3])) << cooling[m].label;
+  }
+  for (const char* k :
+       {"R-B-HEAT", "Q-GAIN-HEAT", "Q-DEM-HEAT-M-ROOM", "R-B-COOL", "Q-LOSS-COOL", "Q-DEM-COOL-M-ROOM"}) {
+    EXPECT_TRUE(testing_support::WrittenFinite(f.Text(z.position, k))) << k;
+  }
+}
+
 }  // namespace

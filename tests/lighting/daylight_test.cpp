@@ -135,6 +135,9 @@ TEST(Daylight, DaylitAreaFactorsAndSource) {
        {0, "SIDE", W(6, 30), 0, 0, 0}, "   LIGHT-DL-AUT-ZONE = NO\n   LIGHT-DL-AREA-PERC = 0\n"},
       {"an average factor given by the user is kept; the parts are computed", 100, {Wall("South", 10, {{6}})},
        {50, "SIDE", 2.5, 1.75 * W(6, 30), 0.25 * W(6, 30), 0}, "   LIGHT-DF = 2.5\n"},
+      // The strip is capped at a floor of 0 m2: no daylit share (not 0 / 0), so front and middle
+      // take the rooflight factor, while the average still counts the glass.
+      {"a zone without floor area: no daylit share", 0, {Wall("South", 10, {{6}})}, {0, "SIDE", W(6, 30), 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -163,6 +166,7 @@ TEST(Daylight, DaylitAreaFactorsAndSource) {
     const Expected& e = c.expected;
     const auto near = [&](const char* keyword, double value) {
       EXPECT_NEAR(store.Vnum(zone.position, keyword), value, 1e-5 * std::max(1.0, value)) << keyword;
+      EXPECT_TRUE(testing_support::WrittenFinite(store.Vtext(zone.position, keyword))) << keyword;
     };
     near("LIGHT-DL-AREA-PERC", e.daylitPercent);
     EXPECT_EQ(store.Vcod(zone.position, "LIGHT-WIN/ROOF"), e.source);
@@ -184,6 +188,42 @@ TEST(Daylight, OverlapConstantsAreTheCornerGeometryOfTheDaylitDepth) {
   EXPECT_NEAR(Default("DL_P_O90"), depth * depth / (2 * depth * depth), 1e-9);
   EXPECT_NEAR(Default("DL_A_O45"), depth * depth * std::tan(pi / 8), 0.01);
   EXPECT_NEAR(Default("DL_P_O45"), std::tan(pi / 8) / 2, 0.001);
+}
+
+// The steps index their orientation sums by the wall's "ORIENTATION" code. A definition file that
+// listed a code outside the nine (one numbered 0, or a tenth) would make a wall with it index past
+// the sums; the daylight step stops instead, naming the wall and its code.
+TEST(Daylight, OrientationCodeOutsideTheNineStopsNamingTheWall) {
+  struct Case {
+    int number;
+    const char* name;
+  };
+  const Case cases[] = {{0, "Unset"}, {10, "Zenith"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuietLog log;
+    const Loaded l = LoadText(log, Input(100, {Wall("South", 10, {{6}})}, ""));
+    ASSERT_FALSE(l.stopped) << log.Console();
+    BOC& store = StoreOf(l);
+    ZONE& zone = *Zones(l).at(0);
+    // The store's own copy of the definitions, as a definition file with the further code would load.
+    auto* wallClass = const_cast<Objeto*>(store.ClassByName("WALL"));
+    ASSERT_NE(wallClass, nullptr);
+    auto* orientation = const_cast<Propiedad*>(wallClass->FindKeyword("ORIENTATION"));
+    ASSERT_NE(orientation, nullptr);
+    orientation->codes.push_back({c.number, c.name});
+    const int wall = zone.walls.at(0).position;
+    store.ModKey(wall, "ORIENTATION", c.name);
+    ASSERT_EQ(store.Vcodid(wall, "ORIENTATION"), c.number);
+
+    const RunStop stop =
+        testing_support::ExpectStop([&] { zone.fLIGHT_DF(Shipped().defaults, Shipped().tables, store); });
+    EXPECT_EQ(stop.status(), 1);
+    EXPECT_NE(log.Console().find("[Element 1] ORIENTATION code " + std::to_string(c.number) +
+                                 " is not one of the nine orientations\n"),
+              std::string::npos)
+        << log.Console();
+  }
 }
 
 }  // namespace

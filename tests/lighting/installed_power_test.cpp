@@ -154,6 +154,14 @@ TEST(InstalledPower, RuleSetChoiceAndEachDifference) {
       {"no wattage: the library's power density, whatever the illuminances", "", "   BR-TYPE = England\n",
        "   LIGHT-CASE = DESIGN\n   LIGHT-ACT-WATT = 0\n", "", Design(500),
        [] { return Expected{{"LIGHT-PW", Default("dLIGHT_PWR_DENS")}}; }},
+      // A design illuminance of 0 says nothing the power could be scaled by: the wattage scaled
+      // by E / D and the green-deal E^2 / (100 D) give 0, not inf.
+      {"older rules with a design of 0 lux: no power", "", "", kWattage, "", Design(0),
+       [] { return Expected{{"LIGHT-PW-ORI", 0}, {"LIGHT-PW", 0}}; }},
+      {"2021 rules with a design of 0 lux: no power", "", "   BR-TYPE = England\n", kWattage, "", Design(0),
+       [] { return Expected{{"LIGHT-PW", 0}}; }},
+      {"green-deal efficacy case with a design of 0 lux: no power", "", "   GD-TYPE = Green Deal\n", kChosen, "",
+       Design(0), [] { return Expected{{"LIGHT-PW-ORI", 0}, {"LIGHT-PW", 0}}; }},
       {"2021 efficacy case with a 500 lux design: drawn for 500 lux", "", "   BR-TYPE = England\n", kChosen, "",
        Design(500), [] { return Expected{{"LIGHT-PW", Chosen(5 * F("ACT_PDC_95"), "dNOT_LUMIN_EFF_E2021")}}; }},
       {"older efficacy case with a 500 lux design: drawn for 300 lux", "", "", kChosen, "", Design(500),
@@ -261,6 +269,7 @@ TEST(InstalledPower, RuleSetChoiceAndEachDifference) {
 
     for (const auto& [keyword, value] : c.expected()) {
       EXPECT_NEAR(store.Vnum(zone.position, keyword), value, 1e-5 * std::max(1.0, std::fabs(value))) << keyword;
+      EXPECT_TRUE(testing_support::WrittenFinite(store.Vtext(zone.position, keyword))) << keyword;
     }
     EXPECT_TRUE(store.Diagnostics().errors.empty());
   }

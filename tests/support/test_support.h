@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <cstdlib>
@@ -75,6 +76,18 @@ inline std::string ReadBytes(const std::string& path) {
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary);
   out << bytes;
+}
+
+// A value as a step wrote it into the store holds numbers only. The store reads a text without
+// digits, such as "inf" or "nan", as 0, so a division by zero that reached a written value shows
+// in its text alone.
+inline ::testing::AssertionResult WrittenFinite(const std::string& text) {
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower.find("inf") != std::string::npos || lower.find("nan") != std::string::npos) {
+    return ::testing::AssertionFailure() << "written as " << text;
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // Runs f and returns the stop it ends with; fails the test when it returns normally.
