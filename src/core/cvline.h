@@ -80,7 +80,7 @@ using NameIndex = std::unordered_map<std::string, int, StringHash, std::equal_to
 
 // The keyword layout of a class, built once when the class list is complete: each distinct
 // keyword name gets a slot (in file order of its first definition), so that an object holds its
-// values by slot and finds a keyword with one hash lookup.
+// values by slot and a keyword name leads to its slot through `Slot`.
 struct KeywordLayout {
   NameIndex slotOf;                             // keyword name -> slot
   std::vector<std::string> names;               // slot -> keyword name

@@ -36,6 +36,9 @@ inline constexpr int kHorizontal = 9;
 // "ROOF-PITCH" codes 1 and 2 (the classes "0" and "10") count as flat.
 inline constexpr int kLastFlatPitchClass = 2;
 
+// A "FRAME-FACTOR" or "DEV-PROJ-RATIO" of a window that the input leaves open.
+inline constexpr double kNotGivenInput = -6666;
+
 // Notional cases above this one belong to the current comparison rule sets.
 inline constexpr int kLastOlderNotionalCase = 8;
 

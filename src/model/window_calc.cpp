@@ -53,8 +53,7 @@ double ShadedTransmittance(const PROJECTDefaults& defaults, int devicePosition, 
 // input leaves either open anywhere else (in an exterior floor, or in a comparison building) has
 // no figure to calculate with, so the run stops naming it rather than multiply by the marker.
 void RequireGiven(const BOC& store, int window, const char* keyword) {
-  constexpr double kNotGiven = -6666;
-  if (store.Vnum(window, keyword) != kNotGiven) return;
+  if (store.Vnum(window, keyword) != kNotGivenInput) return;
   const BObject& object = store.Object(window);
   StopRun("\nERROR: " + object.className + " \"" + object.name + "\" in " + store.InputPath() + " gives no " +
           keyword + " and none is assumed for a window of its element: its heat loss and solar gain cannot be "

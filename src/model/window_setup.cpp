@@ -12,9 +12,6 @@ using namespace envelope;
 
 namespace {
 
-// The "FRAME-FACTOR" and "DEV-PROJ-RATIO" of a window that the input leaves open.
-constexpr double kNotGivenInput = -6666;
-
 // The older comparison rules reduce the transmittances of a window that faces neither north nor
 // south, and of every rooflight; display windows keep theirs.
 double OlderRulesFactor(const PROJECTDefaults& defaults, const BOC& store, int window, int wall) {

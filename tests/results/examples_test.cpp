@@ -192,6 +192,8 @@ void ExpectSummaryReadsBack(ExampleRun& r, const std::string& example) {
   // and the building does use some fuel.
   const GENERAL& record = r.Actual().generals.front();
   const size_t fuelOfColumn[kFuels] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12};
+  std::vector<const Row*> monthRows;
+  for (const std::string& month : kMonths) monthRows.push_back(&RowOf(fuels, month));
   for (size_t c = 1; c <= kFuels; ++c) {
     const size_t fuel = fuelOfColumn[c - 1];
     const std::string what = "fuel code " + std::to_string(fuel + 1);
@@ -199,7 +201,7 @@ void ExpectSummaryReadsBack(ExampleRun& r, const std::string& example) {
     ExpectClose(Cell(co2, c) * area, record.KG_CO2_FUEL[fuel], 0, what + " CO2");
     ExpectClose(Cell(primary, c) * area, record.KWH_PRIM_FUEL[fuel], 0, what + " primary");
     for (size_t m = 0; m < 12; ++m)
-      ExpectClose(Cell(RowOf(fuels, kMonths[m]), c) * area, record.KWH_FUEL_M[m][fuel], 0, what + " " + kMonths[m]);
+      ExpectClose(Cell(*monthRows[m], c) * area, record.KWH_FUEL_M[m][fuel], 0, what + " " + kMonths[m]);
   }
   EXPECT_GT(Cell(fuelSum, kFuelAll), 0.0);
   EXPECT_GT(Cell(co2, kFuelAll), 0.0);

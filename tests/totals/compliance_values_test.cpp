@@ -11,6 +11,7 @@ using totals_testing::Building;
 using totals_testing::BuildingText;
 using totals_testing::FreshTables;
 using totals_testing::Object;
+using totals_testing::ThreeZonesOfTwoSystems;
 
 namespace {
 
@@ -98,8 +99,7 @@ TEST(AirPermeability, TheZonesPermeabilityWeightedByExposedAreaTimesMultiplier) 
       {"no exposed area: 0", {{0, 1, 10}, {0, 2, 5}, {0, 1, 7}}, 0},
   };
   BuildingText text;
-  text.body = project_testing::HvacSystem("First") + project_testing::Zone("A") + project_testing::Zone("B") +
-              project_testing::HvacSystem("Second") + project_testing::Zone("C");
+  text.body = ThreeZonesOfTwoSystems();
   Building b(text);
   ASSERT_FALSE(b.Stopped()) << b.Log().Console();
   const int zones[3] = {b.Find("A"), b.Find("B"), b.Find("C")};

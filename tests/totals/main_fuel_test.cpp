@@ -12,6 +12,7 @@
 using totals_testing::Building;
 using totals_testing::BuildingText;
 using totals_testing::Object;
+using totals_testing::ThreeZonesOfTwoSystems;
 
 namespace {
 
@@ -44,8 +45,7 @@ TEST(BuildingEnvironment, TheStrategyCarryingMostCo2NamesTheEnvironment) {
       {"zones of every system add up by strategy", {{3, 20, 1}, {2, 30, 1}, {3, 20, 1}}, "Air Conditioning"},
   };
   BuildingText text;
-  text.body = project_testing::HvacSystem("First") + project_testing::Zone("A") + project_testing::Zone("B") +
-              project_testing::HvacSystem("Second") + project_testing::Zone("C");
+  text.body = ThreeZonesOfTwoSystems();
   Building b(text);
   ASSERT_FALSE(b.Stopped()) << b.Log().Console();
   const int zones[3] = {b.Find("A"), b.Find("B"), b.Find("C")};

@@ -63,6 +63,13 @@ struct BuildingText {
   std::string Text() const { return project_testing::Preamble(general, compliance) + body; }
 };
 
+// Three zones over two systems: "A" and "B" of "First", "C" of "Second", for the steps that
+// gather the zones of every system.
+inline std::string ThreeZonesOfTwoSystems() {
+  return project_testing::HvacSystem("First") + project_testing::Zone("A") + project_testing::Zone("B") +
+         project_testing::HvacSystem("Second") + project_testing::Zone("C");
+}
+
 // One loaded building; its steps are called by the tests one by one.
 class Building {
  public:

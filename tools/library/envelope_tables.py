@@ -50,7 +50,8 @@ Tables:
   tU_INF3 (1 x 3), tn50Q4 (1 x 1): the infiltration constants of the EN 15242 / EN 16798-7
       leakage method, see INFILTRATION below.
 
-Standard library only; the output depends only on this script.
+Standard library only; the output depends only on this script and, for the angle adjustment,
+the weather normals.
 """
 
 import math
@@ -63,6 +64,9 @@ sys.path.insert(0, os.path.dirname(HERE))
 import library_section  # noqa: E402
 from library_section import LibraryError  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "weather"))
+import generate_weather  # noqa: E402
+
 DEFAULT_LIBRARY = os.path.normpath(os.path.join(HERE, "..", "..", "data", "VARNLib", "VARNlibraryTab.lib"))
 
 SECTION_BEGIN = "$ ---- envelope: walls, roofs, floors, windows, doors and thermal bridges ----"
@@ -73,24 +77,11 @@ SECTION_END = "$ ---- end of envelope: walls, roofs, floors, windows, doors and 
 # Source: solar geometry of tilted glazing
 
 LATITUDE = 51.48
-CLIMATE_NORMALS = os.path.normpath(os.path.join(HERE, "..", "weather", "climate_normals.csv"))
-
-
-def london_monthly_ghi(path=CLIMATE_NORMALS):
-    """The London row of global horizontal irradiation of the weather normals, kWh/m2 per month:
-    read from the weather generator's own source table, so that a change of the normals reaches
-    this table too (and `--check` notices a table left behind)."""
-    with open(path, encoding="utf-8") as normals:
-        for line in normals:
-            cells = line.strip().split(",")
-            if cells[:2] == ["ghi", "LON"]:
-                if len(cells) != 14:
-                    raise LibraryError(f"{path}: the ghi row of LON holds {len(cells) - 2} months, not 12")
-                return [float(x) for x in cells[2:]]
-    raise LibraryError(f"{path}: no ghi row for LON")
-
-
-MONTHLY_GHI_KWH = london_monthly_ghi()  # kWh/m2 per month
+# London's monthly global horizontal irradiation, kWh/m2, read from the weather normals by the
+# weather generator's own reader, so that a change of the normals reaches this table too (and
+# `--check` notices a table left behind).
+MONTHLY_GHI_KWH = next(s for s in generate_weather.read_source(generate_weather.DEFAULT_SOURCE)
+                       if s.code == "LON").monthly["ghi"]
 DAYS_IN_MONTH = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
 MEAN_DAY = [17, 47, 75, 105, 135, 162, 198, 228, 258, 288, 318, 344]  # Klein's mean days
 SOLAR_CONSTANT = 1367.0  # W/m2
