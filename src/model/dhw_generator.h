@@ -5,7 +5,7 @@
 // Every step reads what the steps before it wrote on the generator's object in the store.
 #pragma once
 
-#include <deque>
+#include "model/record_list.h"
 
 #include "model/energy_by_fuel.h"
 #include "model/ses.h"
@@ -17,7 +17,7 @@ class PROJECTTables;
 
 struct DHW_GENERATOR : VARNObject, EnergyByFuelBlock {
   // The solar water-heating systems read after the generator and before the next one.
-  std::deque<SES> solarSystems;
+  RecordList<SES> solarSystems;
   // The bivalent heat-source lists and the shower lists are normalised once per record.
   bool bivalent_pending = true;
   // Whether the input gave the store's monthly loss, read at the first calculation: the step

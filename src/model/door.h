@@ -1,7 +1,7 @@
 // Model record of a door of a wall, with its own thermal bridges.
 #pragma once
 
-#include <deque>
+#include "model/record_list.h"
 
 #include "model/varnobject.h"
 #include "model/tm_bridge.h"
@@ -11,7 +11,7 @@ class PROJECTDefaults;
 class PROJECTTables;
 
 struct DOOR : VARNObject {
-  std::deque<TM_BRIDGE> tmBridges;
+  RecordList<TM_BRIDGE> tmBridges;
 
   // ---- U-value, heat loss, capacity and opaque solar gain ----
   void fU_VALUE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);

@@ -4,7 +4,7 @@
 // per-fuel tables beside them are read directly by the later steps and the reports.
 #pragma once
 
-#include <deque>
+#include "model/record_list.h"
 
 #include "model/building_totals_rules.h"
 #include "model/improvement_measure.h"
@@ -15,7 +15,7 @@ class PROJECTDefaults;
 class PROJECTTables;
 
 struct GENERAL : VARNObject {
-  std::deque<IMPROVEMENT_MEASURE> improvementMeasures;
+  RecordList<IMPROVEMENT_MEASURE> improvementMeasures;
 
   // The building's energy by fuel: rows are the months January (0) to December (11), column
   // c - 1 holds fuel code c. The energy-by-fuel step of the project sets every table at the start

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <array>
-#include <deque>
+#include "model/record_list.h"
 
 #include "model/energy_by_fuel.h"
 #include "model/varnobject.h"
@@ -14,7 +14,7 @@ class PROJECTDefaults;
 class PROJECTTables;
 
 struct HVAC : VARNObject, EnergyByFuelBlock {
-  std::deque<ZONE> zones;
+  RecordList<ZONE> zones;
   // Green-deal degradation: the current set, then the potential set (cooling SEER, duct
   // leakage, heating seasonal efficiency, specific fan power). Zero until the degradation
   // steps of a green-deal building fill them.

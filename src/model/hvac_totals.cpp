@@ -22,7 +22,7 @@ struct Total {
 };
 
 // Which zones count in the delivered totals, decided once per total.
-std::vector<bool> CountedZones(const BOC& store, const std::deque<ZONE>& zones, int compliancePosition) {
+std::vector<bool> CountedZones(const BOC& store, const RecordList<ZONE>& zones, int compliancePosition) {
   std::vector<bool> counted;
   counted.reserve(zones.size());
   for (const ZONE& zone : zones) counted.push_back(IsCountedZone(store, compliancePosition, zone.position));
@@ -30,7 +30,7 @@ std::vector<bool> CountedZones(const BOC& store, const std::deque<ZONE>& zones, 
 }
 
 // The zones' monthly lists times their multipliers; only the counted zones when a mask is given.
-Total SumZones(const BOC& store, const std::deque<ZONE>& zones, const char* keyword,
+Total SumZones(const BOC& store, const RecordList<ZONE>& zones, const char* keyword,
                const std::vector<bool>* counted = nullptr) {
   Total total;
   for (size_t i = 0; i < zones.size(); ++i) {

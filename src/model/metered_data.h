@@ -3,7 +3,7 @@
 // from them, so every building gives the same results with or without them.
 #pragma once
 
-#include <deque>
+#include "model/record_list.h"
 
 #include "model/varnobject.h"
 #include "model/meter.h"
@@ -13,7 +13,7 @@ class PROJECTDefaults;
 class PROJECTTables;
 
 struct METERED_DATA : VARNObject {
-  std::deque<METER> meters;
+  RecordList<METER> meters;
 
   void Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);

@@ -4,7 +4,7 @@
 // stored (six significant digits).
 #pragma once
 
-#include <deque>
+#include "model/record_list.h"
 #include <optional>
 
 #include "model/monthly_values.h"
@@ -43,8 +43,8 @@ struct NightCoolingMonth {
 };
 
 struct SPACE : VARNObject {
-  std::deque<WALL> walls;
-  std::deque<FAN> fans;
+  RecordList<WALL> walls;
+  RecordList<FAN> fans;
 
   // The heating set points that the stratification step last wrote on this zone. While the store
   // still holds them, no set-up has written the zone's set points since, so a new calculation

@@ -20,7 +20,7 @@ struct Infiltration {
   Monthly stack{};
 };
 
-Infiltration WallInfiltration(const BOC& store, const std::deque<WALL>& walls, bool withStack) {
+Infiltration WallInfiltration(const BOC& store, const RecordList<WALL>& walls, bool withStack) {
   Infiltration inf;
   for (const WALL& wall : walls) {
     if (store.Vcodid(wall.position, "TYPE") == 1) {

@@ -1,7 +1,7 @@
 // Model record of an envelope element (wall, roof or floor) of a zone with what it holds.
 #pragma once
 
-#include <deque>
+#include "model/record_list.h"
 
 #include "model/varnobject.h"
 #include "model/door.h"
@@ -14,10 +14,10 @@ class PROJECTDefaults;
 class PROJECTTables;
 
 struct WALL : VARNObject {
-  std::deque<WINDOW> windows;
-  std::deque<DOOR> doors;
-  std::deque<TM_BRIDGE> tmBridges;
-  std::deque<SMOKE_VENT> smokeVents;
+  RecordList<WINDOW> windows;
+  RecordList<DOOR> doors;
+  RecordList<TM_BRIDGE> tmBridges;
+  RecordList<SMOKE_VENT> smokeVents;
 
   // ---- Set-up, geometry and net area ----
   // Orientation, pitch and roof pitch from the element's current keyword values.

@@ -1,7 +1,7 @@
 // Model record of a window or rooflight of a wall, with its own thermal bridges.
 #pragma once
 
-#include <deque>
+#include "model/record_list.h"
 
 #include "model/varnobject.h"
 #include "model/tm_bridge.h"
@@ -11,7 +11,7 @@ class PROJECTDefaults;
 class PROJECTTables;
 
 struct WINDOW : VARNObject {
-  std::deque<TM_BRIDGE> tmBridges;
+  RecordList<TM_BRIDGE> tmBridges;
 
   // ---- Set-up ----
   // The window's transmittances, frame factor and projection ratios for its building's role.

@@ -33,7 +33,7 @@ struct EnvelopeSums {
   double floor = 0.0;
 };
 
-EnvelopeSums SumEnvelope(const BOC& store, const std::deque<WALL>& walls) {
+EnvelopeSums SumEnvelope(const BOC& store, const RecordList<WALL>& walls) {
   EnvelopeSums sums;
   for (const WALL& wall : walls) {
     const int type = store.Vcodid(wall.position, "TYPE");

@@ -51,7 +51,7 @@ int OrientationIndex(const BOC& store, int wall) {
   return index;
 }
 
-Glazing CollectGlazing(const PROJECTDefaults& defaults, const BOC& store, const std::deque<WALL>& walls) {
+Glazing CollectGlazing(const PROJECTDefaults& defaults, const BOC& store, const RecordList<WALL>& walls) {
   Glazing g;
   const double reference = defaults.Value("dGlazing_L_Solar");
   for (const WALL& wall : walls) {
