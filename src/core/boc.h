@@ -88,6 +88,11 @@ class BOC {
   // ModKey of parsed.text, for a step that sets the same text in many objects: a value made
   // by KeywordValue::Init with the keyword's type and that text is not parsed again.
   void ModKeyParsed(int i, std::string_view K, const KeywordValue& parsed);
+  // ModKey of the engine's number text of x (NumberText), and of the list text of x[0..n)
+  // ("{ a, b, ... }" in number texts), leaving the store exactly as those would; a result is
+  // stored without its text being made or parsed.
+  void ModKeyNumber(int i, std::string_view K, double x);
+  void ModKeyNumbers(int i, std::string_view K, const double* x, size_t n);
 
   // ---- Input checks and defaults -----------------------------------------------------------
   void ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos);
@@ -149,6 +154,10 @@ class BOC {
   const Propiedad& DefinitionAt(int classPos, int keywordPos, std::string_view K) const;
   void SetKeyword(int i, std::string_view K, std::string_view text, bool markModified);
   void SetKeyword(int i, std::string_view K, std::string_view text, const KeywordValue* parsed, bool markModified);
+  // Stores in object i, for every definition of K in its class, the value that
+  // make(definition, value) fills, tested like input.
+  template <class Make>
+  void WriteValue(int i, std::string_view K, bool markModified, const Make& make);
 
   // The listing and error files.
   void Annotate(const char* head, int n, const char* tail, int line, const std::string& message);

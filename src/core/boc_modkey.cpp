@@ -1,28 +1,39 @@
 // Setting keyword values: a calculation step writes a result back as keyword text, which is
 // parsed by the keyword's type and tested like input, so later steps read what the text gives.
+#include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/boc.h"
+#include "core/numbertext.h"
 
 void BOC::SetKeyword(int i, std::string_view K, std::string_view text, bool markModified) {
   SetKeyword(i, K, text, nullptr, markModified);
 }
 
 void BOC::SetKeyword(int i, std::string_view K, std::string_view text, const KeywordValue* parsed, bool markModified) {
+  WriteValue(i, K, markModified, [&](const Propiedad& definition, KeywordValue& value) {
+    // A value already parsed by the same type is taken as it is: parsing its text again would
+    // give it back field for field.
+    if (parsed != nullptr && parsed->type == definition.valueType && parsed->id == -1111 && !parsed->modified) {
+      value = *parsed;
+    } else {
+      value.Init(definition.valueType, text);
+    }
+  });
+}
+
+template <class Make>
+void BOC::WriteValue(int i, std::string_view K, bool markModified, const Make& make) {
   const Objeto& cls = ClassOf(i, K);  // stops on a position outside the store
   const int classPos = objects_[static_cast<size_t>(i)].classNumber - 1;
   BObject& object = objects_[static_cast<size_t>(i)];
   const std::vector<int>& definitions = cls.DefinitionsOf(K);
   for (int d : definitions) {
     const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
-    // A value already parsed by the same type is taken as it is: parsing its text again would
-    // give it back field for field.
     KeywordValue value;
-    if (parsed != nullptr && parsed->type == definition.valueType && parsed->id == -1111 && !parsed->modified) {
-      value = *parsed;
-    } else {
-      value.Init(definition.valueType, text);
-    }
+    make(definition, value);
     value.id = definition.number;
     ComKeyExe(K, value, i, classPos, d);
     // A held value (or the default the object reads) takes the new text, its parse and the
@@ -53,5 +64,50 @@ void BOC::ModKey(int i, std::string_view K, std::string_view text) { SetKeyword(
 void BOC::ModKeyInp(int i, std::string_view K, std::string_view text) { SetKeyword(i, K, text, true); }
 
 void BOC::ModKeyParsed(int i, std::string_view K, const KeywordValue& parsed) {
-  SetKeyword(i, K, parsed.text, &parsed, false);
+  SetKeyword(i, K, parsed.Text(), &parsed, false);
+}
+
+// The number path gives each value exactly what parsing the number text would, without making
+// the text: a NUM keyword holds the number that its text reads as and writes the text only when
+// asked (the store as an input file). Other types, and numbers with no finite text, take the
+// text path.
+void BOC::ModKeyNumber(int i, std::string_view K, double x) {
+  char text[kNumberTextMax];
+  const std::string_view written(text, static_cast<size_t>(WriteNumberText(text, x) - text));
+  if (!std::isfinite(x)) {
+    ModKey(i, K, written);
+    return;
+  }
+  const double stored = LeadingNumber(written);
+  WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
+    if (definition.valueType == NUM) {
+      value.InitNumber(stored);
+    } else {
+      value.Init(definition.valueType, written);
+    }
+  });
+}
+
+void BOC::ModKeyNumbers(int i, std::string_view K, const double* x, size_t n) {
+  bool finite = n > 0;
+  for (size_t k = 0; k < n && finite; ++k) finite = std::isfinite(x[k]);
+  if (!finite) {
+    ModKey(i, K, NumberListText(x, n));
+    return;
+  }
+  double small[16];
+  std::vector<double> large;
+  double* stored = small;
+  if (n > std::size(small)) {
+    large.resize(n);
+    stored = large.data();
+  }
+  for (size_t k = 0; k < n; ++k) stored[k] = NumberTextValue(x[k]);
+  WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
+    if (definition.valueType == LNUM) {
+      value.InitNumbers(stored, n);
+    } else {
+      value.Init(definition.valueType, NumberListText(x, n));
+    }
+  });
 }

@@ -38,7 +38,7 @@ const KeywordValue& BOC::Value(int i, std::string_view K) const { return Held(i,
 
 double BOC::Vnum(int i, std::string_view K) const { return Held(i, K).number; }
 int BOC::Vint(int i, std::string_view K) const { return static_cast<int>(Held(i, K).number); }
-std::string BOC::Vtext(int i, std::string_view K) const { return Held(i, K).text; }
+std::string BOC::Vtext(int i, std::string_view K) const { return Held(i, K).Text(); }
 std::string BOC::Vcod(int i, std::string_view K) const { return std::string(Held(i, K).CodeText()); }
 std::string BOC::Vref(int i, std::string_view K) const { return Held(i, K).RefName(); }
 int BOC::Vrefid(int i, std::string_view K) const { return Held(i, K).refIndex; }

@@ -16,7 +16,7 @@ constexpr size_t kKeywordField = 50;
 std::string BOC::InputText(bool modifiedOnly, bool dated) const {
   std::string out = "$ \n$ Version ";
   if (!objects_.empty()) {
-    if (const KeywordValue* version = objects_.front().Find("INTERFACE-VERSION")) out += version->text;
+    if (const KeywordValue* version = objects_.front().Find("INTERFACE-VERSION")) version->AppendText(out);
   }
   out += '\n';
   if (dated) out += "$ Date " + Ahora();  // Ahora's text ends with its own line end
@@ -30,14 +30,14 @@ std::string BOC::InputText(bool modifiedOnly, bool dated) const {
     out += o.className;
     out += "   \n";
     o.ForEachByName([&](const std::string& keyword, const KeywordValue& v) {
-      if (modifiedOnly && !(v.modified && !v.text.empty())) return;
+      if (modifiedOnly && !(v.modified && !v.TextEmpty())) return;
       // One line per definition of that name; a keyword that the class does not define is left out.
       for (size_t n = cls.DefinitionsOf(keyword).size(); n > 0; --n) {
         out += "   ";
         out += keyword;
         if (keyword.size() < kKeywordField) out.append(kKeywordField - keyword.size(), ' ');
         out += " = ";
-        out += v.text;
+        v.AppendText(out);
         out += '\n';
       }
     });

@@ -1,6 +1,7 @@
 #include "core/keywordvalue.h"
 
 #include "core/decimal.h"
+#include "core/numbertext.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -66,10 +67,17 @@ double LeadingNumber(std::string_view text) {
   return std::strtod(p, nullptr);
 }
 
+double NumberTextValue(double x) {
+  char text[kNumberTextMax];
+  const char* end = WriteNumberText(text, x);
+  return LeadingNumber(std::string_view(text, static_cast<size_t>(end - text)));
+}
+
 void KeywordValue::Reset() {
   type = 0;
   number = 0;
-  text.assign(1, ' ');  // assign(1, c): GCC 12 warns falsely on = " " at -O3
+  text_.assign(1, ' ');  // assign(1, c): GCC 12 warns falsely on = " " at -O3
+  textForm_ = kTextHeld;
   refIndex = 0;
   codeIndex = 0;
   numbers.clear();
@@ -80,25 +88,66 @@ void KeywordValue::Reset() {
 void KeywordValue::Init(int valueType, std::string_view valueText) {
   Reset();
   type = valueType;
-  text.assign(valueText);
+  text_.assign(valueText);
   switch (type) {
-    case NUM: number = LeadingNumber(text); break;
-    case LNUM: pLNUM(text); break;
-    case LREF: pLREF(text); break;
-    case LTEXT: pLTEXT(text); break;
+    case NUM: number = LeadingNumber(text_); break;
+    case LNUM: pLNUM(text_); break;
+    case LREF: pLREF(text_); break;
+    case LTEXT: pLTEXT(text_); break;
     default: break;  // TEXT, REF and COD keep the text; other types are not parsed
   }
 }
 
+void KeywordValue::InitNumber(double x) {
+  Reset();
+  type = NUM;
+  text_.clear();
+  number = x;
+  textForm_ = kNumberText;
+}
+
+void KeywordValue::InitNumbers(const double* x, size_t n) {
+  Reset();
+  type = LNUM;
+  text_.clear();
+  numbers.assign(x, x + n);
+  textForm_ = kListText;
+}
+
+void KeywordValue::AppendText(std::string& out) const {
+  switch (textForm_) {
+    case kNumberText:
+      AppendNumberText(out, number);
+      return;
+    case kListText:
+      out += "{ ";
+      for (size_t k = 0; k < numbers.size(); ++k) {
+        if (k > 0) out += ", ";
+        AppendNumberText(out, numbers[k]);
+      }
+      out += " }";
+      return;
+    default:
+      out += text_;
+  }
+}
+
+std::string KeywordValue::Text() const {
+  if (textForm_ == kTextHeld) return text_;
+  std::string out;
+  AppendText(out);
+  return out;
+}
+
 std::string KeywordValue::RefName() const {
   if (type != REF) return reset_ ? " " : "";
-  if (text.size() <= 2) return "";
-  return text.substr(1, text.size() - 2);
+  if (text_.size() <= 2) return "";
+  return text_.substr(1, text_.size() - 2);
 }
 
 std::string_view KeywordValue::CodeText() const {
   if (type != COD) return reset_ ? " " : "";
-  return text;
+  return text_;
 }
 
 KeywordValue::KeywordValue(const KeywordValue& other)
@@ -106,12 +155,13 @@ KeywordValue::KeywordValue(const KeywordValue& other)
       type(other.type),
       modified(other.modified),
       reset_(other.reset_),
+      textForm_(other.textForm_),
       number(other.number),
-      text(other.text),
       refIndex(other.refIndex),
       codeIndex(other.codeIndex),
       numbers(other.numbers),
-      lists_(other.lists_ ? std::make_unique<Lists>(*other.lists_) : nullptr) {}
+      lists_(other.lists_ ? std::make_unique<Lists>(*other.lists_) : nullptr),
+      text_(other.text_) {}
 
 KeywordValue& KeywordValue::operator=(const KeywordValue& other) {
   if (this != &other) *this = KeywordValue(other);

@@ -15,6 +15,9 @@ enum KeywordType : int { NUM = 1, TEXT = 2, REF = 3, COD = 4, LNUM = 5, LREF = 6
 // leading white space, an optional sign, digits with an optional point and fraction, an optional
 // exponent; 0 when the text does not begin with a number ("inf", "nan" and hex texts read 0).
 double LeadingNumber(std::string_view text);
+// The number that the engine's number text of x (WriteNumberText) reads as: x to six
+// significant digits, which a value stored from that text holds.
+double NumberTextValue(double x);
 
 // A value is 88 bytes, so that it fills a 96-byte heap block with nothing to spare: the fields
 // that most values use inline, the lists of texts and of positions (LREF and LTEXT values only)
@@ -26,11 +29,14 @@ class KeywordValue {
   bool modified = false; // set only by the input-modification form of ModKey
 
  private:
-  bool reset_ = false;  // texts read as " " once Reset has run, as empty before
+  // How the text is held: as given, or still to be written from the number (NUM) or the
+  // numbers (LNUM) of a value made by InitNumber or InitNumbers.
+  enum TextForm : uint8_t { kTextHeld = 0, kNumberText = 1, kListText = 2 };
+  uint8_t reset_ : 1 = 0;  // texts read as " " once Reset has run, as empty before
+  uint8_t textForm_ : 2 = kTextHeld;
 
  public:
   double number = 0;    // NUM
-  std::string text;     // the text exactly as given to Init, for every type
   int refIndex = 0;     // REF: store position of the named object, set by the reference tests
   int codeIndex = 0;    // COD: 1-based position of the code in its keyword's list, set by the code tests
   std::vector<double> numbers;  // LNUM, with room for exactly its elements
@@ -46,6 +52,19 @@ class KeywordValue {
   void Reset();
   // Reset, then stores type and text and parses the text by type.
   void Init(int valueType, std::string_view valueText);
+  // The value that Init(NUM, t) makes of the engine's number text t of x, for an x that that
+  // text reads back exactly (NumberTextValue gives such an x): the text is written only when
+  // it is asked for, so a result that a calculation stores takes no room for its text.
+  void InitNumber(double x);
+  // The value that Init(LNUM, t) makes of t = "{ " + the number texts of x[0..n) joined by
+  // ", " + " }", for values that their texts read back exactly; n at least 1.
+  void InitNumbers(const double* x, size_t n);
+
+  // The text the value was made from, exactly as given to Init (or the text that InitNumber and
+  // InitNumbers stand for); " " or "" once Reset, as Reset says.
+  std::string Text() const;
+  void AppendText(std::string& out) const;
+  bool TextEmpty() const { return textForm_ == kTextHeld && text_.empty(); }
 
   // REF: the text without its first and last character (the quotes); " " for other types.
   std::string RefName() const;
@@ -71,5 +90,6 @@ class KeywordValue {
     std::vector<int> refIndices;
   };
   std::unique_ptr<Lists> lists_;
+  std::string text_;  // the text as given, when textForm_ is kTextHeld
   Lists& OwnLists();
 };

@@ -121,3 +121,13 @@ char* WriteNumberText(char* out, double x) {
   }
   return Exact(out, x);
 }
+
+std::string NumberListText(const double* x, size_t n) {
+  std::string text = "{ ";
+  for (size_t k = 0; k < n; ++k) {
+    if (k > 0) text += ", ";
+    AppendNumberText(text, x[k]);
+  }
+  text += " }";
+  return text;
+}

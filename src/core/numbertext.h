@@ -18,3 +18,6 @@ inline void AppendNumberText(std::string& text, double x) {
   char buffer[kNumberTextMax];
   text.append(buffer, WriteNumberText(buffer, x));
 }
+
+// "{ " + the texts of x[0..n) joined by ", " + " }": a list of numbers as the steps store it.
+std::string NumberListText(const double* x, size_t n);

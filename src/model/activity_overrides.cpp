@@ -100,7 +100,7 @@ void ACTIVITY::fMODIFY_ACTIVITY_VALUES(const PROJECTDefaults& defaults, PROJECTT
   }
   // 3. Display lighting power.
   const double userDisplay = store.Vnum(p, "LIGHT-DISP-PW-USER");
-  if (Given(userDisplay)) store.ModKey(p, "LIGHT-DISP-PW", NumberText(userDisplay));
+  if (Given(userDisplay)) store.ModKeyNumber(p, "LIGHT-DISP-PW", userDisplay);
 
   // 4, 5. Occupant and equipment gains in proportion to the density and the equipment power.
   if (densityGiven && density > 0) ScaleMonthly(store, p, "PERS-HG-SEN", userDensity / density);
@@ -137,7 +137,7 @@ void ACTIVITY::fMODIFY_ACTIVITY_VALUES(const PROJECTDefaults& defaults, PROJECTT
   if (equipmentGiven || densityGiven) {
     const double gain = (1 - store.Vnum(p, "OCCUP-PER-LAT") / 100) * (densityUsed * store.Vnum(p, "METABOLIC-RATE")) +
                         equipmentUsed * (1 - store.Vnum(p, "EQUP-PER-LAT") / 100);
-    store.ModKey(p, "AE-PIG", NumberText(gain));
+    store.ModKeyNumber(p, "AE-PIG", gain);
   }
 
   // 14, 15. Lighting times and the occupancy schedule.

@@ -74,10 +74,10 @@ void CHP_GENERATOR::fKG_CO2_PROD(PROJECTDefaults&, PROJECTTables& tables, BOC& s
     water += f * fuel.water[m];
   }
   WriteMonthly(store, position, "KG-CO2-M", co2);
-  store.ModKey(position, "KG-CO2", num2string(year, -1));
-  store.ModKey(position, "KG-CO2-HEAT", num2string(heating, -1));
-  store.ModKey(position, "KG-CO2-COOL", num2string(cooling, -1));
-  store.ModKey(position, "KG-CO2-DHW", num2string(water, -1));
+  store.ModKeyNumber(position, "KG-CO2", year);
+  store.ModKeyNumber(position, "KG-CO2-HEAT", heating);
+  store.ModKeyNumber(position, "KG-CO2-COOL", cooling);
+  store.ModKeyNumber(position, "KG-CO2-DHW", water);
 }
 
 void CHP_GENERATOR::fDISP(PROJECTDefaults&, PROJECTTables&, BOC& store) {
@@ -93,7 +93,7 @@ void CHP_GENERATOR::fDISP(PROJECTDefaults&, PROJECTTables&, BOC& store) {
     year += electricity[m];
   }
   WriteMonthly(store, position, "KWH-DISP-M", electricity);
-  store.ModKey(position, "KWH-DISP", num2string(year, -1));
+  store.ModKeyNumber(position, "KWH-DISP", year);
 }
 
 void CHP_GENERATOR::fKG_CO2_DISP(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
@@ -110,5 +110,5 @@ void CHP_GENERATOR::fCOMP_GUIDE_NO(PROJECTDefaults&, PROJECTTables&, BOC& store,
   if (supplies) {
     guide = hvgTables.Value(UnderJerseyRules(store, compliancePosition) ? "tJER_COMPGUIDE_CHP" : "tCOMPGUIDE_CHP", 1, 1);
   }
-  store.ModKey(position, "HVACGUIDE-CHP", num2string(guide, -1));
+  store.ModKeyNumber(position, "HVACGUIDE-CHP", guide);
 }

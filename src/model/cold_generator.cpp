@@ -21,7 +21,7 @@ void COLD_GENERATOR::fAREA(PROJECTDefaults&, PROJECTTables&, BOC& store) {
       if (named == position) cooled += store.Vnum(i, "AREA") * store.Vnum(i, "MULTIPLIER");
     }
   }
-  store.ModKey(position, "AREA-COOLED", num2string(cooled, -1));
+  store.ModKeyNumber(position, "AREA-COOLED", cooled);
 }
 
 void COLD_GENERATOR::fGEN_EFF(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
@@ -35,7 +35,7 @@ void COLD_GENERATOR::fGEN_EFF(PROJECTDefaults& defaults, PROJECTTables& tables, 
     case 3: efficiency = tables.Value("T029", 1, 3); break;
     default: return;  // no rule for the type: "GEN-EFF" keeps its value
   }
-  store.ModKey(position, "GEN-EFF", num2string(efficiency, -1));
+  store.ModKeyNumber(position, "GEN-EFF", efficiency);
 }
 
 void COLD_GENERATOR::fGEN_CAP_NORM(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
@@ -44,11 +44,11 @@ void COLD_GENERATOR::fGEN_CAP_NORM(PROJECTDefaults& defaults, PROJECTTables&, BO
   const int type = store.Vcodid(position, "TYPE");
   const bool given = store.Vtext(position, "GEN-COP") != " ";
   const double cop = given ? store.Vnum(position, "GEN-COP") : defaults.Value(type == 5 ? "D045" : "D043");
-  store.ModKey(position, "GEN-COP", num2string(cop, -1));
+  store.ModKeyNumber(position, "GEN-COP", cop);
   const double capacity = store.Vnum(position, "GEN-CAP");
   if (type == 1 || type == 5) {
-    store.ModKey(position, "GEN-CAP-NORM", num2string(capacity * cop / cooled, -1));
+    store.ModKeyNumber(position, "GEN-CAP-NORM", capacity * cop / cooled);
   } else if (type >= 2 && type <= 4) {
-    store.ModKey(position, "GEN-CAP-NORM", num2string(capacity / cooled, -1));
+    store.ModKeyNumber(position, "GEN-CAP-NORM", capacity / cooled);
   }  // no rule for any other type: "GEN-CAP-NORM" keeps its value
 }

@@ -48,7 +48,7 @@ void COMPLIANCE::fCalcInf(PROJECTDefaults&, PROJECTTables&, BOC& store) {
     weighted += store.Vnum(i, "Q50-INF") * w;
     weights += w;
   }
-  store.ModKey(position, "Q50-INF-AVE", num2string(weights > 0.0 ? weighted / weights : weighted, -1));
+  store.ModKeyNumber(position, "Q50-INF-AVE", weights > 0.0 ? weighted / weights : weighted);
 }
 
 void COMPLIANCE::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables, BOC& store,

@@ -82,7 +82,7 @@ struct Positions {
 };
 
 void WriteTen(BOC& store, int compliance, const char* keyword, const Ten& values) {
-  store.ModKey(compliance, keyword, totals::ListText(values));
+  store.ModKeyNumbers(compliance, keyword, values.data(), values.size());
 }
 
 void WritePosition(BOC& store, int compliance, const char* keyword, int at) {
@@ -240,7 +240,7 @@ void COMPLIANCE::fU_VALUES_INF(PROJECTDefaults& defaults, PROJECTTables&, BOC& s
     }
   }
 
-  store.ModKey(compliance, "Q50-INF-AVE", num2string(permeability, -1));
+  store.ModKeyNumber(compliance, "Q50-INF-AVE", permeability);
   if (notTested) store.ModKey(compliance, "Q50-INF-CHECK", "NO");
 
   WritePosition(store, compliance, "WALL-MAX", p.wallMax);

@@ -48,5 +48,5 @@ void COMPLIANCE::fDHN_COMP_GUIDE_NO(PROJECTDefaults&, PROJECTTables&, PROJECTTab
       break;
     }
   }
-  store.ModKey(position, "HVACGUIDE-DHN", num2string(value, -1));
+  store.ModKeyNumber(position, "HVACGUIDE-DHN", value);
 }

@@ -10,7 +10,7 @@
 namespace dhw {
 
 double WriteBack(BOC& store, int i, std::string_view K, double value) {
-  store.ModKey(i, K, num2string(value, -1));
+  store.ModKeyNumber(i, K, value);
   return store.Vnum(i, K);
 }
 

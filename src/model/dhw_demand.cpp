@@ -121,11 +121,11 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
   WriteMonthly(store, position, "DIST-LOSS", loss);
   WriteMonthly(store, position, "DIST-LOSS-SHWR-BATH", showerLoss);
   WriteMonthly(store, position, "HOURS", hours);
-  store.ModKey(position, "AREA-SERVED", num2string(served, -1));
-  store.ModKey(position, "AREA-SERVED-HIGH", num2string(high, -1));
-  store.ModKey(position, "AREA-SERVED-LOW", num2string(low, -1));
+  store.ModKeyNumber(position, "AREA-SERVED", served);
+  store.ModKeyNumber(position, "AREA-SERVED-HIGH", high);
+  store.ModKeyNumber(position, "AREA-SERVED-LOW", low);
   const double total = fitted + shell;
-  store.ModKey(position, "SC-ACTUAL-RATIO", num2string(total > 0 ? fitted / total : 1.0, -1));
+  store.ModKeyNumber(position, "SC-ACTUAL-RATIO", total > 0 ? fitted / total : 1.0);
 }
 
 void DHW_GENERATOR::fDEMAND_DIST_LOSSES_ADJUST(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {

@@ -21,15 +21,6 @@ using dhw::kNotAvailable;
 constexpr int kYes = 1;                   // code 1 of "ACTIVATED"
 constexpr int kCentralHeatingBoiler = 1;  // "HEAT-GEN-TYPE"
 
-std::string NumberList(const std::vector<double>& list) {
-  std::string text = "{ ";
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += num2string(list[i], -1);
-  }
-  return text + " }";
-}
-
 // The building's combined heat and power generator, as the general object records it, or -1.
 int ChpGenerator(const BOC& store, int generalPosition) {
   const int at = store.Vint(generalPosition, "CHP-POS");
@@ -74,7 +65,7 @@ void DHW_GENERATOR::fTOTAL_VALUES(PROJECTDefaults& defaults, PROJECTTables&, BOC
         year += fuel[m];
       }
       WriteMonthly(store, chpAt, "KWH-DHW-M", fuel);
-      store.ModKey(chpAt, "KWH-DHW", num2string(year, -1));
+      store.ModKeyNumber(chpAt, "KWH-DHW", year);
     }
   }
 
@@ -94,8 +85,8 @@ void DHW_GENERATOR::fHEAT_GEN_EFF(PROJECTDefaults& defaults, PROJECTTables&, BOC
   for (size_t i = 0; i < sources; ++i) {
     perSource[i] = store.V1lnum(position, sourceList, static_cast<int>(i)) * reduction;
   }
-  store.ModKey(position, "HEAT-GEN-EFF", num2string(efficiency, -1));
-  store.ModKey(position, "BH-HEAT-GEN-EFF", NumberList(perSource));
+  store.ModKeyNumber(position, "HEAT-GEN-EFF", efficiency);
+  store.ModKeyNumbers(position, "BH-HEAT-GEN-EFF", perSource.data(), perSource.size());
 }
 
 void DHW_GENERATOR::fDHW_ENERGY(PROJECTDefaults&, PROJECTTables&, BOC& store) {
@@ -119,7 +110,7 @@ void DHW_GENERATOR::fDHW_ENERGY(PROJECTDefaults&, PROJECTTables&, BOC& store) {
     kwh[m] = energy[m] / kMJPerKWh;
   }
   WriteMonthly(store, position, "Q-PRIM-M", energy);
-  store.ModKey(position, "Q-PRIM", num2string(year, -1));
+  store.ModKeyNumber(position, "Q-PRIM", year);
   WriteMonthly(store, position, "KWH-DHW-M", kwh);
-  store.ModKey(position, "KWH-DHW", num2string(year / kMJPerKWh, -1));
+  store.ModKeyNumber(position, "KWH-DHW", year / kMJPerKWh);
 }

@@ -62,7 +62,7 @@ void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults&, PROJECTTables& tables, BOC&
                       GenTypeId(store.V1ltext(position, "BH-HEAT-GEN-TYPE", at))));
     }
   }
-  store.ModKey(position, "KWH-HEATPUMP-HEAT", num2string(heatPumpHeat, -1));
+  store.ModKeyNumber(position, "KWH-HEATPUMP-HEAT", heatPumpHeat);
 
   const std::array<double, kFuelCount> co2 =
       Co2Factors::Read(tables, store, generalPosition, compliancePosition).OfTable(kwh_fuel);
@@ -71,5 +71,5 @@ void DHW_GENERATOR::fFUEL_TYPE_CO2(PROJECTDefaults&, PROJECTTables& tables, BOC&
     co2_fuel[1][c] = co2[c];
     total += co2[c];
   }
-  store.ModKey(position, "KG-CO2-DHW", num2string(total, -1));
+  store.ModKeyNumber(position, "KG-CO2-DHW", total);
 }

@@ -17,5 +17,5 @@ void DHW_GENERATOR::fCOMP_GUIDE_NO(PROJECTDefaults&, PROJECTTables&, BOC& store,
                            ? kGuideNotApplicable
                            : GuideValue(store, hvgTables, compliancePosition, "DHW_",
                                         {type, store.Vcodid(position, "FUEL-TYPE")});
-  store.ModKey(position, "HVACGUIDE-DHW", num2string(guide, -1));
+  store.ModKeyNumber(position, "HVACGUIDE-DHW", guide);
 }

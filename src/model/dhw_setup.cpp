@@ -53,15 +53,6 @@ std::string TextList(const std::vector<std::string>& list) {
   return text + " }";
 }
 
-std::string NumberList(const std::vector<double>& list) {
-  std::string text = "{ ";
-  for (size_t i = 0; i < list.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += num2string(list[i], -1);
-  }
-  return text + " }";
-}
-
 void Warn(const std::string& text) {
   SendLog("\n" + text + "\n");
   WriteLog();
@@ -219,10 +210,10 @@ void GeneratorSetUp::Bivalent() {
 
   store_.ModKey(at_, "BH-HEAT-SOURCE", TextList(l.heatSource));
   store_.ModKey(at_, "BH-FUEL-TYPE", TextList(l.fuel));
-  store_.ModKey(at_, "BH-DHW-GEN-SEFF", NumberList(l.generatorEff));
+  store_.ModKeyNumbers(at_, "BH-DHW-GEN-SEFF", l.generatorEff.data(), l.generatorEff.size());
   store_.ModKey(at_, "BH-HEAT-GEN-TYPE", TextList(l.generatorType));
-  store_.ModKey(at_, "BH-HVAC-SYSTEM-EFF", NumberList(l.systemEff));
-  store_.ModKey(at_, "BH-LOAD", NumberList(l.load));
+  store_.ModKeyNumbers(at_, "BH-HVAC-SYSTEM-EFF", l.systemEff.data(), l.systemEff.size());
+  store_.ModKeyNumbers(at_, "BH-LOAD", l.load.data(), l.load.size());
 
   // Load-weighted efficiencies of the sources heated by the space-heating system and of the
   // dedicated ones; a group without sources keeps the generator's value.
@@ -235,8 +226,8 @@ void GeneratorSetUp::Bivalent() {
         generatorSum += Quotient(l.load[i], l.generatorEff[i]);
       }
     }
-    if (systemSum > 0) store_.ModKey(at_, "HVAC-SYSTEM-EFF", num2string(1.0 / systemSum, -1));
-    if (generatorSum > 0) store_.ModKey(at_, "DHW-GEN-SEFF", num2string(1.0 / generatorSum, -1));
+    if (systemSum > 0) store_.ModKeyNumber(at_, "HVAC-SYSTEM-EFF", 1.0 / systemSum);
+    if (generatorSum > 0) store_.ModKeyNumber(at_, "DHW-GEN-SEFF", 1.0 / generatorSum);
   }
 }
 
@@ -296,7 +287,7 @@ void GeneratorSetUp::Showers() {
     }
   }
   store_.ModKey(at_, "SHOWERS-SERVED-REF-ID", positionList(positions));
-  store_.ModKey(at_, "SHOWERS-SERVED-NUM", NumberList(numbers));
+  store_.ModKeyNumbers(at_, "SHOWERS-SERVED-NUM", numbers.data(), numbers.size());
 }
 
 }  // namespace

@@ -65,14 +65,14 @@ void DHW_GENERATOR::fSTOR_LOSS(PROJECTDefaults& defaults, PROJECTTables& tables,
   }
   double defaultVolume = defaults.Value("DHW_3") * largestDaily;
   if (solarVolume > defaultVolume) defaultVolume = solarVolume / solarShare;
-  store.ModKey(position, "STORE-VOL-DEFAULT", num2string(defaultVolume, -1));
+  store.ModKeyNumber(position, "STORE-VOL-DEFAULT", defaultVolume);
   if (volume == kNumberNotGiven && !lossGiven) volume = dhw::WriteBack(store, position, "STORE-VOL", defaultVolume);
 
   const double defaultLoss =
       defaultVolume == kNotAvailable
           ? kNotAvailable
           : dhw::StoreMonthlyLossKWh(defaults, area, defaults.Value("DHW_4"), defaultVolume) * kMJPerKWh;
-  store.ModKey(position, "STORE-LOSS-DEFAULT", num2string(defaultLoss, -1));
+  store.ModKeyNumber(position, "STORE-LOSS-DEFAULT", defaultLoss);
 
   double factor = 0.0;
   if (!lossGiven) {
@@ -82,7 +82,7 @@ void DHW_GENERATOR::fSTOR_LOSS(PROJECTDefaults& defaults, PROJECTTables& tables,
                                     store.Vnum(position, "STORE-INSULAT-THICK"));
       loss = dhw::StoreMonthlyLossKWh(defaults, area, factor, volume) * kMJPerKWh;
     }
-    store.ModKey(position, "STORE-LOSS", num2string(loss, -1));
+    store.ModKeyNumber(position, "STORE-LOSS", loss);
   } else {
     // The factor behind a given loss, against the default store of the demand. Without demand
     // or without floor area served there is no default store to judge the loss by: the factor
@@ -95,7 +95,7 @@ void DHW_GENERATOR::fSTOR_LOSS(PROJECTDefaults& defaults, PROJECTTables& tables,
                       " as they would correspond to an unusual level of insulation or a very small HW store.");
     }
   }
-  store.ModKey(position, "STORE-LOSS-DAY", num2string(factor, -1));
+  store.ModKeyNumber(position, "STORE-LOSS-DAY", factor);
 }
 
 void DHW_GENERATOR::fSEC_CIRC(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {

@@ -24,5 +24,5 @@ void FAN::fP_EFF_CONNECT(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   const double electric = store.Vnum(position, "FAN-U-ELE") * store.Vnum(position, "FAN-I") * powerFactor;
   const double ratio = electric != 0 ? shaft * 1000 / electric : 1.0;
   // A fan without shaft power on a live supply has no ratio to divide by: its power is 0.
-  store.ModKey(position, "P-EFF-CONNECT", num2string(ratio != 0 ? shaft * control / ratio : 0.0, -1));
+  store.ModKeyNumber(position, "P-EFF-CONNECT", ratio != 0 ? shaft * control / ratio : 0.0);
 }

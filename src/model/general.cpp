@@ -54,8 +54,8 @@ void GENERAL::Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store)
   // A Scottish actual building counts district heating at the factors of grid electricity,
   // whatever its input gives.
   if (brType == totals::kBrScotland && actual) {
-    store.ModKey(general, "DH-CO2F", num2string(defaults.Value("dKGCO2_ELEC"), -1));
-    store.ModKey(general, "DH-PRIMF", num2string(defaults.Value("dKWH_PRIM_ELEC"), -1));
+    store.ModKeyNumber(general, "DH-CO2F", defaults.Value("dKGCO2_ELEC"));
+    store.ModKeyNumber(general, "DH-PRIMF", defaults.Value("dKWH_PRIM_ELEC"));
   }
 
   // The building's own district-heating factors replace the library's for the rest of the run.
@@ -123,7 +123,7 @@ void GENERAL::fSC_ACTUAL_RATIO(PROJECTTables&, BOC& store) {
     }
   }
   const double total = assumed + other;
-  store.ModKey(compliance, "SC-ACTUAL-RATIO", num2string(total > 0.0 ? other / total : 1.0, -1));
+  store.ModKeyNumber(compliance, "SC-ACTUAL-RATIO", total > 0.0 ? other / total : 1.0);
 }
 
 void GENERAL::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {

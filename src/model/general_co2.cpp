@@ -32,6 +32,6 @@ void GENERAL::fKG_CO2(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
     }
     total += KG_CO2_FUEL[f];
   }
-  store.ModKey(position, "KG-CO2-EXCL-RENEWABLES", num2string(total, -1));
-  store.ModKey(position, "KG-CO2", num2string(total - displaced, -1));
+  store.ModKeyNumber(position, "KG-CO2-EXCL-RENEWABLES", total);
+  store.ModKeyNumber(position, "KG-CO2", total - displaced);
 }

@@ -25,7 +25,7 @@ void GENERAL::fAREA(PROJECTDefaults&, PROJECTTables&, BOC& store) {
         "\n\nERROR: Calculation cannot run at \"as built\" stage with all zones in project defined as \"shell with "
         "assumed services\".\n");
   }
-  store.ModKey(position, "AREA", num2string(area, -1));
+  store.ModKeyNumber(position, "AREA", area);
 }
 
 void GENERAL::fENERGY_DEMAND(PROJECTDefaults&, PROJECTTables&, BOC& store) {

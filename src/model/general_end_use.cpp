@@ -34,14 +34,14 @@ struct EndUse {
 void WriteEnergy(BOC& store, int general, const std::string& use, const EndUse& e) {
   Monthly mj;
   for (size_t k = 0; k < 12; ++k) mj[k] = e.months[k] * kMjPerKwh;
-  store.ModKey(general, "KWH-" + use, num2string(e.year, -1));
+  store.ModKeyNumber(general, "KWH-" + use, e.year);
   WriteMonthly(store, general, "KWH-" + use + "-M", e.months);
-  store.ModKey(general, "Q-" + use, num2string(e.year * kMjPerKwh, -1));
+  store.ModKeyNumber(general, "Q-" + use, e.year * kMjPerKwh);
   WriteMonthly(store, general, "Q-" + use + "-M", mj);
 }
 
 void WriteCo2(BOC& store, int general, const std::string& use, const EndUse& e) {
-  store.ModKey(general, "KG-CO2-" + use, num2string(e.co2, -1));
+  store.ModKeyNumber(general, "KG-CO2-" + use, e.co2);
 }
 
 // The fuel code that a code number of "FUEL-TYPE-COOL" stands for.
@@ -151,10 +151,10 @@ void GENERAL::fENERGY_END_USE(PROJECTDefaults& defaults, PROJECTTables& tables, 
     // Lighting writes its CO2 between its kWh and its MJ.
     Monthly mj;
     for (size_t k = 0; k < 12; ++k) mj[k] = lighting.months[k] * kMjPerKwh;
-    store.ModKey(general, "KWH-LI", num2string(lighting.year, -1));
+    store.ModKeyNumber(general, "KWH-LI", lighting.year);
     WriteMonthly(store, general, "KWH-LI-M", lighting.months);
     WriteCo2(store, general, "LI", lighting);
-    store.ModKey(general, "Q-LI", num2string(lighting.year * kMjPerKwh, -1));
+    store.ModKeyNumber(general, "Q-LI", lighting.year * kMjPerKwh);
     WriteMonthly(store, general, "Q-LI-M", mj);
   }
 
@@ -173,10 +173,10 @@ void GENERAL::fENERGY_END_USE(PROJECTDefaults& defaults, PROJECTTables& tables, 
   const double total = heating.year + cooling.year + auxiliary.year + lighting.year + hotWater.year - chpDisplaced;
   const double priced = auxiliary.priced + heating.priced + cooling.priced + lighting.priced + hotWater.priced -
                         chpDisplacedPriced;
-  store.ModKey(general, "KWH-TOTAL", num2string(total, -1));
-  store.ModKey(general, "KWH-DEL", num2string(total + chpDisplaced, -1));
-  store.ModKey(general, "Q-TOTAL", num2string(total * kMjPerKwh, -1));
-  store.ModKey(general, "Q-TOTAL-P-WEIGHTED", num2string(priced * kMjPerKwh, -1));
+  store.ModKeyNumber(general, "KWH-TOTAL", total);
+  store.ModKeyNumber(general, "KWH-DEL", total + chpDisplaced);
+  store.ModKeyNumber(general, "Q-TOTAL", total * kMjPerKwh);
+  store.ModKeyNumber(general, "Q-TOTAL-P-WEIGHTED", priced * kMjPerKwh);
 
   // Heating, cooling and hot water by fuel: a system's cooling under the fuel its cooling choice
   // stands for, the heat a combined heat and power generator supplies under its own fuel.
@@ -208,7 +208,7 @@ void GENERAL::fENERGY_END_USE(PROJECTDefaults& defaults, PROJECTTables& tables, 
       }
     }
   }
-  store.ModKey(general, "KWH-HEAT-FUEL", totals::ListText(heatByFuel));
-  store.ModKey(general, "KWH-COOL-FUEL", totals::ListText(coolByFuel));
-  store.ModKey(general, "KWH-DHW-FUEL", totals::ListText(waterByFuel));
+  store.ModKeyNumbers(general, "KWH-HEAT-FUEL", heatByFuel.data(), heatByFuel.size());
+  store.ModKeyNumbers(general, "KWH-COOL-FUEL", coolByFuel.data(), coolByFuel.size());
+  store.ModKeyNumbers(general, "KWH-DHW-FUEL", waterByFuel.data(), waterByFuel.size());
 }

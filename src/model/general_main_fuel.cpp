@@ -52,8 +52,8 @@ void GENERAL::fMAIN_FUEL_TYPE(PROJECTDefaults&, PROJECTTables&, BOC& store) {
     heatPumpHeat += heat;
     weighted += store.Vcodid(i, "FUEL-TYPE") == fuel ? 2.0 * heat : heat;
   }
-  store.ModKey(general, "Q-HEATPUMP-HEAT", num2string(kMjPerKwh * heatPumpHeat, -1));
-  store.ModKey(general, "KWH-HEAT-PUMP", num2string(heatPumpHeat, -1));
+  store.ModKeyNumber(general, "Q-HEATPUMP-HEAT", kMjPerKwh * heatPumpHeat);
+  store.ModKeyNumber(general, "KWH-HEAT-PUMP", heatPumpHeat);
 
   // Gas for the comparison buildings. "NOT-FUEL" is only ever set to gas here.
   const bool s63FirstStage = store.Vcodid(compliancePosition, "S63-TYPE") == kS63ActionPlan &&

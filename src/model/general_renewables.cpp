@@ -46,14 +46,14 @@ Monthly Times(const Monthly& months, double factor) {
 // "KWH-DISP-M", "KWH-DISP", "Q-DISP-M" and "Q-DISP", in this order.
 void WriteDisplaced(BOC& store, int general, const Monthly& kwh, double year) {
   WriteMonthly(store, general, "KWH-DISP-M", kwh);
-  store.ModKey(general, "KWH-DISP", num2string(year, -1));
+  store.ModKeyNumber(general, "KWH-DISP", year);
   WriteMonthly(store, general, "Q-DISP-M", Times(kwh, kMjPerKwh));
-  store.ModKey(general, "Q-DISP", num2string(year * kMjPerKwh, -1));
+  store.ModKeyNumber(general, "Q-DISP", year * kMjPerKwh);
 }
 
 // "KWH-DEL" less the displaced electricity, both as stored.
 void SubtractDisplacedFromDelivered(BOC& store, int general) {
-  store.ModKey(general, "KWH-DEL", num2string(store.Vnum(general, "KWH-DEL") - store.Vnum(general, "KWH-DISP"), -1));
+  store.ModKeyNumber(general, "KWH-DEL", store.Vnum(general, "KWH-DEL") - store.Vnum(general, "KWH-DISP"));
 }
 
 }  // namespace
@@ -84,10 +84,10 @@ void GENERAL::fENERGY_RENEWABLES(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   } else {
     primary -= displacedPrimary;
   }
-  store.ModKey(general, "KWH-PRIM-JER", num2string(primaryJersey, -1));
-  store.ModKey(general, "KWH-JER", num2string(deliveredJersey, -1));
-  store.ModKey(general, "KWH-PRIM-DISP", num2string(displacedPrimary, -1));
-  store.ModKey(general, "KWH-PRIM", num2string(primary, -1));
+  store.ModKeyNumber(general, "KWH-PRIM-JER", primaryJersey);
+  store.ModKeyNumber(general, "KWH-JER", deliveredJersey);
+  store.ModKeyNumber(general, "KWH-PRIM-DISP", displacedPrimary);
+  store.ModKeyNumber(general, "KWH-PRIM", primary);
   SubtractDisplacedFromDelivered(store, general);
 }
 
@@ -104,7 +104,7 @@ void GENERAL::fKG_CO2_DISP(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   Monthly displaced;
   for (size_t k = 0; k < 12; ++k) displaced[k] = photovoltaic[k] + combined[k] + wind[k];
   WriteMonthly(store, position, "KG-CO2-DISP-M", displaced);
-  store.ModKey(position, "KG-CO2-DISP", num2string(Sum(displaced), -1));
+  store.ModKeyNumber(position, "KG-CO2-DISP", Sum(displaced));
 }
 
 void GENERAL::fDISP_ENERGY_RENEWABLES(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
@@ -160,9 +160,9 @@ void GENERAL::fDISP_ENERGY_RENEWABLES(PROJECTDefaults&, PROJECTTables& tables, B
 
   const double primary = store.Vnum(general, "KWH-PRIM");
   WriteDisplaced(store, general, credited, displaced);
-  store.ModKey(general, "KWH-PRIM-DISP", num2string(displacedPrimary, -1));
-  store.ModKey(general, "KWH-PRIM", num2string(primary - displacedPrimary, -1));
+  store.ModKeyNumber(general, "KWH-PRIM-DISP", displacedPrimary);
+  store.ModKeyNumber(general, "KWH-PRIM", primary - displacedPrimary);
   WriteMonthly(store, general, "KG-CO2-DISP-M", displacedCo2);
-  store.ModKey(general, "KG-CO2-DISP", num2string(Sum(displacedCo2), -1));
+  store.ModKeyNumber(general, "KG-CO2-DISP", Sum(displacedCo2));
   SubtractDisplacedFromDelivered(store, general);
 }

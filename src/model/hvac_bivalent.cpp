@@ -109,12 +109,6 @@ std::string TextList(const std::vector<std::string>& list) {
   return text + " }";
 }
 
-std::string NumberList(const std::vector<double>& list) {
-  std::string text = "{ ";
-  for (size_t i = 0; i < list.size(); ++i) text += (i > 0 ? ", " : "") + num2string(list[i], -1);
-  return text + " }";
-}
-
 // 1 / (sum over the sources of load / efficiency): the efficiency of the whole supply. An
 // efficiency of 0 (a primary whose generator efficiency is not given) leaves the result 0,
 // "not given", rather than infinity.
@@ -174,15 +168,15 @@ void HVAC::NormaliseBivalentLists(BOC& store) {
 
   store.ModKey(position, "BH-HEAT-SOURCE", TextList(l.sources));
   store.ModKey(position, "BH-FUEL-TYPE", TextList(l.fuels));
-  store.ModKey(position, "BH-HEAT-SSEFF", NumberList(l.sourceEfficiencies));
-  store.ModKey(position, "BH-HEAT-GEN-SEFF", NumberList(l.generatorEfficiencies));
-  store.ModKey(position, "BH-LOAD", NumberList(l.loads));
+  store.ModKeyNumbers(position, "BH-HEAT-SSEFF", l.sourceEfficiencies.data(), l.sourceEfficiencies.size());
+  store.ModKeyNumbers(position, "BH-HEAT-GEN-SEFF", l.generatorEfficiencies.data(), l.generatorEfficiencies.size());
+  store.ModKeyNumbers(position, "BH-LOAD", l.loads.data(), l.loads.size());
 
   // From the unrounded working lists, not the six-digit text just written.
   const size_t n = l.sources.size();
   if (n > 1) {
-    store.ModKey(position, "HEAT-SSEFF", num2string(LoadWeighted(l.loads, l.sourceEfficiencies, n), -1));
-    store.ModKey(position, "HEAT-GEN-SEFF", num2string(LoadWeighted(l.loads, l.generatorEfficiencies, n), -1));
+    store.ModKeyNumber(position, "HEAT-SSEFF", LoadWeighted(l.loads, l.sourceEfficiencies, n));
+    store.ModKeyNumber(position, "HEAT-GEN-SEFF", LoadWeighted(l.loads, l.generatorEfficiencies, n));
   }
   bivalent_pending = false;
 }

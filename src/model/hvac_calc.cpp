@@ -62,7 +62,7 @@ void HVAC::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PR
 }
 
 void HVAC::fK_GRAD(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
-  store.ModKey(position, "GRAD", num2string(tables.Value("tGRAD", 1, store.Vcodid(position, "TYPE")), -1));
+  store.ModKeyNumber(position, "GRAD", tables.Value("tGRAD", 1, store.Vcodid(position, "TYPE")));
 }
 
 void HVAC::fAREA(PROJECTDefaults&, PROJECTTables&, BOC& store) {
@@ -72,7 +72,7 @@ void HVAC::fAREA(PROJECTDefaults&, PROJECTTables&, BOC& store) {
       area += store.Vnum(zone.position, "AREA") * store.Vnum(zone.position, "MULTIPLIER");
     }
   }
-  store.ModKey(position, "AREA", num2string(area, -1));
+  store.ModKeyNumber(position, "AREA", area);
 }
 
 void HVAC::fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables&) {

@@ -36,10 +36,10 @@ void HVAC::fFUEL_TYPE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
   for (size_t r = 0; r < kFuelTableRows; ++r) {
     for (size_t c = 0; c < kFuelCount; ++c) mj_fuel[r][c] = kwh_fuel[r][c] * 3.6;
   }
-  store.ModKey(position, "KWH-HEATPUMP-HEAT", num2string(heatPumpHeat, -1));
+  store.ModKeyNumber(position, "KWH-HEATPUMP-HEAT", heatPumpHeat);
 
   co2_fuel[2] = factors.OfTable(kwh_heat_fuel);
   double total = 0.0;
   for (double kg : co2_fuel[2]) total += kg;
-  store.ModKey(position, "KG-CO2-HEAT", num2string(total, -1));
+  store.ModKeyNumber(position, "KG-CO2-HEAT", total);
 }

@@ -17,22 +17,22 @@ void HVAC::fCOMP_GUIDE_NO(PROJECTDefaults&, PROJECTTables& tables, BOC& store, P
                                                         {type, store.Vcodid(position, "HEAT-SOURCE"),
                                                          store.Vcodid(position, "FUEL-TYPE")})
                                            : kGuideNotApplicable;
-  store.ModKey(position, "HVACGUIDE-HEAT", num2string(heat, -1));
+  store.ModKeyNumber(position, "HVACGUIDE-HEAT", heat);
 
   const double cool = typeHas("tSYS_COOL") ? GuideValue(store, hvgTables, c, "COOL_",
                                                         {type, store.Vcodid(position, "CHILLER-TYPE"),
                                                          store.Vcodid(position, "CHILLER-KW")})
                                            : kGuideNotApplicable;
-  store.ModKey(position, "HVACGUIDE-COOL", num2string(cool, -1));
+  store.ModKeyNumber(position, "HVACGUIDE-COOL", cool);
 
   const bool ventilates = typeHas("tSYS_VENT");
   const double sfp = ventilates ? GuideValue(store, hvgTables, c, "HVAC_SFP_", {type}) : kGuideNotApplicable;
-  store.ModKey(position, "HVACGUIDE-SFP", num2string(sfp, -1));
+  store.ModKeyNumber(position, "HVACGUIDE-SFP", sfp);
 
   double recovery = kGuideNotApplicable;
   if (ventilates) {
     const int system = store.Vcodid(position, "HEAT-REC-SYSTEM");
     if (system != 1) recovery = GuideValue(store, hvgTables, c, "HVAC_HREC_", {type, system});
   }
-  store.ModKey(position, "HVACGUIDE-HEAT-REC", num2string(recovery, -1));
+  store.ModKeyNumber(position, "HVACGUIDE-HEAT-REC", recovery);
 }

@@ -55,7 +55,7 @@ Monthly ToKwh(const Monthly& mj) {
 
 void WriteTotal(BOC& store, int position, const char* monthly, const char* annual, const Total& total) {
   WriteMonthly(store, position, monthly, total.months);
-  store.ModKey(position, annual, num2string(total.year, -1));
+  store.ModKeyNumber(position, annual, total.year);
 }
 
 // Writes the MJ total and its kWh companion.
@@ -63,7 +63,7 @@ void WriteDelivered(BOC& store, int position, const char* mjMonthly, const char*
                     const char* kwhAnnual, const Total& mj) {
   WriteTotal(store, position, mjMonthly, mjAnnual, mj);
   WriteMonthly(store, position, kwhMonthly, ToKwh(mj.months));
-  store.ModKey(position, kwhAnnual, num2string(mj.year / 3.6, -1));
+  store.ModKeyNumber(position, kwhAnnual, mj.year / 3.6);
 }
 
 // CO2 of electricity used month by month (auxiliary energy and lighting).
@@ -106,16 +106,15 @@ void HVAC::fQ_PRIM_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& s
   } else {
     kg = delivered.year / 3.6 * tables.Value(factors.jersey ? "tKGCO2_JER" : "tKGCO2_2019", 1, fuel);
   }
-  store.ModKey(position, "KG-CO2-COOL", num2string(kg, -1));
+  store.ModKeyNumber(position, "KG-CO2-COOL", kg);
 }
 
 void HVAC::fQ_AUX(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   const std::vector<bool> counted = CountedZones(store, zones, compliancePosition);
   const Total mj = SumZones(store, zones, "Q-AUX-M", &counted);
-  store.ModKey(position, "Q-AUX", num2string(mj.year, -1));
-  store.ModKey(position, "KWH-AUX", num2string(mj.year / 3.6, -1));
-  store.ModKey(position, "KG-CO2-AUX",
-               num2string(ElectricityCo2(defaults, tables, store, generalPosition, compliancePosition, mj), -1));
+  store.ModKeyNumber(position, "Q-AUX", mj.year);
+  store.ModKeyNumber(position, "KWH-AUX", mj.year / 3.6);
+  store.ModKeyNumber(position, "KG-CO2-AUX", ElectricityCo2(defaults, tables, store, generalPosition, compliancePosition, mj));
   WriteMonthly(store, position, "KWH-AUX-M", ToKwh(mj.months));
   WriteMonthly(store, position, "Q-AUX-M", mj.months);
 }
@@ -132,6 +131,5 @@ void HVAC::fQ_PRIM_LI(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
   for (ZONE& zone : zones) zone.fQ_PRIM_LI(defaults, tables, store);
   const Total mj = SumZones(store, zones, "Q-PRIM-LI-M", &counted);
   WriteDelivered(store, position, "Q-PRIM-LI-M", "Q-PRIM-LI", "KWH-LI-M", "KWH-LI", mj);
-  store.ModKey(position, "KG-CO2-LI",
-               num2string(ElectricityCo2(defaults, tables, store, generalPosition, compliancePosition, mj), -1));
+  store.ModKeyNumber(position, "KG-CO2-LI", ElectricityCo2(defaults, tables, store, generalPosition, compliancePosition, mj));
 }

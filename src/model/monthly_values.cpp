@@ -27,5 +27,5 @@ std::string MonthlyText(const Monthly& values) {
 }
 
 void WriteMonthly(BOC& store, int i, std::string_view K, const Monthly& values) {
-  store.ModKey(i, K, MonthlyText(values));
+  store.ModKeyNumbers(i, K, values.data(), values.size());
 }

@@ -38,9 +38,9 @@ DisplacedValue ValueDisplacedElectricity(const PROJECTTables& tables, const BOC&
 
 void WriteDisplacedValue(BOC& store, int position, const DisplacedValue& value) {
   WriteMonthly(store, position, "KG-CO2-DISP-M", value.co2);
-  store.ModKey(position, "KG-CO2-DISP", num2string(value.co2Year, -1));
+  store.ModKeyNumber(position, "KG-CO2-DISP", value.co2Year);
   WriteMonthly(store, position, "KWH-PRIM-DISP-M", value.primary);
-  store.ModKey(position, "KWH-PRIM-DISP", num2string(value.primaryYear, -1));
+  store.ModKeyNumber(position, "KWH-PRIM-DISP", value.primaryYear);
 }
 
 double YearOf(const Monthly& values) {

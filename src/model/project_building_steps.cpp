@@ -131,7 +131,7 @@ void PROJECT::fENERGY_FUEL_TYPE(PROJECTDefaults&, PROJECTTables& tables) {
     for (size_t f = 0; f < kFuelCount; ++f) {
       delivered += f == kElectricityColumn ? g.KWH_FUEL[f] * keptShare : g.KWH_FUEL[f];
     }
-    store.ModKey(generalPos, "KWH-JER", num2string(delivered, -1));
+    store.ModKeyNumber(generalPos, "KWH-JER", delivered);
   }
 
   // Primary energy: the annual factor of each fuel, and outside Jersey the monthly factors of
@@ -152,8 +152,8 @@ void PROJECT::fENERGY_FUEL_TYPE(PROJECTDefaults&, PROJECTTables& tables) {
     }
     primary += g.KWH_PRIM_FUEL[f];
   }
-  store.ModKey(generalPos, "KWH-PRIM-JER", num2string(primary, -1));
-  store.ModKey(generalPos, "KWH-PRIM", num2string(primary, -1));
+  store.ModKeyNumber(generalPos, "KWH-PRIM-JER", primary);
+  store.ModKeyNumber(generalPos, "KWH-PRIM", primary);
 }
 
 void PROJECT::fQ_PRIM_DHW(PROJECTDefaults&, PROJECTTables&) {

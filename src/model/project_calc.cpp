@@ -35,7 +35,7 @@ void PROJECT::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTabl
       weightedZoneCount += systemMultiplier * zoneMultiplier;
     }
   }
-  store.ModKey(generalPos, "BUILDING-AREA-CALC", num2string(buildingArea, -1));
+  store.ModKeyNumber(generalPos, "BUILDING-AREA-CALC", buildingArea);
 
   // The corners that the zones' thermal-bridge steps share out: four per storey, divided among
   // the zones. Every zone of the store gets it, also one that no system serves.

@@ -68,9 +68,9 @@ void PROJECT::fSC_WALL_connection(PROJECTDefaults&, PROJECTTables&) {
         store.ModKey(c, "WALL-N", totals::WholeNumberText(n + 1));
         store.ModKey(c, "WALL-ID", WholeNumbersText(Appended(store, c, "WALL-ID", n, w)));
         const std::vector<double> inWallAreas = Appended(store, c, "INWALL-AREA", n, inWall);
-        store.ModKey(c, "INWALL-AREA", totals::ListText(inWallAreas.data(), inWallAreas.size()));
+        store.ModKeyNumbers(c, "INWALL-AREA", inWallAreas.data(), inWallAreas.size());
         const std::vector<double> wallAreas = Appended(store, c, "WALL-AREA", n, wallArea);
-        store.ModKey(c, "WALL-AREA", totals::ListText(wallAreas.data(), wallAreas.size()));
+        store.ModKeyNumbers(c, "WALL-AREA", wallAreas.data(), wallAreas.size());
         store.ModKey(c, "ORIENTATION", WholeNumbersText(Appended(store, c, "ORIENTATION", n, orientation)));
         store.ModKey(c, "INCLINATION", WholeNumbersText(Appended(store, c, "INCLINATION", n, inclination)));
       }
@@ -100,7 +100,7 @@ void PROJECT::fSC_ZONE_connection(PROJECTDefaults&, PROJECTTables&) {
         for (size_t k = 0; k < 12; ++k) weighted[k] += setPoints[k] * share;
         const double supply = n > 0 ? store.Vnum(c, "ZONE-SUPPLY") + share : share;
         store.ModKey(c, "ZONE-N", totals::WholeNumberText(n + 1));
-        store.ModKey(c, "ZONE-SUPPLY", num2string(supply, -1));
+        store.ModKeyNumber(c, "ZONE-SUPPLY", supply);
         WriteMonthly(store, c, "ZONE-SET-POINT", weighted);
       }
     }

@@ -92,7 +92,7 @@ ModularFactors FactorsFor(const PROJECTTables& tables, const BOC& store, int com
   return f;
 }
 
-void Write(BOC& store, int at, const char* keyword, double value) { store.ModKey(at, keyword, num2string(value, -1)); }
+void Write(BOC& store, int at, const char* keyword, double value) { store.ModKeyNumber(at, keyword, value); }
 
 }  // namespace
 

@@ -30,11 +30,11 @@ void PROJECT::fREF_CO2(PROJECTDefaults&, PROJECTTables& tables, PROJECT& referen
   const BOC& other = reference.inputStore;
   const int compliance = compliances.front().position;
   const double co2 = other.Vnum(reference.generalPos, "KG-CO2");
-  store.ModKey(compliance, "KG-CO2-REF", num2string(co2, -1));
-  store.ModKey(compliance, "KG-CO2-REF-IFRB", num2string(ReducedCo2(tables, store, generalPos, co2), -1));
+  store.ModKeyNumber(compliance, "KG-CO2-REF", co2);
+  store.ModKeyNumber(compliance, "KG-CO2-REF-IFRB", ReducedCo2(tables, store, generalPos, co2));
   if (totals::IsJersey(store, compliance)) {
-    store.ModKey(compliance, "KWH-JER-REF", num2string(other.Vnum(reference.generalPos, "KWH-JER"), -1));
-    store.ModKey(compliance, "KWH-PRIM-JER-REF", num2string(other.Vnum(reference.generalPos, "KWH-PRIM-JER"), -1));
+    store.ModKeyNumber(compliance, "KWH-JER-REF", other.Vnum(reference.generalPos, "KWH-JER"));
+    store.ModKeyNumber(compliance, "KWH-PRIM-JER-REF", other.Vnum(reference.generalPos, "KWH-PRIM-JER"));
   }
 }
 
@@ -61,6 +61,5 @@ void PROJECT::fCALC_ASSET_RATING(PROJECTDefaults& defaults, PROJECTTables&) {
 
 void PROJECT::fTYP_CO2(PROJECTDefaults&, PROJECTTables& tables, PROJECT& comparison) {
   const double co2 = comparison.inputStore.Vnum(comparison.generalPos, "KG-CO2");
-  inputStore.ModKey(compliances.front().position, "KG-CO2-TYP",
-                    num2string(ReducedCo2(tables, inputStore, generalPos, co2), -1));
+  inputStore.ModKeyNumber(compliances.front().position, "KG-CO2-TYP", ReducedCo2(tables, inputStore, generalPos, co2));
 }

@@ -39,7 +39,7 @@ void PVS::fQ_DISP(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
   double peak = store.Vnum(position, "KW-PEAK");
   if (peak == kPeakNotGiven) {
     peak = area > 0.0 ? tables.Value("T102_PVS_PEAK", 1, moduleType) * area : 0.0;
-    store.ModKey(position, "KW-PEAK", num2string(peak, -1));  // the calculation goes on unrounded
+    store.ModKeyNumber(position, "KW-PEAK", peak);  // the calculation goes on unrounded
   }
   const double overshading = tables.Value("tPVS_OVERSHADE", store.Vcodid(position, "OVERSHADE-TYPE"), moduleType);
   const double performance = tables.Value("tPVS_PERFORM", store.Vcodid(position, "VENT-STRATEGY"), moduleType);
@@ -70,9 +70,9 @@ void PVS::fQ_DISP(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
   year *= share;
 
   WriteMonthly(store, position, "Q-DISP-M", energy);
-  store.ModKey(position, "Q-DISP", num2string(year, -1));
+  store.ModKeyNumber(position, "Q-DISP", year);
   WriteMonthly(store, position, "KWH-DISP-M", kwh);
-  store.ModKey(position, "KWH-DISP", num2string(year / kMjPerKwh, -1));
+  store.ModKeyNumber(position, "KWH-DISP", year / kMjPerKwh);
   WriteDisplacedValue(store, position,
                       ValueDisplacedElectricity(tables, store, compliancePosition, kwh, DisplacedBy::kPhotovoltaics));
 }

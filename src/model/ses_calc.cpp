@@ -68,7 +68,7 @@ void SES::fQ_SES(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   const int preHeat = store.Vcodid(position, "SES-PRE-HEAT-TYPE");
 
   const double areaServed = store.Vnum(generator, "AREA-SERVED");
-  store.ModKey(position, "AREA-SERVED", num2string(areaServed, -1));
+  store.ModKeyNumber(position, "AREA-SERVED", areaServed);
   const Monthly generatorDemand = ReadMonthly(store, generator, "Q-DEM-TOT");
   Monthly demand{};  // kWh
   for (size_t m = 0; m < demand.size(); ++m) demand[m] = generatorDemand[m] / kMJPerKWh;
@@ -110,7 +110,7 @@ void SES::fQ_SES(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   }
   if (preHeat == kCombinedCylinder) {
     const double held = store.Vnum(generator, "STORE-VOL-SES") + store.Vnum(position, "MULTIPLIER") * volume;
-    store.ModKey(generator, "STORE-VOL-SES", num2string(held, -1));
+    store.ModKeyNumber(generator, "STORE-VOL-SES", held);
   }
   const double storageCorrection = volume > 0 ? std::pow(defaults.Value("dSES_VOL_REF") * area / volume, 0.25) : 0.0;
 

@@ -39,7 +39,7 @@ void SOLAR_COLLECTOR::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC
     for (const char* list : {"KWH-AUX", "Q-HEAT-REC", "Q-TOT", "Q-TOT-DIRECT"}) store.ModKey(position, list, zeros);
     return;
   }
-  store.ModKey(position, "AREA", num2string(area, -1));
+  store.ModKeyNumber(position, "AREA", area);
   Monthly design{};
   design.fill(store.Vnum(position, "AIR-FLOW-RATE-DES"));
   const std::string designFlows = MonthlyText(design);

@@ -29,13 +29,7 @@ Monthly ReadMonthlyOrOne(const BOC& store, int position, std::string_view K) {
 }
 
 void WriteList(BOC& store, int position, std::string_view K, const std::vector<double>& values) {
-  std::string text = "{ ";
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += num2string(values[i], -1);
-  }
-  text += " }";
-  store.ModKey(position, K, text);
+  store.ModKeyNumbers(position, K, values.data(), values.size());
 }
 
 void ClearList(BOC& store, int position, std::string_view K) { store.ModKey(position, K, "{ -5555 }"); }

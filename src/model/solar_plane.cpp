@@ -40,5 +40,5 @@ void WritePlaneIrradiation(const PROJECTTables& tables, BOC& store, const VARNOb
                                 store.Vcodid(plane.position, "SES-ORIENTATION"),
                                 store.Vcodid(plane.position, "SES-INCLINATION"));
   WriteMonthly(store, plane.position, "Q-RAD-M", irradiation.months);
-  store.ModKey(plane.position, "Q-RAD", num2string(irradiation.year, -1));
+  store.ModKeyNumber(plane.position, "Q-RAD", irradiation.year);
 }

@@ -31,7 +31,7 @@ heat_balance::RadiantShare ComparisonRadiantShare(const BOC& store, const PROJEC
 
 void WriteDemand(BOC& store, int zone, const std::string& monthly, const std::string& annual, const Monthly& demand) {
   heat_balance::WriteList(store, zone, monthly, demand);
-  store.ModKey(zone, annual, num2string(heat_balance::Sum(demand), -1));
+  store.ModKeyNumber(zone, annual, heat_balance::Sum(demand));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ void SPACE::fHEAT_INTERMITTANCE(PROJECTDefaults&, PROJECTTables& tables, BOC& st
     demand[m] *= red[m];
   }
   heat_balance::WriteList(store, position, "Q-DEM-HEAT-M-ROOM", demand);
-  store.ModKey(position, "Q-DEM-HEAT-ROOM", num2string(heat_balance::Sum(demand), -1));
+  store.ModKeyNumber(position, "Q-DEM-HEAT-ROOM", heat_balance::Sum(demand));
   heat_balance::WriteList(store, position, "HEAT-INTERMIT-RED", red);
 }
 
@@ -72,6 +72,6 @@ void SPACE::fCOOL_INTERMITTANCE(PROJECTDefaults&, PROJECTTables& tables, BOC& st
     demand[m] *= red[m];
   }
   heat_balance::WriteList(store, position, CoolingKeyword("Q-DEM-COOL-M-ROOM", family), demand);
-  store.ModKey(position, CoolingKeyword("Q-DEM-COOL-ROOM", family), num2string(heat_balance::Sum(demand), -1));
+  store.ModKeyNumber(position, CoolingKeyword("Q-DEM-COOL-ROOM", family), heat_balance::Sum(demand));
   heat_balance::WriteList(store, position, CoolingKeyword("COOL-INTERMIT-RED", family), red);
 }

@@ -40,7 +40,7 @@ void SPACE::fQ_SUN(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   // April to September, MJ to kWh.
   double summer = 0.0;
   for (size_t m = 3; m <= 8; ++m) summer += glazing[m];
-  store.ModKey(position, "SOLAR-GAIN", num2string(summer / 3.6, -1));
+  store.ModKeyNumber(position, "SOLAR-GAIN", summer / 3.6);
   heat_balance::WriteList(store, position, "Q-SUN", glazing);
   heat_balance::WriteList(store, position, "Q-SUN-NT", opaque);
 
@@ -53,7 +53,7 @@ void SPACE::fQ_SUN(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
     }
     peak = std::max(peak, density);
   }
-  store.ModKey(position, "AE-PSG", num2string(Quotient(peak, store.Vnum(position, "AREA")), -1));
+  store.ModKeyNumber(position, "AE-PSG", Quotient(peak, store.Vnum(position, "AREA")));
 }
 
 void SPACE::fQ_SC(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {

@@ -61,7 +61,7 @@ bool MetalClad(const BOC& store, int wall) {
 }
 
 void WriteNumber(BOC& store, int i, const char* keyword, double value) {
-  store.ModKey(i, keyword, num2string(value, -1));
+  store.ModKeyNumber(i, keyword, value);
 }
 
 void WriteLengths(BOC& store, int zone, const Lengths& metalClad, const Lengths& other) {

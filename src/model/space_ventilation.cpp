@@ -15,7 +15,7 @@ void SPACE::fVENT_ZONE_HVAC(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   // Comparison buildings keep the heat recovery that their generated input gives.
   if (store.Vcod(generalPosition, "ACT-NOT") != "ACT") return;
   store.ModKey(position, "HEAT-REC-SYSTEM", store.Vcod(parentPosition, "HEAT-REC-SYSTEM"));
-  store.ModKey(position, "HEAT-REC-SEFF", num2string(store.Vnum(parentPosition, "HEAT-REC-SEFF"), -1));
+  store.ModKeyNumber(position, "HEAT-REC-SEFF", store.Vnum(parentPosition, "HEAT-REC-SEFF"));
   store.ModKey(position, "HEAT-REC-VAR-EFF", store.Vcod(parentPosition, "HEAT-REC-VAR-EFF"));
 }
 

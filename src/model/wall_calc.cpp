@@ -22,7 +22,7 @@ void WALL::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
       SendLog("\nWARNING: Total Area of Windows+Doors is bigger than the area of WALL: " + store.Object(position).name +
               ". Wall area has been increased to fit.\n");
       WriteLog();
-      store.ModKey(position, "AREA", num2string(openings, -1));
+      store.ModKeyNumber(position, "AREA", openings);
     }
   }
 

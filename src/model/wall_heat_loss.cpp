@@ -37,7 +37,7 @@ Monthly OpaqueSolarGain(const PROJECTDefaults& defaults, const PROJECTTables& ta
 }  // namespace
 
 void TM_BRIDGE::fH_TR(PROJECTDefaults&, PROJECTTables&, BOC& store) {
-  store.ModKey(position, "H-TR", num2string(store.Vnum(position, "PSI") * store.Vnum(position, "L"), -1));
+  store.ModKeyNumber(position, "H-TR", store.Vnum(position, "PSI") * store.Vnum(position, "L"));
 }
 
 void WALL::fH_TR(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
@@ -55,9 +55,9 @@ void WALL::fH_TR(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
   }
   for (const TM_BRIDGE& bridge : tmBridges) h += store.Vnum(bridge.position, "H-TR") * store.Vnum(bridge.position, "MULTIPLIER");
   for (const DOOR& door : doors) h += store.Vnum(door.position, "H-TR") * store.Vnum(door.position, "MULTIPLIER");
-  store.ModKey(position, "H-TR", num2string(h, -1));
+  store.ModKeyNumber(position, "H-TR", h);
   // The area-weighted U-value of the opaque part with its windows; 0 for an element without area.
-  store.ModKey(position, "U-VALUE-WALL/WIN", num2string(Quotient(net * u + windowLoss, windowArea + net), -1));
+  store.ModKeyNumber(position, "U-VALUE-WALL/WIN", Quotient(net * u + windowLoss, windowArea + net));
 }
 
 void WALL::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
@@ -85,7 +85,7 @@ void DOOR::fH_TR(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
   double h = AreaFactor(defaults, store.Vcodid(parentPosition, "TYPE")) * store.Vnum(position, "AREA") *
              store.Vnum(position, "U-VALUE");
   for (const TM_BRIDGE& bridge : tmBridges) h += store.Vnum(bridge.position, "H-TR") * store.Vnum(bridge.position, "MULTIPLIER");
-  store.ModKey(position, "H-TR", num2string(h, -1));
+  store.ModKeyNumber(position, "H-TR", h);
 }
 
 void DOOR::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {

@@ -78,7 +78,7 @@ void WALL::Init(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   }
 
   store.ModKey(position, "ROOF-PITCH", pitchClass);
-  store.ModKey(position, "PITCH", num2string(pitch, -1));
+  store.ModKeyNumber(position, "PITCH", pitch);
   store.ModKey(position, "ORIENTATION", store.Vcod(position, "ORIENTATION", orientation));
 }
 
@@ -92,7 +92,7 @@ void WALL::fGEOMETRY(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   } else {
     height = std::sqrt(store.Vnum(position, "AREA"));
   }
-  store.ModKey(position, "HEIGHT", num2string(height, -1));
+  store.ModKeyNumber(position, "HEIGHT", height);
 }
 
 void WALL::fNET_AREA(PROJECTDefaults&, PROJECTTables&, BOC& store) {
@@ -100,5 +100,5 @@ void WALL::fNET_AREA(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   for (const WINDOW& window : windows) net -= store.Vnum(window.position, "AREA") * store.Vnum(window.position, "MULTIPLIER");
   for (const DOOR& door : doors) net -= store.Vnum(door.position, "AREA") * store.Vnum(door.position, "MULTIPLIER");
   if (net < 0.0) net = 0.0;
-  store.ModKey(position, "NET-AREA", num2string(net, -1));
+  store.ModKeyNumber(position, "NET-AREA", net);
 }

@@ -125,12 +125,12 @@ void WALL::fU_VALUE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
       value = (!actual && store.Vcod(generalPosition, "ACT-NOT") == "NOT" && ground > u) ? u : ground;
     }
   }
-  store.ModKey(position, "U-VALUE", num2string(value, -1));
+  store.ModKeyNumber(position, "U-VALUE", value);
 }
 
 void DOOR::fU_VALUE(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   // A door's wall is its parent, the wall's zone its grandparent and the zone's system next.
   const double u =
       BaseUValue(tables, store, position, grandparentPosition, greatGrandparentPosition, generalPosition, DoorRow);
-  store.ModKey(position, "U-VALUE", num2string(u, -1));
+  store.ModKeyNumber(position, "U-VALUE", u);
 }

@@ -66,7 +66,7 @@ void WIND_GENERATOR::fKWH_DISP(PROJECTDefaults& defaults, PROJECTTables& tables,
   for (double& e : energy) e *= share;
   year *= share;
   WriteMonthly(store, position, "KWH-DISP-M", energy);
-  store.ModKey(position, "KWH-DISP", num2string(year, -1));
+  store.ModKeyNumber(position, "KWH-DISP", year);
   WriteDisplacedValue(store, position,
                       ValueDisplacedElectricity(tables, store, compliancePosition, energy, DisplacedBy::kOtherGeneration));
 }

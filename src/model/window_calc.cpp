@@ -94,15 +94,15 @@ void WINDOW::fU_VALUE(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
       correction = pitchedCorrection - flatCorrection;
     }
   }
-  store.ModKey(position, "U-VALUE-COMP", num2string(comparison, -1));
-  store.ModKey(position, "U-VALUE", num2string(u + correction, -1));
+  store.ModKeyNumber(position, "U-VALUE-COMP", comparison);
+  store.ModKeyNumber(position, "U-VALUE", u + correction);
 }
 
 void WINDOW::fH_TR(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
   double h = AreaFactor(defaults, store.Vcodid(parentPosition, "TYPE")) * store.Vnum(position, "AREA") *
              store.Vnum(position, "DEV-PROJ-RATIO") * store.Vnum(position, "U-VALUE");
   for (const TM_BRIDGE& bridge : tmBridges) h += store.Vnum(bridge.position, "H-TR") * store.Vnum(bridge.position, "MULTIPLIER");
-  store.ModKey(position, "H-TR", num2string(h, -1));
+  store.ModKeyNumber(position, "H-TR", h);
 }
 
 void WINDOW::fF_SUN(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
@@ -143,5 +143,5 @@ void WINDOW::fQ_SUN_T(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
     gain[m - 1] = tables.Value(irradiation, m, orientation) * shading[m - 1] * (shadedMonth ? shadedGlazed : glazed);
   }
   WriteMonthlyList(store, position, "Q-SUN-T", gain);
-  store.ModKey(position, "AREA-G", num2string(shadedGlazed * shading[kAreaMonth - 1], -1));
+  store.ModKeyNumber(position, "AREA-G", shadedGlazed * shading[kAreaMonth - 1]);
 }

@@ -34,8 +34,8 @@ double OlderRulesFactor(const PROJECTDefaults& defaults, const BOC& store, int w
 void DefaultForOpening(const PROJECTDefaults& defaults, BOC& store, int window, int kind, const char* keyword,
                        const char* wallDefault, const char* roofDefault) {
   if (store.Vnum(window, keyword) != kNotGivenInput) return;
-  if (kind == kWall) store.ModKey(window, keyword, num2string(defaults.Value(wallDefault), -1));
-  if (kind == kRoof) store.ModKey(window, keyword, num2string(defaults.Value(roofDefault), -1));
+  if (kind == kWall) store.ModKeyNumber(window, keyword, defaults.Value(wallDefault));
+  if (kind == kRoof) store.ModKeyNumber(window, keyword, defaults.Value(roofDefault));
 }
 
 }  // namespace
@@ -68,10 +68,10 @@ void WINDOW::Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
     usedLight = kg * keptLight;
     usedSolar = kg * keptSolar;
   }
-  store.ModKey(position, "LIG-SOL-TRANS", num2string(usedLight, -1));
-  store.ModKey(position, "TOT-SOL-TRANS", num2string(usedSolar, -1));
-  store.ModKey(position, "LIG-SOL-TRANS-ORI", num2string(keptLight, -1));
-  store.ModKey(position, "TOT-SOL-TRANS-ORI", num2string(keptSolar, -1));
+  store.ModKeyNumber(position, "LIG-SOL-TRANS", usedLight);
+  store.ModKeyNumber(position, "TOT-SOL-TRANS", usedSolar);
+  store.ModKeyNumber(position, "LIG-SOL-TRANS-ORI", keptLight);
+  store.ModKeyNumber(position, "TOT-SOL-TRANS-ORI", keptSolar);
 
   if (actual) {
     const int kind = store.Vcodid(wall, "TYPE-ENV");

@@ -50,7 +50,7 @@ void ZONE::fAUX_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
 
   // Peak cooling gains.
   const double psc = store.Vnum(position, "AE-PIG") + store.Vnum(position, "AE-PLG") + store.Vnum(position, "AE-PSG");
-  store.ModKey(position, "AE-PSC", num2string(psc, -1));
+  store.ModKeyNumber(position, "AE-PSC", psc);
 
   // Metering and duct-leakage factors of a zone ventilated by its system.
   double metering = 1.0;
@@ -72,15 +72,15 @@ void ZONE::fAUX_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     pil = Quotient(store.V1lnum(position, "H-INF-HEAT", kFebruary) * d, area);
   }
   const double psh = pfl + pvl + pil;
-  store.ModKey(position, "AE-PFL", num2string(pfl, -1));
-  store.ModKey(position, "AE-PVL", num2string(pvl, -1));
-  store.ModKey(position, "AE-PIL", num2string(pil, -1));
-  store.ModKey(position, "AE-PSH", num2string(psh, -1));
+  store.ModKeyNumber(position, "AE-PFL", pfl);
+  store.ModKeyNumber(position, "AE-PVL", pvl);
+  store.ModKeyNumber(position, "AE-PIL", pil);
+  store.ModKeyNumber(position, "AE-PSH", psh);
 
   // Supply air: the heating load, or the cooling gains of a cooling system type when larger.
   const double peak = (psc > psh && tables.Value("tSYS_COOL", 1, type) == 1) ? psc : psh;
   const double scr = peak / kWattsPerSupplyFlow;
-  store.ModKey(position, "AE-SCR", num2string(scr, -1));
+  store.ModKeyNumber(position, "AE-SCR", scr);
 
   // Fresh air over the occupied hours of February.
   const double outdoorAir = store.V1lnum(position, "OA-FLOW-PERS", kFebruary);
@@ -94,7 +94,7 @@ void ZONE::fAUX_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     const double fraction = DemandControlledFraction(tables, curve, outdoorAir / design);
     if (occupiedHours > 0.0) far = design * fraction / occupiedHours;
   }
-  store.ModKey(position, "AE-FAR", num2string(far, -1));
+  store.ModKeyNumber(position, "AE-FAR", far);
 
   // The five fan power terms.
   const double ventSfp = store.Vnum(position, "VENT-SFP");
@@ -115,7 +115,7 @@ void ZONE::fAUX_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     fps[2] = ventSfp * ductFactor * std::max(scr, far);
   }
   for (int t = 1; t <= 5; ++t) {
-    store.ModKey(position, "AE-FPS" + std::to_string(t), num2string(fps[static_cast<size_t>(t)], -1));
+    store.ModKeyNumber(position, "AE-FPS" + std::to_string(t), fps[static_cast<size_t>(t)]);
   }
 
   // The fan power that the system type calls for.
@@ -129,7 +129,7 @@ void ZONE::fAUX_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
   if (current && store.Vcod(hvac, "MIXED-MODE") == "YES") fanPower = 0.0;
   const bool mechanical = store.Vcod(position, "Q-V-TYPE") == "Mechanical";
   if (mechanical && term == 0) fanPower += ventSfp * far;
-  store.ModKey(position, "AE-FPS", num2string(fanPower, -1));
+  store.ModKeyNumber(position, "AE-FPS", fanPower);
 
   // Monthly fan energy, kWh/m2.
   const Monthly systemHours = ReadMonthly(store, position, "SYS-T-HOURS");
@@ -177,8 +177,8 @@ void ZONE::fAUX_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     kwh[m] = area * total[m];
     mj[m] = total[m] * 3.6 * area;
   }
-  store.ModKey(position, "Q-AUX", num2string(year * 3.6 * area, -1));
-  store.ModKey(position, "KWH-AUX", num2string(year * area, -1));
+  store.ModKeyNumber(position, "Q-AUX", year * 3.6 * area);
+  store.ModKeyNumber(position, "KWH-AUX", year * area);
   WriteMonthly(store, position, "KWH-AUX-M", kwh);
   WriteMonthly(store, position, "Q-AUX-M", mj);
 }

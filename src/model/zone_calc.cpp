@@ -78,13 +78,13 @@ void ZONE::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PR
   // The sums read the walls' areas as their calculation left them.
   const double area = store.Vnum(position, "AREA");
   const EnvelopeSums sums = SumEnvelope(store, walls);
-  store.ModKey(position, "AREA-SUR-EXT", num2string(sums.exposed, -1));
+  store.ModKeyNumber(position, "AREA-SUR-EXT", sums.exposed);
   const bool actual = IsActualBuilding(store, generalPosition);
   if (actual) {
-    store.ModKey(position, "AREA-WALL", num2string(sums.wall, -1));
-    store.ModKey(position, "AREA-ROOF", num2string(sums.roof, -1));
-    store.ModKey(position, "AREA-FLOOR", num2string(sums.floor, -1));
-    store.ModKey(position, "EXPOSED-FACADE-WIDTH", num2string(sums.facadeWidth, -1));
+    store.ModKeyNumber(position, "AREA-WALL", sums.wall);
+    store.ModKeyNumber(position, "AREA-ROOF", sums.roof);
+    store.ModKeyNumber(position, "AREA-FLOOR", sums.floor);
+    store.ModKeyNumber(position, "EXPOSED-FACADE-WIDTH", sums.facadeWidth);
   }
 
   // The wall-to-floor ratio of the lighting-power curves, capped at its library limit; a zone
@@ -95,7 +95,7 @@ void ZONE::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PR
     const double limit = defaults.Value("LIGHT_WALL_FLOOR_AREA_LIMIT");
     if (ratio > limit) ratio = limit;
   }
-  store.ModKey(position, "LIGHT-WALL/FLOOR-AREA", num2string(ratio, -1));
+  store.ModKeyNumber(position, "LIGHT-WALL/FLOOR-AREA", ratio);
 
   // One thermal-bridge method, by the building's role and the zone's notional case.
   if (actual) {

@@ -12,6 +12,6 @@ void ZONE::fIFRBCO2(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   const double improvement = tables.Value("tIF", strategy, notionalCase);
   const double benchmark = tables.Value("tRB", strategy, notionalCase);
   const double co2 = store.Vnum(position, "KG-CO2");
-  store.ModKey(position, "IFCO2", num2string(improvement * co2, -1));
-  store.ModKey(position, "RBCO2", num2string(benchmark * co2, -1));
+  store.ModKeyNumber(position, "IFCO2", improvement * co2);
+  store.ModKeyNumber(position, "RBCO2", benchmark * co2);
 }

@@ -136,7 +136,7 @@ void ZONE::fLIGHT_DF(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
   double daylit;
   if (store.Vcod(position, "LIGHT-DL-AUT-ZONE") == "YES") {
     daylit = AutomaticDaylitArea(defaults, g, floorArea);
-    store.ModKey(position, "LIGHT-DL-AREA-PERC", NumberText(Quotient(daylit, floorArea) * 100));
+    store.ModKeyNumber(position, "LIGHT-DL-AREA-PERC", Quotient(daylit, floorArea) * 100);
   } else {
     daylit = store.Vnum(position, "LIGHT-DL-AREA-PERC") * floorArea / 100;
   }
@@ -152,8 +152,8 @@ void ZONE::fLIGHT_DF(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
   }
 
   store.ModKey(position, "LIGHT-WIN/ROOF", DaylightSource(g));
-  if (store.Vnum(position, "LIGHT-DF") == kNotGivenNumber) store.ModKey(position, "LIGHT-DF", NumberText(average));
-  store.ModKey(position, "LIGHT-DF-F", NumberText(front));
-  store.ModKey(position, "LIGHT-DF-M", NumberText(middle));
-  store.ModKey(position, "LIGHT-DF-B", NumberText(back));
+  if (store.Vnum(position, "LIGHT-DF") == kNotGivenNumber) store.ModKeyNumber(position, "LIGHT-DF", average);
+  store.ModKeyNumber(position, "LIGHT-DF-F", front);
+  store.ModKeyNumber(position, "LIGHT-DF-M", middle);
+  store.ModKeyNumber(position, "LIGHT-DF-B", back);
 }

@@ -21,15 +21,6 @@ namespace {
 constexpr int kUnconditioned = 4;
 constexpr int kFirstCase2021 = 12;
 
-std::string ListText(const std::vector<double>& values) {
-  std::string text = "{ ";
-  for (size_t i = 0; i < values.size(); ++i) {
-    if (i > 0) text += ", ";
-    text += num2string(values[i], -1);
-  }
-  return text + " }";
-}
-
 // The store position of the combined heat and power generator that a system with "CHP" "YES"
 // takes heat from: the general object's "CHP-POS", which the generator's set-up writes. A
 // building without such a generator cannot serve that system, and the run stops saying so.
@@ -45,7 +36,7 @@ int GeneratorPosition(const BOC& store, int generalPosition, int hvacPosition) {
 // Writes a demand or energy pair: the twelve months and their sum.
 void WritePair(BOC& store, int zone, const char* monthly, const char* annual, const Monthly& values, double year) {
   WriteMonthly(store, zone, monthly, values);
-  store.ModKey(zone, annual, num2string(year, -1));
+  store.ModKeyNumber(zone, annual, year);
 }
 
 }  // namespace
@@ -73,7 +64,7 @@ void ZONE::fQ_PRIM_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& s
       demandYear = demandYear * (1.0 - share);
       if (!IsShellAssumedZone(store, *this)) {
         WriteMonthly(store, g, "KWH-HEAT-M", list);
-        store.ModKey(g, "KWH-HEAT", num2string(SumOf(list), -1));
+        store.ModKeyNumber(g, "KWH-HEAT", SumOf(list));
       }
     }
   }
@@ -102,8 +93,8 @@ void ZONE::fQ_PRIM_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& s
       sum += r;
     }
     efficiency = (n == 0 || sum == 0.0) ? 1.0 : 1.0 / sum;
-    store.ModKey(position, "HEAT-SSEFF", num2string(efficiency, -1));
-    store.ModKey(position, "BH-HEAT-SSEFF", ListText(perSource));
+    store.ModKeyNumber(position, "HEAT-SSEFF", efficiency);
+    store.ModKeyNumbers(position, "BH-HEAT-SSEFF", perSource.data(), perSource.size());
   } else {
     efficiency = store.Vnum(hvac, "HEAT-SSEFF") * GreenDealFactor(store, *this, kDegradationHeatingEfficiency);
   }
@@ -156,7 +147,7 @@ void ZONE::fQ_PRIM_COOL(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
         }
         demandYear = demandYear * (1.0 - share);
         WriteMonthly(store, g, "KWH-HEATCOOL-M", list);
-        store.ModKey(g, "KWH-HEATCOOL", num2string(SumOf(list), -1));
+        store.ModKeyNumber(g, "KWH-HEATCOOL", SumOf(list));
       }
     }
   }

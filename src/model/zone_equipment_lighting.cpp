@@ -24,9 +24,9 @@ void WriteEnergy(BOC& store, int zone, const MonthlyValues& megajoules, std::str
     kilowattHours[m] = megajoules[m] / kMegajoulesPerKilowattHour;
   }
   WriteMonthly(store, zone, monthlyMJ, megajoules);
-  store.ModKey(zone, annualMJ, NumberText(year));
+  store.ModKeyNumber(zone, annualMJ, year);
   WriteMonthly(store, zone, monthlyKWh, kilowattHours);
-  store.ModKey(zone, annualKWh, NumberText(year / kMegajoulesPerKilowattHour));
+  store.ModKeyNumber(zone, annualKWh, year / kMegajoulesPerKilowattHour);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void ZONE::fFUEL_TYPE_CO2(PROJECTTables& tables, BOC& store, const Co2Factors& f
   if (IsShellAssumedZone(store, *this)) {
     double assumed = 0.0;
     for (int m = 0; m < kMonths; ++m) assumed += heating[m] + cooling[m] + lighting[m] + auxiliary[m];
-    store.ModKey(position, "KWH-ASSUMED", num2string(assumed, -1));
+    store.ModKeyNumber(position, "KWH-ASSUMED", assumed);
   } else {
     const bool actual = IsActualBuilding(store, generalPosition);
     double splitHeating = 0.0;
@@ -86,9 +86,9 @@ void ZONE::fFUEL_TYPE_CO2(PROJECTTables& tables, BOC& store, const Co2Factors& f
       AddToFuel(kwh_fuel, m, kGridSuppliedElectricity, lighting[m] + auxiliary[m]);
       rest += cooling[m] + lighting[m] + auxiliary[m];
     }
-    store.ModKey(position, "KWH-ACTUAL", num2string(splitHeating + rest, -1));
+    store.ModKeyNumber(position, "KWH-ACTUAL", splitHeating + rest);
   }
-  store.ModKey(position, "KWH-HEATPUMP-HEAT", num2string(heatPumpHeat, -1));
+  store.ModKeyNumber(position, "KWH-HEATPUMP-HEAT", heatPumpHeat);
 
   for (size_t r = 0; r < kwh_fuel.size(); ++r) {
     for (size_t c = 0; c < kFuelCount; ++c) mj_fuel[r][c] = kwh_fuel[r][c] * 3.6;
@@ -96,5 +96,5 @@ void ZONE::fFUEL_TYPE_CO2(PROJECTTables& tables, BOC& store, const Co2Factors& f
   co2_fuel[1] = factors.OfTable(kwh_fuel);
   double total = 0.0;
   for (double kg : co2_fuel[1]) total += kg;
-  store.ModKey(position, "KG-CO2", num2string(total, -1));
+  store.ModKeyNumber(position, "KG-CO2", total);
 }

@@ -51,7 +51,7 @@ void ZONE::fCOMP_GUIDE_NO(PROJECTDefaults& defaults, PROJECTTables& tables, BOC&
     own.push_back(store.Vnum(position, "VENT-SFP"));
     heatRecoveryGuide = recovery == 1 ? kGuideNotApplicable : GuideValue(store, hvgTables, c, "ZONE_HREC_", {recovery});
   }
-  store.ModKey(position, "HVACGUIDE-HEAT-REC", num2string(heatRecoveryGuide, -1));
+  store.ModKeyNumber(position, "HVACGUIDE-HEAT-REC", heatRecoveryGuide);
 
   // Local mechanical exhaust.
   const int exhaust = store.Vcodid(position, "VENT-MECH-EXH");
@@ -110,19 +110,19 @@ void ZONE::fCOMP_GUIDE_NO(PROJECTDefaults& defaults, PROJECTTables& tables, BOC&
   const char* lightingGuide;
   if (store.V1lnum(position, "BR-LIGHT-CHECK", 0) == 1) {
     lightingGuide = "LIG_1";
-    store.ModKey(position, "LIGHT-EFF-LUMIN", num2string(luminaire, -1));
+    store.ModKeyNumber(position, "LIGHT-EFF-LUMIN", luminaire);
   } else {
     lightingGuide = "LIG_0";
     if (brType == 6) {
-      store.ModKey(position, "LIGHT-EFF-LAMP", num2string(lamp, -1));
+      store.ModKeyNumber(position, "LIGHT-EFF-LAMP", lamp);
     } else {
-      store.ModKey(position, "LIGHT-EFF-LUMIN", num2string(luminaire, -1));
+      store.ModKeyNumber(position, "LIGHT-EFF-LUMIN", luminaire);
     }
   }
-  store.ModKey(position, "HVACGUIDE-LIGHT", num2string(GuideValue(store, hvgTables, c, lightingGuide, {}), -1));
+  store.ModKeyNumber(position, "HVACGUIDE-LIGHT", GuideValue(store, hvgTables, c, lightingGuide, {}));
 
   const double display = store.Vnum(position, "LIGHT-DISP-PW-ORI") > 0.0
                              ? GuideValue(store, hvgTables, c, "DSP_LIG", {})
                              : kGuideNotApplicable;
-  store.ModKey(position, "HVACGUIDE-DSP-LIGHT", num2string(display, -1));
+  store.ModKeyNumber(position, "HVACGUIDE-DSP-LIGHT", display);
 }

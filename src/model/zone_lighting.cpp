@@ -157,7 +157,7 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
     }
   }
   WriteMonthly(store, position, "LIGHT-WHJ", light_daily_sum);
-  store.ModKey(position, "AE-PLG", NumberText(peak));
+  store.ModKeyNumber(position, "AE-PLG", peak);
 }
 
 void ZONE::fLIGHT_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {

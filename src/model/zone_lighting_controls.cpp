@@ -49,17 +49,17 @@ void ZONE::fLIGHT_DISPLAY(PROJECTDefaults& defaults, PROJECTTables&, BOC& store)
   const double current = store.Vnum(position, "LIGHT-DISP-PW");
   const bool stale = light_display_was_corrected && current == light_display_corrected;
   const double given = stale ? light_display_uncorrected : current;
-  store.ModKey(position, "LIGHT-DISP-PW-ORI", NumberText(given));
+  store.ModKeyNumber(position, "LIGHT-DISP-PW-ORI", given);
 
   const double efficacy = store.Vnum(position, "LAMP-BALLAST-EFF-DL");
   if (store.Vcodid(position, "LIGHT-DISPLAY-EFF") == kYes && efficacy != 0) {
-    store.ModKey(position, "LIGHT-DISP-PW", NumberText(given * (defaults.Value("LIGHT_5") / efficacy)));
+    store.ModKeyNumber(position, "LIGHT-DISP-PW", given * (defaults.Value("LIGHT_5") / efficacy));
     light_display_was_corrected = true;
     light_display_uncorrected = given;
     light_display_corrected = store.Vnum(position, "LIGHT-DISP-PW");
     return;
   }
-  if (stale) store.ModKey(position, "LIGHT-DISP-PW", NumberText(given));
+  if (stale) store.ModKeyNumber(position, "LIGHT-DISP-PW", given);
   light_display_was_corrected = false;
 }
 
@@ -81,7 +81,7 @@ void ZONE::fLIGHT_PARASITIC(PROJECTDefaults& defaults, PROJECTTables& tables, BO
   } else if (!photoelectric && constantIlluminance == kNo) {
     power = 0.0;  // no control that stands by
   }
-  store.ModKey(position, "LIGHT-PARAS-PW", NumberText(power));
+  store.ModKeyNumber(position, "LIGHT-PARAS-PW", power);
 
   if (OccupancySensingCounts(defaults, store, position)) power += store.Vnum(position, "LIGHT-PARAS-PW-OCC");
   if (store.Vcod(generalPosition, "ACT-NOT") == "NOT") {
@@ -90,11 +90,11 @@ void ZONE::fLIGHT_PARASITIC(PROJECTDefaults& defaults, PROJECTTables& tables, BO
       power = std::min(power, tables.Value("Not_Light_Paras_Power", 1, notionalCase));
     }
   }
-  store.ModKey(position, "LIGHT-PARAS-PW-ALL", NumberText(power));
+  store.ModKeyNumber(position, "LIGHT-PARAS-PW-ALL", power);
 }
 
 void ZONE::fLIGHT_FOD(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
   const double factor =
       store.Vcodid(position, "LIGHT-TIME-SWITCH") == kYes ? 1 - defaults.Value("dDISP_LIGHT_SWITCH") : 1.0;
-  store.ModKey(position, "LIGHT-FOD", NumberText(factor));
+  store.ModKeyNumber(position, "LIGHT-FOD", factor);
 }

@@ -188,7 +188,7 @@ void LimitDisplayWindowParasitics(const PROJECTDefaults& defaults, BOC& store, c
   }
   if (rules.displayWindows == DisplayWindowStep::UpToCase11 && generalCase > kLastCaseWithDisplayLimit) return;
   const double limit = defaults.Value("dNOT_PARAS_PWR1") * store.Vnum(zone.position, "LIGHT-PW");
-  if (store.Vnum(zone.position, "LIGHT-PARAS-PW") > limit) store.ModKey(zone.position, "LIGHT-PARAS-PW", NumberText(limit));
+  if (store.Vnum(zone.position, "LIGHT-PARAS-PW") > limit) store.ModKeyNumber(zone.position, "LIGHT-PARAS-PW", limit);
 }
 
 void InstalledPower(const ZONE& zone, const PROJECTDefaults& defaults, const PROJECTTables& tables, BOC& store,
@@ -211,12 +211,12 @@ void InstalledPower(const ZONE& zone, const PROJECTDefaults& defaults, const PRO
   double power = comparisonZone ? ComparisonPower(tables, store, z, general, required, f)
                                 : ActualPower(defaults, tables, store, z, rules, required, design, f);
 
-  store.ModKey(z, "LIGHT-PW-ORI", NumberText(power));
+  store.ModKeyNumber(z, "LIGHT-PW-ORI", power);
   if (power > 0 && store.Vcodid(z, "CONSTANT-ILLUM") == kCodeYes) power *= defaults.Value("dCONST_ILLUM");
-  store.ModKey(z, "LIGHT-PW", NumberText(power));
+  store.ModKeyNumber(z, "LIGHT-PW", power);
 
   if (actualBuilding || (comparisonZone && store.Vint(z, "NOT-CASE") > kLastOlderNotionalCase)) {
-    store.ModKey(z, "LIGHT-FACTOR-EQU", NumberText(f));
+    store.ModKeyNumber(z, "LIGHT-FACTOR-EQU", f);
   }
 
   if (rules.displayWindows == DisplayWindowStep::None || !comparisonZone) return;

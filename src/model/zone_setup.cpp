@@ -150,14 +150,14 @@ void ZONE::Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables&
   // The design illuminance defaults to the activity's minimum; outside a green-deal assessment
   // the lighting uses it within the activity's range.
   if (store.Vnum(position, "LIGHT-LUX-DESIGN") <= 0) {
-    store.ModKey(position, "LIGHT-LUX-DESIGN", num2string(store.Vnum(position, "LIGHT-ILLUM-MIN"), -1));
+    store.ModKeyNumber(position, "LIGHT-LUX-DESIGN", store.Vnum(position, "LIGHT-ILLUM-MIN"));
   }
   if (store.Vcodid(compliancePosition, "GD-TYPE") == kNoGreenDeal) {
     const double design = store.Vnum(position, "LIGHT-LUX-DESIGN");
     const double lowest = store.Vnum(position, "LIGHT-ILLUM-MIN");
     const double highest = store.Vnum(position, "LIGHT-ILLUM-MAX");
     const double used = design <= lowest ? lowest : (design >= highest ? highest : design);
-    store.ModKey(position, "LIGHT-ILLUM", num2string(used, -1));
+    store.ModKeyNumber(position, "LIGHT-ILLUM", used);
   }
 
   if (actNot == "ACT") {

@@ -93,10 +93,10 @@ std::string PROJECT::Report_RENEWABLES(PROJECTDefaults&, PROJECTTables&) {
   }
 
   constexpr double kMegajoulesPerKilowattHour = 3.6;
-  inputStore.ModKey(g, "KWH-PVS", num2string(pv.year, -1));
-  inputStore.ModKey(g, "KWH-WIND", num2string(wind.year, -1));
-  inputStore.ModKey(g, "KWH-CHP", num2string(chp.year, -1));
-  inputStore.ModKey(g, "KWH-SES", num2string(solarWater.year / kMegajoulesPerKilowattHour, -1));
+  inputStore.ModKeyNumber(g, "KWH-PVS", pv.year);
+  inputStore.ModKeyNumber(g, "KWH-WIND", wind.year);
+  inputStore.ModKeyNumber(g, "KWH-CHP", chp.year);
+  inputStore.ModKeyNumber(g, "KWH-SES", solarWater.year / kMegajoulesPerKilowattHour);
 
   const double area = store.Vnum(g, "AREA");
   results::SectionText out;

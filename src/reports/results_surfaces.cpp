@@ -125,8 +125,8 @@ std::string PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&) {
   const double exteriorArea = building.parts[3].area;
   inputStore.ModKey(generalPos, "BUILDING-W/K", plane > 0 ? num2string(plane, -1) : "0");
   out << "Building W/K," << store.Vnum(generalPos, "BUILDING-W/K") << '\n';
-  inputStore.ModKey(generalPos, "BUILDING-ALPHA", num2string(plane > 0 ? thermalBridges / plane : 0.0, -1));
-  inputStore.ModKey(compliancePos, "BUILDING-W/M2K", num2string(exteriorArea > 0 ? plane / exteriorArea : 0.0, -1));
-  inputStore.ModKey(compliancePos, "BUILDING-EXT-AREA", num2string(exteriorArea, -1));
+  inputStore.ModKeyNumber(generalPos, "BUILDING-ALPHA", plane > 0 ? thermalBridges / plane : 0.0);
+  inputStore.ModKeyNumber(compliancePos, "BUILDING-W/M2K", exteriorArea > 0 ? plane / exteriorArea : 0.0);
+  inputStore.ModKeyNumber(compliancePos, "BUILDING-EXT-AREA", exteriorArea);
   return out.Take();
 }

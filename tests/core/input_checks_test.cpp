@@ -130,7 +130,7 @@ TEST_F(ValueChecks, NumbersTooLargeForADoubleAreOutOfRangeAndNeverInfinite) {
     }
     if (value.type == NUM) EXPECT_EQ(std::vector<double>{value.number}, c.numbers);
     else EXPECT_EQ(value.numbers, c.numbers);
-    EXPECT_EQ(value.text, c.text);  // the text is kept as given
+    EXPECT_EQ(value.Text(), c.text);  // the text is kept as given
   }
 }
 

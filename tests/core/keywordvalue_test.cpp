@@ -28,7 +28,7 @@ TEST(KeywordValue, NumbersReadTheirLeadingNumber) {
     KeywordValue v;
     v.Init(NUM, c.text);
     EXPECT_EQ(v.number, c.expected) << "text <" << c.text << ">";
-    EXPECT_EQ(v.text, c.text);
+    EXPECT_EQ(v.Text(), c.text);
   }
 }
 
@@ -48,7 +48,7 @@ TEST(KeywordValue, CodeAndTextKeepTheirText) {
   EXPECT_EQ(code.CodeText(), "ELECTRICITY");
   KeywordValue text;
   text.Init(TEXT, "\"quoted $ text\"");
-  EXPECT_EQ(text.text, "\"quoted $ text\"");
+  EXPECT_EQ(text.Text(), "\"quoted $ text\"");
   EXPECT_EQ(text.CodeText(), " ");  // the reset contents of another type
   EXPECT_EQ(text.RefName(), " ");
 }
@@ -130,7 +130,7 @@ TEST(KeywordValue, LastElementIsCutAt100Characters) {
 TEST(KeywordValue, ResetAndInitKeepIdAndModified) {
   KeywordValue v;
   EXPECT_EQ(v.id, -1111);
-  EXPECT_EQ(v.text, "");
+  EXPECT_EQ(v.Text(), "");
   v.id = 17;
   v.modified = true;
   v.Init(REF, "\"A\"");
@@ -145,7 +145,7 @@ TEST(KeywordValue, ResetAndInitKeepIdAndModified) {
   EXPECT_TRUE(v.RefIndices().empty());
   v.Reset();
   EXPECT_EQ(v.type, 0);
-  EXPECT_EQ(v.text, " ");
+  EXPECT_EQ(v.Text(), " ");
   EXPECT_TRUE(v.RefNames().empty());
 }
 
@@ -154,7 +154,7 @@ TEST(KeywordValue, UnknownTypesOnlyKeepTypeAndText) {
     KeywordValue v;
     v.Init(type, "( 1, 2 )");
     EXPECT_EQ(v.type, type);
-    EXPECT_EQ(v.text, "( 1, 2 )");
+    EXPECT_EQ(v.Text(), "( 1, 2 )");
     EXPECT_EQ(v.number, 0);
     EXPECT_TRUE(v.numbers.empty());
   }

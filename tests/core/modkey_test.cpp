@@ -2,13 +2,19 @@
 // tested like input; failures are recorded and reported, and the run goes on.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "core/boc.h"
+#include "core/numbertext.h"
 #include "load_support.h"
+#include "store_dump.h"
 
 using testing_support::ExpectStop;
 using testing_support::kGeneral;
@@ -18,6 +24,13 @@ using testing_support::QuietLog;
 using testing_support::TextOf;
 
 namespace {
+
+// The engine's number text of x.
+std::string Written(double x) {
+  std::string text;
+  AppendNumberText(text, x);
+  return text;
+}
 
 class ModKeyTest : public ::testing::Test {
  protected:
@@ -172,3 +185,68 @@ TEST_F(ModKeyTest, ObjectPositionOutsideTheStoreStops) {
 }
 
 }  // namespace
+
+// The number path of the calculation steps stores what the text path stores from the engine's
+// number text: every field of every value, the text that the store writes back, the diagnostics
+// of failed checks. Two stores loaded alike get the same numbers, one by each path.
+TEST(ModKeyNumberPath, LeavesTheStoreAsTheNumberTextWould) {
+  QuietLog log;
+  const std::string input = kGeneral + "\"R\" = ROOM\n   AREA = 10\n   ..\n";
+  Loaded byNumber = LoadText(log, input, testing_support::ReaderDefs(), "a.inp");
+  Loaded byText = LoadText(log, input, testing_support::ReaderDefs(), "b.inp");
+  ASSERT_FALSE(byNumber.stopped || byText.stopped);
+  const double inf = std::numeric_limits<double>::infinity();
+  // Each form of the number text: whole, fraction, exponent below and above, negative zero, a
+  // half-way case of the sixth digit, an inexact sum, the extremes and a subnormal, and the
+  // numbers with no finite text (which read as 0).
+  const std::vector<double> numbers = {
+      0,       -0.0,   7,      -42,     123.4567,  0.000123457, 1e-5,   1234567, 123456.5, 0.1 + 0.2,
+      2.5e-7,  1e300,  1e27,   1e-17,   4.9e-324,  999999.5,    -1e-300, 5000,    1e99,     inf,
+      -inf,    std::numeric_limits<double>::quiet_NaN()};
+  testing::internal::CaptureStdout();
+  for (double x : numbers) {
+    byNumber.store->ModKeyNumber(0, "RESULT", x);  // NUM
+    byText.store->ModKey(0, "RESULT", Written(x));
+    byNumber.store->ModKeyNumber(1, "AREA", x);  // NUM with limits: 5000 and more fail them
+    byText.store->ModKey(1, "AREA", Written(x));
+    byNumber.store->ModKeyNumber(1, "NOTE", x);  // TEXT: the text path
+    byText.store->ModKey(1, "NOTE", Written(x));
+    byNumber.store->ModKeyNumber(1, "LOADS", x);  // a list keyword given one number
+    byText.store->ModKey(1, "LOADS", Written(x));
+  }
+  std::vector<double> many(40);
+  for (size_t k = 0; k < many.size(); ++k) many[k] = 1.0 / (3.0 + static_cast<double>(k)) - 0.1;
+  const std::vector<std::vector<double>> lists = {{}, {1}, {1, 2, 3}, {-0.0, 1e-5, 1e27}, numbers, many, {150, 2}};
+  for (const std::vector<double>& list : lists) {
+    byNumber.store->ModKeyNumbers(0, "RESULT-M", list.data(), list.size());  // LNUM
+    byText.store->ModKey(0, "RESULT-M", NumberListText(list.data(), list.size()));
+    byNumber.store->ModKeyNumbers(1, "LOADS", list.data(), list.size());  // LNUM with limits
+    byText.store->ModKey(1, "LOADS", NumberListText(list.data(), list.size()));
+    byNumber.store->ModKeyNumbers(1, "HEIGHT", list.data(), list.size());  // NUM given a list
+    byText.store->ModKey(1, "HEIGHT", NumberListText(list.data(), list.size()));
+    byNumber.store->ModKeyNumbers(1, "TAGS", list.data(), list.size());  // LTEXT
+    byText.store->ModKey(1, "TAGS", NumberListText(list.data(), list.size()));
+  }
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(testing_support::DumpStore(*byNumber.store), testing_support::DumpStore(*byText.store));
+  EXPECT_EQ(byNumber.store->String_INP_MOD(), byText.store->String_INP_MOD());
+  EXPECT_FALSE(byNumber.store->Diagnostics().errors.empty());  // the limits were tested
+}
+
+// A value stored by the number path writes its text when asked, and that text reads back as the
+// value: the round trip holds for every double, not only for those the table above names.
+TEST(ModKeyNumberPath, NumberTextValueIsAFixedPointOfTheText) {
+  uint64_t state = 0x9E3779B97F4A7C15u;
+  for (int k = 0; k < 200000; ++k) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    double x;
+    std::memcpy(&x, &state, sizeof x);
+    if (!std::isfinite(x)) continue;
+    if (k % 2 == 0) x = std::ldexp(std::fmod(std::fabs(x), 1.0) + 0.5, static_cast<int>(state % 120) - 60);
+    const double stored = NumberTextValue(x);
+    ASSERT_EQ(stored, LeadingNumber(Written(x))) << Written(x);
+    ASSERT_EQ(Written(stored), Written(x)) << Written(x);
+  }
+}

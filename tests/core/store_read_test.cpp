@@ -240,10 +240,10 @@ TEST(BObjectValues, OwnValuesKeepTheirPlaceAndOrderAcrossBlocks) {
   EXPECT_EQ(values.size(), 0u);
   EXPECT_EQ(&moved[kCount - 1], places.back());  // a move takes the blocks as they are
   moved = copy;
-  for (int k : {0, 1, 2, 3, 6, 7, 14, 15, 30, 31, kCount - 1}) EXPECT_EQ(moved[static_cast<size_t>(k)].text, std::to_string(k));
+  for (int k : {0, 1, 2, 3, 6, 7, 14, 15, 30, 31, kCount - 1}) EXPECT_EQ(moved[static_cast<size_t>(k)].Text(), std::to_string(k));
   moved.clear();
   moved.push_back(Made(TEXT, "again"));
-  EXPECT_EQ(moved[0].text, "again");
+  EXPECT_EQ(moved[0].Text(), "again");
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(WriteInp, StoreWithoutVersionOrObjects) {
 // Every field that a value's type gives it, compared between two stores.
 void ExpectSameValue(const KeywordValue& a, const KeywordValue& b, const std::string& where) {
   EXPECT_EQ(a.type, b.type) << where;
-  EXPECT_EQ(a.text, b.text) << where;
+  EXPECT_EQ(a.Text(), b.Text()) << where;
   EXPECT_EQ(a.number, b.number) << where;
   EXPECT_EQ(a.numbers, b.numbers) << where;
   EXPECT_EQ(a.RefName(), b.RefName()) << where;

@@ -35,7 +35,7 @@ std::map<std::string, std::string> EnvelopeValues(const BOC& store) {
     const BObject& object = store.Object(i);
     if (!IsEnvelopeClass(object.className)) continue;
     object.ForEachByName([&](const std::string& keyword, const KeywordValue& v) {
-      values[object.className + " " + object.name + " " + keyword] = v.text;
+      values[object.className + " " + object.name + " " + keyword] = v.Text();
     });
   }
   return values;

@@ -59,7 +59,7 @@ class Fixture {
   std::vector<std::string> Snapshot(int i) {
     std::vector<std::string> out;
     Store().Object(i).ForEachByName(
-        [&](const std::string& name, const KeywordValue& value) { out.push_back(name + " = " + value.text); });
+        [&](const std::string& name, const KeywordValue& value) { out.push_back(name + " = " + value.Text()); });
     return out;
   }
 

@@ -126,7 +126,7 @@ TEST(HotWaterChain, AGeneratorThatNoZoneNamesRunsItsChainToZeros) {
 // Every keyword of the objects, as text.
 std::map<std::string, std::string> Keywords(const BOC& store, int at) {
   std::map<std::string, std::string> texts;
-  store.Object(at).ForEachByName([&](const std::string& k, const KeywordValue& v) { texts[k] = v.text; });
+  store.Object(at).ForEachByName([&](const std::string& k, const KeywordValue& v) { texts[k] = v.Text(); });
   return texts;
 }
 

@@ -25,7 +25,7 @@ std::map<std::string, std::string> Generation(const BOC& store) {
         o.className != "SOLAR-COLLECTOR") {
       continue;
     }
-    o.ForEachByName([&](const std::string& name, const KeywordValue& value) { values[o.name + " " + name] = value.text; });
+    o.ForEachByName([&](const std::string& name, const KeywordValue& value) { values[o.name + " " + name] = value.Text(); });
   }
   return values;
 }

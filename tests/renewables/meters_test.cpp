@@ -28,7 +28,7 @@ std::map<std::string, std::string> Results(const BOC& store) {
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const BObject& o = store.Object(i);
     if (o.className == "METER" || o.className == "METERED-DATA") continue;
-    o.ForEachByName([&](const std::string& name, const KeywordValue& value) { values[o.name + " " + name] = value.text; });
+    o.ForEachByName([&](const std::string& name, const KeywordValue& value) { values[o.name + " " + name] = value.Text(); });
   }
   return values;
 }

@@ -25,7 +25,7 @@ std::string Joined(const std::vector<T>& items, F text) {
 }
 
 inline std::string DumpValue(const KeywordValue& v) {
-  std::string out = "id=" + std::to_string(v.id) + " type=" + std::to_string(v.type) + " text=<" + v.text + ">";
+  std::string out = "id=" + std::to_string(v.id) + " type=" + std::to_string(v.type) + " text=<" + v.Text() + ">";
   out += " number=" + Exact(v.number) + " ref=<" + v.RefName() + "> refIndex=" + std::to_string(v.refIndex);
   out += " code=<" + std::string(v.CodeText()) + "> codeIndex=" + std::to_string(v.codeIndex);
   out += " numbers=" + Joined(v.numbers, Exact);

@@ -119,12 +119,12 @@ TEST(BuildingTotals, TheTotalsOfASecondCalculationAreTheSame) {
   b.Totals();
   std::vector<std::string> first;
   b.Store().Object(b.G()).ForEachByName(
-      [&](const std::string& name, const KeywordValue& value) { first.push_back(name + " = " + value.text); });
+      [&](const std::string& name, const KeywordValue& value) { first.push_back(name + " = " + value.Text()); });
   const totals::ByFuel co2 = b.General().KG_CO2_FUEL;
   b.Totals();
   std::vector<std::string> second;
   b.Store().Object(b.G()).ForEachByName(
-      [&](const std::string& name, const KeywordValue& value) { second.push_back(name + " = " + value.text); });
+      [&](const std::string& name, const KeywordValue& value) { second.push_back(name + " = " + value.Text()); });
   EXPECT_EQ(second, first);
   EXPECT_EQ(b.General().KG_CO2_FUEL, co2);
 }

@@ -117,7 +117,7 @@ inline std::vector<std::string> Snapshot(const BOC& store) {
   std::vector<std::string> all;
   for (int i = 0; i < store.ObjectCount(); ++i) {
     store.Object(i).ForEachByName([&](const std::string& keyword, const KeywordValue& v) {
-      all.push_back(std::to_string(i) + " " + keyword + " = " + v.text);
+      all.push_back(std::to_string(i) + " " + keyword + " = " + v.Text());
     });
   }
   return all;
