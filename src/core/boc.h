@@ -41,6 +41,11 @@ class BOC {
   int AddObject(BObject object);
   // Empties the object list (and the input lines); the classes stay.
   void ClearObjects();
+  // Gives back the room of the input lines. They serve the listing and error files of loading,
+  // which are written by then; a run that keeps the loaded store for its calculation calls this,
+  // since a building's lines take several times the room of its input file. Lines() is empty
+  // afterwards; the objects keep their own source lines.
+  void ReleaseInputLines() { std::deque<SLINE>().swap(lines_); }
 
   // ---- The store's contents ----------------------------------------------------------------
   int ObjectCount() const { return static_cast<int>(objects_.size()); }

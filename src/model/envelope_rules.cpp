@@ -1,6 +1,5 @@
 #include "model/envelope_rules.h"
 
-#include <charconv>
 
 #include "core/boc.h"
 #include "core/runstop.h"
@@ -51,24 +50,6 @@ int ConstructionOf(const BOC& store, int element) {
             " names no CONSTRUCTION: its U-value and heat capacity cannot be calculated\n");
   }
   return at;
-}
-
-void WriteMonthlyList(BOC& store, int position, std::string_view keyword, const Monthly& values) {
-  // Six significant digits in general form: the text that the engine's number text gives.
-  char text[12 * 16 + 8];
-  char* at = text;
-  *at++ = '{';
-  *at++ = ' ';
-  for (size_t m = 0; m < values.size(); ++m) {
-    if (m > 0) {
-      *at++ = ',';
-      *at++ = ' ';
-    }
-    at = std::to_chars(at, text + sizeof text, values[m], std::chars_format::general, 6).ptr;
-  }
-  *at++ = ' ';
-  *at++ = '}';
-  store.ModKey(position, keyword, std::string_view(text, static_cast<size_t>(at - text)));
 }
 
 }  // namespace envelope

@@ -65,9 +65,4 @@ double AreaFactor(const PROJECTDefaults& defaults, int wallType);
 // and heat capacity come from its construction.
 int ConstructionOf(const BOC& store, int element);
 
-// Writes twelve monthly values into the keyword as the store's monthly list text ("{ a, b, ... }"
-// in the engine's number text), built in one buffer: every element writes three or more such
-// lists in each calculation.
-void WriteMonthlyList(BOC& store, int position, std::string_view keyword, const Monthly& values);
-
 }  // namespace envelope

@@ -388,6 +388,7 @@ void PROJECT::Init(const std::string& definitionPath, const std::string& inputPa
     return integrity.flibcheck(path.c_str(), text);
   });
   if (!inputStore.IsOriginal()) StopRun("\nERROR: TOLV Matrix is corrupted. Please reinstall TOLV \n");
+  inputStore.ReleaseInputLines();
   SendLog("+OK\n");
 
   SendLog("Creating TOLV Objects...");

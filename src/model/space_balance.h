@@ -28,11 +28,8 @@ inline constexpr int kLastOlderNotionalCase = 8;
 // large exponents of a zone with a long time constant.
 double Utilisation(double x, double a);
 
-// Writes a monthly list in the store's list text, formatted in one buffer (every zone writes some
-// fifty of them in each calculation).
-inline void WriteList(BOC& store, int i, std::string_view K, const Monthly& values) {
-  envelope::WriteMonthlyList(store, i, K, values);
-}
+// Writes a monthly list (every zone writes some fifty of them in each calculation).
+inline void WriteList(BOC& store, int i, std::string_view K, const Monthly& values) { WriteMonthly(store, i, K, values); }
 
 inline double Sum(const Monthly& values) {
   double sum = 0.0;

@@ -78,7 +78,7 @@ void WALL::fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& stor
       for (size_t m = 0; m < 12; ++m) gain[m] += doorGain[m] * multiplier;
     }
   }
-  WriteMonthlyList(store, position, "Q-SUN-NT", gain);
+  WriteMonthly(store, position, "Q-SUN-NT", gain);
 }
 
 void DOOR::fH_TR(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
@@ -93,7 +93,7 @@ void DOOR::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
 }
 
 void DOOR::fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
-  WriteMonthlyList(store, position, "Q-SUN-NT",
+  WriteMonthly(store, position, "Q-SUN-NT",
                OpaqueSolarGain(defaults, tables, "T010" + WeatherSuffix(store, generalPosition),
                                store.Vcodid(parentPosition, "ORIENTATION"), store.Vnum(position, "U-VALUE"),
                                store.Vnum(position, "AREA")));

@@ -66,6 +66,6 @@ void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
       }
     }
   }
-  WriteMonthlyList(store, position, "U-INF-WIND-WALL", wind);
-  WriteMonthlyList(store, position, "U-INF-STACK-WALL", stack);
+  WriteMonthly(store, position, "U-INF-WIND-WALL", wind);
+  WriteMonthly(store, position, "U-INF-STACK-WALL", stack);
 }

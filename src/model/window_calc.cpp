@@ -121,7 +121,7 @@ void WINDOW::fF_SUN(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
     const double inUse = tables.Value(useTable, m, orientation);
     factor[m - 1] = g > 0.0 ? ((1.0 - inUse) * g + inUse * shaded) / g : 1.0;
   }
-  WriteMonthlyList(store, position, "F-SUN", factor);
+  WriteMonthly(store, position, "F-SUN", factor);
 }
 
 void WINDOW::fQ_SUN_T(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
@@ -142,6 +142,6 @@ void WINDOW::fQ_SUN_T(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
     const bool shadedMonth = !seasonal || (m >= kFirstShadedMonth && m <= kLastShadedMonth);
     gain[m - 1] = tables.Value(irradiation, m, orientation) * shading[m - 1] * (shadedMonth ? shadedGlazed : glazed);
   }
-  WriteMonthlyList(store, position, "Q-SUN-T", gain);
+  WriteMonthly(store, position, "Q-SUN-T", gain);
   store.ModKeyNumber(position, "AREA-G", shadedGlazed * shading[kAreaMonth - 1]);
 }
