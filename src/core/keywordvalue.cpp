@@ -76,7 +76,7 @@ double NumberTextValue(double x) {
 void KeywordValue::Reset() {
   type = 0;
   number = 0;
-  text_.assign(1, ' ');  // assign(1, c): GCC 12 warns falsely on = " " at -O3
+  text_.assign(" ");
   textForm_ = kTextHeld;
   refIndex = 0;
   codeIndex = 0;
@@ -90,10 +90,10 @@ void KeywordValue::Init(int valueType, std::string_view valueText) {
   type = valueType;
   text_.assign(valueText);
   switch (type) {
-    case NUM: number = LeadingNumber(text_); break;
-    case LNUM: pLNUM(text_); break;
-    case LREF: pLREF(text_); break;
-    case LTEXT: pLTEXT(text_); break;
+    case NUM: number = LeadingNumber(valueText); break;
+    case LNUM: pLNUM(valueText); break;
+    case LREF: pLREF(valueText); break;
+    case LTEXT: pLTEXT(valueText); break;
     default: break;  // TEXT, REF and COD keep the text; other types are not parsed
   }
 }
@@ -128,12 +128,12 @@ void KeywordValue::AppendText(std::string& out) const {
       out += " }";
       return;
     default:
-      out += text_;
+      out += text_.view();
   }
 }
 
 std::string KeywordValue::Text() const {
-  if (textForm_ == kTextHeld) return text_;
+  if (textForm_ == kTextHeld) return std::string(text_.view());
   std::string out;
   AppendText(out);
   return out;
@@ -141,13 +141,14 @@ std::string KeywordValue::Text() const {
 
 std::string KeywordValue::RefName() const {
   if (type != REF) return reset_ ? " " : "";
-  if (text_.size() <= 2) return "";
-  return text_.substr(1, text_.size() - 2);
+  const std::string_view text = text_.view();
+  if (text.size() <= 2) return "";
+  return std::string(text.substr(1, text.size() - 2));
 }
 
 std::string_view KeywordValue::CodeText() const {
   if (type != COD) return reset_ ? " " : "";
-  return text_;
+  return text_.view();
 }
 
 KeywordValue::KeywordValue(const KeywordValue& other)
@@ -217,4 +218,4 @@ void KeywordValue::pLTEXT(std::string_view listText) {
   }
 }
 
-static_assert(sizeof(KeywordValue) <= 88, "a keyword value stays a small record");
+static_assert(sizeof(KeywordValue) <= 64, "a keyword value stays a small record");

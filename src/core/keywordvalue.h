@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/compact_text.h"
+
 // Value types as the keyword definition file numbers them.
 enum KeywordType : int { NUM = 1, TEXT = 2, REF = 3, COD = 4, LNUM = 5, LREF = 6, LTEXT = 7 };
 
@@ -19,9 +21,10 @@ double LeadingNumber(std::string_view text);
 // significant digits, which a value stored from that text holds.
 double NumberTextValue(double x);
 
-// A value is 88 bytes, so that it fills a 96-byte heap block with nothing to spare: the fields
-// that most values use inline, the lists of texts and of positions (LREF and LTEXT values only)
-// in a block of their own, and the small fields packed into the first word.
+// A value is 64 bytes, one cache line, and objects hold their values side by side: the fields
+// that most values use inline, the text in one word (a short one inline, see CompactText), the
+// lists of texts and of positions (LREF and LTEXT values only) in a block of their own, and the
+// small fields packed into the first word.
 class KeywordValue {
  public:
   int id = -1111;        // keyword number in the definition file; -1111 for defaults and code-made values
@@ -90,6 +93,6 @@ class KeywordValue {
     std::vector<int> refIndices;
   };
   std::unique_ptr<Lists> lists_;
-  std::string text_;  // the text as given, when textForm_ is kTextHeld
+  CompactText text_;  // the text as given, when textForm_ is kTextHeld
   Lists& OwnLists();
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/compact_text.h"
 #include "core/decimal.h"
 #include "core/keywordvalue.h"
 
@@ -188,4 +189,24 @@ TEST(ShortDecimal, AgreesWithStrtodWhereverItApplies) {
   EXPECT_TRUE(std::signbit(value));
   EXPECT_FALSE(ShortDecimal("1e400", value));      // beyond the short way: strtod's own
   EXPECT_FALSE(ShortDecimal("12345678901234567890", value));
+}
+
+// A value's text in one word: inline up to seven characters, on the heap beyond; copies and
+// moves keep the text, whatever its form, and the source of a move is left empty.
+TEST(CompactText, KeepsEveryLengthThroughCopiesAndMoves) {
+  for (const std::string text : {std::string(), std::string("7"), std::string("1234567"), std::string("12345678"),
+                                 std::string("a\0b", 3), std::string(300, 'x')}) {
+    CompactText held(text);
+    EXPECT_EQ(held.view(), text);
+    CompactText copy = held;
+    EXPECT_EQ(copy.view(), text);
+    CompactText moved = std::move(copy);
+    EXPECT_EQ(moved.view(), text);
+    EXPECT_TRUE(copy.empty());  // NOLINT: the moved-from text is empty by contract
+    moved = held;
+    moved.assign("replaced by a text longer than the inline room");
+    EXPECT_EQ(held.view(), text);
+    moved = std::move(held);
+    EXPECT_EQ(moved.view(), text);
+  }
 }

@@ -1,0 +1,80 @@
+// The text of a keyword value in one machine word. A building's store holds hundreds of
+// thousands of values and most texts are short (a number, a code, a quoted name): a text of up
+// to seven characters lies in the word itself, a longer one in a heap block of its own that the
+// word points to. A std::string takes four words.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string_view>
+
+// The inline form puts the length mark in the word's first byte in memory, its lowest bit.
+static_assert(std::endian::native == std::endian::little, "CompactText assumes a little-endian machine");
+
+class CompactText {
+ public:
+  CompactText() = default;
+  explicit CompactText(std::string_view text) { assign(text); }
+  CompactText(const CompactText& other) { assign(other.view()); }
+  CompactText& operator=(const CompactText& other) {
+    if (this != &other) assign(other.view());
+    return *this;
+  }
+  CompactText(CompactText&& other) noexcept : word_(other.word_) { other.word_ = kEmpty; }
+  CompactText& operator=(CompactText&& other) noexcept {
+    if (this != &other) {
+      Free();
+      word_ = other.word_;
+      other.word_ = kEmpty;
+    }
+    return *this;
+  }
+  ~CompactText() { Free(); }
+
+  void assign(std::string_view text) {
+    Free();
+    if (text.size() <= kInlineMax) {
+      // The first byte holds the length and the inline mark; the characters follow it.
+      unsigned char bytes[sizeof word_] = {};
+      bytes[0] = static_cast<unsigned char>(text.size() << 1 | 1);
+      if (!text.empty()) std::memcpy(bytes + 1, text.data(), text.size());
+      std::memcpy(&word_, bytes, sizeof word_);
+      return;
+    }
+    // A heap block: the length, then the characters. malloc's blocks are at least 8-aligned,
+    // so the mark bit of a block's address is 0.
+    auto* block = static_cast<unsigned char*>(std::malloc(sizeof(uint64_t) + text.size()));
+    if (block == nullptr) throw std::bad_alloc();
+    const uint64_t size = text.size();
+    std::memcpy(block, &size, sizeof size);
+    std::memcpy(block + sizeof size, text.data(), text.size());
+    word_ = reinterpret_cast<uintptr_t>(block);
+  }
+  void clear() { assign({}); }
+
+  std::string_view view() const {
+    if (word_ & 1) {
+      const auto* bytes = reinterpret_cast<const char*>(&word_);
+      return std::string_view(bytes + 1, static_cast<unsigned char>(bytes[0]) >> 1);
+    }
+    const auto* block = reinterpret_cast<const unsigned char*>(word_);
+    uint64_t size;
+    std::memcpy(&size, block, sizeof size);
+    return std::string_view(reinterpret_cast<const char*>(block + sizeof size), static_cast<size_t>(size));
+  }
+  bool empty() const { return view().empty(); }
+
+ private:
+  static constexpr size_t kInlineMax = sizeof(uintptr_t) - 1;
+  static constexpr uintptr_t kEmpty = 1;  // inline, length 0
+
+  void Free() {
+    if ((word_ & 1) == 0) std::free(reinterpret_cast<void*>(word_));
+    word_ = kEmpty;
+  }
+
+  uintptr_t word_ = kEmpty;
+};
