@@ -194,7 +194,7 @@ TEST(ShortDecimal, AgreesWithStrtodWhereverItApplies) {
 // A value's text in one word: inline up to seven characters, on the heap beyond; copies and
 // moves keep the text, whatever its form, and the source of a move is left empty.
 TEST(CompactText, KeepsEveryLengthThroughCopiesAndMoves) {
-  for (const std::string text : {std::string(), std::string("7"), std::string("1234567"), std::string("12345678"),
+  for (const std::string& text : {std::string(), std::string("7"), std::string("1234567"), std::string("12345678"),
                                  std::string("a\0b", 3), std::string(300, 'x')}) {
     CompactText held(text);
     EXPECT_EQ(held.view(), text);
