@@ -73,17 +73,17 @@ void BOC::ModKeyParsed(int i, std::string_view K, const KeywordValue& parsed) {
 // text path.
 void BOC::ModKeyNumber(int i, std::string_view K, double x) {
   char text[kNumberTextMax];
-  const std::string_view written(text, static_cast<size_t>(WriteNumberText(text, x) - text));
+  const auto written = [&] { return std::string_view(text, static_cast<size_t>(WriteNumberText(text, x) - text)); };
   if (!std::isfinite(x)) {
-    ModKey(i, K, written);
+    ModKey(i, K, written());
     return;
   }
-  const double stored = LeadingNumber(written);
+  const double stored = NumberTextValue(x);
   WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
     if (definition.valueType == NUM) {
       value.InitNumber(stored);
     } else {
-      value.Init(definition.valueType, written);
+      value.Init(definition.valueType, written());
     }
   });
 }

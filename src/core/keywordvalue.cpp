@@ -68,6 +68,8 @@ double LeadingNumber(std::string_view text) {
 }
 
 double NumberTextValue(double x) {
+  double value;
+  if (NumberTextDecimal(x, value)) return value;
   char text[kNumberTextMax];
   const char* end = WriteNumberText(text, x);
   return LeadingNumber(std::string_view(text, static_cast<size_t>(end - text)));

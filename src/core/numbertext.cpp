@@ -90,6 +90,35 @@ char* Layout(char* out, uint64_t n, int exponent) {
 
 }  // namespace
 
+namespace {
+
+// The six significant digits n (100000 to 999999) of a positive x from 1e-17 to 1e27 and the
+// decimal exponent of the leading one, where one rounded product settles them; false where
+// std::to_chars has to.
+bool SixDigits(double x, uint64_t& n, int& exponent) {
+  if (x < 1e-17 || x >= 1e27) return false;
+  // floor(log10 x) is this estimate or one more; rounding up to 1000000 may add one more still.
+  uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // x is normal here
+  exponent = (binaryExponent * 78913) >> 18;
+  for (int tries = 0; tries < 3; ++tries) {
+    const int k = 5 - exponent;
+    if (k < -22 || k > 22) return false;
+    if (!RoundScaled(x, k, n)) return false;
+    if (n >= 1000000) {
+      ++exponent;
+    } else if (n < 100000) {
+      --exponent;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 char* WriteNumberText(char* out, double x) {
   if (!std::isfinite(x)) return Exact(out, x);
   if (std::signbit(x)) {
@@ -100,26 +129,26 @@ char* WriteNumberText(char* out, double x) {
     *out++ = '0';
     return out;
   }
-  if (x < 1e-17 || x >= 1e27) return Exact(out, x);
-  // floor(log10 x) is this estimate or one more; rounding up to 1000000 may add one more still.
-  uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // x is normal here
-  int exponent = (binaryExponent * 78913) >> 18;
-  for (int tries = 0; tries < 3; ++tries) {
-    const int k = 5 - exponent;
-    if (k < -22 || k > 22) break;
-    uint64_t n;
-    if (!RoundScaled(x, k, n)) break;
-    if (n >= 1000000) {
-      ++exponent;
-    } else if (n < 100000) {
-      --exponent;
-    } else {
-      return Layout(out, n, exponent);
-    }
-  }
+  uint64_t n;
+  int exponent;
+  if (SixDigits(x, n, exponent)) return Layout(out, n, exponent);
   return Exact(out, x);
+}
+
+bool NumberTextDecimal(double x, double& value) {
+  const bool negative = std::signbit(x);
+  const double magnitude = std::fabs(x);
+  uint64_t n;
+  int exponent;
+  if (!std::isfinite(x) || magnitude == 0 || !SixDigits(magnitude, n, exponent)) return false;
+  // n x 10^(exponent - 5) with both factors exact: one rounding, to the double nearest the
+  // decimal that the text writes, which is what reading the text gives.
+  const int scale = exponent - 5;
+  if (scale > 22 || scale < -22) return false;
+  const double m = static_cast<double>(n);
+  const double v = scale >= 0 ? m * kPow10[scale] : m / kPow10[-scale];
+  value = negative ? -v : v;
+  return true;
 }
 
 std::string NumberListText(const double* x, size_t n) {

@@ -13,6 +13,11 @@ inline constexpr size_t kNumberTextMax = 32;
 // Writes the text of x at `out` and returns the end of what it wrote.
 char* WriteNumberText(char* out, double x);
 
+// The number that the text of x reads as (x to six significant digits), worked out without the
+// text where that is quick and exact; false otherwise (zero, non-finite, rare near-half-way
+// and extreme values), where the caller reads the text.
+bool NumberTextDecimal(double x, double& value);
+
 // Appends the text of x to `text`.
 inline void AppendNumberText(std::string& text, double x) {
   char buffer[kNumberTextMax];

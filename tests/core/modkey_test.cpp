@@ -244,7 +244,10 @@ TEST(ModKeyNumberPath, NumberTextValueIsAFixedPointOfTheText) {
     double x;
     std::memcpy(&x, &state, sizeof x);
     if (!std::isfinite(x)) continue;
-    if (k % 2 == 0) x = std::ldexp(std::fmod(std::fabs(x), 1.0) + 0.5, static_cast<int>(state % 120) - 60);
+    // Every third: a binary fraction at a random scale; every third: a decimal of seven or
+    // fewer digits at a random power of ten (a half-way case of the sixth digit among them).
+    if (k % 3 == 1) x = std::ldexp(std::fmod(std::fabs(x), 1.0) + 0.5, static_cast<int>(state % 120) - 60);
+    if (k % 3 == 2) x = static_cast<double>(state % 10000000) * std::pow(10.0, static_cast<int>(state >> 40) % 25 - 12);
     const double stored = NumberTextValue(x);
     ASSERT_EQ(stored, LeadingNumber(Written(x))) << Written(x);
     ASSERT_EQ(Written(stored), Written(x)) << Written(x);
