@@ -111,6 +111,15 @@ class BObject {
   void Set(std::string_view keyword, const KeywordValue& value);
   void Set(std::string_view keyword, KeywordValue&& value);
 
+  // The same by slot, for a caller that has found the keyword's slot in the layout the object
+  // is bound to (BoundLayout()->Slot) once for several uses.
+  const KeywordLayout* BoundLayout() const { return layout_.get(); }
+  const KeywordValue* FindAt(int slot) const {
+    if (const KeywordValue* own = OwnAt(slot)) return own;
+    return defaults_ ? &(*defaults_)[static_cast<size_t>(slot)] : nullptr;
+  }
+  void SetAt(int slot, KeywordValue&& value) { Place(slot, std::move(value)); }
+
   size_t KeywordCount() const;
   // Room for the values an object is about to be given (its input's keywords), taken before the
   // first, so that they lie in one block with no room to spare.

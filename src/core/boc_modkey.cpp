@@ -29,7 +29,12 @@ void BOC::WriteValue(int i, std::string_view K, bool markModified, const Make& m
   const Objeto& cls = ClassOf(i, K);  // stops on a position outside the store
   const int classPos = objects_[static_cast<size_t>(i)].classNumber - 1;
   BObject& object = objects_[static_cast<size_t>(i)];
-  const std::vector<int>& definitions = cls.DefinitionsOf(K);
+  // An object bound to its class's layout has the keyword's definitions and its value under one
+  // slot, found once.
+  const KeywordLayout* layout = object.BoundLayout();
+  const int slot = layout != nullptr && layout == cls.Layout().get() ? layout->Slot(K) : -1;
+  const std::vector<int>& definitions =
+      slot >= 0 ? layout->definitionsOf[static_cast<size_t>(slot)] : cls.DefinitionsOf(K);
   for (int d : definitions) {
     const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
     KeywordValue value;
@@ -39,12 +44,16 @@ void BOC::WriteValue(int i, std::string_view K, bool markModified, const Make& m
     // A held value (or the default the object reads) takes the new text, its parse and the
     // positions that the test resolved (a reference keeps pointing at the object it names); it
     // keeps its id and modified flag.
-    if (const KeywordValue* held = object.Find(K)) {
+    if (const KeywordValue* held = slot >= 0 ? object.FindAt(slot) : object.Find(K)) {
       value.id = held->id;
       value.modified = held->modified;
     }
     if (markModified) value.modified = true;
-    object.Set(K, std::move(value));
+    if (slot >= 0) {
+      object.SetAt(slot, std::move(value));
+    } else {
+      object.Set(K, std::move(value));
+    }
   }
   if (definitions.empty()) {
     Serror e;
