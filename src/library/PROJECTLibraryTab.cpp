@@ -322,6 +322,23 @@ std::string PROJECTTables::SetTextCell(const Table* table, int row, int column, 
   return value;
 }
 
+PROJECTTables::NumericTable PROJECTTables::Numeric(std::string_view name) const {
+  NumericTable found;
+  found.set_ = this;
+  const int* number = numeric_.names.Find(name);
+  found.table_ = number == nullptr ? nullptr : At(numeric_.tables, *number);
+  if (found.table_ == nullptr) found.missingName_.assign(name);
+  return found;
+}
+
+double PROJECTTables::NumericTable::Value(int row, int column) const {
+  if (table_ == nullptr) {
+    set_->NoteMissing(missingName_);
+    return kMissing;
+  }
+  return set_->NumberAt(table_, row, column);
+}
+
 double PROJECTTables::Value(std::string_view name, int row, int column) const {
   return NumberAt(Find(numeric_.names, numeric_.tables, name), row, column);
 }

@@ -36,6 +36,8 @@ class Tabla {
 };
 
 class PROJECTTables {
+  struct Table;  // one table of the set (below)
+
  public:
   PROJECTTables() = default;
   // A set views the bytes it holds: a copy takes its own bytes and points every name and text
@@ -59,6 +61,21 @@ class PROJECTTables {
   int nRows(std::string_view name) const;  // rows of a text table
   void ValueMod(std::string_view name, int row, int column, double value);
   std::string TValueMod(std::string_view name, int row, int column, const std::string& value);
+
+  // One numeric table found by name once, for a step that reads several of its cells. Each read
+  // answers as Value(name, row, column) does, a table the set does not hold included (-5555,
+  // counted as one missed lookup per read). Valid while the set is not changed.
+  class NumericTable {
+   public:
+    double Value(int row, int column) const;
+
+   private:
+    friend class PROJECTTables;
+    const PROJECTTables* set_ = nullptr;
+    const Table* table_ = nullptr;  // the set's table, or nullptr
+    std::string missingName_;      // the name asked for, kept when the set does not hold it
+  };
+  NumericTable Numeric(std::string_view name) const;
 
   // By table number (the position in the list of its kind).
   double Value(int number, int row, int column) const;

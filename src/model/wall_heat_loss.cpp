@@ -29,8 +29,9 @@ std::string CapacityText(const BOC& store, int construction, double factor) {
 Monthly OpaqueSolarGain(const PROJECTDefaults& defaults, const PROJECTTables& tables, const std::string& irradiation,
                         int orientation, double uValue, double area) {
   const double factor = defaults.Value("D039") * uValue * area;
+  const PROJECTTables::NumericTable monthly = tables.Numeric(irradiation);
   Monthly gain{};
-  for (int m = 1; m <= 12; ++m) gain[m - 1] = factor * tables.Value(irradiation, m, orientation);
+  for (int m = 1; m <= 12; ++m) gain[m - 1] = factor * monthly.Value(m, orientation);
   return gain;
 }
 

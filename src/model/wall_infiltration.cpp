@@ -56,12 +56,14 @@ void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     // The set points as the zone holds them before its heat balance raises them.
     const Monthly setPoint = ReadMonthly(store, zone, "HEAT-SET-POINT");
 
+    const PROJECTTables::NumericTable windSpeeds = tables.Numeric(windTable);
+    const PROJECTTables::NumericTable temperatures = tables.Numeric(temperatureTable);
     for (int m = 1; m <= 12; ++m) {
-      const double speed = tables.Value(windTable, m, orientation);
+      const double speed = windSpeeds.Value(m, orientation);
       wind[m - 1] = windCoefficient * leakage * std::pow(pressureCoefficient * (speed * speed), windExponent);
       // A month without heating has no stack-driven flow.
       if (setPoint[m - 1] > 0.0) {
-        const double difference = std::fabs(tables.Value(temperatureTable, 1, m) - setPoint[m - 1]);
+        const double difference = std::fabs(temperatures.Value(1, m) - setPoint[m - 1]);
         stack[m - 1] = stackCoefficient * leakage * std::pow(difference * stackHeight, stackExponent);
       }
     }

@@ -116,9 +116,10 @@ void WINDOW::fF_SUN(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
   // In each month the device is in use for the share of the gain that the weather table gives.
   const std::string useTable = "tF_shade" + WeatherSuffix(store, generalPosition);
   const int orientation = store.Vcodid(parentPosition, "ORIENTATION");
+  const PROJECTTables::NumericTable use = tables.Numeric(useTable);
   Monthly factor{};
   for (int m = 1; m <= 12; ++m) {
-    const double inUse = tables.Value(useTable, m, orientation);
+    const double inUse = use.Value(m, orientation);
     factor[m - 1] = g > 0.0 ? ((1.0 - inUse) * g + inUse * shaded) / g : 1.0;
   }
   WriteMonthly(store, position, "F-SUN", factor);
@@ -137,10 +138,11 @@ void WINDOW::fQ_SUN_T(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   const double glazed = g * area * (1.0 - frame);
   const bool seasonal = store.Vcodid(position, "BRISE-SOLEIL") == kBriseSoleil;
 
+  const PROJECTTables::NumericTable monthly = tables.Numeric(irradiation);
   Monthly gain{};
   for (int m = 1; m <= 12; ++m) {
     const bool shadedMonth = !seasonal || (m >= kFirstShadedMonth && m <= kLastShadedMonth);
-    gain[m - 1] = tables.Value(irradiation, m, orientation) * shading[m - 1] * (shadedMonth ? shadedGlazed : glazed);
+    gain[m - 1] = monthly.Value(m, orientation) * shading[m - 1] * (shadedMonth ? shadedGlazed : glazed);
   }
   WriteMonthly(store, position, "Q-SUN-T", gain);
   store.ModKeyNumber(position, "AREA-G", shadedGlazed * shading[kAreaMonth - 1]);

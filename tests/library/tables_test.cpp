@@ -196,6 +196,26 @@ TEST_F(Tables, ACopyOwnsItsBytesAndAnswersAlike) {
   EXPECT_EQ(assigned.Value("F", 1, 2), 20);
 }
 
+// A table found once answers every cell as a lookup by name does, and a table the set does not
+// hold counts one missed lookup per read, as the closing warning counts them.
+TEST_F(Tables, ATableFoundOnceAnswersAsLookupsByName) {
+  Load("1 0 T34 3 4 1 2 3 4 5 6 7 8 9 10 11 12\r\n");
+  const PROJECTTables::NumericTable table = set.Numeric("T34");
+  for (int row : {-1, 1, 2, 3, 4, 65536})
+    for (int column : {-2, 1, 4, 5, 12, 13}) EXPECT_EQ(table.Value(row, column), set.Value("T34", row, column)) << row << "," << column;
+  ResetLogForTesting();
+  ExpectStop([&] { table.Value(0, 1); });
+  EXPECT_EQ(LogText(), "\n\nWrong index in Table: T34 R: 0 C: 1\n\n");
+  EXPECT_EQ(set.MissingLookups(), 0);
+  std::string name = "T99";
+  const PROJECTTables::NumericTable missing = set.Numeric(name);
+  name = "changed";  // the handle keeps the name it was asked for
+  EXPECT_EQ(missing.Value(1, 1), -5555);
+  EXPECT_EQ(missing.Value(2, 3), -5555);
+  EXPECT_EQ(set.MissingLookups(), 2);
+  EXPECT_EQ(set.MissingNames(), (std::vector<std::string>{"T99"}));
+}
+
 TEST_F(Tables, IntegrityClearAndMissingLookups) {
   const std::string path = Write("ACTlibraryTab.lib", "1 0 A 1 1 5\n");
   set.Init(path);
