@@ -15,8 +15,9 @@ std::string WeatherSuffix(const BOC& store, int generalPosition) {
 }
 
 Monthly MonthlyRow(const PROJECTTables& tables, std::string_view name) {
+  const PROJECTTables::NumericTable table = tables.Numeric(name);
   Monthly row;
-  for (int m = 0; m < 12; ++m) row[static_cast<size_t>(m)] = tables.Value(name, 1, m + 1);
+  for (int m = 0; m < 12; ++m) row[static_cast<size_t>(m)] = table.Value(1, m + 1);
   return row;
 }
 

@@ -44,12 +44,13 @@ void SPACE::fQ_SUN(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   heat_balance::WriteList(store, position, "Q-SUN", glazing);
   heat_balance::WriteList(store, position, "Q-SUN-NT", opaque);
 
+  const PROJECTTables::NumericTable peakDensity = tables.Numeric("tCIBSEA230");
   double peak = 0.0;
   for (int m = 1; m <= 12; ++m) {
     double density = 0.0;
     for (int c = 1; c <= kOrientations; ++c) {
       const double a = glazedArea[static_cast<size_t>(c - 1)];
-      if (a != 0) density += tables.Value("tCIBSEA230", c, m) * a;
+      if (a != 0) density += peakDensity.Value(c, m) * a;
     }
     peak = std::max(peak, density);
   }

@@ -13,6 +13,7 @@ namespace {
 // The utilisation exponent of each month from the time constants and the table row of each month.
 template <typename RowOf>
 Monthly Exponents(const PROJECTTables& tables, const char* table, const Monthly& tau, RowOf rowOf) {
+  const PROJECTTables::NumericTable constants = tables.Numeric(table);
   Monthly a;
   for (size_t m = 0; m < 12; ++m) {
     if (tau[m] == heat_balance::kUndefined) {
@@ -20,7 +21,7 @@ Monthly Exponents(const PROJECTTables& tables, const char* table, const Monthly&
       continue;
     }
     const int row = rowOf(m);
-    a[m] = tables.Value(table, row, 1) + tau[m] / tables.Value(table, row, 2);
+    a[m] = constants.Value(row, 1) + tau[m] / constants.Value(row, 2);
   }
   return a;
 }
