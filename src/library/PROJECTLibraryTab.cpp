@@ -1,6 +1,7 @@
 #include "library/PROJECTLibraryTab.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iostream>
 
 #include "core/runstop.h"
@@ -268,10 +269,35 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   original_ = integrity.Passes();
 }
 
+bool PROJECTTables::NumberOf(const NameTable& names, std::string_view name, int& number) const {
+  if (name.size() > sizeof(RecentName::name)) {
+    const int* found = names.Find(name);
+    if (found != nullptr) number = *found;
+    return found != nullptr;
+  }
+  uint32_t hash = 2166136261u;  // FNV-1a
+  for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  RecentName& entry = recent_[(hash ^ (hash >> 16)) & (kRecentNames - 1)];
+  if (entry.generation == generation_ && entry.names == &names && entry.size == name.size() &&
+      std::memcmp(entry.name, name.data(), name.size()) == 0) {
+    number = entry.number;
+    return true;
+  }
+  const int* found = names.Find(name);
+  if (found == nullptr) return false;
+  number = *found;
+  entry.generation = generation_;
+  entry.names = &names;
+  entry.number = number;
+  entry.size = static_cast<uint8_t>(name.size());
+  std::memcpy(entry.name, name.data(), name.size());
+  return true;
+}
+
 const PROJECTTables::Table* PROJECTTables::Find(const NameTable& names, const std::vector<Table>& tables,
                                                 std::string_view name) const {
-  const int* number = names.Find(name);
-  const Table* table = number == nullptr ? nullptr : At(tables, *number);
+  int number = 0;
+  const Table* table = NumberOf(names, name, number) ? At(tables, number) : nullptr;
   if (table == nullptr) NoteMissing(name);
   return table;
 }
@@ -325,8 +351,8 @@ std::string PROJECTTables::SetTextCell(const Table* table, int row, int column, 
 PROJECTTables::NumericTable PROJECTTables::Numeric(std::string_view name) const {
   NumericTable found;
   found.set_ = this;
-  const int* number = numeric_.names.Find(name);
-  found.table_ = number == nullptr ? nullptr : At(numeric_.tables, *number);
+  int number = 0;
+  found.table_ = NumberOf(numeric_.names, name, number) ? At(numeric_.tables, number) : nullptr;
   if (found.table_ == nullptr) found.missingName_.assign(name);
   return found;
 }

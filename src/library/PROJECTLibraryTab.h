@@ -1,6 +1,7 @@
 // The named tables of one table library file, numeric or text, cells by 1-based row and column.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -123,6 +124,9 @@ class PROJECTTables {
   };
 
   const Table* Find(const NameTable& names, const std::vector<Table>& tables, std::string_view name) const;
+  // The number entered with the name in `names` (one kind's), through the recent lookups; false
+  // when there is none.
+  bool NumberOf(const NameTable& names, std::string_view name, int& number) const;
   void NoteMissing(std::string_view name) const;
   // Stores a table at position `number` by the table-number rule; a number past the end first
   // fills the gap with copies (cells and all).
@@ -144,6 +148,19 @@ class PROJECTTables {
   bool original_ = false;
   uint64_t generation_ = NextGeneration();
   static uint64_t NextGeneration();
+  // The names looked up lately, in a small table of their own: a step reads the same few tables
+  // cell by cell, and each lookup in the large name table of a library (13,897 names in the
+  // system library) costs a hash and two cache misses. An entry holds a short name itself and is
+  // taken only for the kind and the generation it was found in, so any change of the set empties it.
+  struct RecentName {
+    uint64_t generation = 0;  // 0: empty (generations start at 1)
+    const NameTable* names = nullptr;
+    int number = 0;
+    uint8_t size = 0;
+    char name[19] = {};
+  };
+  static constexpr size_t kRecentNames = 256;  // a power of 2
+  mutable std::array<RecentName, kRecentNames> recent_{};
   mutable long missing_ = 0;
   mutable NameIndex missingNames_;
   mutable std::vector<std::string> firstMissing_;

@@ -196,6 +196,36 @@ TEST_F(Tables, ACopyOwnsItsBytesAndAnswersAlike) {
   EXPECT_EQ(assigned.Value("F", 1, 2), 20);
 }
 
+// Names looked up again are answered from the recent lookups, which follow every change of the
+// set: a table inserted under a name's number, a written cell, a second file, Clear; a numeric and
+// a text table of one name stay apart, and a name too long to be kept is looked up each time.
+TEST_F(Tables, RepeatedLookupsFollowEveryChangeOfTheSet) {
+  const std::string longName = "tA_NAME_LONGER_THAN_NINETEEN";
+  Load("1 0 A 1 1 5\n2 0 A 1 1 \"t\"\n1 1 " + longName + " 1 1 8\n");
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_EQ(set.Value("A", 1, 1), 5);
+    EXPECT_EQ(set.TValue("A", 1, 1), "t");
+    EXPECT_EQ(set.Value(longName, 1, 1), 8);
+  }
+  Tabla inserted;
+  ASSERT_TRUE(inserted.Add("X", 1, 1, "9"));
+  set.InsertNTable(inserted, 0);  // the name A still leads to table number 0
+  EXPECT_EQ(set.Value("A", 1, 1), 9);
+  set.ValueMod("A", 1, 1, 11);
+  EXPECT_EQ(set.Value("A", 1, 1), 11);
+  set.Init(Write("second.lib", "1 0 B 1 1 3\n"));  // number 0 again: B replaces the table A led to
+  EXPECT_EQ(set.Value("B", 1, 1), 3);
+  EXPECT_EQ(set.Value("A", 1, 1), 3);
+  EXPECT_EQ(set.Numeric("A").Value(1, 1), 3);
+  set.Clear();
+  EXPECT_EQ(set.Value("A", 1, 1), -5555);
+  EXPECT_EQ(set.TValue("A", 1, 1), "-5555");
+  EXPECT_EQ(set.Value(longName, 1, 1), -5555);
+  set.Init(Write("third.lib", "1 0 Z 1 1 1\n1 1 Y 1 1 2\n1 2 A 1 1 4\n"));  // A now leads to number 2
+  EXPECT_EQ(set.Value("A", 1, 1), 4);
+  EXPECT_EQ(set.Numeric("A").Value(1, 1), 4);
+}
+
 // A table found once answers every cell as a lookup by name does, and a table the set does not
 // hold counts one missed lookup per read, as the closing warning counts them.
 TEST_F(Tables, ATableFoundOnceAnswersAsLookupsByName) {
