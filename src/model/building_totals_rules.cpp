@@ -49,16 +49,6 @@ Monthly ReadMonthsTimes(const BOC& store, int i, std::string_view K, double fact
   return months;
 }
 
-std::string ListText(const double* values, size_t count) {
-  std::string text = "{ ";
-  for (size_t k = 0; k < count; ++k) {
-    if (k > 0) text += ", ";
-    text += num2string(values[k], -1);
-  }
-  text += " }";
-  return text;
-}
-
 std::string WholeNumberText(double value) {
   // Store positions and ratings stay far inside the range of a long long.
   return std::to_string(static_cast<long long>(std::llround(value)));

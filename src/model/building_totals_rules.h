@@ -55,12 +55,6 @@ Monthly ReadMonths(const BOC& store, int i, std::string_view K);
 // The same list, every month times the factor.
 Monthly ReadMonthsTimes(const BOC& store, int i, std::string_view K, double factor);
 
-// "{ " + the values in the engine's number text joined by ", " + " }".
-std::string ListText(const double* values, size_t count);
-template <size_t N>
-std::string ListText(const std::array<double, N>& values) {
-  return ListText(values.data(), N);
-}
 // A whole number (a store position, a count, a rating) as plain integer text, never in
 // exponent form.
 std::string WholeNumberText(double value);

@@ -43,10 +43,9 @@ void CHP_GENERATOR::Init(BOC& store) {
 }
 
 void CHP_GENERATOR::ResetSupply(BOC& store) {
-  const std::string zeros = MonthlyText(Monthly{});
   for (const char* list : {"Q-DEM-HEAT-M", "Q-DEM-HEATCOOL-M", "Q-DEM-DHW-M", "KWH-HEAT-M", "KWH-HEATCOOL-M",
                            "KWH-DHW-M"}) {
-    store.ModKey(position, list, zeros);
+    WriteMonthly(store, position, list, Monthly{});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/boc.h"
 #include "core/auxiliar.h"
+#include "core/numbertext.h"
 
 std::string NumberText(double x) { return num2string(x, -1); }
 
@@ -16,15 +17,7 @@ Monthly ReadMonthly(const BOC& store, int i, std::string_view K) {
   return months;
 }
 
-std::string MonthlyText(const Monthly& values) {
-  std::string text = "{ ";
-  for (size_t m = 0; m < 12; ++m) {
-    if (m > 0) text += ", ";
-    text += NumberText(values[m]);
-  }
-  text += " }";
-  return text;
-}
+std::string MonthlyText(const Monthly& values) { return NumberListText(values.data(), values.size()); }
 
 void WriteMonthly(BOC& store, int i, std::string_view K, const Monthly& values) {
   store.ModKeyNumbers(i, K, values.data(), values.size());

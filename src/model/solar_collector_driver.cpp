@@ -35,16 +35,14 @@ void SOLAR_COLLECTOR::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC
   for (int w = 0; w < walls; ++w) area += store.V1lnum(position, "INWALL-AREA", w);
   if (walls <= 0 || area <= 0.0) {
     // Nothing to calculate: no heat and no fan energy reach the zones.
-    const std::string zeros = MonthlyText(Monthly{});
-    for (const char* list : {"KWH-AUX", "Q-HEAT-REC", "Q-TOT", "Q-TOT-DIRECT"}) store.ModKey(position, list, zeros);
+    for (const char* list : {"KWH-AUX", "Q-HEAT-REC", "Q-TOT", "Q-TOT-DIRECT"}) WriteMonthly(store, position, list, Monthly{});
     return;
   }
   store.ModKeyNumber(position, "AREA", area);
   Monthly design{};
   design.fill(store.Vnum(position, "AIR-FLOW-RATE-DES"));
-  const std::string designFlows = MonthlyText(design);
-  store.ModKey(position, "REP-AIR-FLOW-RATE", designFlows);
-  store.ModKey(position, "AIR-FLOW-RATE", designFlows);
+  WriteMonthly(store, position, "REP-AIR-FLOW-RATE", design);
+  WriteMonthly(store, position, "AIR-FLOW-RATE", design);
 
   if (store.Vcodid(position, "TYPE-COLLECTOR") == kTranspired) {
     fCollEff(defaults, tables, store);
