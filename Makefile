@@ -13,8 +13,10 @@ all: build
 setup:
 	@tools/setup.sh
 
+# Line tables (-g1) are the debug information the builds keep: enough for a debugger's or a
+# sanitizer's stack with file and line, at a third to a half less compile time than full -g.
 configure: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -30,9 +32,9 @@ test-release: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The sanitizer build at -O1: the checks stay complete and the tests run several times faster
-# than at -O0.
+# than at -O0 (the test code itself is compiled at -O0, see tests/CMakeLists.txt).
 test-asan: setup
-	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g" -DTOLV_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTOLV_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
@@ -45,7 +47,8 @@ test-asan: setup
 FUZZ_READER_SECONDS = $(shell expr $(FUZZ_SECONDS) / 3)
 FUZZ_CALC_SECONDS   = $(shell expr $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 3)
 test-fuzz: setup
-	@CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLV_FUZZ=ON >/dev/null
+	@CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+	  -DTOLV_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target input_reader_fuzz building_calc_fuzz
 	@rm -rf $(FUZZ)/corpus $(FUZZ)/findings $(FUZZ)/calc-corpus $(FUZZ)/calc-findings
 	@mkdir -p $(FUZZ)/corpus $(FUZZ)/findings $(FUZZ)/calc-corpus $(FUZZ)/calc-findings

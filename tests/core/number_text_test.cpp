@@ -15,6 +15,9 @@
 #include "core/auxiliar.h"
 #include "core/numbertext.h"
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace core_number_text_test {
+
 namespace {
 
 std::string Expected(double x) {
@@ -129,3 +132,5 @@ TEST(NumberText, StoredValuesUseTheSameText) {
 }
 
 }  // namespace
+
+}  // namespace core_number_text_test

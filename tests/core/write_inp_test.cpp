@@ -8,6 +8,9 @@
 #include "core/boc.h"
 #include "load_support.h"
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace core_write_inp_test {
+
 using testing_support::Fixture;
 using testing_support::Loaded;
 using testing_support::LoadFixture;
@@ -195,3 +198,5 @@ TEST(WriteInpRoundTrip, StoreMadeInCodeLoadsAsTheSameObjects) {
 }
 
 }  // namespace
+
+}  // namespace core_write_inp_test

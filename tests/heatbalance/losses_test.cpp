@@ -5,6 +5,9 @@
 
 #include <string>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace heatbalance_losses_test {
+
 using heat_balance_testing::Building;
 using heat_balance_testing::Every;
 using heat_balance_testing::Fixture;
@@ -94,3 +97,5 @@ TEST(CoolingLosses, FreeCoolingChangesTheTemperatureOfTheVentilationAir) {
 }
 
 }  // namespace
+
+}  // namespace heatbalance_losses_test

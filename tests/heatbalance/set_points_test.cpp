@@ -5,6 +5,9 @@
 
 #include <string>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace heatbalance_set_points_test {
+
 using heat_balance_testing::Building;
 using heat_balance_testing::Every;
 using heat_balance_testing::Fixture;
@@ -178,3 +181,5 @@ TEST(CoolingSetPoints, EachModeWritesItsKeywordsAgainstItsTemperature) {
 }
 
 }  // namespace
+
+}  // namespace heatbalance_set_points_test

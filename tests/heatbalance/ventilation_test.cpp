@@ -5,6 +5,9 @@
 
 #include <string>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace heatbalance_ventilation_test {
+
 using heat_balance_testing::Building;
 using heat_balance_testing::Every;
 using heat_balance_testing::Fixture;
@@ -224,3 +227,5 @@ TEST(ZoneCapacity, WallsAndDoorsWithTheirMultipliersAndTheTimeConstants) {
 }
 
 }  // namespace
+
+}  // namespace heatbalance_ventilation_test

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace lighting_daylight_test {
+
 using lighting_testing::Default;
 using lighting_testing::Frame;
 using lighting_testing::Shipped;
@@ -227,3 +230,5 @@ TEST(Daylight, OrientationCodeOutsideTheNineStopsNamingTheWall) {
 }
 
 }  // namespace
+
+}  // namespace lighting_daylight_test

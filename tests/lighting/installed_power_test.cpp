@@ -10,6 +10,9 @@
 #include <utility>
 #include <vector>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace lighting_installed_power_test {
+
 using lighting_testing::Cell;
 using lighting_testing::Default;
 using lighting_testing::Frame;
@@ -276,3 +279,5 @@ TEST(InstalledPower, RuleSetChoiceAndEachDifference) {
 }
 
 }  // namespace
+
+}  // namespace lighting_installed_power_test

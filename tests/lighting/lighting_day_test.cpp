@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace lighting_lighting_day_test {
+
 using lighting_testing::Cell;
 using lighting_testing::Default;
 using lighting_testing::Frame;
@@ -357,3 +360,5 @@ TEST(LightingDay, MonthlyEnergyAndGain) {
 }
 
 }  // namespace
+
+}  // namespace lighting_lighting_day_test

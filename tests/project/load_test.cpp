@@ -11,8 +11,6 @@
 using project_testing::HvacSystem;
 using project_testing::LoadAs;
 using project_testing::Loaded;
-using project_testing::LoadFixture;
-using project_testing::LoadText;
 using project_testing::Preamble;
 using project_testing::Zone;
 using testing_support::QuietLog;
@@ -49,7 +47,7 @@ std::string ObjectLine(const QuietLog& log) {
 
 TEST(Loading, EnvelopeRecordsJoinTheLastParentOfTheirKind) {
   QuietLog log;
-  const Loaded l = LoadFixture(log, "envelope.inp");
+  const Loaded l = project_testing::LoadFixture(log, "envelope.inp");
   ASSERT_FALSE(l.stopped) << log.Console();
   const PROJECT& p = *l.project;
 
@@ -114,7 +112,7 @@ TEST(Loading, EnvelopeRecordsJoinTheLastParentOfTheirKind) {
 
 TEST(Loading, OtherParentsTopLevelRecordsAndClassesWithoutRecords) {
   QuietLog log;
-  const Loaded l = LoadFixture(log, "services.inp");
+  const Loaded l = project_testing::LoadFixture(log, "services.inp");
   ASSERT_FALSE(l.stopped) << log.Console();
   const PROJECT& p = *l.project;
 
@@ -192,7 +190,7 @@ TEST(Loading, ObjectsOutOfOrderAreAStopNamingTheObject) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     QuietLog log;
-    const Loaded l = LoadText(log, c.input);
+    const Loaded l = project_testing::LoadText(log, c.input);
     EXPECT_TRUE(l.stopped);
     EXPECT_EQ(l.status, 1);
     const std::string expected = "\nERROR: " + c.message + " in " + l.inputPath + " " + c.rule + "\n";
@@ -209,7 +207,7 @@ TEST(Loading, OneDotForEveryFortyOneObjects) {
     std::string input = Preamble();
     for (int i = 2; i < objects; ++i) input += "\"C" + std::to_string(i) + "\" = CONSTRUCTION\n" + construction;
     QuietLog log;
-    const Loaded l = LoadText(log, input);
+    const Loaded l = project_testing::LoadText(log, input);
     ASSERT_FALSE(l.stopped) << log.Console();
     EXPECT_EQ(l.Store().ObjectCount(), objects);
     EXPECT_EQ(ObjectLine(log), dots);
@@ -233,7 +231,7 @@ TEST(Loading, CoolModeAndBuildingCaseOfTheCaller) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     QuietLog log;
-    const Loaded l = LoadText(log, Preamble("   NOT-TYPE = NOT\n   COOL-SET-POINT-MODE = OVERHEATING\n"), c.as);
+    const Loaded l = project_testing::LoadText(log, Preamble("   NOT-TYPE = NOT\n   COOL-SET-POINT-MODE = OVERHEATING\n"), c.as);
     ASSERT_FALSE(l.stopped) << log.Console();
     EXPECT_EQ(l.Store().Vcod(0, "NOT-TYPE"), c.notType);
     EXPECT_EQ(l.Store().Vcod(0, "COOL-SET-POINT-MODE"), c.coolMode);
@@ -250,7 +248,7 @@ TEST(Loading, RecommendationProjectOnlyForCertificateRuns) {
   for (const char* certificate : {"EPC England", "EPC Wales", "EPC Scotland", "EPC Northern Ireland"}) {
     SCOPED_TRACE(certificate);
     QuietLog log;
-    const Loaded l = LoadText(log, Preamble(kCertificateAnswers, std::string("   EPC-TYPE = ") + certificate + "\n"));
+    const Loaded l = project_testing::LoadText(log, Preamble(kCertificateAnswers, std::string("   EPC-TYPE = ") + certificate + "\n"));
     ASSERT_FALSE(l.stopped) << log.Console();
     ASSERT_EQ(l.Store().ObjectCount(), 3);
     EXPECT_EQ(l.Store().Object(2).className, "REC-PROJECT");
@@ -259,7 +257,7 @@ TEST(Loading, RecommendationProjectOnlyForCertificateRuns) {
   }
 
   QuietLog log;
-  Loaded l = LoadText(log, Preamble(kCertificateAnswers, "   EPC-TYPE = EPC England\n"));
+  Loaded l = project_testing::LoadText(log, Preamble(kCertificateAnswers, "   EPC-TYPE = EPC England\n"));
   ASSERT_EQ(l.project->recProjectPos, 2);
   const std::string second = log.Scratch().File("second.inp");
   testing_support::WriteBytes(second, Preamble() + HvacSystem("S"));  // no certificate
@@ -285,7 +283,7 @@ TEST(Loading, ScottishCertificateWithScottishComplianceIsRefused) {
     SCOPED_TRACE(std::string(c.epc) + " with " + c.br);
     QuietLog log;
     const Loaded l =
-        LoadText(log, Preamble(kCertificateAnswers, std::string("   EPC-TYPE = ") + c.epc + "\n   BR-TYPE = " + c.br + "\n"));
+        project_testing::LoadText(log, Preamble(kCertificateAnswers, std::string("   EPC-TYPE = ") + c.epc + "\n   BR-TYPE = " + c.br + "\n"));
     EXPECT_EQ(l.stopped, c.refused) << log.Console();
     if (!c.refused) continue;
     EXPECT_EQ(l.status, 1);
@@ -303,7 +301,7 @@ TEST(Loading, ScottishCertificateWithScottishComplianceIsRefused) {
 // are those of a first load.
 TEST(Loading, ASlotLoadedAgainHoldsOnlyTheSecondInput) {
   QuietLog log;
-  Loaded l = LoadFixture(log, "envelope.inp");
+  Loaded l = project_testing::LoadFixture(log, "envelope.inp");
   ASSERT_FALSE(l.stopped);
   const size_t keysAfterOneLoad = l.project->keys.TOLVKeys.size();
   const std::string second = log.Scratch().File("services.inp");

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace project_run_test {
+
 using project_testing::DataFile;
 using project_testing::ExamplePath;
 using project_testing::HvacSystem;
@@ -157,3 +160,5 @@ TEST(Run, WriteModelWritesTheStoreBackAndStops) {
 }
 
 }  // namespace
+
+}  // namespace project_run_test

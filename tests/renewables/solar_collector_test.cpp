@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace renewables_solar_collector_test {
+
 using namespace renewables_testing;
 using testing_support::ExpectStop;
 
@@ -372,3 +375,5 @@ TEST(SolarCollector, ResettingTheLinksEmptiesCountsSupplyAndSetPoint) {
 }
 
 }  // namespace
+
+}  // namespace renewables_solar_collector_test

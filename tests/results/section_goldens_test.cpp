@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace results_section_goldens_test {
+
 namespace {
 
 using results_testing::SmallBuilding;
@@ -57,3 +60,5 @@ TEST(SectionGoldens, EverySectionOfTheSmallBuilding) {
 }
 
 }  // namespace
+
+}  // namespace results_section_goldens_test

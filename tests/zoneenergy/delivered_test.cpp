@@ -5,6 +5,9 @@
 
 #include <string>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace zoneenergy_delivered_test {
+
 using zone_energy_testing::Building;
 using zone_energy_testing::BuildingText;
 using zone_energy_testing::Months;
@@ -272,3 +275,5 @@ TEST(DeliveredCooling, AComparisonZoneTakesTheNotionalRatioOfItsCase) {
 }
 
 }  // namespace
+
+}  // namespace zoneenergy_delivered_test

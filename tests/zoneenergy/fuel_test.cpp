@@ -5,6 +5,9 @@
 
 #include <string>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace zoneenergy_fuel_test {
+
 using zone_energy_testing::Building;
 using zone_energy_testing::BuildingText;
 using zone_energy_testing::Months;
@@ -188,3 +191,5 @@ TEST(EnergyByFuel, AComparisonZoneSplitsByItsOwnNotionalEfficienciesAndTheNotion
 }
 
 }  // namespace
+
+}  // namespace zoneenergy_fuel_test

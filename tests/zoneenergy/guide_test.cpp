@@ -7,6 +7,9 @@
 
 #include "model/services_guide.h"
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace zoneenergy_guide_test {
+
 using zone_energy_testing::Building;
 using zone_energy_testing::BuildingText;
 using zone_energy_testing::Same;
@@ -203,3 +206,5 @@ TEST(GuideSteps, RunOnlyForTheActualBuildingOfACheckWithGuideValues) {
 }
 
 }  // namespace
+
+}  // namespace zoneenergy_guide_test

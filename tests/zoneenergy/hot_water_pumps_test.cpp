@@ -5,6 +5,9 @@
 #include <cctype>
 #include <string>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace zoneenergy_hot_water_pumps_test {
+
 using zone_energy_testing::Building;
 using zone_energy_testing::BuildingText;
 using zone_energy_testing::Months;
@@ -119,3 +122,5 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+
+}  // namespace zoneenergy_hot_water_pumps_test

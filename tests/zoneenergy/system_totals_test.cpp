@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace zoneenergy_system_totals_test {
+
 using zone_energy_testing::Building;
 using zone_energy_testing::BuildingText;
 using zone_energy_testing::Months;
@@ -186,3 +189,5 @@ TEST(SystemTotals, ASystemWithoutZonesWritesZeros) {
 }
 
 }  // namespace
+
+}  // namespace zoneenergy_system_totals_test

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace zoneenergy_zone_checks_test {
+
 using zone_energy_testing::Building;
 using zone_energy_testing::BuildingText;
 
@@ -167,3 +170,5 @@ TEST(ZoneCo2Shares, AStrategyOfZeroIsATableFault) {
 }
 
 }  // namespace
+
+}  // namespace zoneenergy_zone_checks_test

@@ -9,6 +9,9 @@
 
 #include "model/object_references.h"
 
+// Its own namespace: the test program compiles its files as one unit.
+namespace zones_zone_setup_test {
+
 using namespace zones_testing;
 
 namespace {
@@ -299,3 +302,5 @@ TEST(ZoneSetUp, SettingUpAgainChangesNothing) {
 }
 
 }  // namespace
+
+}  // namespace zones_zone_setup_test
