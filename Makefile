@@ -39,15 +39,16 @@ test-asan: setup
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Two harnesses under libFuzzer (clang, AddressSanitizer, UBSan), sharing FUZZ_SECONDS: the
-# input reader on a copy of the input fixtures (a third of the time), and the whole building
-# (load with the shipped libraries, set-up, calculation, result files) on a copy of the example
-# and test buildings. A crash, leak, hang, undefined behaviour or a non-finite number in a result
-# file fails the target. Findings and the grown corpora stay in the build folder.
+# Two harnesses under libFuzzer (clang, AddressSanitizer, UBSan, at -O1 like the sanitizer
+# build), sharing FUZZ_SECONDS: the input reader on a copy of the input fixtures (a third of the
+# time), and the whole building (load with the shipped libraries, set-up, calculation, result
+# files) on a copy of the example and test buildings. A crash, leak, hang, undefined behaviour
+# or a non-finite number in a result file fails the target. Findings and the grown corpora stay
+# in the build folder.
 FUZZ_READER_SECONDS = $(shell expr $(FUZZ_SECONDS) / 3)
 FUZZ_CALC_SECONDS   = $(shell expr $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 3)
 test-fuzz: setup
-	@CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+	@CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
 	  -DTOLV_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ) -j $(JOBS) --target input_reader_fuzz building_calc_fuzz
 	@rm -rf $(FUZZ)/corpus $(FUZZ)/findings $(FUZZ)/calc-corpus $(FUZZ)/calc-findings

@@ -42,6 +42,7 @@ void BOC::Init_NOT(const std::string& definitionPath) {
 int BOC::AddObject(BObject object) {
   if (const Objeto* c = ClassByNumber(object.classNumber)) object.Bind(c->Layout());
   objects_.push_back(std::move(object));
+  objectAt_.push_back(&objects_.back());
   const int position = static_cast<int>(objects_.size()) - 1;
   const BObject& added = objects_.back();
   objectsByName_.Add(added.className, added.name, position);
@@ -50,6 +51,7 @@ int BOC::AddObject(BObject object) {
 
 void BOC::ClearObjects() {
   objects_.clear();
+  objectAt_.clear();
   lines_.clear();
   objectsByName_.Clear();
 }

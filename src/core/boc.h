@@ -189,6 +189,9 @@ class BOC {
   const Objeto& ClassOf(int i, std::string_view K) const;
 
   std::deque<BObject> objects_;
+  // By position, each object of objects_ (which never moves one), so that a read finds its object
+  // without the deque's index arithmetic.
+  std::vector<BObject*> objectAt_;
   std::vector<Objeto> classes_;
   NameIndex classByName_;        // class name -> position of its first class
   ObjectIndex objectsByName_;    // (class name, object name) -> positions, for references

@@ -5,11 +5,11 @@
 #include "core/runstop.h"
 
 const BObject& BOC::ObjectAt(int i, std::string_view K) const {
-  if (i < 0 || i >= static_cast<int>(objects_.size())) {
+  if (static_cast<size_t>(i) >= objectAt_.size()) {
     StopRun("Object position " + std::to_string(i) + " is outside the store of " +
             std::to_string(objects_.size()) + " objects (keyword " + std::string(K) + ")\n");
   }
-  return objects_[static_cast<size_t>(i)];
+  return *objectAt_[static_cast<size_t>(i)];
 }
 
 const KeywordValue& BOC::Held(int i, std::string_view K) const {

@@ -2,15 +2,17 @@
 // every figure of the result files), so the common case does not go through the general
 // formatting of std::to_chars, which works out the exact decimal expansion each time.
 //
-// For a value between 1e-17 and 1e27 the six digits are found with one multiplication (or
-// division) by an exact power of ten: x * 10^k for 0 <= k <= 22 is rounded once, so the
-// product is within half a unit in its last place of the exact one, under 2^-30 for a product
-// below 1e7. Rounding that product to a whole number gives the same digits as rounding the
-// exact one unless the product lies within that error of a half-way point; there (and for
-// every other value: subnormals, the extremes, infinities and NaN) std::to_chars does the work,
-// so the text is always exactly what it writes, half-way cases rounding to even included.
+// For a value between 1e-17 and 1e27 the six digits are found with one multiplication by a
+// power of ten: x * 10^k for 0 <= k <= 22 is rounded once (10^k is exact), x * 10^-k by the
+// double nearest to 10^-k twice, so the product is within two units in its last place of the
+// exact one, under 2^-27 for a product below 1e7. Rounding that product to a whole number
+// gives the same digits as rounding the exact one unless the product lies within that error of
+// a half-way point; there (and for every other value: subnormals, the extremes, infinities and
+// NaN) std::to_chars does the work, so the text is always exactly what it writes, half-way
+// cases rounding to even included.
 #include "core/numbertext.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -21,10 +23,23 @@ namespace {
 constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// The doubles nearest to 10^-k.
+constexpr double kInversePow10[23] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
+                                      1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
+                                      1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
+
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
+
+// 10^k for k from kLowestPower to 28, each the double nearest to it: the bounds of the decimal
+// exponents of the values SixDigits takes (1e-17 to 1e27).
+constexpr int kLowestPower = -18;
+constexpr double kPowersOfTen[] = {1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7,
+                                   1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,  1e3,  1e4,  1e5,
+                                   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14, 1e15, 1e16, 1e17,
+                                   1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26, 1e27, 1e28};
 
 // Products this close to a half-way point are left to std::to_chars: far wider than the
 // rounding error of the product (under 1e-9 below 1e7), far narrower than the values met.
@@ -37,54 +52,80 @@ char* Exact(char* out, double x) {
 // x * 10^k rounded to the nearest whole number; false where the product is too near a
 // half-way point for that rounding to be sure.
 bool RoundScaled(double x, int k, uint64_t& n) {
-  const double product = k >= 0 ? x * kPow10[k] : x / kPow10[-k];
+  const double product = x * (k >= 0 ? kPow10[k] : kInversePow10[-k]);
   // Positive and below 1e8 on every path here, so truncation is the floor and exact.
-  const uint64_t whole = static_cast<uint64_t>(product);
+  const auto whole = static_cast<uint64_t>(static_cast<int64_t>(product));
   const double fraction = product - static_cast<double>(whole);
   if (std::fabs(fraction - 0.5) < kHalfWayMargin) return false;
   n = whole + (fraction > 0.5 ? 1 : 0);
   return true;
 }
 
+// The characters of a run of digits are gathered in one 64-bit word, the first in its lowest
+// byte, and stored with one 8-byte copy, of which only the wanted characters are kept: the
+// buffer (kNumberTextMax) has room for the rest. Built in a register, the word is never stored
+// piecewise and read back whole, which would stall the processor on every number.
+static_assert(std::endian::native == std::endian::little, "the digit words are laid out little-endian");
+
+uint64_t PairWord(uint32_t two) {
+  uint16_t pair;
+  std::memcpy(&pair, kDigitPairs + 2 * two, 2);
+  return pair;
+}
+
+void Put8(char* out, uint64_t word) { std::memcpy(out, &word, 8); }
+
+// The six digits of n (100000 to 999999) as a word, and in `used` how many of them are left
+// without the trailing zeros (1 to 6).
+uint64_t SixDigitWord(uint64_t n, size_t& used) {
+  const auto v = static_cast<uint32_t>(n);
+  const uint32_t high = v / 10000;  // 10 to 99
+  const uint32_t low = v - high * 10000;
+  const uint32_t middle = low / 100;
+  const uint32_t last = low - middle * 100;
+  if (last != 0) {
+    used = last % 10 != 0 ? 6 : 5;
+  } else if (middle != 0) {
+    used = middle % 10 != 0 ? 4 : 3;
+  } else {
+    used = high % 10 != 0 ? 2 : 1;
+  }
+  return PairWord(high) | PairWord(middle) << 16 | PairWord(last) << 32;
+}
+
 // The six digits `n` (100000 to 999999) of a value whose leading digit has the decimal exponent
 // `exponent`, in general notation without trailing zeros.
 char* Layout(char* out, uint64_t n, int exponent) {
-  char digits[6];
-  const auto pair = [&digits](size_t at, uint64_t two) { std::memcpy(digits + at, kDigitPairs + 2 * two, 2); };
-  pair(4, n % 100);
-  pair(2, n / 100 % 100);
-  pair(0, n / 10000);
-  size_t used = 6;
-  while (used > 1 && digits[used - 1] == '0') --used;
+  size_t used;
+  const uint64_t digits = SixDigitWord(n, used);
 
   if (exponent < -4 || exponent >= 6) {
-    *out++ = digits[0];
+    out[0] = static_cast<char>(digits & 0xff);
+    size_t at = 1;
     if (used > 1) {
-      *out++ = '.';
-      std::memcpy(out, digits + 1, used - 1);
-      out += used - 1;
+      out[1] = '.';
+      Put8(out + 2, digits >> 8);
+      at = used + 1;
     }
-    *out++ = 'e';
-    *out++ = exponent < 0 ? '-' : '+';
+    out += at;
     const int magnitude = exponent < 0 ? -exponent : exponent;  // below 100 on this path
-    std::memcpy(out, kDigitPairs + 2 * magnitude, 2);
-    return out + 2;
+    const uint64_t sign = exponent < 0 ? '-' : '+';
+    Put8(out, 'e' | sign << 8 | PairWord(static_cast<uint32_t>(magnitude)) << 16);
+    return out + 4;
   }
   if (exponent >= 0) {
-    const size_t whole = static_cast<size_t>(exponent) + 1;
-    std::memcpy(out, digits, whole);
-    out += whole;
-    if (used > whole) {
-      *out++ = '.';
-      std::memcpy(out, digits + whole, used - whole);
-      out += used - whole;
-    }
-    return out;
+    const auto whole = static_cast<size_t>(exponent) + 1;  // 1 to 6
+    Put8(out, digits);
+    if (used <= whole) return out + whole;
+    out[whole] = '.';
+    Put8(out + whole + 1, digits >> (8 * whole));
+    return out + used + 1;
   }
-  *out++ = '0';
-  *out++ = '.';
-  for (int z = -1; z > exponent; --z) *out++ = '0';
-  std::memcpy(out, digits, used);
+  // 0.ddd to 0.000ddd: "0." and up to three zeros, then the digits.
+  const auto zeros = static_cast<size_t>(-exponent - 1);
+  Put8(out, 0x303030302e30ull);  // "0.0000"
+  out += 2 + zeros;
+  Put8(out, digits);
   return out + used;
 }
 
@@ -102,6 +143,10 @@ bool SixDigits(double x, uint64_t& n, int& exponent) {
   std::memcpy(&bits, &x, sizeof bits);
   const int binaryExponent = static_cast<int>(bits >> 52) - 1023;  // x is normal here
   exponent = (binaryExponent * 78913) >> 18;
+  // One comparison settles it (up to a value within a unit in the last place of a power of ten,
+  // where either exponent gives the same digits): one rounded product in all but the values
+  // that round up to the next power of ten.
+  if (x >= kPowersOfTen[exponent + 1 - kLowestPower]) ++exponent;
   for (int tries = 0; tries < 3; ++tries) {
     const int k = 5 - exponent;
     if (k < -22 || k > 22) return false;

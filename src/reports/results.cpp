@@ -2,8 +2,11 @@
 // Each writer opens its file (replacing an earlier one), writes the banner and then its
 // sections in their fixed order, each under its condition, and closes the file through the text
 // file writer, which makes the CR LF line ends and stops the run on a failed write or close.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -35,8 +38,22 @@ void AppendWhole(std::string& out, double x) {
 SectionText& SectionText::operator<<(int n) {
   char buffer[16];
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-  text_.append(buffer, end);
-  return *this;
+  return *this << std::string_view(buffer, static_cast<size_t>(end - buffer));
+}
+
+SectionText& SectionText::Whole(double x) {
+  std::string text;
+  AppendWhole(text, x);
+  return *this << text;
+}
+
+void SectionText::Grow(size_t n) {
+  constexpr size_t kFirstRoom = 4096;
+  const size_t room = std::max({kFirstRoom, 2 * room_, used_ + n});
+  char* data = static_cast<char*>(std::realloc(data_, room));
+  if (data == nullptr) throw std::bad_alloc();
+  data_ = data;
+  room_ = room;
 }
 
 double FuelCells(const std::array<double, 13>& byFuel, double area, SectionText& out) {

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/numbertext.h"
 
 class BOC;
 
@@ -31,22 +35,33 @@ void AppendNumber(std::string& out, double x);
 // A value too large to be a whole number of the store is written as a figure.
 void AppendWhole(std::string& out, double x);
 
-// The text of one section, built piece by piece.
+// The text of one section, built piece by piece. It is written straight into a buffer that
+// always has room for a number's text at its end, so a figure or a short piece costs no call
+// into std::string. The buffer grows by reallocation, which moves a large block without
+// copying it and leaves the room not yet written untouched.
 class SectionText {
  public:
+  SectionText() = default;
+  SectionText(const SectionText&) = delete;
+  SectionText& operator=(const SectionText&) = delete;
+  ~SectionText() { std::free(data_); }
+
   SectionText& operator<<(std::string_view text) {
-    text_.append(text);
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    used_ += text.size();
     return *this;
   }
   SectionText& operator<<(const char* text) { return *this << std::string_view(text); }
   SectionText& operator<<(const std::string& text) { return *this << std::string_view(text); }
   SectionText& operator<<(char c) {
-    text_.push_back(c);
+    *Room(1) = c;
+    ++used_;
     return *this;
   }
   // A figure, in the number format above.
   SectionText& operator<<(double x) {
-    AppendNumber(text_, x);
+    char* at = Room(kNumberTextMax);
+    used_ += static_cast<size_t>(WriteNumberText(at, x) - at);
     return *this;
   }
   // A code number or a position.
@@ -56,15 +71,26 @@ class SectionText {
   SectionText& operator<<(T) = delete;
 
   // An identifier or a count held as a number.
-  SectionText& Whole(double x) {
-    AppendWhole(text_, x);
-    return *this;
+  SectionText& Whole(double x);
+
+  // What is written; the builder starts again empty.
+  std::string Take() {
+    std::string text(data_ == nullptr ? "" : data_, used_);
+    used_ = 0;
+    return text;
   }
 
-  std::string Take() { return std::move(text_); }
-
  private:
-  std::string text_;
+  // Room for n more characters at the end of what is written.
+  char* Room(size_t n) {
+    if (room_ - used_ < n) Grow(n);
+    return data_ + used_;
+  }
+  void Grow(size_t n);
+
+  char* data_ = nullptr;  // what is written, then room, from malloc
+  size_t used_ = 0;
+  size_t room_ = 0;
 };
 
 // The fuel columns of the per-fuel sections: every fuel code but 11 (grid-displaced electricity),
