@@ -91,7 +91,7 @@ void TextFileWriter::Flush() {
 void TextFileWriter::Write(std::string_view lfText) {
   // The text is converted straight into the fixed buffer, which is written out whenever it
   // fills: a large text costs no more memory than a small one and is copied only once.
-  if (!buffer_) buffer_ = std::make_unique<char[]>(kWriteChunk);
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kWriteChunk);  // no need to clear it
   const char* at = lfText.data();
   const char* const end = at + lfText.size();
   while (at < end) {

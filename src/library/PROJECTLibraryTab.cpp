@@ -219,7 +219,12 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   std::string bytes;
   assure(ReadFileBytes(path, bytes), path);
   const std::string& file = files_.emplace_back(std::move(bytes));
-  const int numberBound = RecordNumberBound(LineCount(file));  // beyond it a line is skipped
+  const size_t lines = LineCount(file);
+  const int numberBound = RecordNumberBound(lines);  // beyond it a line is skipped
+  // Each line names at most one table, nearly always a numeric one: room for them all at once,
+  // so that the numeric names do not grow step by step, each step clearing a larger table and
+  // entering every name again (the few text names grow as they come).
+  numeric_.names.Reserve(numeric_.names.size() + lines);
   TrailerCheck integrity(path);
   std::string joined;
   ForEachLine(file, [&](std::string_view line) {
