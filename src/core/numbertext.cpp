@@ -42,7 +42,7 @@ constexpr double kPowersOfTen[] = {1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-
                                    1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26, 1e27, 1e28};
 
 // Products this close to a half-way point are left to std::to_chars: far wider than the
-// rounding error of the product (under 1e-9 below 1e7), far narrower than the values met.
+// rounding error of the product (under 1e-8 below 1e7), far narrower than the values met.
 constexpr double kHalfWayMargin = 1e-6;
 
 char* Exact(char* out, double x) {
