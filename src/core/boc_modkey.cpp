@@ -27,8 +27,8 @@ void BOC::SetKeyword(int i, std::string_view K, std::string_view text, const Key
 template <class Make>
 void BOC::WriteValue(int i, std::string_view K, bool markModified, const Make& make) {
   const Objeto& cls = ClassOf(i, K);  // stops on a position outside the store
-  const int classPos = objects_[static_cast<size_t>(i)].classNumber - 1;
-  BObject& object = objects_[static_cast<size_t>(i)];
+  BObject& object = *objectAt_[static_cast<size_t>(i)];
+  const int classPos = object.classNumber - 1;
   // An object bound to its class's layout has the keyword's definitions and its value under one
   // slot, found once.
   const KeywordLayout* layout = object.BoundLayout();

@@ -20,26 +20,22 @@
 
 namespace {
 
-constexpr double kPow10[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// The doubles nearest to 10^-k.
-constexpr double kInversePow10[23] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,
-                                      1e-8,  1e-9,  1e-10, 1e-11, 1e-12, 1e-13, 1e-14, 1e-15,
-                                      1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
-
 constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// 10^k for k from kLowestPower to 28, each the double nearest to it: the bounds of the decimal
-// exponents of the values SixDigits takes (1e-17 to 1e27).
-constexpr int kLowestPower = -18;
-constexpr double kPowersOfTen[] = {1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7,
-                                   1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,  1e3,  1e4,  1e5,
-                                   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14, 1e15, 1e16, 1e17,
-                                   1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26, 1e27, 1e28};
+// 10^k for k from -22 to 28, each the double nearest to it (exact from 10^0 to 10^22): the
+// scale factors of the products and the bounds of the decimal exponents of the values
+// SixDigits takes (1e-17 to 1e27).
+constexpr int kLowestPower = -22;
+constexpr double kPowersOfTen[] = {
+    1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
+    1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,
+    1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,
+    1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28};
+
+double PowerOfTen(int k) { return kPowersOfTen[k - kLowestPower]; }
 
 // Products this close to a half-way point are left to std::to_chars: far wider than the
 // rounding error of the product (under 1e-8 below 1e7), far narrower than the values met.
@@ -52,7 +48,7 @@ char* Exact(char* out, double x) {
 // x * 10^k rounded to the nearest whole number; false where the product is too near a
 // half-way point for that rounding to be sure.
 bool RoundScaled(double x, int k, uint64_t& n) {
-  const double product = x * (k >= 0 ? kPow10[k] : kInversePow10[-k]);
+  const double product = x * PowerOfTen(k);
   // Positive and below 1e8 on every path here, so truncation is the floor and exact.
   const auto whole = static_cast<uint64_t>(static_cast<int64_t>(product));
   const double fraction = product - static_cast<double>(whole);
@@ -146,7 +142,7 @@ bool SixDigits(double x, uint64_t& n, int& exponent) {
   // One comparison settles it (up to a value within a unit in the last place of a power of ten,
   // where either exponent gives the same digits): one rounded product in all but the values
   // that round up to the next power of ten.
-  if (x >= kPowersOfTen[exponent + 1 - kLowestPower]) ++exponent;
+  if (x >= PowerOfTen(exponent + 1)) ++exponent;
   for (int tries = 0; tries < 3; ++tries) {
     const int k = 5 - exponent;
     if (k < -22 || k > 22) return false;
@@ -191,7 +187,7 @@ bool NumberTextDecimal(double x, double& value) {
   const int scale = exponent - 5;
   if (scale > 22 || scale < -22) return false;
   const double m = static_cast<double>(n);
-  const double v = scale >= 0 ? m * kPow10[scale] : m / kPow10[-scale];
+  const double v = scale >= 0 ? m * PowerOfTen(scale) : m / PowerOfTen(-scale);
   value = negative ? -v : v;
   return true;
 }
