@@ -71,13 +71,16 @@ void BOC::AppendRefPositions(const std::vector<std::string>& names, std::string_
 void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& form,
                     std::string_view requiredClass, bool fillRefIndices) {
   switch (d.valueType) {
-    case NUM:
-      if (!TestFinite(value.number, form)) TestLimits(d, value.number, form);
+    case NUM: {
+      double x = value.Number();
+      if (TestFinite(x, form)) value.ChangeNumber(x);
+      else TestLimits(d, x, form);
       break;
+    }
     case LNUM: {
       // One diagnostic at most for a whole list: the first failure of its first failing element.
       bool recorded = false;
-      for (double& x : value.numbers) {
+      for (double& x : value.NumbersToChange()) {
         if (!recorded) recorded = TestFinite(x, form) || TestLimits(d, x, form);
         else if (!std::isfinite(x)) x = 0;
       }

@@ -36,13 +36,16 @@ const Objeto& BOC::ClassOf(int i, std::string_view K) const {
 
 const KeywordValue& BOC::Value(int i, std::string_view K) const { return Held(i, K); }
 
-double BOC::Vnum(int i, std::string_view K) const { return Held(i, K).number; }
-int BOC::Vint(int i, std::string_view K) const { return static_cast<int>(Held(i, K).number); }
+double BOC::Vnum(int i, std::string_view K) const { return Held(i, K).Number(); }
+int BOC::Vint(int i, std::string_view K) const { return static_cast<int>(Held(i, K).Number()); }
 std::string BOC::Vtext(int i, std::string_view K) const { return Held(i, K).Text(); }
 std::string BOC::Vcod(int i, std::string_view K) const { return std::string(Held(i, K).CodeText()); }
 std::string BOC::Vref(int i, std::string_view K) const { return Held(i, K).RefName(); }
 int BOC::Vrefid(int i, std::string_view K) const { return Held(i, K).refIndex; }
-std::vector<double> BOC::Vlnum(int i, std::string_view K) const { return Held(i, K).numbers; }
+std::vector<double> BOC::Vlnum(int i, std::string_view K) const {
+  const std::span<const double> list = Held(i, K).Numbers();
+  return {list.begin(), list.end()};
+}
 std::vector<std::string> BOC::Vltext(int i, std::string_view K) const { return Held(i, K).Texts(); }
 std::vector<std::string> BOC::Vlref(int i, std::string_view K) const { return Held(i, K).RefNames(); }
 std::vector<int> BOC::Vlrefid(int i, std::string_view K) const { return Held(i, K).RefIndices(); }
@@ -73,7 +76,7 @@ std::string BOC::Vcod(int i, std::string_view K, int n) const {
 }
 
 double BOC::V1lnum(int i, std::string_view K, int n) const {
-  const std::vector<double>& list = Held(i, K).numbers;
+  const std::span<const double> list = Held(i, K).Numbers();
   if (n < 0 || static_cast<size_t>(n) >= list.size()) StopListElement(i, K, n);
   return list[static_cast<size_t>(n)];
 }
@@ -93,7 +96,7 @@ std::string BOC::V1ltext(int i, std::string_view K, int n) const {
 }
 
 std::vector<double> BOC::Vlnum_Mul(int i, std::string_view K, double f) const {
-  std::vector<double> list = Held(i, K).numbers;
+  std::vector<double> list = Vlnum(i, K);
   for (double& x : list) x *= f;
   return list;
 }
@@ -103,7 +106,7 @@ std::vector<double> BOC::Vlnum_Div(int i, std::string_view K, double d) const {
     // The zero test comes first: it names the object without looking the keyword up.
     StopRun("[" + ObjectAt(i, K).name + "] " + std::string(K) + " attempt of division by 0\n");
   }
-  std::vector<double> list = Held(i, K).numbers;
+  std::vector<double> list = Vlnum(i, K);
   for (double& x : list) x /= d;
   return list;
 }

@@ -3,7 +3,10 @@
 #include "core/decimal.h"
 #include "core/numbertext.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <new>
 #include <cstdlib>
 
 namespace {
@@ -77,13 +80,11 @@ double NumberTextValue(double x) {
 
 void KeywordValue::Reset() {
   type = 0;
-  number = 0;
+  FreePayload();
   text_.assign(" ");
   textForm_ = kTextHeld;
   refIndex = 0;
   codeIndex = 0;
-  numbers.clear();
-  lists_.reset();
   reset_ = true;
 }
 
@@ -92,7 +93,7 @@ void KeywordValue::Init(int valueType, std::string_view valueText) {
   type = valueType;
   text_.assign(valueText);
   switch (type) {
-    case NUM: number = LeadingNumber(valueText); break;
+    case NUM: SetNumber(LeadingNumber(valueText)); break;
     case LNUM: pLNUM(valueText); break;
     case LREF: pLREF(valueText); break;
     case LTEXT: pLTEXT(valueText); break;
@@ -104,7 +105,7 @@ void KeywordValue::InitNumber(double x) {
   Reset();
   type = NUM;
   text_.clear();
-  number = x;
+  SetNumber(x);
   textForm_ = kNumberText;
 }
 
@@ -112,16 +113,17 @@ void KeywordValue::InitNumbers(const double* x, size_t n) {
   Reset();
   type = LNUM;
   text_.clear();
-  numbers.assign(x, x + n);
+  std::copy(x, x + n, AppendNumbers(n));
   textForm_ = kListText;
 }
 
 void KeywordValue::AppendText(std::string& out) const {
   switch (textForm_) {
     case kNumberText:
-      AppendNumberText(out, number);
+      AppendNumberText(out, Number());
       return;
-    case kListText:
+    case kListText: {
+      const std::span<const double> numbers = Numbers();
       out += "{ ";
       for (size_t k = 0; k < numbers.size(); ++k) {
         if (k > 0) out += ", ";
@@ -129,6 +131,7 @@ void KeywordValue::AppendText(std::string& out) const {
       }
       out += " }";
       return;
+    }
     default:
       out += text_.view();
   }
@@ -159,28 +162,130 @@ KeywordValue::KeywordValue(const KeywordValue& other)
       modified(other.modified),
       reset_(other.reset_),
       textForm_(other.textForm_),
-      number(other.number),
       refIndex(other.refIndex),
       codeIndex(other.codeIndex),
-      numbers(other.numbers),
-      lists_(other.lists_ ? std::make_unique<Lists>(*other.lists_) : nullptr),
-      text_(other.text_) {}
+      text_(other.text_) {
+  switch (other.payload_) {
+    case kNumber: SetNumber(other.number_); break;
+    case kNumbers: {
+      const std::span<const double> numbers = other.Numbers();
+      std::copy(numbers.begin(), numbers.end(), AppendNumbers(numbers.size()));
+      break;
+    }
+    case kBlock:
+      lists_ = new Lists(*other.lists_);
+      payload_ = kBlock;
+      break;
+    default: break;
+  }
+}
 
 KeywordValue& KeywordValue::operator=(const KeywordValue& other) {
   if (this != &other) *this = KeywordValue(other);
   return *this;
 }
 
+KeywordValue::KeywordValue(KeywordValue&& other) noexcept
+    : id(other.id),
+      type(other.type),
+      modified(other.modified),
+      reset_(other.reset_),
+      textForm_(other.textForm_),
+      payload_(other.payload_),
+      refIndex(other.refIndex),
+      codeIndex(other.codeIndex),
+      text_(std::move(other.text_)) {
+  // The payload word is the same bits whichever form it holds; the moved-from value keeps none.
+  std::memcpy(&number_, &other.number_, sizeof number_);
+  other.payload_ = kNothing;
+}
+
+KeywordValue& KeywordValue::operator=(KeywordValue&& other) noexcept {
+  if (this != &other) {
+    FreePayload();
+    id = other.id;
+    type = other.type;
+    modified = other.modified;
+    reset_ = other.reset_;
+    textForm_ = other.textForm_;
+    payload_ = other.payload_;
+    refIndex = other.refIndex;
+    codeIndex = other.codeIndex;
+    std::memcpy(&number_, &other.number_, sizeof number_);
+    text_ = std::move(other.text_);
+    other.payload_ = kNothing;
+  }
+  return *this;
+}
+
+KeywordValue::NumberBlock* KeywordValue::NewNumbers(size_t size) {
+  auto* block = static_cast<NumberBlock*>(std::malloc(sizeof(NumberBlock) + size * sizeof(double)));
+  if (block == nullptr) throw std::bad_alloc();
+  block->size = size;
+  return block;
+}
+
+double KeywordValue::BlockNumber() const { return lists_->number; }
+
+std::span<const double> KeywordValue::BlockNumbers() const { return lists_->numbers; }
+
+void KeywordValue::SetNumber(double x) {
+  if (payload_ == kNothing || payload_ == kNumber) {
+    number_ = x;
+    payload_ = kNumber;
+  } else {
+    OwnLists().number = x;
+  }
+}
+
+double* KeywordValue::AppendNumbers(size_t count) {
+  if (payload_ == kNothing) {
+    numbers_ = NewNumbers(count);
+    payload_ = kNumbers;
+    return numbers_->Values();
+  }
+  if (payload_ == kNumbers) {
+    const size_t held = numbers_->size;
+    auto* block =
+        static_cast<NumberBlock*>(std::realloc(numbers_, sizeof(NumberBlock) + (held + count) * sizeof(double)));
+    if (block == nullptr) throw std::bad_alloc();
+    block->size = held + count;
+    numbers_ = block;
+    return block->Values() + held;
+  }
+  std::vector<double>& numbers = OwnLists().numbers;
+  numbers.resize(numbers.size() + count);
+  return numbers.data() + numbers.size() - count;
+}
+
 KeywordValue::Lists& KeywordValue::OwnLists() {
-  if (!lists_) lists_ = std::make_unique<Lists>();
+  if (payload_ == kBlock) return *lists_;
+  // A second parsed form: the one held moves into the block beside it.
+  auto* lists = new Lists;
+  if (payload_ == kNumber) lists->number = number_;
+  if (payload_ == kNumbers) {
+    lists->numbers.assign(numbers_->Values(), numbers_->Values() + numbers_->size);
+    std::free(numbers_);
+  }
+  lists_ = lists;
+  payload_ = kBlock;
   return *lists_;
 }
 
-const std::vector<std::string>& KeywordValue::RefNames() const {
-  return type == LREF && lists_ ? lists_->items : kNoItems;
+void KeywordValue::FreePayload() {
+  if (payload_ == kNumbers) std::free(numbers_);
+  if (payload_ == kBlock) delete lists_;
+  payload_ = kNothing;
+  number_ = 0;
 }
-const std::vector<std::string>& KeywordValue::Texts() const { return type == LTEXT && lists_ ? lists_->items : kNoItems; }
-const std::vector<int>& KeywordValue::RefIndices() const { return lists_ ? lists_->refIndices : kNoPositions; }
+
+const std::vector<std::string>& KeywordValue::RefNames() const {
+  return type == LREF && payload_ == kBlock ? lists_->items : kNoItems;
+}
+const std::vector<std::string>& KeywordValue::Texts() const {
+  return type == LTEXT && payload_ == kBlock ? lists_->items : kNoItems;
+}
+const std::vector<int>& KeywordValue::RefIndices() const { return payload_ == kBlock ? lists_->refIndices : kNoPositions; }
 std::vector<int>& KeywordValue::RefIndicesToFill() { return OwnLists().refIndices; }
 
 void KeywordValue::pLNUM(std::string_view listText) {
@@ -189,8 +294,8 @@ void KeywordValue::pLNUM(std::string_view listText) {
   const std::string_view inner = listText.size() >= 2 ? listText.substr(1, listText.size() - 2) : std::string_view();
   size_t commas = 0;
   for (char c : inner) commas += c == ',';
-  numbers.reserve(numbers.size() + commas + 1);
-  SplitList(listText, [this](std::string_view element) { numbers.push_back(LeadingNumber(element)); });
+  double* at = AppendNumbers(commas + 1);
+  SplitList(listText, [&at](std::string_view element) { *at++ = LeadingNumber(element); });
 }
 
 void KeywordValue::pLREF(std::string_view listText) {
@@ -220,4 +325,4 @@ void KeywordValue::pLTEXT(std::string_view listText) {
   }
 }
 
-static_assert(sizeof(KeywordValue) <= 64, "a keyword value stays a small record");
+static_assert(sizeof(KeywordValue) == 32, "a keyword value stays a small record");

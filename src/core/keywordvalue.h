@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,10 +21,12 @@ double LeadingNumber(std::string_view text);
 // significant digits, which a value stored from that text holds.
 double NumberTextValue(double x);
 
-// A value is 64 bytes, one cache line, and objects hold their values side by side: the fields
-// that most values use inline, the text in one word (a short one inline, see CompactText), the
-// lists of texts and of positions (LREF and LTEXT values only) in a block of their own, and the
-// small fields packed into the first word.
+// A value is 32 bytes and objects hold their values side by side: the small fields packed into
+// the first word, the two positions the input checks set in the second, the parsed form in one
+// word whose meaning the value's own payload mark gives (a number, a pointer to a list of
+// numbers, or a pointer to a block holding the lists of texts and of positions), and the text in
+// one word (a short one inline, see CompactText). Most values need only one of the parsed forms;
+// a value asked to hold a second one (positions beside a number, say) moves both into the block.
 class KeywordValue {
  public:
   int id = -1111;        // keyword number in the definition file; -1111 for defaults and code-made values
@@ -35,20 +37,22 @@ class KeywordValue {
   // How the text is held: as given, or still to be written from the number (NUM) or the
   // numbers (LNUM) of a value made by InitNumber or InitNumbers.
   enum TextForm : uint8_t { kTextHeld = 0, kNumberText = 1, kListText = 2 };
+  // What the payload word holds.
+  enum Payload : uint8_t { kNothing = 0, kNumber = 1, kNumbers = 2, kBlock = 3 };
   uint8_t reset_ : 1 = 0;  // texts read as " " once Reset has run, as empty before
   uint8_t textForm_ : 2 = kTextHeld;
+  uint8_t payload_ : 2 = kNothing;
 
  public:
-  double number = 0;    // NUM
-  int refIndex = 0;     // REF: store position of the named object, set by the reference tests
-  int codeIndex = 0;    // COD: 1-based position of the code in its keyword's list, set by the code tests
-  std::vector<double> numbers;  // LNUM, with room for exactly its elements
+  int refIndex = 0;   // REF: store position of the named object, set by the reference tests
+  int codeIndex = 0;  // COD: 1-based position of the code in its keyword's list, set by the code tests
 
   KeywordValue() = default;
   KeywordValue(const KeywordValue& other);
   KeywordValue& operator=(const KeywordValue& other);
-  KeywordValue(KeywordValue&&) noexcept = default;
-  KeywordValue& operator=(KeywordValue&&) noexcept = default;
+  KeywordValue(KeywordValue&& other) noexcept;
+  KeywordValue& operator=(KeywordValue&& other) noexcept;
+  ~KeywordValue() { FreePayload(); }
 
   // Clears the parsed state (type 0, number 0, texts " ", positions 0, lists empty);
   // id and modified are kept.
@@ -62,6 +66,24 @@ class KeywordValue {
   // The value that Init(LNUM, t) makes of t = "{ " + the number texts of x[0..n) joined by
   // ", " + " }", for values that their texts read back exactly; n at least 1.
   void InitNumbers(const double* x, size_t n);
+
+  // NUM: the number; 0 for other types.
+  double Number() const {
+    if (payload_ == kNumber) return number_;
+    return payload_ == kBlock ? BlockNumber() : 0.0;
+  }
+  // LNUM: the numbers, exactly as many as the list has; empty for other types.
+  std::span<const double> Numbers() const {
+    if (payload_ == kNumbers) return {numbers_->Values(), numbers_->size};
+    return payload_ == kBlock ? BlockNumbers() : std::span<const double>();
+  }
+  // The number changed, the text kept as it is (for a text that the number cannot stand for).
+  void ChangeNumber(double x) { SetNumber(x); }
+  // The numbers, to be changed in place.
+  std::span<double> NumbersToChange() {
+    const std::span<const double> numbers = Numbers();
+    return {const_cast<double*>(numbers.data()), numbers.size()};
+  }
 
   // The text the value was made from, exactly as given to Init (or the text that InitNumber and
   // InitNumbers stand for); " " or "" once Reset, as Reset says.
@@ -86,13 +108,34 @@ class KeywordValue {
   void pLTEXT(std::string_view listText);
 
  private:
-  // Elements of an LREF or LTEXT value and the positions of an LREF value; held apart, since
-  // most values are no such lists.
+  // A list of numbers in one heap block: its length, then the numbers.
+  struct NumberBlock {
+    size_t size;
+    double* Values() { return reinterpret_cast<double*>(this + 1); }
+    const double* Values() const { return reinterpret_cast<const double*>(this + 1); }
+  };
+  // Elements of an LREF or LTEXT value and the positions of an LREF value, or any two parsed
+  // forms at once; held apart, since most values are no such lists.
   struct Lists {
+    double number = 0;
+    std::vector<double> numbers;
     std::vector<std::string> items;
     std::vector<int> refIndices;
   };
-  std::unique_ptr<Lists> lists_;
-  CompactText text_;  // the text as given, when textForm_ is kTextHeld
+
+  static NumberBlock* NewNumbers(size_t size);
+  double BlockNumber() const;
+  std::span<const double> BlockNumbers() const;
+  void SetNumber(double x);
+  // Room for `count` more numbers at the end of the list; returns where they go.
+  double* AppendNumbers(size_t count);
   Lists& OwnLists();
+  void FreePayload();
+
+  union {
+    double number_ = 0;     // kNumber
+    NumberBlock* numbers_;  // kNumbers
+    Lists* lists_;          // kBlock
+  };
+  CompactText text_;  // the text as given, when textForm_ is kTextHeld
 };

@@ -44,7 +44,7 @@ void CopyUserList(BOC& store, int p, std::string_view userK, std::string_view K)
 // A complete monthly user list, admitted by the qualifications of the accredited person,
 // replaces every month for which it gives a value of 0 or above.
 void ApplyMonthlyUserList(BOC& store, int p, int generalPos, std::string_view userK, std::string_view K) {
-  const std::vector<double>& user = store.Value(p, userK).numbers;
+  const std::span<const double> user = store.Value(p, userK).Numbers();
   if (user.size() != 12) return;
   if (store.Vcodid(generalPos, "C-QUALIFICATIONS") != kQualifiedForMonthlyLists) return;
   Monthly values = ReadMonthly(store, p, K);

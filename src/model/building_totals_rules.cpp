@@ -34,7 +34,7 @@ double PowerFactorSaving(const PROJECTTables& tables, const BOC& store, int gene
 }
 
 Monthly ReadMonths(const BOC& store, int i, std::string_view K) {
-  const std::vector<double>& list = store.Value(i, K).numbers;
+  const std::span<const double> list = store.Value(i, K).Numbers();
   if (list.size() == 1) {
     Monthly months;
     months.fill(list.front());

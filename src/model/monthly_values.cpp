@@ -7,7 +7,7 @@
 std::string NumberText(double x) { return num2string(x, -1); }
 
 Monthly ReadMonthly(const BOC& store, int i, std::string_view K) {
-  const std::vector<double>& list = store.Value(i, K).numbers;
+  const std::span<const double> list = store.Value(i, K).Numbers();
   if (list.size() < 12) {
     store.V1lnum(i, K, static_cast<int>(list.size()));  // past the end: stops the run
     return Monthly{};

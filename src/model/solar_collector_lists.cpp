@@ -19,7 +19,7 @@ std::vector<double> ReadAtLeast(const BOC& store, int position, std::string_view
 }
 
 Monthly ReadMonthlyOrOne(const BOC& store, int position, std::string_view K) {
-  const std::vector<double>& values = store.Value(position, K).numbers;
+  const std::span<const double> values = store.Value(position, K).Numbers();
   if (values.size() == 1) {
     Monthly months;
     months.fill(values.front());

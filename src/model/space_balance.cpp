@@ -35,7 +35,7 @@ namespace {
 // with the store's message for the first missing element.
 template <size_t N>
 std::array<double, N> ReadStepList(const BOC& store, int i, std::string_view K) {
-  const std::vector<double>& list = store.Value(i, K).numbers;
+  const std::span<const double> list = store.Value(i, K).Numbers();
   std::array<double, N> values{};
   if (list.size() == 1) {
     values.fill(list[0]);

@@ -17,7 +17,7 @@ namespace {
 // The areal heat capacities of a construction scaled by an area: its first two "CM" values
 // times the factor, a value the construction does not give counting as 0.
 std::string CapacityText(const BOC& store, int construction, double factor) {
-  const std::vector<double>& perArea = store.Value(construction, "CM").numbers;
+  const std::span<const double> perArea = store.Value(construction, "CM").Numbers();
   const double first = perArea.size() > 0 ? perArea[0] * factor : 0.0;
   const double second = perArea.size() > 1 ? perArea[1] * factor : 0.0;
   return "{ " + num2string(first, -1) + ", " + num2string(second, -1) + " }";

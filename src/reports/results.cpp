@@ -75,15 +75,15 @@ BuildingRole RoleOf(const BOC& store, int generalPosition) {
   return role;
 }
 
-const std::vector<double>& MonthlyList(const BOC& store, int position, std::string_view keyword) {
-  const std::vector<double>& list = store.Value(position, keyword).numbers;
+std::span<const double> MonthlyList(const BOC& store, int position, std::string_view keyword) {
+  const std::span<const double> list = store.Value(position, keyword).Numbers();
   // The store's own message for a list read past its end.
   if (list.size() < kMonthLabels.size()) store.V1lnum(position, keyword, static_cast<int>(kMonthLabels.size()) - 1);
   return list;
 }
 
 const double* ListElement(const BOC& store, int position, std::string_view keyword, size_t n) {
-  const std::vector<double>& list = store.Value(position, keyword).numbers;
+  const std::span<const double> list = store.Value(position, keyword).Numbers();
   return n < list.size() ? &list[n] : nullptr;
 }
 

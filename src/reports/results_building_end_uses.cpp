@@ -41,7 +41,7 @@ ChpMonths ReadChp(const BOC& store, const std::deque<CHP_GENERATOR>& generators)
   const char* const keywords[4] = {"KWH-DISP-M", "KWH-HEAT-M", "KWH-HEATCOOL-M", "KWH-DHW-M"};
   Months* const lists[4] = {&chp.displaced, &chp.heat, &chp.coolingHeat, &chp.hotWater};
   for (size_t k = 0; k < 4; ++k) {
-    const std::vector<double>& list = results::MonthlyList(store, at, keywords[k]);
+    const std::span<const double> list = results::MonthlyList(store, at, keywords[k]);
     for (size_t m = 0; m < 12; ++m) (*lists[k])[m] = list[m];
   }
   return chp;
@@ -53,12 +53,12 @@ ChpMonths ReadChp(const BOC& store, const std::deque<CHP_GENERATOR>& generators)
 template <class Tail>
 void EndUseRows(const BOC& store, int general, const EndUseKeywords& keywords, double area,
                 const Months& displaced, double displacedUnit, Tail tail, results::SectionText& out) {
-  const std::vector<double>* lists[6];
-  for (size_t c = 0; c < 6; ++c) lists[c] = &results::MonthlyList(store, general, keywords.months[c]);
+  std::span<const double> lists[6];
+  for (size_t c = 0; c < 6; ++c) lists[c] = results::MonthlyList(store, general, keywords.months[c]);
   double sumAll = 0.0;
   for (size_t m = 0; m < 12; ++m) {
-    const double heating = (*lists[0])[m], cooling = (*lists[1])[m], auxiliary = (*lists[2])[m];
-    const double lighting = (*lists[3])[m], hotWater = (*lists[4])[m], equipment = (*lists[5])[m];
+    const double heating = lists[0][m], cooling = lists[1][m], auxiliary = lists[2][m];
+    const double lighting = lists[3][m], hotWater = lists[4][m], equipment = lists[5][m];
     const double all =
         (heating + cooling + auxiliary + hotWater + lighting - displacedUnit * displaced[m]) / area;
     sumAll += all;

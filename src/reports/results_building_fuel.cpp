@@ -40,7 +40,7 @@ BuildingFuelTables ReadBuildingFuel(const std::deque<GENERAL>& generals) {
 // One block: the month rows, the "SUM" row and the CO2 row (and, in kWh, the primary-energy row).
 void FuelBlock(const BOC& store, int general, double area, const FuelTable& table, const char* displacedMonths,
                const char* displacedYear, const ByFuel& co2, results::SectionText& out) {
-  const std::vector<double>& displaced = results::MonthlyList(store, general, displacedMonths);
+  const std::span<const double> displaced = results::MonthlyList(store, general, displacedMonths);
   double sumAll = 0.0;
   for (size_t m = 0; m < 12; ++m) {
     out << results::kMonthLabels[m];

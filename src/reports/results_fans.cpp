@@ -25,7 +25,7 @@ std::string PROJECT::Report_sv_ae(PROJECTDefaults&, PROJECTTables&) {
   for (const HVAC& hvac : hvacs) {
     for (const ZONE& zone : hvac.zones) {
       const int z = zone.position;
-      const std::vector<double>& fan = results::MonthlyList(store, z, "AE-FAN");
+      const std::span<const double> fan = results::MonthlyList(store, z, "AE-FAN");
       out << '\n' << store.Object(z).name;
       for (const char* keyword : kFigures) out << ',' << store.Vnum(z, keyword);
       out << ",,";

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,7 +119,7 @@ BuildingRole RoleOf(const BOC& store, int generalPosition);
 
 // Months 1 to 12 of a monthly list that the calculation always writes in full; a shorter list
 // stops the run naming the object and the keyword.
-const std::vector<double>& MonthlyList(const BOC& store, int position, std::string_view keyword);
+std::span<const double> MonthlyList(const BOC& store, int position, std::string_view keyword);
 
 // Element n (from 0) of a list that may hold fewer values (a list that a step computes only in
 // some runs): nullptr past its end.

@@ -37,10 +37,10 @@ std::string PROJECT::Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& table
       const int z = zone.position;
       const double area = store.Vnum(z, "AREA");
       const MonthFactors factors = GainFactors(defaults, tables, store, z);
-      const std::vector<double>* lists[5] = {
-          &results::MonthlyList(store, z, "PERS-HG-SEN"), &results::MonthlyList(store, z, "EQUP-HG-SEN"),
-          &results::MonthlyList(store, z, "Q-I-LI"), &results::MonthlyList(store, z, "Q-I-VENT"),
-          &results::MonthlyList(store, z, "Q-I")};
+      std::span<const double> lists[5] = {
+          results::MonthlyList(store, z, "PERS-HG-SEN"), results::MonthlyList(store, z, "EQUP-HG-SEN"),
+          results::MonthlyList(store, z, "Q-I-LI"), results::MonthlyList(store, z, "Q-I-VENT"),
+          results::MonthlyList(store, z, "Q-I")};
 
       out << "\nREPORT- LD-I Details of Internal heat production for zone: " << store.Object(z).name << '\n'
           << results::kRule << '\n'
@@ -54,7 +54,7 @@ std::string PROJECT::Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& table
         out << results::kMonthLabels[m] << ',';
         for (size_t c = 0; c < 5; ++c) {
           // People and appliances are held per m2; the other three are the zone's MJ.
-          const double value = (*lists[c])[m] * (c < 2 ? scale : 1.0);
+          const double value = lists[c][m] * (c < 2 ? scale : 1.0);
           sums[c] += value;
           out << value << ',';
         }

@@ -28,7 +28,7 @@ Generation Generated(const BOC& store, const Generators& generators) {
   for (const auto& generator : generators) {
     const double multiplier = store.Vnum(generator.position, "MULTIPLIER");
     g.year += store.Vnum(generator.position, "KWH-DISP") * multiplier;
-    const std::vector<double>& months = results::MonthlyList(store, generator.position, "KWH-DISP-M");
+    const std::span<const double> months = results::MonthlyList(store, generator.position, "KWH-DISP-M");
     for (size_t m = 0; m < 12; ++m) g.months[m] += months[m] * multiplier;
   }
   return g;
@@ -57,7 +57,7 @@ std::string PROJECT::Report_RENEWABLES(PROJECTDefaults&, PROJECTTables&) {
   const BOC& store = inputStore;
   const int g = generalPos;
   const double displacedYear = store.Vnum(g, "KWH-DISP");
-  const std::vector<double>& displacedMonths = results::MonthlyList(store, g, "KWH-DISP-M");
+  const std::span<const double> displacedMonths = results::MonthlyList(store, g, "KWH-DISP-M");
 
   const Generation pv = Generated(store, photovoltaics);
   const Generation wind = Generated(store, windGenerators);
@@ -66,12 +66,12 @@ std::string PROJECT::Report_RENEWABLES(PROJECTDefaults&, PROJECTTables&) {
   if (!chpGenerators.empty()) {
     const int at = chpGenerators.front().position;
     chp.year = store.Vnum(at, "KWH-DISP");
-    const std::vector<double>& months = results::MonthlyList(store, at, "KWH-DISP-M");
+    const std::span<const double> months = results::MonthlyList(store, at, "KWH-DISP-M");
     for (size_t m = 0; m < 12; ++m) chp.months[m] = months[m];
   }
   Generation solarWater;
   for (const DHW_GENERATOR& generator : dhwGenerators) {
-    const std::vector<double>& heat = results::MonthlyList(store, generator.position, "Q-SES-DHW");
+    const std::span<const double> heat = results::MonthlyList(store, generator.position, "Q-SES-DHW");
     for (size_t m = 0; m < 12; ++m) {
       solarWater.months[m] += heat[m];
       solarWater.year += heat[m];
@@ -81,9 +81,9 @@ std::string PROJECT::Report_RENEWABLES(PROJECTDefaults&, PROJECTTables&) {
   Generation collectors;
   for (const HVAC& hvac : hvacs) {
     for (const ZONE& zone : hvac.zones) {
-      const std::vector<double>& utilisation = results::MonthlyList(store, zone.position, "R-B-HEAT");
+      const std::span<const double> utilisation = results::MonthlyList(store, zone.position, "R-B-HEAT");
       const double multiplier = store.Vnum(zone.position, "MULTIPLIER");
-      const std::vector<double>& heat = results::MonthlyList(store, zone.position, "Q-SC-HEAT");
+      const std::span<const double> heat = results::MonthlyList(store, zone.position, "Q-SC-HEAT");
       for (size_t m = 0; m < 12; ++m) {
         const double useful = heat[m] * multiplier * utilisation[m];
         collectors.months[m] += useful;

@@ -35,8 +35,8 @@ void DemandBlock(const std::string& title, double area, const Months& heating, c
 // A consumption block: five end uses and their sum, per m2.
 void ConsumptionBlock(const BOC& store, int system, const char* title, const char* units,
                       const char* const (&keywords)[5], double area, results::SectionText& out) {
-  const std::vector<double>* lists[5];
-  for (size_t c = 0; c < 5; ++c) lists[c] = &results::MonthlyList(store, system, keywords[c]);
+  std::span<const double> lists[5];
+  for (size_t c = 0; c < 5; ++c) lists[c] = results::MonthlyList(store, system, keywords[c]);
   out << '\n' << title << store.Object(system).name << '\n' << results::kRule << '\n'
       << area << ",Heating,Cooling,Aux Energy,Equipment,Lighting,All\n"
       << units << "\n\n";
@@ -45,8 +45,8 @@ void ConsumptionBlock(const BOC& store, int system, const char* title, const cha
     out << results::kMonthLabels[m];
     double month = 0.0;
     for (size_t c = 0; c < 5; ++c) {
-      const double value = (*lists[c])[m] / area;
-      month += (*lists[c])[m];
+      const double value = lists[c][m] / area;
+      month += lists[c][m];
       sums[c] += value;
       out << ',' << value;
     }
@@ -74,8 +74,8 @@ std::string PROJECT::Report_HVAC_END_USES(PROJECTDefaults&, PROJECTTables&) {
     const double area = store.Vnum(s, "AREA");
     if (!(area > 0)) continue;  // a system that serves no floor area has no blocks
     buildingArea += area;
-    const std::vector<double>& heatingList = results::MonthlyList(store, s, "Q-DEM-HEAT-M");
-    const std::vector<double>& coolingList = results::MonthlyList(store, s, "Q-DEM-COOL-M");
+    const std::span<const double> heatingList = results::MonthlyList(store, s, "Q-DEM-HEAT-M");
+    const std::span<const double> coolingList = results::MonthlyList(store, s, "Q-DEM-COOL-M");
     Months heating, cooling, both;
     for (size_t m = 0; m < 12; ++m) {
       heating[m] = heatingList[m];

@@ -76,11 +76,11 @@ std::string BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const
     for (const ZONE& zone : hvac.zones) {
       const int z = zone.position;
       // Each list once; a list the calculation always writes must hold its twelve months.
-      const std::vector<double>* lists[14];
+      std::span<const double> lists[14];
       for (size_t c = 0; c < 14; ++c) {
         const Column& column = section.columns[c];
-        lists[c] = column.mayBeShort ? &store.Value(z, column.keyword).numbers
-                                     : &results::MonthlyList(store, z, column.keyword);
+        lists[c] = column.mayBeShort ? store.Value(z, column.keyword).Numbers()
+                                     : results::MonthlyList(store, z, column.keyword);
       }
       out << '\n' << section.title << store.Object(z).name << '\n' << results::kRule << '\n'
           << store.Vnum(z, "AREA") << section.names << '\n'
@@ -92,8 +92,8 @@ std::string BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const
         for (size_t c = 0; c < 14; ++c) {
           out << ',';
           // A month that a shorter list does not hold is an empty cell.
-          if (m < lists[c]->size()) {
-            const double value = (*lists[c])[m];
+          if (m < lists[c].size()) {
+            const double value = lists[c][m];
             sums[c] += value;
             out << value;
           }

@@ -58,7 +58,7 @@ TEST(ShippedActivityData, TheExampleZonesTakeTheirValuesFromTheDatabase) {
     const std::string table = "A" + store.Vtext(i, "ACTIVITY");
     EXPECT_EQ(store.Vtext(i, "LIGHT-ILLUM"), num2string(libraries.activities.Value(table, 1, 1), -1))
         << store.Object(i).name;
-    EXPECT_EQ(store.Value(i, "OCC-T-HOURS").numbers.size(), 12u);
+    EXPECT_EQ(store.Value(i, "OCC-T-HOURS").Numbers().size(), 12u);
   }
   EXPECT_GT(zones, 0);
   ExpectNoInputErrors(store);

@@ -128,8 +128,8 @@ TEST_F(ValueChecks, NumbersTooLargeForADoubleAreOutOfRangeAndNeverInfinite) {
       EXPECT_EQ(found, (std::vector<size_t>{1, 0, 0}));
       EXPECT_EQ(store.Diagnostics().errors.back().code, -5);
     }
-    if (value.type == NUM) EXPECT_EQ(std::vector<double>{value.number}, c.numbers);
-    else EXPECT_EQ(value.numbers, c.numbers);
+    if (value.type == NUM) EXPECT_EQ(std::vector<double>{value.Number()}, c.numbers);
+    else EXPECT_EQ(std::vector<double>(value.Numbers().begin(), value.Numbers().end()), c.numbers);
     EXPECT_EQ(value.Text(), c.text);  // the text is kept as given
   }
 }

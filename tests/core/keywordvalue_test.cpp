@@ -10,6 +10,7 @@
 #include "core/compact_text.h"
 #include "core/decimal.h"
 #include "core/keywordvalue.h"
+#include "store_dump.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST(KeywordValue, NumbersReadTheirLeadingNumber) {
   for (const NumberCase& c : cases) {
     KeywordValue v;
     v.Init(NUM, c.text);
-    EXPECT_EQ(v.number, c.expected) << "text <" << c.text << ">";
+    EXPECT_EQ(v.Number(), c.expected) << "text <" << c.text << ">";
     EXPECT_EQ(v.Text(), c.text);
   }
 }
@@ -75,7 +76,7 @@ TEST(KeywordValue, NumberListsFollowTheListRules) {
   for (const ListCase& c : cases) {
     KeywordValue v;
     v.Init(LNUM, c.text);
-    EXPECT_EQ(v.numbers, c.numbers) << "text <" << c.text << ">";
+    EXPECT_EQ(std::vector<double>(v.Numbers().begin(), v.Numbers().end()), c.numbers) << "text <" << c.text << ">";
   }
 }
 
@@ -110,8 +111,8 @@ TEST(KeywordValue, LastElementIsCutAt100Characters) {
   const std::string longElement(130, '7');
   KeywordValue numbers;
   numbers.Init(LNUM, "(" + longElement + ")");
-  ASSERT_EQ(numbers.numbers.size(), 1u);
-  EXPECT_EQ(numbers.numbers[0], std::stod(std::string(100, '7')));
+  ASSERT_EQ(numbers.Numbers().size(), 1u);
+  EXPECT_EQ(numbers.Numbers()[0], std::stod(std::string(100, '7')));
 
   // Only the last element is cut; earlier ones keep every character.
   KeywordValue texts;
@@ -156,8 +157,8 @@ TEST(KeywordValue, UnknownTypesOnlyKeepTypeAndText) {
     v.Init(type, "( 1, 2 )");
     EXPECT_EQ(v.type, type);
     EXPECT_EQ(v.Text(), "( 1, 2 )");
-    EXPECT_EQ(v.number, 0);
-    EXPECT_TRUE(v.numbers.empty());
+    EXPECT_EQ(v.Number(), 0);
+    EXPECT_TRUE(v.Numbers().empty());
   }
 }
 
@@ -165,6 +166,58 @@ TEST(KeywordValue, UnknownTypesOnlyKeepTypeAndText) {
 
 // The short way of reading a decimal number gives strtod's value bit for bit wherever it is
 // taken, over numbers of every length, sign, point position and exponent.
+// A value holds one parsed form in its payload word, or several in a block of their own once a
+// second is asked for (positions beside a number or a list). Every form must come through a
+// copy, a copy assignment, a move and a move assignment whole, and leave a moved-from value
+// that can be reset and reused.
+TEST(KeywordValue, EveryPayloadFormSurvivesCopiesAndMoves) {
+  using testing_support::DumpValue;
+  struct Case {
+    const char* what;
+    KeywordValue value;
+  };
+  std::vector<Case> cases;
+  auto add = [&cases](const char* what, int type, const char* text, std::vector<int> positions) {
+    KeywordValue v;
+    v.Init(type, text);
+    if (!positions.empty()) v.RefIndicesToFill() = positions;
+    cases.push_back({what, v});
+  };
+  add("nothing", TEXT, "\"long text beyond the inline word\"", {});
+  add("number", NUM, "2.5", {});
+  add("numbers", LNUM, "( 1, -2, 3.25 )", {});
+  add("lists", LREF, "( \"A\", \"B\" )", {3, 4});
+  add("number and positions", NUM, "-7", {9});
+  add("numbers and positions", LNUM, "( 8, 9 )", {1, 2});
+  KeywordValue appended;
+  appended.Init(LNUM, "( 1 )");
+  appended.pLNUM("( 2, 3 )");
+  cases.push_back({"numbers appended", appended});
+
+  for (Case& c : cases) {
+    const std::string expected = DumpValue(c.value);
+    KeywordValue copy(c.value);
+    EXPECT_EQ(DumpValue(copy), expected) << c.what;
+    KeywordValue assigned;
+    assigned.Init(LNUM, "( 5 )");
+    assigned = copy;
+    EXPECT_EQ(DumpValue(assigned), expected) << c.what;
+    KeywordValue moved(std::move(copy));
+    EXPECT_EQ(DumpValue(moved), expected) << c.what;
+    KeywordValue moveAssigned;
+    moveAssigned.Init(NUM, "1");
+    moveAssigned = std::move(moved);
+    EXPECT_EQ(DumpValue(moveAssigned), expected) << c.what;
+    EXPECT_EQ(DumpValue(c.value), expected) << c.what;  // the copies took nothing from the original
+    moved.Init(NUM, "4");
+    EXPECT_EQ(moved.Number(), 4) << c.what;
+  }
+  EXPECT_NE(DumpValue(cases.back().value).find(" numbers=[1|2|3] "), std::string::npos);
+  EXPECT_EQ(cases[4].value.Number(), -7);
+  EXPECT_EQ(cases[5].value.Numbers().size(), 2u);
+  EXPECT_EQ(cases[5].value.RefIndices(), (std::vector<int>{1, 2}));
+}
+
 TEST(ShortDecimal, AgreesWithStrtodWhereverItApplies) {
   std::mt19937_64 random(12345);
   size_t taken = 0;

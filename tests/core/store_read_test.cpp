@@ -215,7 +215,7 @@ TEST(BObjectValues, OneValuePerNameAndNameOrder) {
   BObject copy = store.Object(at);
   copy.Set("SIZE", Made(NUM, "8"));
   EXPECT_EQ(store.Vnum(at, "SIZE"), 2);
-  EXPECT_EQ(copy.Find("SIZE")->number, 8);
+  EXPECT_EQ(copy.Find("SIZE")->Number(), 8);
 }
 
 // Own values lie in blocks of growing size; the boundaries between blocks (after 1, 3, 7, 15
@@ -231,11 +231,11 @@ TEST(BObjectValues, OwnValuesKeepTheirPlaceAndOrderAcrossBlocks) {
   ASSERT_EQ(values.size(), static_cast<size_t>(kCount));
   for (int k = 0; k < kCount; ++k) {
     EXPECT_EQ(&values[static_cast<size_t>(k)], places[static_cast<size_t>(k)]) << k;  // never moved
-    EXPECT_EQ(values[static_cast<size_t>(k)].number, k) << k;
+    EXPECT_EQ(values[static_cast<size_t>(k)].Number(), k) << k;
   }
   const OwnValues copy = values;
   values[20].Init(NUM, "-1");
-  EXPECT_EQ(copy[20].number, 20);  // the copy is independent
+  EXPECT_EQ(copy[20].Number(), 20);  // the copy is independent
   OwnValues moved = std::move(values);
   EXPECT_EQ(values.size(), 0u);
   EXPECT_EQ(&moved[kCount - 1], places.back());  // a move takes the blocks as they are

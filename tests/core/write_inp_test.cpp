@@ -2,6 +2,7 @@
 // round trip through the reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,8 @@ TEST_F(WriteInp, StoreWithoutVersionOrObjects) {
 void ExpectSameValue(const KeywordValue& a, const KeywordValue& b, const std::string& where) {
   EXPECT_EQ(a.type, b.type) << where;
   EXPECT_EQ(a.Text(), b.Text()) << where;
-  EXPECT_EQ(a.number, b.number) << where;
-  EXPECT_EQ(a.numbers, b.numbers) << where;
+  EXPECT_EQ(a.Number(), b.Number()) << where;
+  EXPECT_TRUE(std::ranges::equal(a.Numbers(), b.Numbers())) << where;
   EXPECT_EQ(a.RefName(), b.RefName()) << where;
   EXPECT_EQ(a.RefNames(), b.RefNames()) << where;
   EXPECT_EQ(a.Texts(), b.Texts()) << where;

@@ -17,8 +17,8 @@ inline std::string Exact(double x) {
   return buffer;
 }
 
-template <class T, class F>
-std::string Joined(const std::vector<T>& items, F text) {
+template <class Items, class F>
+std::string Joined(const Items& items, F text) {
   std::string out = "[";
   for (size_t k = 0; k < items.size(); ++k) out += (k > 0 ? "|" : "") + text(items[k]);
   return out + "]";
@@ -26,9 +26,9 @@ std::string Joined(const std::vector<T>& items, F text) {
 
 inline std::string DumpValue(const KeywordValue& v) {
   std::string out = "id=" + std::to_string(v.id) + " type=" + std::to_string(v.type) + " text=<" + v.Text() + ">";
-  out += " number=" + Exact(v.number) + " ref=<" + v.RefName() + "> refIndex=" + std::to_string(v.refIndex);
+  out += " number=" + Exact(v.Number()) + " ref=<" + v.RefName() + "> refIndex=" + std::to_string(v.refIndex);
   out += " code=<" + std::string(v.CodeText()) + "> codeIndex=" + std::to_string(v.codeIndex);
-  out += " numbers=" + Joined(v.numbers, Exact);
+  out += " numbers=" + Joined(v.Numbers(), Exact);
   out += " refNames=" + Joined(v.RefNames(), [](const std::string& s) { return "<" + s + ">"; });
   out += " texts=" + Joined(v.Texts(), [](const std::string& s) { return "<" + s + ">"; });
   out += " refIndices=" + Joined(v.RefIndices(), [](int p) { return std::to_string(p); });
