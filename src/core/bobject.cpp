@@ -1,23 +1,39 @@
 #include "core/bobject.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <new>
 #include <stdexcept>
 
 namespace {
 
-// Blocks after the first hold half as many values as are held, within these bounds.
-constexpr size_t kSmallestBlock = 2;
+// The growing blocks come in pairs of 2, 4, 8 and 16 values, which together hold the first
+// kGrowingValues values after a reserved block; every block after them holds kLargestBlock.
+constexpr size_t kGrowingBlocks = 8;
+constexpr size_t kGrowingValues = 60;
 constexpr size_t kLargestBlock = 32;
+
+// The room of growing block b (from 0, counted after a reserved block).
+size_t GrowingRoom(size_t b) { return b < kGrowingBlocks ? size_t{2} << (b / 2) : kLargestBlock; }
 
 }  // namespace
 
 KeywordValue* OwnValues::At(size_t i) const {
-  // Most objects hold one or two blocks; later blocks are looked for from the last.
-  size_t b = blocks_.size() - 1;
-  while (blocks_[b].first > i) --b;
-  return blocks_[b].values + (i - blocks_[b].first);
+  if (i < firstRoom_) return blocks_[0].values + i;
+  const size_t reserved = firstRoom_ > 0 ? 1 : 0;
+  const size_t j = i - firstRoom_;
+  if (j >= kGrowingValues) {
+    const size_t k = j - kGrowingValues;
+    return blocks_[reserved + kGrowingBlocks + k / kLargestBlock].values + k % kLargestBlock;
+  }
+  // Pair p (sizes 2 << p) begins at j = (4 << p) - 4, so j + 4 has its highest bit at p + 2.
+  const size_t q = j + 4;
+  const auto p = static_cast<size_t>(std::bit_width(q)) - 3;
+  const size_t inPair = q - (size_t{4} << p);
+  const size_t room = size_t{2} << p;
+  const size_t second = inPair >= room ? 1 : 0;
+  return blocks_[reserved + 2 * p + second].values + (inPair - second * room);
 }
 
 void OwnValues::AddBlock(size_t room) {
@@ -32,12 +48,15 @@ void OwnValues::AddBlock(size_t room) {
 }
 
 void OwnValues::reserve(size_t count) {
-  if (blocks_.empty() && count > 0) AddBlock(count);
+  if (blocks_.empty() && count > 0) {
+    AddBlock(count);
+    firstRoom_ = count;
+  }
 }
 
 void OwnValues::push_back(KeywordValue value) {
   if (blocks_.empty() || size_ == blocks_.back().first + blocks_.back().room) {
-    AddBlock(std::clamp(size_ / 2, kSmallestBlock, kLargestBlock));
+    AddBlock(GrowingRoom(blocks_.size() - (firstRoom_ > 0 ? 1 : 0)));
   }
   ::new (static_cast<void*>(At(size_))) KeywordValue(std::move(value));
   ++size_;
@@ -49,6 +68,7 @@ void OwnValues::clear() {
   for (const Block& block : blocks_) memory.deallocate(block.values, block.room);
   std::vector<Block>().swap(blocks_);
   size_ = 0;
+  firstRoom_ = 0;
 }
 
 void BObject::Reset() {

@@ -25,9 +25,10 @@ using SlotDefaults = std::vector<KeywordValue>;
 // are added; an empty list takes no room beyond its own. The values lie side by side in blocks
 // that never move. The first block can be sized to the values an object is known to get (those
 // of its input, when the store takes it in), so an object that the calculation never writes to
-// holds no spare room; each later block holds half as many values as are already held (2 to 32),
-// so the room left unused stays below a third of the values held, and an object that the
-// calculation writes hundreds of values into pays one heap block per 32 values, not one each.
+// holds no spare room. The later blocks hold 2, 2, 4, 4, 8, 8, 16 and 16 values, then 32 each:
+// of the values added after the first block at most half plus one are room left unused, never
+// more than 31, an object that the calculation writes hundreds of values into pays one heap block
+// per 32 values, and a value's block and place follow from its position by arithmetic.
 class OwnValues {
  public:
   OwnValues() = default;
@@ -39,16 +40,20 @@ class OwnValues {
     for (size_t i = 0; i < other.size_; ++i) push_back(other[i]);
     return *this;
   }
-  OwnValues(OwnValues&& other) noexcept : blocks_(std::move(other.blocks_)), size_(other.size_) {
+  OwnValues(OwnValues&& other) noexcept
+      : blocks_(std::move(other.blocks_)), size_(other.size_), firstRoom_(other.firstRoom_) {
     other.blocks_.clear();
     other.size_ = 0;
+    other.firstRoom_ = 0;
   }
   OwnValues& operator=(OwnValues&& other) noexcept {
     if (this == &other) return *this;
     clear();
     blocks_.swap(other.blocks_);
     size_ = other.size_;
+    firstRoom_ = other.firstRoom_;
     other.size_ = 0;
+    other.firstRoom_ = 0;
     return *this;
   }
   ~OwnValues() { clear(); }
@@ -72,6 +77,7 @@ class OwnValues {
 
   std::vector<Block> blocks_;
   size_t size_ = 0;
+  size_t firstRoom_ = 0;  // the room of a first block that reserve sized, 0 without one
 };
 
 class BObject {

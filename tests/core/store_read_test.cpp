@@ -218,32 +218,39 @@ TEST(BObjectValues, OneValuePerNameAndNameOrder) {
   EXPECT_EQ(copy.Find("SIZE")->Number(), 8);
 }
 
-// Own values lie in blocks of growing size; the boundaries between blocks (after 1, 3, 7, 15
-// values, then every 16) are where an index slip would show.
+// Own values lie in blocks of growing size, after a first block that reserve may size; a value's
+// block and place are worked out from its position, so the block boundaries (2, 4, 8, 12, 20,
+// 28, 44, 60 values after the first block, then every 32) are where an index slip would show.
 TEST(BObjectValues, OwnValuesKeepTheirPlaceAndOrderAcrossBlocks) {
-  OwnValues values;
-  std::vector<const KeywordValue*> places;
-  constexpr int kCount = 70;
-  for (int k = 0; k < kCount; ++k) {
-    values.push_back(Made(NUM, std::to_string(k)));
-    places.push_back(&values[static_cast<size_t>(k)]);
+  constexpr int kCount = 200;
+  for (size_t reserved : {size_t{0}, size_t{1}, size_t{5}}) {
+    OwnValues values;
+    values.reserve(reserved);
+    std::vector<const KeywordValue*> places;
+    for (int k = 0; k < kCount; ++k) {
+      values.push_back(Made(NUM, std::to_string(k)));
+      places.push_back(&values[static_cast<size_t>(k)]);
+    }
+    ASSERT_EQ(values.size(), static_cast<size_t>(kCount));
+    for (int k = 0; k < kCount; ++k) {
+      EXPECT_EQ(&values[static_cast<size_t>(k)], places[static_cast<size_t>(k)]) << reserved << " " << k;  // never moved
+      EXPECT_EQ(values[static_cast<size_t>(k)].Number(), k) << reserved << " " << k;
+    }
+    const OwnValues copy = values;
+    values[20].Init(NUM, "-1");
+    EXPECT_EQ(copy[20].Number(), 20);  // the copy is independent
+    OwnValues moved = std::move(values);
+    EXPECT_EQ(values.size(), 0u);
+    EXPECT_EQ(&moved[kCount - 1], places.back());  // a move takes the blocks as they are
+    moved = copy;
+    for (int k = 0; k < kCount; ++k) EXPECT_EQ(moved[static_cast<size_t>(k)].Text(), std::to_string(k)) << k;
+    moved.clear();
+    moved.push_back(Made(TEXT, "again"));
+    moved.push_back(Made(TEXT, "and again"));
+    moved.push_back(Made(TEXT, "and once more"));
+    EXPECT_EQ(moved[0].Text(), "again");
+    EXPECT_EQ(moved[2].Text(), "and once more");
   }
-  ASSERT_EQ(values.size(), static_cast<size_t>(kCount));
-  for (int k = 0; k < kCount; ++k) {
-    EXPECT_EQ(&values[static_cast<size_t>(k)], places[static_cast<size_t>(k)]) << k;  // never moved
-    EXPECT_EQ(values[static_cast<size_t>(k)].Number(), k) << k;
-  }
-  const OwnValues copy = values;
-  values[20].Init(NUM, "-1");
-  EXPECT_EQ(copy[20].Number(), 20);  // the copy is independent
-  OwnValues moved = std::move(values);
-  EXPECT_EQ(values.size(), 0u);
-  EXPECT_EQ(&moved[kCount - 1], places.back());  // a move takes the blocks as they are
-  moved = copy;
-  for (int k : {0, 1, 2, 3, 6, 7, 14, 15, 30, 31, kCount - 1}) EXPECT_EQ(moved[static_cast<size_t>(k)].Text(), std::to_string(k));
-  moved.clear();
-  moved.push_back(Made(TEXT, "again"));
-  EXPECT_EQ(moved[0].Text(), "again");
 }
 
 }  // namespace
