@@ -1,7 +1,9 @@
 // Input checks and defaults: the tests of one keyword value (on reading and when set in code),
 // object counts and required keywords, default values, and the resolution of codes and
 // references once every object is read.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/boc.h"
@@ -24,6 +26,24 @@ Record MakeRecord(int kind, int code, int textByCode, int line, std::string_view
   if (!keyword.empty()) r.name.assign(keyword);
   return r;
 }
+
+// The values that meet every limit of a keyword: above each lower limit it has and below each
+// upper one, so that the limit tests of a long list need not run element by element.
+struct QuietRange {
+  double low = -std::numeric_limits<double>::infinity();
+  double high = std::numeric_limits<double>::infinity();
+
+  explicit QuietRange(const Propiedad& d) {
+    for (double limit : {d.errorMin, d.warningMin, d.certMin}) {
+      if (limit != kNoLimit) low = std::max(low, limit);
+    }
+    for (double limit : {d.errorMax, d.warningMax, d.certMax}) {
+      if (limit != kNoLimit) high = std::min(high, limit);
+    }
+  }
+  // False for NaN and the infinities too, which the finiteness test takes.
+  bool Holds(double x) const { return x >= low && x <= high && std::isfinite(x); }
+};
 
 }  // namespace
 
@@ -80,7 +100,9 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
     case LNUM: {
       // One diagnostic at most for a whole list: the first failure of its first failing element.
       bool recorded = false;
+      const QuietRange quiet(d);
       for (double& x : value.NumbersToChange()) {
+        if (quiet.Holds(x)) continue;  // finite and within every limit: no test has anything to say
         if (!recorded) recorded = TestFinite(x, form) || TestLimits(d, x, form);
         else if (!std::isfinite(x)) x = 0;
       }

@@ -71,6 +71,8 @@ double LeadingNumber(std::string_view text) {
 }
 
 double NumberTextValue(double x) {
+  // Zero, the commonest result of all, is written "0" or "-0", which reads back as that zero.
+  if (x == 0) return x;
   double value;
   if (NumberTextDecimal(x, value)) return value;
   char text[kNumberTextMax];

@@ -90,6 +90,8 @@ TEST_F(ValueChecks, NumbersAtAndBeyondEachLimit) {
       {"SERIES", "( 5, 20, 5, 5, -3 )", {1, 0, 0}},  // one diagnostic for the whole list
       {"SERIES", "( 5, 0.5, 20 )", {0, 1, 0}},       // the first failing element decides
       {"SERIES", "{ 2, 8 }", {0, 0, 0}},
+      {"SERIES", "( 2, 8, 8.5, 5 )", {0, 0, 1}},      // elements within every limit pass over
+      {"SERIES", "( 5, 9, 0.5 )", {0, 0, 1}},         // a later, graver failure is not recorded
       {"SERIES", "( )", {0, 1, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(Check(c.keyword, c.text), c.found) << c.keyword << " = " << c.text;

@@ -252,4 +252,9 @@ TEST(ModKeyNumberPath, NumberTextValueIsAFixedPointOfTheText) {
     ASSERT_EQ(stored, LeadingNumber(Written(x))) << Written(x);
     ASSERT_EQ(Written(stored), Written(x)) << Written(x);
   }
+  // Zero keeps its sign, as "-0" reads back as negative zero.
+  for (double zero : {0.0, -0.0}) {
+    EXPECT_EQ(std::signbit(NumberTextValue(zero)), std::signbit(LeadingNumber(Written(zero)))) << Written(zero);
+    EXPECT_EQ(Written(NumberTextValue(zero)), Written(zero));
+  }
 }
