@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "core/boc.h"
 #include "core/runlog.h"
@@ -104,13 +106,22 @@ void BOC::AnnotateLines(const std::vector<Record>& records, const char* head, co
 
 void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
                              const std::string& text) {
-  out += mark;
-  out.append(static_cast<size_t>(std::max(0, width - digits)), ' ');
+  // The listing writes this for every input line, three times a run: one growth of the text and
+  // plain copies into it.
+  const size_t markSize = std::strlen(mark);
   char number[24];
-  out.append(number, std::to_chars(number, number + sizeof number, k).ptr);
-  out += "]  ";
-  out += text;
-  out += '\n';
+  const auto numberSize = static_cast<size_t>(std::to_chars(number, number + sizeof number, k).ptr - number);
+  const auto pad = static_cast<size_t>(std::max(0, width - digits));
+  constexpr std::string_view kAfterNumber = "]  ";
+  const size_t at = out.size();
+  out.resize(at + markSize + pad + numberSize + kAfterNumber.size() + text.size() + 1);
+  char* p = out.data() + at;
+  p = std::copy_n(mark, markSize, p);
+  p = std::fill_n(p, pad, ' ');
+  p = std::copy_n(number, numberSize, p);
+  p = std::copy_n(kAfterNumber.data(), kAfterNumber.size(), p);
+  p = std::copy_n(text.data(), text.size(), p);
+  *p = '\n';
 }
 
 std::string BOC::Totals() const {
