@@ -45,7 +45,10 @@ class BOC {
   // which are written by then; a run that keeps the loaded store for its calculation calls this,
   // since a building's lines take several times the room of its input file. Lines() is empty
   // afterwards; the objects keep their own source lines.
-  void ReleaseInputLines() { std::deque<SLINE>().swap(lines_); }
+  void ReleaseInputLines() {
+    std::deque<SLINE>().swap(lines_);
+    std::deque<std::string>().swap(inputTexts_);
+  }
 
   // ---- The store's contents ----------------------------------------------------------------
   int ObjectCount() const { return static_cast<int>(objects_.size()); }
@@ -170,7 +173,7 @@ class BOC {
   template <class Record>
   void AnnotateLines(const std::vector<Record>& records, const char* head, const char* tail);
   static void AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
-                                 const std::string& text);
+                                 std::string_view text);
   std::string Totals() const;
   // The text of a store written as an input file (dated: with the "$ Date" line).
   std::string InputText(bool modifiedOnly, bool dated) const;
@@ -197,6 +200,8 @@ class BOC {
   ObjectIndex objectsByName_;    // (class name, object name) -> positions, for references
   BOCERROR diagnostics_;
   std::deque<SLINE> lines_;
+  // The bytes of each input file read, which the lines view: a deque, so a later read moves none.
+  std::deque<std::string> inputTexts_;
   std::vector<std::shared_ptr<const SlotDefaults>> rawDefaults_;  // by class, as Fill gives them
   std::string inputPath_;
   std::string listingFile_ = "default.bdl";

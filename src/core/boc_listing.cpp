@@ -66,10 +66,10 @@ class LineNumberWidths {
   int current_ = 0;
 };
 
-bool Contains(const std::string& text, const char* mark) { return text.find(mark) != std::string::npos; }
+bool Contains(std::string_view text, const char* mark) { return text.find(mark) != std::string_view::npos; }
 
 // Every mark begins with "*": a line without one has none of them.
-bool MayHoldAMark(const std::string& text) { return text.find('*') != std::string::npos; }
+bool MayHoldAMark(std::string_view text) { return text.find('*') != std::string_view::npos; }
 
 template <class Record>
 void AppendUnplacedMessages(std::string& out, const std::vector<Record>& records) {
@@ -87,7 +87,7 @@ void BOC::Annotate(const char* head, int n, const char* tail, int line, const st
   if (line < 0 || static_cast<size_t>(line) >= lines_.size()) return;  // no recorder makes such a record
   SLINE& l = lines_[static_cast<size_t>(line)];
   // Built from the raw text, so it replaces any earlier annotation of the line.
-  l.SetListing(head + std::to_string(n) + tail + "(" + message + "): " + l.Raw());
+  l.SetListing(head + std::to_string(n) + tail + "(" + message + "): " + std::string(l.Raw()));
 }
 
 template <class Record>
@@ -105,7 +105,7 @@ void BOC::AnnotateLines(const std::vector<Record>& records, const char* head, co
 }
 
 void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
-                             const std::string& text) {
+                             std::string_view text) {
   // The listing writes this for every input line, three times a run: one growth of the text and
   // plain copies into it.
   const size_t markSize = std::strlen(mark);
@@ -156,7 +156,7 @@ void BOC::WriteBdl() {
   size_t k = 0;
   for (const SLINE& line : lines_) {
     ++k;
-    const std::string& text = line.Listing();
+    const std::string_view text = line.Listing();
     const bool error = MayHoldAMark(text) && Contains(text, kErrorMark);
     AppendNumberedLine(piece, error ? " * [" : "   [", k, width, digits.At(k), text);
     if (k % kLinesPerMark == 0) {
@@ -182,7 +182,7 @@ void BOC::WriteErr() {
   size_t k = 0;
   for (const SLINE& line : lines_) {
     ++k;
-    const std::string& text = line.Listing();
+    const std::string_view text = line.Listing();
     if (!MayHoldAMark(text)) continue;
     if (Contains(text, kErrorMark) || Contains(text, kWarningMark) || Contains(text, kCwarningMark)) {
       AppendNumberedLine(out, " * [", k, width, digits.At(k), text);

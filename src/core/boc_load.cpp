@@ -37,13 +37,14 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
             "\" is too short: its listing and error files are named by replacing its last four characters "
             "(the \".inp\")\n");
   }
-  const bool opened = ReadTextLines(inputPath, [&](std::string_view line) {
+  std::string& text = inputTexts_.emplace_back();
+  assure(ReadFileBytes(inputPath, text), inputPath);
+  ForEachLine(std::string_view(text), [&](std::string_view line) {
     if (line.size() >= kLongestLine) {
       StopRun("\nERROR: Line " + std::to_string(lines_.size() + 1) + " of " + inputPath + " is too long\n");
     }
-    lines_.emplace_back(std::string(line));
+    lines_.push_back(SLINE::Viewing(line));
   });
-  assure(opened, inputPath);
   inputPath_ = inputPath;
   const std::string stem = inputPath.substr(0, inputPath.size() - kExtensionLength);
   listingFile_ = stem + ".bdl";

@@ -27,21 +27,33 @@ long LastNonBlank(std::string_view s) { return At(s.find_last_not_of(' ')); }
 
 }  // namespace
 
-SLINE::SLINE(std::string line) : raw_(std::move(line)) {
+SLINE::SLINE(std::string line) : ownedRaw_(std::make_unique<std::string>(std::move(line))) {
+  raw_ = *ownedRaw_;
   if (raw_.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
   contentSize_ = static_cast<uint32_t>(raw_.size());
+}
+
+SLINE SLINE::Viewing(std::string_view line) {
+  if (line.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
+  SLINE viewing;
+  viewing.raw_ = line;
+  viewing.contentSize_ = static_cast<uint32_t>(line.size());
+  return viewing;
 }
 
 SLINE::SLINE(const SLINE& other)
     : kind(other.kind),
       status(other.status),
       raw_(other.raw_),
+      ownedRaw_(other.ownedRaw_ ? std::make_unique<std::string>(*other.ownedRaw_) : nullptr),
       contentSize_(other.contentSize_),
       parts_(other.parts_),
       first_(other.first_),
       second_(other.second_),
       listing_(other.listing_ ? std::make_unique<std::string>(*other.listing_) : nullptr),
-      ownValue_(other.ownValue_ ? std::make_unique<std::string>(*other.ownValue_) : nullptr) {}
+      ownValue_(other.ownValue_ ? std::make_unique<std::string>(*other.ownValue_) : nullptr) {
+  if (ownedRaw_) raw_ = *ownedRaw_;
+}
 
 SLINE& SLINE::operator=(const SLINE& other) {
   if (this != &other) *this = SLINE(other);

@@ -1,7 +1,8 @@
 // One line of a building input file, with the fields that the input reader fills.
 //
 // A store holds one of these for every input line and a copy in the object it belongs to, so the
-// line is held compactly: the raw text once, the content (always the raw text or the part of it
+// line is held compactly: the raw text once (the store's lines view the input file's bytes, which
+// the store holds whole, instead of each holding a copy), the content (always the raw text or the part of it
 // before a comment) as a length, the names and a value that are parts of the raw text as spans of
 // it. Only a listing text that differs from the raw text (an annotated line) and a value built from
 // several lines (a list continued on the next lines, a continuation line's own part) take room of
@@ -34,18 +35,22 @@ class SLINE {
   SLINE() = default;
   // A line as read, without its line end: raw text, listing text and content are the line.
   explicit SLINE(std::string line);
+  // The same for a line whose text lies in a buffer that outlives the line and never changes
+  // (the input file as the store holds it): the line views that text instead of copying it, and
+  // so do its copies.
+  static SLINE Viewing(std::string_view line);
   SLINE(const SLINE& other);
   SLINE& operator=(const SLINE& other);
   SLINE(SLINE&&) noexcept = default;
   SLINE& operator=(SLINE&&) noexcept = default;
 
   // The line as read.
-  const std::string& Raw() const { return raw_; }
+  std::string_view Raw() const { return raw_; }
   // What the listing and error files show for the line: the raw text unless annotated.
-  const std::string& Listing() const { return listing_ ? *listing_ : raw_; }
+  std::string_view Listing() const { return listing_ ? std::string_view(*listing_) : raw_; }
   void SetListing(std::string text);
   // The part before a comment for a line with content and a comment; the whole line otherwise.
-  std::string_view Content() const { return std::string_view(raw_).substr(0, contentSize_); }
+  std::string_view Content() const { return raw_.substr(0, contentSize_); }
   // Header lines: the object's name and class name; keyword lines: the keyword and its value
   // (with the parts of its continuation lines); continuation lines: one blank and the line's own
   // part of the value. One blank where the line has none.
@@ -79,11 +84,12 @@ class SLINE {
   enum Parts : uint8_t { kNoParts, kHeaderParts, kKeywordParts };
 
   std::string_view Part(Parts wanted, Span s) const {
-    return parts_ == wanted ? std::string_view(raw_).substr(s.at, s.size) : std::string_view(" ");
+    return parts_ == wanted ? raw_.substr(s.at, s.size) : std::string_view(" ");
   }
   static Span SpanOf(size_t at, size_t size) { return {static_cast<uint32_t>(at), static_cast<uint32_t>(size)}; }
 
-  std::string raw_;
+  std::string_view raw_;                   // in ownedRaw_, or in the buffer the line views
+  std::unique_ptr<std::string> ownedRaw_;  // the raw text of a line that holds its own
   uint32_t contentSize_ = 0;
   Parts parts_ = kNoParts;
   Span first_{0, 0};

@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-SLINE SourceLines::Rebuild(std::string_view raw, int kind, int status, const std::string* continuedValue) {
-  SLINE line{std::string(raw)};
+SLINE SourceLines::Rebuild(std::string_view raw, int kind, int status, const std::string* continuedValue,
+                           bool copyRaw) {
+  SLINE line = copyRaw ? SLINE{std::string(raw)} : SLINE::Viewing(raw);
   line.pComments();
   switch (kind) {
     case kHeader: line.pObj(); break;
@@ -34,7 +35,7 @@ void SourceLines::push_back(const SLINE& line) {
   const bool derived = line.kind >= INT8_MIN && line.kind <= INT8_MAX && line.status >= INT8_MIN &&
                        line.status <= INT8_MAX &&
                        text_.size() + line.raw_.size() + (continued ? continued->size() : 0) < kNone &&
-                       Same(Rebuild(line.raw_, line.kind, line.status, continued), line);
+                       Same(Rebuild(line.raw_, line.kind, line.status, continued, /*copyRaw=*/false), line);
   if (!derived) {
     whole_.push_back(line);
     records_.push_back({static_cast<uint32_t>(whole_.size() - 1), 0, kNone, 0, 0, true});
@@ -66,5 +67,6 @@ SLINE SourceLines::operator[](size_t i) const {
   const std::string_view text(text_);
   std::string continued;
   if (r.valueSize != kNone) continued.assign(text.substr(r.offset + r.rawSize, r.valueSize));
-  return Rebuild(text.substr(r.offset, r.rawSize), r.kind, r.status, r.valueSize != kNone ? &continued : nullptr);
+  return Rebuild(text.substr(r.offset, r.rawSize), r.kind, r.status, r.valueSize != kNone ? &continued : nullptr,
+                 /*copyRaw=*/true);
 }

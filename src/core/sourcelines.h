@@ -36,8 +36,9 @@ class SourceLines {
     bool whole;          // held in whole_
   };
 
-  // The line that the line operations make of a raw text with that kind and status.
-  static SLINE Rebuild(std::string_view raw, int kind, int status, const std::string* continuedValue);
+  // The line that the line operations make of a raw text with that kind and status; it holds a
+  // copy of the text, or views it (for a comparison while the text is at hand).
+  static SLINE Rebuild(std::string_view raw, int kind, int status, const std::string* continuedValue, bool copyRaw);
   static bool Same(const SLINE& a, const SLINE& b);
 
   std::string text_;

@@ -47,8 +47,8 @@ inline std::string DumpStore(const BOC& store) {
     });
     for (size_t k = 0; k < o.sourceLines.size(); ++k) {
       const SLINE line = o.sourceLines[k];
-      out += "  line " + std::to_string(line.kind) + "/" + std::to_string(line.status) + " <" + line.Raw() +
-             "> listing <" + line.Listing() + "> value <" + std::string(line.Value()) + ">\n";
+      out += "  line " + std::to_string(line.kind) + "/" + std::to_string(line.status) + " <" + std::string(line.Raw()) +
+             "> listing <" + std::string(line.Listing()) + "> value <" + std::string(line.Value()) + ">\n";
     }
   }
   const BOCERROR& d = store.Diagnostics();
