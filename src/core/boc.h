@@ -44,7 +44,8 @@ class BOC {
   // Gives back the room of the input lines. They serve the listing and error files of loading,
   // which are written by then; a run that keeps the loaded store for its calculation calls this,
   // since a building's lines take several times the room of its input file. Lines() is empty
-  // afterwards; the objects keep their own source lines.
+  // afterwards, and the input file's bytes, which the lines view, are gone with them (a copy of
+  // a line taken from Lines() is valid until then); the objects keep their own source lines.
   void ReleaseInputLines() {
     std::deque<SLINE>().swap(lines_);
     std::deque<std::string>().swap(inputTexts_);
