@@ -126,7 +126,15 @@ class BOC {
   // The input reader's stages.
   void InpProceso();
   void AddObj();
-  void AddKey(BObject& object, size_t& line, int classPos);
+  // The lines of the object whose header is line `header`: its keyword lines, all its lines (the
+  // header, keyword, continuation, blank and comment lines before its end) and the text they keep.
+  struct ObjectLines {
+    size_t keywordLines = 0;
+    size_t lines = 0;
+    size_t textBytes = 0;
+  };
+  ObjectLines LinesOfObject(size_t header) const;
+  void AddKey(BObject& object, size_t& line, int classPos, size_t keywordLines);
   // After a stage: when any diagnostic is recorded, assign the texts and write the listing and
   // error files, which stops the run when there are errors.
   void CheckStage();

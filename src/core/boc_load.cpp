@@ -162,8 +162,11 @@ void BOC::AddObj() {
     object.className = header.ClassName();
     object.classNumber = cls.number;
     object.Bind(cls.Layout());
+    // Room for the object's lines at once, so that keeping them costs no growth step by step.
+    const ObjectLines extent = LinesOfObject(i);
+    object.sourceLines.reserve(extent.lines, extent.textBytes);
     object.sourceLines.push_back(header);
-    AddKey(object, i, classPos);
+    AddKey(object, i, classPos, extent.keywordLines);
     object.sourceLines.shrink_to_fit();
     AddObject(std::move(object));
     if (++count > kObjectsPerMark) {
@@ -173,14 +176,20 @@ void BOC::AddObj() {
   }
 }
 
-void BOC::AddKey(BObject& object, size_t& line, int classPos) {
-  const Objeto& cls = classes_[static_cast<size_t>(classPos)];
-  size_t keywordLines = 0;
-  for (size_t ahead = line + 1; ahead < lines_.size(); ++ahead) {
-    const int kind = lines_[ahead].kind;
-    if (kind == kKeyword) ++keywordLines;
-    else if (kind != kContinuation && kind != kBlankOrComment) break;
+BOC::ObjectLines BOC::LinesOfObject(size_t header) const {
+  ObjectLines extent{0, 1, SourceLines::PackedSize(lines_[header])};
+  for (size_t ahead = header + 1; ahead < lines_.size(); ++ahead) {
+    const SLINE& l = lines_[ahead];
+    if (l.kind == kKeyword) ++extent.keywordLines;
+    else if (l.kind != kContinuation && l.kind != kBlankOrComment) break;
+    ++extent.lines;
+    extent.textBytes += SourceLines::PackedSize(l);
   }
+  return extent;
+}
+
+void BOC::AddKey(BObject& object, size_t& line, int classPos, size_t keywordLines) {
+  const Objeto& cls = classes_[static_cast<size_t>(classPos)];
   object.ReserveValues(keywordLines);
   while (line + 1 < lines_.size()) {
     const SLINE& l = lines_[line + 1];

@@ -48,6 +48,16 @@ void SourceLines::push_back(const SLINE& line) {
   if (continued != nullptr) text_.append(*continued);
 }
 
+void SourceLines::reserve(size_t lines, size_t textBytes) {
+  records_.reserve(records_.size() + lines);
+  text_.reserve(text_.size() + textBytes);
+}
+
+size_t SourceLines::PackedSize(const SLINE& line) {
+  const std::string* continued = line.kind == kKeyword ? line.ownValue_.get() : nullptr;
+  return line.raw_.size() + (continued ? continued->size() : 0);
+}
+
 void SourceLines::clear() {
   text_.clear();
   records_.clear();

@@ -19,6 +19,10 @@ class SourceLines {
   void clear();
   // Gives back the room that growing left unused; for a list that is complete.
   void shrink_to_fit();
+  // Room for `lines` more lines holding `textBytes` of text (PackedSize of each), taken at once.
+  void reserve(size_t lines, size_t textBytes);
+  // The text that push_back keeps of a line it packs: its raw text and a value of its own.
+  static size_t PackedSize(const SLINE& line);
   size_t size() const { return records_.size(); }
   bool empty() const { return records_.empty(); }
   // The i-th line (from 0) as it was added.
