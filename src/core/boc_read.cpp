@@ -51,10 +51,19 @@ std::vector<std::string> BOC::Vlref(int i, std::string_view K) const { return He
 std::vector<int> BOC::Vlrefid(int i, std::string_view K) const { return Held(i, K).RefIndices(); }
 
 int BOC::Vcodid(int i, std::string_view K) const {
-  const KeywordValue& v = Held(i, K);
+  // An object bound to its class's layout gives its value and the keyword's definitions under
+  // one slot, found once; any other is read by name, which also stops the run as a read does.
+  const BObject& o = ObjectAt(i, K);
+  const Objeto* bound = ClassByNumber(o.classNumber);
+  const KeywordLayout* layout = o.BoundLayout();
+  const int slot = bound != nullptr && layout != nullptr && layout == bound->Layout().get() ? layout->Slot(K) : -1;
+  const KeywordValue* held = slot >= 0 ? o.FindAt(slot) : nullptr;
+  const KeywordValue& v = held != nullptr ? *held : Held(i, K);
+  const Objeto& c = held != nullptr ? *bound : ClassOf(i, K);
   const std::string_view code = v.CodeText();
-  const Objeto& c = ClassOf(i, K);
-  for (int d : c.DefinitionsOf(K)) {
+  const std::vector<int>& definitions =
+      held != nullptr ? layout->definitionsOf[static_cast<size_t>(slot)] : c.DefinitionsOf(K);
+  for (int d : definitions) {
     for (const Codigo& allowed : c.keywords[static_cast<size_t>(d)].codes) {
       if (allowed.name == code) return allowed.number;
     }
