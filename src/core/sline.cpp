@@ -80,16 +80,21 @@ void SLINE::pComments() {
     kind = kBlankOrComment;
     return;
   }
-  // Quotes pair from the first character on; a "$" outside a pair starts the comment.
+  // Quotes pair from the first character on; a "$" outside a pair starts the comment. The line
+  // is searched for the next "$" and the quotes before it counted, which most lines (no "$", no
+  // quote) pass in two scans of the standard search.
   bool quoted = false;
-  for (size_t i = 0; i < raw_.size(); ++i) {
-    if (raw_[i] == '"') {
-      quoted = !quoted;
-    } else if (raw_[i] == '$' && !quoted) {
-      contentSize_ = static_cast<uint32_t>(i);
+  for (size_t from = 0;;) {
+    const size_t dollar = raw_.find('$', from);
+    const size_t end = dollar == std::string_view::npos ? raw_.size() : dollar;
+    for (size_t quote = raw_.find('"', from); quote < end; quote = raw_.find('"', quote + 1)) quoted = !quoted;
+    if (dollar == std::string_view::npos) break;
+    if (!quoted) {
+      contentSize_ = static_cast<uint32_t>(dollar);
       kind = kContentWithComment;
       return;
     }
+    from = dollar + 1;
   }
   if (quoted) {
     kind = kSyntaxError;

@@ -103,6 +103,43 @@ TEST(InputGrammar, LinesAsTheReaderReadsThem) {
   }
 }
 
+// The comment rule, character by character: quotes pair from the first character on, and the
+// first "$" outside a pair starts the comment; a quote left open is a syntax error. Every line of
+// up to eight characters from quotes, dollars, a letter and a blank is read as that rule says.
+TEST(InputGrammar, CommentsFollowThePairingOfQuotesOnEveryShortLine) {
+  const char alphabet[] = {'"', '$', 'a', ' '};
+  for (size_t length = 1; length <= 8; ++length) {
+    size_t combinations = 1;
+    for (size_t k = 0; k < length; ++k) combinations *= 4;
+    for (size_t code = 0; code < combinations; ++code) {
+      std::string text;
+      for (size_t k = 0, c = code; k < length; ++k, c /= 4) text += alphabet[c % 4];
+      // The rule as stated, for a line whose first non-blank character is not a "$".
+      const size_t first = text.find_first_not_of(' ');
+      if (first == std::string::npos || text[first] == '$') continue;
+      int kind = kContent;
+      size_t contentSize = text.size();
+      bool quoted = false;
+      for (size_t i = 0; i < text.size() && kind == kContent; ++i) {
+        if (text[i] == '"') {
+          quoted = !quoted;
+        } else if (text[i] == '$' && !quoted) {
+          kind = kContentWithComment;
+          contentSize = i;
+        }
+      }
+      if (kind == kContent && quoted) kind = kSyntaxError;
+      SLINE line(text);
+      line.pComments();
+      ASSERT_EQ(line.kind, kind) << "<" << text << ">";
+      if (kind == kContentWithComment) {
+        ASSERT_EQ(line.Content(), text.substr(0, contentSize)) << "<" << text << ">";
+      }
+      ASSERT_EQ(line.status, kind == kSyntaxError ? -1 : 0) << "<" << text << ">";
+    }
+  }
+}
+
 TEST(InputGrammar, HeaderNamesAndClasses) {
   const std::pair<const char*, const char*> headers[] = {
       {"\"Zone 1\" = ROOM", "Zone 1"},
