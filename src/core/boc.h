@@ -181,6 +181,8 @@ class BOC {
   // Annotates every line named by a record of kind 0 or 1 with the last such record on it.
   template <class Record>
   void AnnotateLines(const std::vector<Record>& records, const char* head, const char* tail);
+  // Appends a listing line: its four-character mark, the line number right-aligned to `width`
+  // digits (`digits` of them its own), "]  " and the text.
   static void AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
                                  std::string_view text);
   std::string Totals() const;

@@ -107,21 +107,21 @@ void BOC::AnnotateLines(const std::vector<Record>& records, const char* head, co
 void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
                              std::string_view text) {
   // The listing writes this for every input line, three times a run: one growth of the text and
-  // plain copies into it.
-  const size_t markSize = std::strlen(mark);
+  // plain copies into it, those of a known length made in place.
+  constexpr size_t kMarkSize = 4;  // " * [" or "   ["
   char number[24];
   const auto numberSize = static_cast<size_t>(std::to_chars(number, number + sizeof number, k).ptr - number);
   const auto pad = static_cast<size_t>(std::max(0, width - digits));
-  constexpr std::string_view kAfterNumber = "]  ";
   const size_t at = out.size();
-  out.resize(at + markSize + pad + numberSize + kAfterNumber.size() + text.size() + 1);
+  out.resize(at + kMarkSize + pad + numberSize + 3 + text.size() + 1);
   char* p = out.data() + at;
-  p = std::copy_n(mark, markSize, p);
-  p = std::fill_n(p, pad, ' ');
-  p = std::copy_n(number, numberSize, p);
-  p = std::copy_n(kAfterNumber.data(), kAfterNumber.size(), p);
-  p = std::copy_n(text.data(), text.size(), p);
-  *p = '\n';
+  std::memcpy(p, mark, kMarkSize);
+  p = std::fill_n(p + kMarkSize, pad, ' ');
+  std::memcpy(p, number, numberSize);
+  p += numberSize;
+  std::memcpy(p, "]  ", 3);
+  std::memcpy(p + 3, text.data(), text.size());
+  p[3 + text.size()] = '\n';
 }
 
 std::string BOC::Totals() const {
