@@ -274,11 +274,9 @@ KeywordValue::Lists& KeywordValue::OwnLists() {
   return *lists_;
 }
 
-void KeywordValue::FreePayload() {
+void KeywordValue::FreeBlock() {
   if (payload_ == kNumbers) std::free(numbers_);
   if (payload_ == kBlock) delete lists_;
-  payload_ = kNothing;
-  number_ = 0;
 }
 
 const std::vector<std::string>& KeywordValue::RefNames() const {

@@ -130,7 +130,13 @@ class KeywordValue {
   // Room for `count` more numbers at the end of the list; returns where they go.
   double* AppendNumbers(size_t count);
   Lists& OwnLists();
-  void FreePayload();
+  // Drops the parsed form; only a list takes a heap block to give back.
+  void FreePayload() {
+    if (payload_ >= kNumbers) FreeBlock();
+    payload_ = kNothing;
+    number_ = 0;
+  }
+  void FreeBlock();
 
   union {
     double number_ = 0;     // kNumber
