@@ -14,9 +14,8 @@ constexpr const char* kFigures[] = {"AE-PIG", "AE-PLG",  "AE-PSG",  "AE-PSC",  "
 
 }  // namespace
 
-std::string PROJECT::Report_sv_ae(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_sv_ae(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
   out << "\nREPORT- SV-AE Details of Auxiliary energy for fans in zones: \n" << results::kRule << '\n'
       << ",Pint,Plight,Psol,PSC,Pfab,Pvent,Pinf,PSH,SCR,FAR,FPS1,FPS2,FPS3,FPS4,FPS5,FPS,,"
          "AE-Jan,Feb,Mar,Apr,May,Jun,Jul,Aug,Sep,Oct,Nov,Dec\n"
@@ -33,5 +32,8 @@ std::string PROJECT::Report_sv_ae(PROJECTDefaults&, PROJECTTables&) {
     }
   }
   out << '\n';
-  return out.Take();
+}
+
+std::string PROJECT::Report_sv_ae(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_sv_ae(defaults, tables, out); });
 }

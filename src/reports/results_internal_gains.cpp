@@ -29,9 +29,8 @@ MonthFactors GainFactors(PROJECTDefaults& defaults, PROJECTTables& tables, const
 
 }  // namespace
 
-std::string PROJECT::Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& tables) {
+void PROJECT::Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
   for (const HVAC& hvac : hvacs) {
     for (const ZONE& zone : hvac.zones) {
       const int z = zone.position;
@@ -63,5 +62,8 @@ std::string PROJECT::Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& table
       out << "\nSUM," << sums[0] << ',' << sums[1] << ',' << sums[2] << ',' << sums[3] << ',' << sums[4] << '\n';
     }
   }
-  return out.Take();
+}
+
+std::string PROJECT::Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ld_i(defaults, tables, out); });
 }

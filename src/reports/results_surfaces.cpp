@@ -50,9 +50,8 @@ Part Openings(const BOC& store, const Elements& elements, double multiplier, Are
 
 }  // namespace
 
-std::string PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
   out << "REPORT- LV-D Details of Exterior Surfaces in the Project              \n" << results::kRule << '\n'
       << ",,Window,,Door,,Wall,,All\n"
       << "Surface,Zone,U-value,Area,U-value,Area,U-value,Area,U-value,Area,Azimuth\n"
@@ -128,5 +127,8 @@ std::string PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&) {
   inputStore.ModKeyNumber(generalPos, "BUILDING-ALPHA", plane > 0 ? thermalBridges / plane : 0.0);
   inputStore.ModKeyNumber(compliancePos, "BUILDING-W/M2K", exteriorArea > 0 ? plane / exteriorArea : 0.0);
   inputStore.ModKeyNumber(compliancePos, "BUILDING-EXT-AREA", exteriorArea);
-  return out.Take();
+}
+
+std::string PROJECT::Report_lv_d(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_lv_d(defaults, tables, out); });
 }

@@ -61,18 +61,17 @@ void AlphaLine(double alpha, const char* percentSign, results::SectionText& out)
 
 }  // namespace
 
-std::string PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
   const results::BuildingRole role = results::RoleOf(store, generalPos);
   const double alpha = store.Vnum(generalPos, "BUILDING-ALPHA");
-  results::SectionText out;
   const char* const buildingTitle = "REPORT- LD-TM Details of Thermal Bridges for building: \n";
 
   if (!role.actual && !role.ComparisonBeyond(envelope::kLastOlderNotionalCase)) {
     out << "\n\n" << buildingTitle << results::kRule << '\n';
     AlphaLine(alpha, "%", out);
     out << '\n';
-    return out.Take();
+    return;
   }
 
   double notMetalClad = 0.0;
@@ -113,5 +112,8 @@ std::string PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&) {
       << ",,Total," << additional + all << '\n';
   AlphaLine(alpha, " %", out);
   out << '\n';
-  return out.Take();
+}
+
+std::string PROJECT::Report_ld_tm(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ld_tm(defaults, tables, out); });
 }

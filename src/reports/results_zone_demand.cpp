@@ -70,8 +70,8 @@ const BalanceSection kHeating = {
      {"Q-DEM-HEAT-M-ROOM", true}},
 };
 
-std::string BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const BalanceSection& section) {
-  results::SectionText out;
+void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const BalanceSection& section,
+                   results::SectionText& out) {
   for (const HVAC& hvac : hvacs) {
     for (const ZONE& zone : hvac.zones) {
       const int z = zone.position;
@@ -108,11 +108,22 @@ std::string BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const
       out << ",\n";
     }
   }
-  return out.Take();
 }
 
 }  // namespace
 
-std::string PROJECT::Report_ld_c(PROJECTDefaults&, PROJECTTables&) { return BalanceBlocks(inputStore, hvacs, kCooling); }
+void PROJECT::Report_ld_c(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
+  BalanceBlocks(inputStore, hvacs, kCooling, out);
+}
 
-std::string PROJECT::Report_ld_h(PROJECTDefaults&, PROJECTTables&) { return BalanceBlocks(inputStore, hvacs, kHeating); }
+void PROJECT::Report_ld_h(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
+  BalanceBlocks(inputStore, hvacs, kHeating, out);
+}
+
+std::string PROJECT::Report_ld_c(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ld_c(defaults, tables, out); });
+}
+
+std::string PROJECT::Report_ld_h(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ld_h(defaults, tables, out); });
+}
