@@ -2,13 +2,16 @@
 // transmittance and coefficient of each kind of junction, without and with metal cladding, then
 // the building's bridge coefficients, the bridges given as objects of their own and the
 // building's thermal-bridge ratio. Comparison buildings of the older rule sets get the ratio only.
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "core/boc.h"
 #include "model/envelope_rules.h"
 #include "model/project.h"
 #include "reports/results_frame.h"
+#include "reports/results_reads.h"
 
 namespace {
 
@@ -35,14 +38,34 @@ constexpr int kWallBridge = 5;
 constexpr int kWindowBridge = 7;
 constexpr int kDoorBridge = 18;
 
-// The eight junction rows of a zone in one form; returns the sum of their coefficients.
-double JunctionRows(const BOC& store, int zone, bool metalCladding, results::SectionText& out) {
-  const size_t form = metalCladding ? 1 : 0;
+// The keywords of the junction rows, each read by slot from zone after zone: by form (without,
+// with metal cladding), by junction, the length and then the transmittance.
+struct JunctionReads {
+  JunctionReads() {
+    for (size_t form = 0; form < 2; ++form) {
+      for (size_t j = 0; j < std::size(kJunctions); ++j) {
+        for (size_t k = 0; k < 2; ++k) reads[form][j][k] = results::KeywordRead(kJunctions[j].keywords[form][k]);
+      }
+    }
+  }
+  results::KeywordRead reads[2][std::size(kJunctions)][2];
+};
+
+// The eight junction rows of a zone in one form; returns the sum of their coefficients. The
+// figures are read first, all at once, so that the reads of the zone's values overlap.
+double JunctionRows(const BOC& store, int zone, const JunctionReads& junctions, bool metalCladding,
+                    results::SectionText& out) {
+  const auto& reads = junctions.reads[metalCladding ? 1 : 0];
+  double figures[std::size(kJunctions)][2];
+  for (size_t j = 0; j < std::size(kJunctions); ++j) {
+    figures[j][0] = reads[j][0].Number(store, zone);
+    figures[j][1] = reads[j][1].Number(store, zone);
+  }
   double sum = 0.0;
-  for (const Junction& j : kJunctions) {
-    const double length = store.Vnum(zone, j.keywords[form][0]);
-    const double psi = store.Vnum(zone, j.keywords[form][1]);
-    out << j.label << length << ',' << psi << ',' << length * psi << '\n';
+  for (size_t j = 0; j < std::size(kJunctions); ++j) {
+    const double length = figures[j][0];
+    const double psi = figures[j][1];
+    out << kJunctions[j].label << length << ',' << psi << ',' << length * psi << '\n';
     sum += length * psi;
   }
   return sum;
@@ -74,6 +97,9 @@ void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionTex
     return;
   }
 
+  const JunctionReads junctions;
+  const results::KeywordRead areaRead("AREA");
+  const results::KeywordRead multiplierRead("MULTIPLIER");
   double notMetalClad = 0.0;
   double metalClad = 0.0;
   for (const HVAC& hvac : hvacs) {
@@ -81,14 +107,14 @@ void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionTex
       const int z = zone.position;
       out << "\nREPORT- LD-TM Details of Thermal Bridges for zone: " << store.Object(z).name << '\n'
           << results::kRule << '\n'
-          << store.Vnum(z, "AREA") << ",Type of Junction,Length,Psi,H_TR,\n"
+          << areaRead.Number(store, z) << ",Type of Junction,Length,Psi,H_TR,\n"
           << ",,(m),(W/mK),(W/K)\n\n"
           << "Not involving Metal Cladding\n";
-      const double plain = JunctionRows(store, z, false, out);
+      const double plain = JunctionRows(store, z, junctions, false, out);
       out << "\nInvolving Metal Cladding\n";
-      const double clad = JunctionRows(store, z, true, out);
+      const double clad = JunctionRows(store, z, junctions, true, out);
       // The zone's own multiplier: its system's does not enter the bridge sums.
-      const double multiplier = store.Vnum(z, "MULTIPLIER");
+      const double multiplier = multiplierRead.Number(store, z);
       notMetalClad += plain * multiplier;
       metalClad += clad * multiplier;
     }
@@ -96,11 +122,13 @@ void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionTex
   const double all = metalClad + notMetalClad;
 
   // Every bridge object of the store counts, also one that loading left without its element.
+  const results::KeywordRead lengthRead("L");
+  const results::KeywordRead psiRead("PSI");
   double additional = 0.0;
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const int cls = store.Object(i).classNumber;
     if (cls == kWallBridge || cls == kWindowBridge || cls == kDoorBridge) {
-      additional += store.Vnum(i, "L") * store.Vnum(i, "MULTIPLIER") * store.Vnum(i, "PSI");
+      additional += lengthRead.Number(store, i) * multiplierRead.Number(store, i) * psiRead.Number(store, i);
     }
   }
 

@@ -1,13 +1,14 @@
 // The zone cooling and heating demand sections of the engineering report: per zone the monthly
 // heat balance behind its room demand (gains, losses, ratios, the time constant, the
 // intermittency reduction and the demand) with the annual sums of the energies.
+#include <cstring>
 #include <deque>
 #include <string>
-#include <vector>
 
 #include "core/boc.h"
 #include "model/project.h"
 #include "reports/results_frame.h"
+#include "reports/results_reads.h"
 
 namespace {
 
@@ -19,12 +20,15 @@ struct Column {
   bool mayBeShort = false;
 };
 
+// The columns of a zone's balance, each a monthly list.
+constexpr size_t kColumns = 14;
+
 struct BalanceSection {
   const char* title;
   const char* names;
   const char* units;
   const char* afterUnits;  // the line between the units line and the first month
-  Column columns[14];
+  Column columns[kColumns];
 };
 
 const BalanceSection kCooling = {
@@ -72,36 +76,43 @@ const BalanceSection kHeating = {
 
 void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const BalanceSection& section,
                    results::SectionText& out) {
+  results::KeywordRead reads[kColumns];
+  for (size_t c = 0; c < kColumns; ++c) reads[c] = results::KeywordRead(section.columns[c].keyword);
+  const results::KeywordRead areaRead("AREA");
+  TextBuilder& text = out.Text();
   for (const HVAC& hvac : hvacs) {
     for (const ZONE& zone : hvac.zones) {
       const int z = zone.position;
       // Each list once; a list the calculation always writes must hold its twelve months.
-      const std::vector<double>* lists[14];
-      for (size_t c = 0; c < 14; ++c) {
-        const Column& column = section.columns[c];
-        lists[c] = column.mayBeShort ? &store.Value(z, column.keyword).numbers
-                                     : &results::MonthlyList(store, z, column.keyword);
+      const decltype(KeywordValue::numbers)* lists[kColumns];
+      for (size_t c = 0; c < kColumns; ++c) {
+        lists[c] = section.columns[c].mayBeShort ? &reads[c].Value(store, z).numbers
+                                                 : &results::MonthlyList(store, z, reads[c]);
       }
       out << '\n' << section.title << store.Object(z).name << '\n' << results::kRule << '\n'
-          << store.Vnum(z, "AREA") << section.names << '\n'
+          << areaRead.Number(store, z) << section.names << '\n'
           << section.units << '\n'
           << section.afterUnits << '\n';
-      double sums[14] = {};
+      double sums[kColumns] = {};
       for (size_t m = 0; m < 12; ++m) {
-        out << results::kMonthLabels[m];
-        for (size_t c = 0; c < 14; ++c) {
-          out << ',';
+        // A month's row in one piece of room: its label, then "," and a figure per column.
+        char* at = text.Room(results::kMonthLabels[m].size() + kColumns * (1 + kNumberTextMax));
+        std::memcpy(at, results::kMonthLabels[m].data(), results::kMonthLabels[m].size());
+        at += results::kMonthLabels[m].size();
+        for (size_t c = 0; c < kColumns; ++c) {
+          *at++ = ',';
           // A month that a shorter list does not hold is an empty cell.
           if (m < lists[c]->size()) {
             const double value = (*lists[c])[m];
             sums[c] += value;
-            out << value;
+            at = WriteNumberText(at, value);
           }
         }
-        out << '\n';
+        text.Advance(at);
+        text.LineEnd();
       }
       out << "\nSUM";
-      for (size_t c = 0; c < 14; ++c) {
+      for (size_t c = 0; c < kColumns; ++c) {
         out << ',';
         if (section.columns[c].summed) out << sums[c];
       }

@@ -1,0 +1,87 @@
+// Keyword reads for the loops of the result sections, which read the same keywords of hundreds
+// of objects of a few classes. A read by name finds the keyword's slot in the object's class
+// layout every time (a hash of the name or a guess checked against it); here the slot is found
+// once per layout and the value read by slot. Any read that the slot does not settle (a position
+// outside the store, an object without a layout, a keyword outside its layout or not held) goes
+// to the store's own read, so every value and every stop of the run is the store's.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "core/boc.h"
+
+namespace results {
+
+class KeywordRead {
+ public:
+  KeywordRead() = default;  // of no keyword yet, to be assigned
+  explicit KeywordRead(std::string_view keyword) : keyword_(keyword) {}
+
+  // What store.Value(i, keyword) gives. The slots are remembered by layout, so a reader lives
+  // no longer than the section that uses it, while no object is added to the store.
+  const KeywordValue& Value(const BOC& store, int i) const {
+    if (i >= 0 && i < store.ObjectCount()) {
+      const BObject& object = store.Object(i);
+      if (const KeywordLayout* layout = object.BoundLayout()) {
+        const int slot = SlotIn(*layout);
+        if (slot >= 0) {
+          if (const KeywordValue* value = object.FindAt(slot)) return *value;
+        }
+      }
+    }
+    return store.Value(i, keyword_);
+  }
+  // What store.Vnum(i, keyword) gives.
+  double Number(const BOC& store, int i) const { return Value(store, i).number; }
+  // What store.Vcod(i, keyword) gives, without a string of its own.
+  std::string_view CodeText(const BOC& store, int i) const { return Value(store, i).CodeText(); }
+  // What store.Vcodid(i, keyword) gives: the number of the code, among those of the keyword's
+  // definitions in the object's class, whose text the value holds.
+  int CodeNumber(const BOC& store, int i) const {
+    const std::string_view code = CodeText(store, i);
+    if (const Objeto* c = store.ClassByNumber(store.Object(i).classNumber)) {
+      for (int d : c->DefinitionsOf(keyword_)) {
+        for (const Codigo& allowed : c->keywords[static_cast<size_t>(d)].codes) {
+          if (allowed.name == code) return allowed.number;
+        }
+      }
+    }
+    return store.Vcodid(i, keyword_);
+  }
+
+  std::string_view Keyword() const { return keyword_; }
+
+ private:
+  // The slot of the keyword in the layout, from the few layouts met last (the loops read objects
+  // of up to three classes by turns).
+  int SlotIn(const KeywordLayout& layout) const {
+    for (const Known& known : known_) {
+      if (known.layout == &layout) return known.slot;
+    }
+    Known& replaced = known_[next_];
+    next_ = (next_ + 1) % known_.size();
+    replaced = {&layout, layout.Slot(keyword_)};
+    return replaced.slot;
+  }
+
+  struct Known {
+    const KeywordLayout* layout = nullptr;
+    int slot = -1;
+  };
+  std::string_view keyword_;
+  mutable std::array<Known, 4> known_{};
+  mutable size_t next_ = 0;
+};
+
+// Months 1 to 12 of a monthly list, as MonthlyList reads them: a shorter list stops the run
+// with the store's message for a list read past its end.
+inline const auto& MonthlyList(const BOC& store, int position, const KeywordRead& read) {
+  const auto& list = read.Value(store, position).numbers;
+  constexpr int kMonths = 12;
+  if (list.size() < kMonths) store.V1lnum(position, read.Keyword(), kMonths - 1);
+  return list;
+}
+
+}  // namespace results
