@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/boc.h"
 #include "model/envelope_rules.h"
@@ -51,16 +52,17 @@ struct JunctionReads {
   results::KeywordRead reads[2][std::size(kJunctions)][2];
 };
 
-// The eight junction rows of a zone in one form; returns the sum of their coefficients. The
-// figures are read first, all at once, so that the reads of the zone's values overlap.
-double JunctionRows(const BOC& store, int zone, const JunctionReads& junctions, bool metalCladding,
-                    results::SectionText& out) {
-  const auto& reads = junctions.reads[metalCladding ? 1 : 0];
-  double figures[std::size(kJunctions)][2];
-  for (size_t j = 0; j < std::size(kJunctions); ++j) {
-    figures[j][0] = reads[j][0].Number(store, zone);
-    figures[j][1] = reads[j][1].Number(store, zone);
-  }
+// What a zone's rows are written from: its area, its multiplier and by form and junction the
+// length and the transmittance.
+struct ZoneBridges {
+  int position;
+  double area;
+  double multiplier;
+  double figures[2][std::size(kJunctions)][2];
+};
+
+// The eight junction rows of a zone in one form; returns the sum of their coefficients.
+double JunctionRows(const double (&figures)[std::size(kJunctions)][2], results::SectionText& out) {
   double sum = 0.0;
   for (size_t j = 0; j < std::size(kJunctions); ++j) {
     const double length = figures[j][0];
@@ -97,38 +99,51 @@ void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionTex
     return;
   }
 
+  // Every zone's figures first, in one quick pass whose reads overlap (the values lie apart in
+  // a large store), then the rows.
   const JunctionReads junctions;
   const results::KeywordRead areaRead("AREA");
   const results::KeywordRead multiplierRead("MULTIPLIER");
-  double notMetalClad = 0.0;
-  double metalClad = 0.0;
+  std::vector<ZoneBridges> zones;
   for (const HVAC& hvac : hvacs) {
     for (const ZONE& zone : hvac.zones) {
-      const int z = zone.position;
-      out << "\nREPORT- LD-TM Details of Thermal Bridges for zone: " << store.Object(z).name << '\n'
-          << results::kRule << '\n'
-          << areaRead.Number(store, z) << ",Type of Junction,Length,Psi,H_TR,\n"
-          << ",,(m),(W/mK),(W/K)\n\n"
-          << "Not involving Metal Cladding\n";
-      const double plain = JunctionRows(store, z, junctions, false, out);
-      out << "\nInvolving Metal Cladding\n";
-      const double clad = JunctionRows(store, z, junctions, true, out);
-      // The zone's own multiplier: its system's does not enter the bridge sums.
-      const double multiplier = multiplierRead.Number(store, z);
-      notMetalClad += plain * multiplier;
-      metalClad += clad * multiplier;
+      ZoneBridges& z = zones.emplace_back();
+      z.position = zone.position;
+      z.area = areaRead.Number(store, z.position);
+      for (size_t form = 0; form < 2; ++form) {
+        for (size_t j = 0; j < std::size(kJunctions); ++j) {
+          for (size_t k = 0; k < 2; ++k) z.figures[form][j][k] = junctions.reads[form][j][k].Number(store, z.position);
+        }
+      }
+      z.multiplier = multiplierRead.Number(store, z.position);
     }
+  }
+  double notMetalClad = 0.0;
+  double metalClad = 0.0;
+  for (const ZoneBridges& z : zones) {
+    out << "\nREPORT- LD-TM Details of Thermal Bridges for zone: " << store.Object(z.position).name << '\n'
+        << results::kRule << '\n'
+        << z.area << ",Type of Junction,Length,Psi,H_TR,\n"
+        << ",,(m),(W/mK),(W/K)\n\n"
+        << "Not involving Metal Cladding\n";
+    const double plain = JunctionRows(z.figures[0], out);
+    out << "\nInvolving Metal Cladding\n";
+    const double clad = JunctionRows(z.figures[1], out);
+    // The zone's own multiplier: its system's does not enter the bridge sums.
+    notMetalClad += plain * z.multiplier;
+    metalClad += clad * z.multiplier;
   }
   const double all = metalClad + notMetalClad;
 
   // Every bridge object of the store counts, also one that loading left without its element.
   const results::KeywordRead lengthRead("L");
   const results::KeywordRead psiRead("PSI");
+  const results::KeywordRead bridgeMultiplierRead("MULTIPLIER");
   double additional = 0.0;
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const int cls = store.Object(i).classNumber;
     if (cls == kWallBridge || cls == kWindowBridge || cls == kDoorBridge) {
-      additional += lengthRead.Number(store, i) * multiplierRead.Number(store, i) * psiRead.Number(store, i);
+      additional += lengthRead.Number(store, i) * bridgeMultiplierRead.Number(store, i) * psiRead.Number(store, i);
     }
   }
 

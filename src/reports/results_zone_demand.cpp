@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "core/boc.h"
 #include "model/project.h"
@@ -74,50 +75,76 @@ const BalanceSection kHeating = {
      {"Q-DEM-HEAT-M-ROOM", true}},
 };
 
+// What a zone's block is written from.
+struct ZoneBalance {
+  int position;
+  double area;
+  const decltype(KeywordValue::numbers)* lists[kColumns];
+};
+
+// Asks the processor to fetch a zone's months before they are written: the lists lie apart in
+// a large store, so that otherwise every one of them waits on memory in turn.
+void Prefetch(const ZoneBalance& zone) {
+  for (const auto* list : zone.lists) {
+    const double* months = list->data();
+    if (!list->empty()) __builtin_prefetch(months);
+    if (list->size() > 8) __builtin_prefetch(months + 8);
+  }
+}
+
 void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const BalanceSection& section,
                    results::SectionText& out) {
   results::KeywordRead reads[kColumns];
   for (size_t c = 0; c < kColumns; ++c) reads[c] = results::KeywordRead(section.columns[c].keyword);
   const results::KeywordRead areaRead("AREA");
-  TextBuilder& text = out.Text();
+
+  // Every zone's lists first, in one quick pass whose reads overlap; each list once, and a list
+  // the calculation always writes must hold its twelve months.
+  std::vector<ZoneBalance> zones;
   for (const HVAC& hvac : hvacs) {
     for (const ZONE& zone : hvac.zones) {
-      const int z = zone.position;
-      // Each list once; a list the calculation always writes must hold its twelve months.
-      const decltype(KeywordValue::numbers)* lists[kColumns];
+      ZoneBalance& z = zones.emplace_back();
+      z.position = zone.position;
       for (size_t c = 0; c < kColumns; ++c) {
-        lists[c] = section.columns[c].mayBeShort ? &reads[c].Value(store, z).numbers
-                                                 : &results::MonthlyList(store, z, reads[c]);
+        z.lists[c] = section.columns[c].mayBeShort ? &reads[c].Value(store, zone.position).numbers
+                                                   : &results::MonthlyList(store, zone.position, reads[c]);
       }
-      out << '\n' << section.title << store.Object(z).name << '\n' << results::kRule << '\n'
-          << areaRead.Number(store, z) << section.names << '\n'
-          << section.units << '\n'
-          << section.afterUnits << '\n';
-      double sums[kColumns] = {};
-      for (size_t m = 0; m < 12; ++m) {
-        // A month's row in one piece of room: its label, then "," and a figure per column.
-        char* at = text.Room(results::kMonthLabels[m].size() + kColumns * (1 + kNumberTextMax));
-        std::memcpy(at, results::kMonthLabels[m].data(), results::kMonthLabels[m].size());
-        at += results::kMonthLabels[m].size();
-        for (size_t c = 0; c < kColumns; ++c) {
-          *at++ = ',';
-          // A month that a shorter list does not hold is an empty cell.
-          if (m < lists[c]->size()) {
-            const double value = (*lists[c])[m];
-            sums[c] += value;
-            at = WriteNumberText(at, value);
-          }
-        }
-        text.Advance(at);
-        text.LineEnd();
-      }
-      out << "\nSUM";
-      for (size_t c = 0; c < kColumns; ++c) {
-        out << ',';
-        if (section.columns[c].summed) out << sums[c];
-      }
-      out << ",\n";
+      z.area = areaRead.Number(store, zone.position);
     }
+  }
+
+  TextBuilder& text = out.Text();
+  for (size_t k = 0; k < zones.size(); ++k) {
+    const ZoneBalance& z = zones[k];
+    if (k + 1 < zones.size()) Prefetch(zones[k + 1]);
+    out << '\n' << section.title << store.Object(z.position).name << '\n' << results::kRule << '\n'
+        << z.area << section.names << '\n'
+        << section.units << '\n'
+        << section.afterUnits << '\n';
+    double sums[kColumns] = {};
+    for (size_t m = 0; m < 12; ++m) {
+      // A month's row in one piece of room: its label, then "," and a figure per column.
+      char* at = text.Room(results::kMonthLabels[m].size() + kColumns * (1 + kNumberTextMax));
+      std::memcpy(at, results::kMonthLabels[m].data(), results::kMonthLabels[m].size());
+      at += results::kMonthLabels[m].size();
+      for (size_t c = 0; c < kColumns; ++c) {
+        *at++ = ',';
+        // A month that a shorter list does not hold is an empty cell.
+        if (m < z.lists[c]->size()) {
+          const double value = (*z.lists[c])[m];
+          sums[c] += value;
+          at = WriteNumberText(at, value);
+        }
+      }
+      text.Advance(at);
+      text.LineEnd();
+    }
+    out << "\nSUM";
+    for (size_t c = 0; c < kColumns; ++c) {
+      out << ',';
+      if (section.columns[c].summed) out << sums[c];
+    }
+    out << ",\n";
   }
 }
 
