@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
 #include "core/boc.h"
 
@@ -74,6 +75,16 @@ class KeywordRead {
   mutable std::array<Known, 4> known_{};
   mutable size_t next_ = 0;
 };
+
+// The keyword's number in each object of `positions`, in their order. A keyword at a time over
+// many objects: the values lie apart in a large store, and in a short loop the reads of many
+// objects overlap, where reading every keyword of one object before the next waits on memory
+// for each in turn.
+inline std::vector<double> Numbers(const BOC& store, const KeywordRead& read, const std::vector<int>& positions) {
+  std::vector<double> numbers(positions.size());
+  for (size_t k = 0; k < positions.size(); ++k) numbers[k] = read.Number(store, positions[k]);
+  return numbers;
+}
 
 // Months 1 to 12 of a monthly list, as MonthlyList reads them: a shorter list stops the run
 // with the store's message for a list read past its end.

@@ -99,25 +99,26 @@ void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionTex
     return;
   }
 
-  // Every zone's figures first, in one quick pass whose reads overlap (the values lie apart in
-  // a large store), then the rows.
+  // Every zone's figures first, a keyword at a time over all zones, then the rows: the values
+  // lie apart in a large store, and in a short loop the reads of one keyword in many zones
+  // overlap, where reading every keyword of one zone before the next waits on memory in turn.
   const JunctionReads junctions;
   const results::KeywordRead areaRead("AREA");
   const results::KeywordRead multiplierRead("MULTIPLIER");
   std::vector<ZoneBridges> zones;
   for (const HVAC& hvac : hvacs) {
-    for (const ZONE& zone : hvac.zones) {
-      ZoneBridges& z = zones.emplace_back();
-      z.position = zone.position;
-      z.area = areaRead.Number(store, z.position);
-      for (size_t form = 0; form < 2; ++form) {
-        for (size_t j = 0; j < std::size(kJunctions); ++j) {
-          for (size_t k = 0; k < 2; ++k) z.figures[form][j][k] = junctions.reads[form][j][k].Number(store, z.position);
-        }
+    for (const ZONE& zone : hvac.zones) zones.emplace_back().position = zone.position;
+  }
+  for (ZoneBridges& z : zones) z.area = areaRead.Number(store, z.position);
+  for (size_t form = 0; form < 2; ++form) {
+    for (size_t j = 0; j < std::size(kJunctions); ++j) {
+      for (size_t k = 0; k < 2; ++k) {
+        const results::KeywordRead& read = junctions.reads[form][j][k];
+        for (ZoneBridges& z : zones) z.figures[form][j][k] = read.Number(store, z.position);
       }
-      z.multiplier = multiplierRead.Number(store, z.position);
     }
   }
+  for (ZoneBridges& z : zones) z.multiplier = multiplierRead.Number(store, z.position);
   double notMetalClad = 0.0;
   double metalClad = 0.0;
   for (const ZoneBridges& z : zones) {
@@ -135,17 +136,18 @@ void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionTex
   }
   const double all = metalClad + notMetalClad;
 
-  // Every bridge object of the store counts, also one that loading left without its element.
-  const results::KeywordRead lengthRead("L");
-  const results::KeywordRead psiRead("PSI");
-  const results::KeywordRead bridgeMultiplierRead("MULTIPLIER");
-  double additional = 0.0;
+  // Every bridge object of the store counts, also one that loading left without its element;
+  // each keyword again over all bridges in turn.
+  std::vector<int> bridges;
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const int cls = store.Object(i).classNumber;
-    if (cls == kWallBridge || cls == kWindowBridge || cls == kDoorBridge) {
-      additional += lengthRead.Number(store, i) * bridgeMultiplierRead.Number(store, i) * psiRead.Number(store, i);
-    }
+    if (cls == kWallBridge || cls == kWindowBridge || cls == kDoorBridge) bridges.push_back(i);
   }
+  const std::vector<double> lengths = results::Numbers(store, results::KeywordRead("L"), bridges);
+  const std::vector<double> multipliers = results::Numbers(store, results::KeywordRead("MULTIPLIER"), bridges);
+  const std::vector<double> psis = results::Numbers(store, results::KeywordRead("PSI"), bridges);
+  double additional = 0.0;
+  for (size_t b = 0; b < bridges.size(); ++b) additional += lengths[b] * multipliers[b] * psis[b];
 
   out << "\n\n" << buildingTitle << results::kRule << '\n'
       << ",H_TR MC,H_TR NMC,H_TR All,\n"
