@@ -121,6 +121,13 @@ void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const Balanc
         << z.area << section.names << '\n'
         << section.units << '\n'
         << section.afterUnits << '\n';
+    // The months at hand in local arrays, which the text written cannot overlap.
+    const double* months[kColumns];
+    size_t held[kColumns];
+    for (size_t c = 0; c < kColumns; ++c) {
+      months[c] = z.lists[c]->data();
+      held[c] = z.lists[c]->size();
+    }
     double sums[kColumns] = {};
     for (size_t m = 0; m < 12; ++m) {
       // A month's row in one piece of room: its label, then "," and a figure per column.
@@ -130,8 +137,8 @@ void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const Balanc
       for (size_t c = 0; c < kColumns; ++c) {
         *at++ = ',';
         // A month that a shorter list does not hold is an empty cell.
-        if (m < z.lists[c]->size()) {
-          const double value = (*z.lists[c])[m];
+        if (m < held[c]) {
+          const double value = months[c][m];
           sums[c] += value;
           at = WriteNumberText(at, value);
         }
