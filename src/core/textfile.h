@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +89,7 @@ class TextBuilder {
     ++at_;
   }
   void Append(std::string_view text) {
+    if (text.empty()) return;  // whose data may be no pointer at all
     // A piece without a line feed is copied as it is; for a literal the search is made by the
     // compiler.
     if (text.size() <= kRoomMax && (onDisk_ == 0 || std::memchr(text.data(), '\n', text.size()) == nullptr)) {
