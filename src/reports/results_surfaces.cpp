@@ -4,8 +4,6 @@
 // section stores with the thermal-bridge ratio and the exterior area for later steps.
 #include <array>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
@@ -32,15 +30,6 @@ struct Part {
 // Windows, doors, the opaque wall and all three together.
 struct Surface {
   std::array<Part, 4> parts{};
-};
-
-// An exterior surface's row: its name, its zone's, its figures and its orientation code.
-struct SurfaceRow {
-  const std::string* name;
-  const std::string* zoneName;
-  Surface surface;
-  std::string_view orientationText;
-  int orientation;
 };
 
 constexpr int kOrientations = 9;
@@ -91,9 +80,6 @@ void PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&, results::SectionText
   const results::KeywordRead orientationRead("ORIENTATION");
   const OpeningReads windowReads;
   const OpeningReads doorReads;
-  // Every surface's figures first, in one quick pass whose reads overlap (the values lie apart
-  // in a large store), then the rows.
-  std::vector<SurfaceRow> rows;
   for (const HVAC& hvac : hvacs) {
     const double systemMultiplier = store.Vnum(hvac.position, "MULTIPLIER");
     for (const ZONE& zone : hvac.zones) {
@@ -108,10 +94,7 @@ void PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&, results::SectionText
         if (type == envelope::kAgainstConditioned || type == envelope::kAgainstSame) continue;
 
         const double multiplier = zoneMultiplier * wallMultiplierRead.Number(store, wall.position);
-        SurfaceRow& row = rows.emplace_back();
-        row.name = &store.Object(wall.position).name;
-        row.zoneName = &zoneName;
-        Surface& s = row.surface;
+        Surface s;
         s.parts[0] = Openings(store, wall.windows, multiplier, windowReads, [&](int at) {
           return windowReads.area.Number(store, at) * windowReads.ratio.Number(store, at);
         });
@@ -125,21 +108,18 @@ void PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&, results::SectionText
                               : (s.parts[2].area * s.parts[2].u + s.parts[0].area * s.parts[0].u +
                                  s.parts[1].area * s.parts[1].u) /
                                     all.area;
-        row.orientationText = orientationRead.CodeText(store, wall.position);
-        row.orientation = orientationRead.CodeNumber(store, wall.position);
+
+        out << store.Object(wall.position).name << ',' << zoneName << ',';
+        for (const Part& p : s.parts) out << p.u << ',' << p.area << ',';
+        out << orientationRead.CodeText(store, wall.position) << '\n';
+
+        // The orientation codes are the nine rows; a code outside them has no row.
+        const int orientation = orientationRead.CodeNumber(store, wall.position);
+        if (orientation < 1 || orientation > kOrientations) continue;
+        Surface& row = byOrientation[static_cast<size_t>(orientation - 1)];
+        for (size_t k = 0; k < s.parts.size(); ++k) row.parts[k].Add(s.parts[k].area, s.parts[k].u);
       }
     }
-  }
-  for (const SurfaceRow& row : rows) {
-    const Surface& s = row.surface;
-    out << *row.name << ',' << *row.zoneName << ',';
-    for (const Part& p : s.parts) out << p.u << ',' << p.area << ',';
-    out << row.orientationText << '\n';
-
-    // The orientation codes are the nine rows; a code outside them has no row.
-    if (row.orientation < 1 || row.orientation > kOrientations) continue;
-    Surface& sum = byOrientation[static_cast<size_t>(row.orientation - 1)];
-    for (size_t k = 0; k < s.parts.size(); ++k) sum.parts[k].Add(s.parts[k].area, s.parts[k].u);
   }
 
   out << '\n'
