@@ -1,12 +1,10 @@
 // The plain-text result files of a calculated building and the frame their sections follow.
 // Each writer opens its file (replacing an earlier one), writes the banner and then its
-// sections in their fixed order, each under its condition, and closes the file through the text
-// file writer, which makes the CR LF line ends and stops the run on a failed write or close.
-#include <algorithm>
+// sections in their fixed order, each under its condition and each straight into the text file
+// writer's buffer, and closes the file through that writer, which makes the CR LF line ends and
+// stops the run on a failed write or close.
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <string_view>
 
