@@ -139,7 +139,11 @@ void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionTex
   // Every bridge object of the store counts, also one that loading left without its element;
   // each keyword again over all bridges in turn.
   std::vector<int> bridges;
-  for (int i = 0; i < store.ObjectCount(); ++i) {
+  const int count = store.ObjectCount();
+  for (int i = 0; i < count; ++i) {
+    // The objects lie apart in memory: each is asked for well before its class is read.
+    constexpr int kAhead = 16;
+    if (i + kAhead < count) __builtin_prefetch(&store.Object(i + kAhead).classNumber);
     const int cls = store.Object(i).classNumber;
     if (cls == kWallBridge || cls == kWindowBridge || cls == kDoorBridge) bridges.push_back(i);
   }
