@@ -79,14 +79,14 @@ uint64_t SixDigitWord(uint64_t n, size_t& used) {
   const uint32_t low = v - high * 10000;
   const uint32_t middle = low / 100;
   const uint32_t last = low - middle * 100;
-  if (last != 0) {
-    used = last % 10 != 0 ? 6 : 5;
-  } else if (middle != 0) {
-    used = middle % 10 != 0 ? 4 : 3;
-  } else {
-    used = high % 10 != 0 ? 2 : 1;
-  }
-  return PairWord(high) | PairWord(middle) << 16 | PairWord(last) << 32;
+  const uint64_t digits = PairWord(high) | PairWord(middle) << 16 | PairWord(last) << 32;
+  // The trailing zeros are the '0' bytes at the top of the six: with every '0' made a zero byte,
+  // the highest byte left that is not zero is the last digit kept. No branch on the digits,
+  // which no predictor guesses.
+  constexpr uint64_t kZeros = 0x303030303030ull;
+  const uint64_t kept = digits ^ kZeros;  // the first digit is never 0, so some byte is not zero
+  used = static_cast<size_t>((63 - std::countl_zero(kept)) / 8 + 1);
+  return digits;
 }
 
 // The six digits `n` (100000 to 999999) of a value whose leading digit has the decimal exponent
@@ -111,11 +111,13 @@ char* Layout(char* out, uint64_t n, int exponent) {
   }
   if (exponent >= 0) {
     const auto whole = static_cast<size_t>(exponent) + 1;  // 1 to 6
+    // The whole part, the point and the digits after it are all written; for a whole number
+    // the end leaves the point out (what lies past the end is room), so no branch depends on
+    // the digits.
     Put8(out, digits);
-    if (used <= whole) return out + whole;
     out[whole] = '.';
     Put8(out + whole + 1, digits >> (8 * whole));
-    return out + used + 1;
+    return out + (used <= whole ? whole : used + 1);
   }
   // 0.ddd to 0.000ddd: "0." and up to three zeros, then the digits.
   const auto zeros = static_cast<size_t>(-exponent - 1);
@@ -131,9 +133,10 @@ namespace {
 
 // The six significant digits n (100000 to 999999) of a positive x from 1e-17 to 1e27 and the
 // decimal exponent of the leading one, where one rounded product settles them; false where
-// std::to_chars has to.
+// std::to_chars has to, and for any other x (zero, negative, not finite).
 bool SixDigits(double x, uint64_t& n, int& exponent) {
-  if (x < 1e-17 || x >= 1e27) return false;
+  // Written so that NaN, failing both comparisons, is refused too.
+  if (!(x >= 1e-17 && x < 1e27)) return false;
   // floor(log10 x) is this estimate or one more; rounding up to 1000000 may add one more still.
   uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
@@ -161,6 +164,14 @@ bool SixDigits(double x, uint64_t& n, int& exponent) {
 }  // namespace
 
 char* WriteNumberText(char* out, double x) {
+  uint64_t n;
+  int exponent;
+  // The common case first: a finite value of a magnitude whose digits one product settles.
+  if (SixDigits(std::fabs(x), n, exponent)) {
+    *out = '-';
+    out += std::signbit(x) ? 1 : 0;
+    return Layout(out, n, exponent);
+  }
   if (!std::isfinite(x)) return Exact(out, x);
   if (std::signbit(x)) {
     *out++ = '-';
@@ -170,9 +181,6 @@ char* WriteNumberText(char* out, double x) {
     *out++ = '0';
     return out;
   }
-  uint64_t n;
-  int exponent;
-  if (SixDigits(x, n, exponent)) return Layout(out, n, exponent);
   return Exact(out, x);
 }
 

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "core/runlog.h"
 #include "core/runstop.h"
@@ -84,40 +86,73 @@ TextFileWriter::~TextFileWriter() {
 }
 
 void TextFileWriter::Flush() {
-  if (used_ > 0 && std::fwrite(buffer_.get(), 1, used_, file_) != used_) ok_ = false;
-  used_ = 0;
+  const auto used = static_cast<size_t>(text_.at_ - text_.begin_);
+  if (used > 0 && std::fwrite(text_.begin_, 1, used, file_) != used) ok_ = false;
+  text_.at_ = text_.begin_;
 }
 
-void TextFileWriter::Write(std::string_view lfText) {
-  // The text is converted straight into the fixed buffer, which is written out whenever it
-  // fills: a large text costs no more memory than a small one and is copied only once.
-  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kWriteChunk);  // no need to clear it
-  const char* at = lfText.data();
-  const char* const end = at + lfText.size();
-  while (at < end) {
-    // Room for the longest run that fits, each line feed taking two bytes.
-    const size_t room = kWriteChunk - used_;
-    if (room < 2) {
-      Flush();
-      continue;
+TextBuilder::~TextBuilder() { std::free(begin_); }
+
+void TextBuilder::MakeRoom(size_t n) {
+  if (file_ != nullptr) {
+    // A file's buffer has a fixed size (taken at the first piece, no need to clear it) and is
+    // written out whenever it lacks room: a large text costs no more memory than a small one.
+    if (begin_ == nullptr) {
+      begin_ = static_cast<char*>(std::malloc(kWriteChunk));
+      if (begin_ == nullptr) throw std::bad_alloc();
+      at_ = begin_;
+      end_ = begin_ + kWriteChunk;
+    } else {
+      file_->Flush();
     }
-    const size_t take = std::min(static_cast<size_t>(end - at), room / 2);
-    const char* const stop = at + take;
-    char* out = buffer_.get() + used_;
-    while (at < stop) {
-      const char* feed = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(stop - at)));
+    return;  // n is at most kWriteChunk
+  }
+  // In memory the text grows by reallocation, which moves a large block without copying it and
+  // leaves the room not yet written untouched.
+  constexpr size_t kFirstRoom = 4096;
+  const auto used = static_cast<size_t>(at_ - begin_);
+  const auto room = static_cast<size_t>(end_ - begin_);
+  const size_t grown = std::max({kFirstRoom, 2 * room, used + n});
+  char* data = static_cast<char*>(std::realloc(begin_, grown));
+  if (data == nullptr) throw std::bad_alloc();
+  begin_ = data;
+  at_ = data + used;
+  end_ = data + grown;
+}
+
+void TextBuilder::AppendLines(std::string_view text) {
+  const char* in = text.data();
+  const char* const end = in + text.size();
+  if (onDisk_ == 0) {
+    std::memcpy(Room(text.size()), in, text.size());
+    at_ += text.size();
+    return;
+  }
+  while (in < end) {
+    // Room for the longest run that fits, each line feed taking two bytes.
+    const size_t take = std::min(static_cast<size_t>(end - in), kWriteChunk / 2);
+    char* out = Room(2 * take);
+    const char* const stop = in + take;
+    while (in < stop) {
+      const char* feed = static_cast<const char*>(std::memchr(in, '\n', static_cast<size_t>(stop - in)));
       const char* runEnd = feed == nullptr ? stop : feed;
-      std::memcpy(out, at, static_cast<size_t>(runEnd - at));
-      out += runEnd - at;
-      at = runEnd;
+      std::memcpy(out, in, static_cast<size_t>(runEnd - in));
+      out += runEnd - in;
+      in = runEnd;
       if (feed != nullptr) {
         *out++ = '\r';
         *out++ = '\n';
-        ++at;
+        ++in;
       }
     }
-    used_ = static_cast<size_t>(out - buffer_.get());
+    at_ = out;
   }
+}
+
+std::string TextBuilder::Take() {
+  std::string text(begin_ == nullptr ? "" : begin_, static_cast<size_t>(at_ - begin_));
+  at_ = begin_;
+  return text;
 }
 
 void TextFileWriter::Close() {

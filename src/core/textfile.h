@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,10 +49,78 @@ std::string ToCrLf(std::string_view lfText);
 // in-memory log only), then exit status 1.
 void WriteTextFile(const std::string& path, std::string_view lfText, bool stopLogsFailure = true);
 
+class TextFileWriter;
+
+// A text made piece by piece with room always at its end, so that a short piece (a figure, a
+// separator, a label) costs no call. It is made either in memory as written, to be taken as a
+// string, or (the builder a TextFileWriter holds) straight into the file's buffer in its on-disk
+// form: each line feed becomes CR LF as it is appended, and nothing is copied a second time.
+class TextBuilder {
+ public:
+  // The most room that Room gives at once.
+  static constexpr size_t kRoomMax = 4096;
+
+  TextBuilder() = default;
+  TextBuilder(const TextBuilder&) = delete;
+  TextBuilder& operator=(const TextBuilder&) = delete;
+  ~TextBuilder();
+
+  // Room for n more bytes (n at most kRoomMax) at the end. What is written there must hold no
+  // line feed; Advance(end) then takes it, up to end.
+  char* Room(size_t n) {
+    if (static_cast<size_t>(end_ - at_) < n) MakeRoom(n);
+    return at_;
+  }
+  void Advance(char* end) { at_ = end; }
+
+  // A line end: "\n" in memory, CR LF in a file.
+  void LineEnd() {
+    char* at = Room(2);
+    at[0] = '\r';
+    at[onDisk_] = '\n';  // over the CR in memory
+    at_ = at + 1 + onDisk_;
+  }
+  void Append(char c) {
+    if (c == '\n') {
+      LineEnd();
+      return;
+    }
+    *Room(1) = c;
+    ++at_;
+  }
+  void Append(std::string_view text) {
+    if (text.empty()) return;  // whose data may be no pointer at all
+    // A piece without a line feed is copied as it is; for a literal the search is made by the
+    // compiler.
+    if (text.size() <= kRoomMax && (onDisk_ == 0 || std::memchr(text.data(), '\n', text.size()) == nullptr)) {
+      std::memcpy(Room(text.size()), text.data(), text.size());
+      at_ += text.size();
+      return;
+    }
+    AppendLines(text);
+  }
+
+  // What is written in memory, as a string; the builder starts again empty.
+  std::string Take();
+
+ private:
+  friend class TextFileWriter;
+  explicit TextBuilder(TextFileWriter* file) : file_(file), onDisk_(1) {}
+
+  void MakeRoom(size_t n);
+  void AppendLines(std::string_view text);
+
+  TextFileWriter* const file_ = nullptr;  // the file whose buffer this is, or nullptr in memory
+  const size_t onDisk_ = 0;               // 1 for a file: line feeds take two bytes
+  char* begin_ = nullptr;                 // from malloc: what is written, then room to end_
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+};
+
 // The same for a text written piece by piece, for files too large to build whole first (the
-// listing of a large input). The file is created or truncated on construction; Close checks the
-// write as WriteTextFile does. A writer destroyed without Close (a run stopped meanwhile) just
-// closes its file.
+// listing of a large input, the result files). The file is created or truncated on
+// construction; Close checks the write as WriteTextFile does. A writer destroyed without Close
+// (a run stopped meanwhile) just closes its file.
 class TextFileWriter {
  public:
   explicit TextFileWriter(const std::string& path, bool stopLogsFailure = true);
@@ -60,16 +128,19 @@ class TextFileWriter {
   TextFileWriter& operator=(const TextFileWriter&) = delete;
   ~TextFileWriter();
 
-  void Write(std::string_view lfText);
+  void Write(std::string_view lfText) { text_.Append(lfText); }
+  // The end of the file, to be appended to piece by piece; Write appends there too.
+  TextBuilder& Text() { return text_; }
   void Close();
 
  private:
+  friend class TextBuilder;
+  // Writes out what the buffer holds, which then starts again empty.
   void Flush();
 
   std::string path_;
   bool stopLogsFailure_;
   std::FILE* file_ = nullptr;
-  std::unique_ptr<char[]> buffer_;  // the on-disk form not yet written, kWriteChunk bytes once used
-  size_t used_ = 0;
+  TextBuilder text_{this};  // the on-disk form not yet written, in a buffer of kWriteChunk bytes
   bool ok_ = true;
 };

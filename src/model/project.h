@@ -31,6 +31,10 @@
 #include "model/solar_collector.h"
 #include "model/wind_generator.h"
 
+namespace results {
+class SectionText;
+}  // namespace results
+
 // The head of a project is never filled; the recommendation steps apply the head's rating
 // operations to the project as a whole.
 class PROJECT : public VARNObject {
@@ -219,6 +223,28 @@ class PROJECT : public VARNObject {
   std::string Report_BR_CHECK(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
   std::string Report_dhw(PROJECTDefaults& defaults, PROJECTTables& tables);  // hot-water storage
   std::string Report_ovh(PROJECTDefaults& defaults, PROJECTTables& tables);  // overheating risk
+  // The same sections written at the end of `out`: a result file as it is being written, or a
+  // section text of its own.
+  void Report_lv_d(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_tm(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_sc(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_sg(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_c(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_h(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_sv_ae(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_HVAC_END_USES(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_HVAC_FUEL(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_END_USES(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_FUEL(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_RENEWABLES(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_KGCO2_DISP(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_PEPS(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_BEPS(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_BR_CHECK(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison,
+                       results::SectionText& out);
+  void Report_dhw(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ovh(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
   // ---- end of result files ------------------------------------------------------------------
 
   // ---- Data reflection reports of a calculated building, named from the input path ----------

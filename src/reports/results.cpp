@@ -1,12 +1,10 @@
 // The plain-text result files of a calculated building and the frame their sections follow.
 // Each writer opens its file (replacing an earlier one), writes the banner and then its
-// sections in their fixed order, each under its condition, and closes the file through the text
-// file writer, which makes the CR LF line ends and stops the run on a failed write or close.
-#include <algorithm>
+// sections in their fixed order, each under its condition and each straight into the text file
+// writer's buffer, and closes the file through that writer, which makes the CR LF line ends and
+// stops the run on a failed write or close.
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <string_view>
 
@@ -23,37 +21,40 @@ namespace results {
 
 void AppendNumber(std::string& out, double x) { AppendNumberText(out, x); }
 
-void AppendWhole(std::string& out, double x) {
-  // Every whole number below 2^53 has an exact double; beyond that a value is no identifier.
+namespace {
+
+// The text of a whole number below 2^53 (every one has an exact double; beyond that a value is
+// no identifier) at `out`, with room for 24 characters; nullptr for any other value.
+char* WriteWhole(char* out, double x) {
   constexpr double kLargestWhole = 9007199254740992.0;
-  if (!(std::fabs(x) < kLargestWhole)) {
-    AppendNumber(out, x);
-    return;
-  }
+  if (!(std::fabs(x) < kLargestWhole)) return nullptr;
+  return std::to_chars(out, out + 24, static_cast<long long>(std::trunc(x))).ptr;
+}
+
+}  // namespace
+
+void AppendWhole(std::string& out, double x) {
   char buffer[24];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(std::trunc(x))).ptr;
-  out.append(buffer, end);
+  if (char* end = WriteWhole(buffer, x)) {
+    out.append(buffer, static_cast<size_t>(end - buffer));
+  } else {
+    AppendNumber(out, x);
+  }
 }
 
 SectionText& SectionText::operator<<(int n) {
-  char buffer[16];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, n).ptr;
-  return *this << std::string_view(buffer, static_cast<size_t>(end - buffer));
+  char* at = text_.Room(16);
+  text_.Advance(std::to_chars(at, at + 16, n).ptr);
+  return *this;
 }
 
 SectionText& SectionText::Whole(double x) {
-  std::string text;
-  AppendWhole(text, x);
-  return *this << text;
-}
-
-void SectionText::Grow(size_t n) {
-  constexpr size_t kFirstRoom = 4096;
-  const size_t room = std::max({kFirstRoom, 2 * room_, used_ + n});
-  char* data = static_cast<char*>(std::realloc(data_, room));
-  if (data == nullptr) throw std::bad_alloc();
-  data_ = data;
-  room_ = room;
+  char* const at = text_.Room(24);
+  if (char* end = WriteWhole(at, x)) {
+    text_.Advance(end);
+    return *this;
+  }
+  return *this << x;
 }
 
 double FuelCells(const std::array<double, 13>& byFuel, double area, SectionText& out) {
@@ -161,61 +162,65 @@ std::string JerseyNote(const BOC& store, int generalPosition, int compliancePosi
 
 void PROJECT::Results1(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables) {
   TextFileWriter file(ResultFileName(inputPath, ".sim"));
-  file.Write(Banner());
-  file.Write(JerseyNote(inputStore, generalPos, compliancePos));
+  results::SectionText out(file);
+  out << Banner();
+  out << JerseyNote(inputStore, generalPos, compliancePos);
 
   // Each condition is taken when its section's turn comes: the sections before it may store values.
-  file.Write(Report_lv_d(defaults, tables));
-  file.Write(Report_ld_tm(defaults, tables));
-  if (RoleOf(inputStore, generalPos).actual) file.Write(Report_ld_sg(defaults, tables));
-  file.Write(Report_ld_i(defaults, tables));
-  file.Write(Report_ld_c(defaults, tables));
-  file.Write(Report_ld_h(defaults, tables));
-  file.Write(Report_ld_sc(defaults, tables));
+  Report_lv_d(defaults, tables, out);
+  Report_ld_tm(defaults, tables, out);
+  if (RoleOf(inputStore, generalPos).actual) Report_ld_sg(defaults, tables, out);
+  Report_ld_i(defaults, tables, out);
+  Report_ld_c(defaults, tables, out);
+  Report_ld_h(defaults, tables, out);
+  Report_ld_sc(defaults, tables, out);
   BuildingRole role = RoleOf(inputStore, generalPos);
-  if (role.actual || role.ComparisonBeyond(kFanSectionAfterCase)) file.Write(Report_sv_ae(defaults, tables));
-  file.Write(Report_HVAC_END_USES(defaults, tables));
-  file.Write(Report_HVAC_FUEL(defaults, tables));
-  file.Write(Report_BEPS(defaults, tables));
-  file.Write(Report_END_USES(defaults, tables));
-  file.Write(Report_FUEL(defaults, tables));
+  if (role.actual || role.ComparisonBeyond(kFanSectionAfterCase)) Report_sv_ae(defaults, tables, out);
+  Report_HVAC_END_USES(defaults, tables, out);
+  Report_HVAC_FUEL(defaults, tables, out);
+  Report_BEPS(defaults, tables, out);
+  Report_END_USES(defaults, tables, out);
+  Report_FUEL(defaults, tables, out);
   role = RoleOf(inputStore, generalPos);
   if (role.actual || role.ComparisonBeyond(kRenewablesAfterCase)) {
-    file.Write(Report_RENEWABLES(defaults, tables));
-    file.Write(Report_KGCO2_DISP(defaults, tables));
+    Report_RENEWABLES(defaults, tables, out);
+    Report_KGCO2_DISP(defaults, tables, out);
   }
-  file.Write(Report_PEPS(defaults, tables));
+  Report_PEPS(defaults, tables, out);
   file.Close();
 }
 
 void PROJECT::Results(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables,
                       PROJECT& comparison) {
   TextFileWriter file(ResultFileName(inputPath, "_sim.csv"));
-  file.Write(Banner());
-  file.Write(JerseyNote(inputStore, generalPos, compliancePos));
+  results::SectionText out(file);
+  out << Banner();
+  out << JerseyNote(inputStore, generalPos, compliancePos);
 
   const BuildingRole role = RoleOf(inputStore, generalPos);
   if (role.actual || role.ComparisonBeyond(kRenewablesAfterCase)) {
-    file.Write(Report_RENEWABLES(defaults, tables));
-    file.Write(Report_KGCO2_DISP(defaults, tables));
+    Report_RENEWABLES(defaults, tables, out);
+    Report_KGCO2_DISP(defaults, tables, out);
   }
-  file.Write(Report_PEPS(defaults, tables));
-  file.Write(Report_FUEL(defaults, tables));
-  file.Write(Report_END_USES(defaults, tables));
-  if (RoleOf(inputStore, generalPos).actual) file.Write(Report_BR_CHECK(defaults, tables, comparison));
+  Report_PEPS(defaults, tables, out);
+  Report_FUEL(defaults, tables, out);
+  Report_END_USES(defaults, tables, out);
+  if (RoleOf(inputStore, generalPos).actual) Report_BR_CHECK(defaults, tables, comparison, out);
   file.Close();
 }
 
 void PROJECT::Results_dhw(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables) {
   TextFileWriter file(ResultFileName(inputPath, "_sim.hws"));
-  file.Write(Banner());
-  if (RoleOf(inputStore, generalPos).actual) file.Write(Report_dhw(defaults, tables));
+  results::SectionText out(file);
+  out << Banner();
+  if (RoleOf(inputStore, generalPos).actual) Report_dhw(defaults, tables, out);
   file.Close();
 }
 
 void PROJECT::Results_ovh(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables) {
   TextFileWriter file(ResultFileName(inputPath, "_sim.ovh"));
-  file.Write(Banner());
-  if (RoleOf(inputStore, generalPos).actual) file.Write(Report_ovh(defaults, tables));
+  results::SectionText out(file);
+  out << Banner();
+  if (RoleOf(inputStore, generalPos).actual) Report_ovh(defaults, tables, out);
   file.Close();
 }

@@ -78,12 +78,11 @@ void EndUseRows(const BOC& store, int general, const EndUseKeywords& keywords, d
 
 }  // namespace
 
-std::string PROJECT::Report_END_USES(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_END_USES(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
   const int g = generalPos;
   const double area = store.Vnum(g, "AREA");
   const ChpMonths chp = ReadChp(store, chpGenerators);
-  results::SectionText out;
 
   out << "\nREPORT- Energy consumption by End Uses (MJ/m2): \n" << results::kRule << '\n'
       << area << ",Heating,Cooling,Aux Energy,Lighting,Hot Water,All,,Equipment,All+Equipment\n"
@@ -115,5 +114,8 @@ std::string PROJECT::Report_END_USES(PROJECTDefaults&, PROJECTTables&) {
                    << (heat + cool + hotWater) / area << ",," << displaced / area;
              },
              out);
-  return out.Take();
+}
+
+std::string PROJECT::Report_END_USES(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_END_USES(defaults, tables, out); });
 }

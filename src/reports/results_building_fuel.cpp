@@ -64,12 +64,11 @@ void FuelBlock(const BOC& store, int general, double area, const FuelTable& tabl
 
 }  // namespace
 
-std::string PROJECT::Report_FUEL(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_FUEL(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
   const int g = generalPos;
   const double area = store.Vnum(g, "AREA");
   const BuildingFuelTables tables = ReadBuildingFuel(generals);
-  results::SectionText out;
 
   out << "\nREPORT- Energy consumption by Fuel Type (MJ/m2): PROJECT\n" << results::kRule << '\n'
       << area << ',' << results::kFuelNames << ", ,Displaced,All-Displaced\n"
@@ -86,5 +85,8 @@ std::string PROJECT::Report_FUEL(PROJECTDefaults&, PROJECTTables&) {
   out << "Primary Energy kWh/m2";
   results::FuelCells(tables.primary, area, out);
   out << ',' << primary + displacedPrimary << ", ," << displacedPrimary << ',' << primary << '\n';
-  return out.Take();
+}
+
+std::string PROJECT::Report_FUEL(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_FUEL(defaults, tables, out); });
 }

@@ -73,7 +73,8 @@ void Block(const char* title, const char* names, const char* units, bool modular
 
 }  // namespace
 
-std::string PROJECT::Report_BR_CHECK(PROJECTDefaults&, PROJECTTables& tables, PROJECT& comparison) {
+void PROJECT::Report_BR_CHECK(PROJECTDefaults&, PROJECTTables& tables, PROJECT& comparison,
+                              results::SectionText& out) {
   const BOC& store = inputStore;
   const int g = generalPos;
   const int c = compliancePos;
@@ -81,7 +82,6 @@ std::string PROJECT::Report_BR_CHECK(PROJECTDefaults&, PROJECTTables& tables, PR
   const double co2 = store.Vnum(g, "KG-CO2") / area;
   const int brType = store.Vcodid(c, "BR-TYPE");
   const bool modular = ModularCorrection(store, c);
-  results::SectionText out;
 
   if (brType == kJersey) {
     const double factor = modular ? tables.Value("tModular_TER_Factor_Jer", store.Vcodid(c, "MODULAR-YEARS"),
@@ -97,7 +97,7 @@ std::string PROJECT::Report_BR_CHECK(PROJECTDefaults&, PROJECTTables& tables, PR
         << Verdict(store.Vnum(c, "PASS-CODE-ENERGY-JER"));
     if (modular) out << factor << ',';
     out << "\n\n";
-    return out.Take();
+    return;
   }
 
   const int epcType = store.Vcodid(c, "EPC-TYPE");
@@ -132,5 +132,9 @@ std::string PROJECT::Report_BR_CHECK(PROJECTDefaults&, PROJECTTables& tables, PR
         << '\n';
   }
   out << '\n';
-  return out.Take();
+}
+
+std::string PROJECT::Report_BR_CHECK(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison) {
+  return results::SectionString(
+      [&](results::SectionText& out) { Report_BR_CHECK(defaults, tables, comparison, out); });
 }

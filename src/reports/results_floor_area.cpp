@@ -6,7 +6,7 @@
 #include "model/project.h"
 #include "reports/results_frame.h"
 
-std::string PROJECT::Report_PEPS(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_PEPS(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
   const int g = generalPos;
   const double area = store.Vnum(g, "AREA");
@@ -20,18 +20,15 @@ std::string PROJECT::Report_PEPS(PROJECTDefaults&, PROJECTTables&) {
   const double equipment = store.Vnum(g, "KWH-EQUP") / area;
   const double displacedChp = store.Vnum(g, "KWH-CHP") / area;
 
-  results::SectionText out;
   out << "\nREPORT- PEPS Project Energy Performance. Delivered energy consumption \n" << results::kRule << '\n'
       << ",HEATING,COOLING,AUX,LIGHT,HOT WATER,TOTAL,,EQUIP,TOTAL+EQUIP,,DISP_CHP,TOTAL+DISP_CHP\n"
       << "kWh/m2," << heating << ',' << cooling << ',' << auxiliary << ',' << lighting << ',' << hotWater << ','
       << total << ",," << equipment << ',' << equipment + total << ",," << displacedChp << ','
       << total + displacedChp << "\n\n";
-  return out.Take();
 }
 
-std::string PROJECT::Report_BEPS(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_BEPS(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
   for (const HVAC& hvac : hvacs) {
     const int s = hvac.position;
     const double area = store.Vnum(s, "AREA");
@@ -48,5 +45,12 @@ std::string PROJECT::Report_BEPS(PROJECTDefaults&, PROJECTTables&) {
         << "kWh/m2," << heating << ',' << cooling << ',' << auxiliary << ',' << lighting << ',' << equipment << ','
         << total << ",\n\n";
   }
-  return out.Take();
+}
+
+std::string PROJECT::Report_PEPS(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_PEPS(defaults, tables, out); });
+}
+
+std::string PROJECT::Report_BEPS(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_BEPS(defaults, tables, out); });
 }

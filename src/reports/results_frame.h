@@ -4,14 +4,13 @@
 #pragma once
 
 #include <array>
-#include <cstdlib>
-#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/numbertext.h"
+#include "core/textfile.h"
 
 class BOC;
 
@@ -36,33 +35,29 @@ void AppendNumber(std::string& out, double x);
 // A value too large to be a whole number of the store is written as a figure.
 void AppendWhole(std::string& out, double x);
 
-// The text of one section, built piece by piece. It is written straight into a buffer that
-// always has room for a number's text at its end, so a figure or a short piece costs no call
-// into std::string. The buffer grows by reallocation, which moves a large block without
-// copying it and leaves the room not yet written untouched.
+// The text of the sections, built piece by piece: either a section on its own in memory, to be
+// taken as a string, or the end of a result file being written, where every piece goes
+// straight into the file's buffer.
 class SectionText {
  public:
-  SectionText() = default;
+  SectionText() : text_(own_) {}
+  explicit SectionText(TextFileWriter& file) : text_(file.Text()) {}
   SectionText(const SectionText&) = delete;
   SectionText& operator=(const SectionText&) = delete;
-  ~SectionText() { std::free(data_); }
 
   SectionText& operator<<(std::string_view text) {
-    std::memcpy(Room(text.size()), text.data(), text.size());
-    used_ += text.size();
+    text_.Append(text);
     return *this;
   }
   SectionText& operator<<(const char* text) { return *this << std::string_view(text); }
   SectionText& operator<<(const std::string& text) { return *this << std::string_view(text); }
   SectionText& operator<<(char c) {
-    *Room(1) = c;
-    ++used_;
+    text_.Append(c);
     return *this;
   }
   // A figure, in the number format above.
   SectionText& operator<<(double x) {
-    char* at = Room(kNumberTextMax);
-    used_ += static_cast<size_t>(WriteNumberText(at, x) - at);
+    text_.Advance(WriteNumberText(text_.Room(kNumberTextMax), x));
     return *this;
   }
   // A code number or a position.
@@ -74,25 +69,25 @@ class SectionText {
   // An identifier or a count held as a number.
   SectionText& Whole(double x);
 
-  // What is written; the builder starts again empty.
-  std::string Take() {
-    std::string text(data_ == nullptr ? "" : data_, used_);
-    used_ = 0;
-    return text;
-  }
+  // The text underneath, for a writer that puts a run of pieces without a line feed straight
+  // into its room.
+  TextBuilder& Text() { return text_; }
+
+  // What is written, of a section in memory; the builder starts again empty.
+  std::string Take() { return text_.Take(); }
 
  private:
-  // Room for n more characters at the end of what is written.
-  char* Room(size_t n) {
-    if (room_ - used_ < n) Grow(n);
-    return data_ + used_;
-  }
-  void Grow(size_t n);
-
-  char* data_ = nullptr;  // what is written, then room, from malloc
-  size_t used_ = 0;
-  size_t room_ = 0;
+  TextBuilder own_;
+  TextBuilder& text_;
 };
+
+// The text of a section written into `fill`, taken as a string.
+template <class Fill>
+std::string SectionString(Fill fill) {
+  SectionText out;
+  fill(out);
+  return out.Take();
+}
 
 // The fuel columns of the per-fuel sections: every fuel code but 11 (grid-displaced electricity),
 // as columns (code - 1) of the per-fuel tables, then their sum.

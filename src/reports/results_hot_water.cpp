@@ -8,9 +8,8 @@
 #include "model/project.h"
 #include "reports/results_frame.h"
 
-std::string PROJECT::Report_dhw(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_dhw(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
   for (const DHW_GENERATOR& generator : dhwGenerators) {
     const int d = generator.position;
     const std::string storage = store.Vtext(d, "STORE-SYSTEM");
@@ -39,5 +38,8 @@ std::string PROJECT::Report_dhw(PROJECTDefaults&, PROJECTTables&) {
     out << '\n';
   }
   out << '\n';
-  return out.Take();
+}
+
+std::string PROJECT::Report_dhw(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_dhw(defaults, tables, out); });
 }

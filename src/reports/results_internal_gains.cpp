@@ -8,6 +8,7 @@
 #include "library/PROJECTLibraryTab.h"
 #include "model/project.h"
 #include "reports/results_frame.h"
+#include "reports/results_reads.h"
 
 namespace {
 
@@ -16,9 +17,10 @@ using MonthFactors = std::array<double, 12>;
 // MJ per unit of the zone's activity gains per m2 in each month, as the zone's internal gains
 // take them: held as monthly accumulations they convert in one factor, held as mean powers
 // over the days of the month.
-MonthFactors GainFactors(PROJECTDefaults& defaults, PROJECTTables& tables, const BOC& store, int zone) {
+MonthFactors GainFactors(PROJECTDefaults& defaults, PROJECTTables& tables, const BOC& store, int zone,
+                         const results::KeywordRead& accumulated) {
   MonthFactors factors;
-  if (store.Vcod(zone, "ACT-DBS-ACU") == "YES") {
+  if (accumulated.CodeText(store, zone) == "YES") {
     factors.fill(defaults.Value("D008ACU"));
   } else {
     const double mjPerWattDay = defaults.Value("D008");
@@ -27,27 +29,37 @@ MonthFactors GainFactors(PROJECTDefaults& defaults, PROJECTTables& tables, const
   return factors;
 }
 
+// The keywords of the section, read by slot from zone after zone.
+struct GainReads {
+  results::KeywordRead area{"AREA"};
+  results::KeywordRead accumulated{"ACT-DBS-ACU"};
+  results::KeywordRead lists[5] = {results::KeywordRead("PERS-HG-SEN"), results::KeywordRead("EQUP-HG-SEN"),
+                                   results::KeywordRead("Q-I-LI"), results::KeywordRead("Q-I-VENT"),
+                                   results::KeywordRead("Q-I")};
+  results::KeywordRead lighting[4] = {results::KeywordRead("LIGHT-PW"), results::KeywordRead("LIGHT-DL-AREA-PERC"),
+                                      results::KeywordRead("LIGHT-FACTOR-EQU"),
+                                      results::KeywordRead("LIGHT-WALL/FLOOR-AREA")};
+};
+
 }  // namespace
 
-std::string PROJECT::Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& tables) {
+void PROJECT::Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
+  const GainReads reads;
   for (const HVAC& hvac : hvacs) {
     for (const ZONE& zone : hvac.zones) {
       const int z = zone.position;
-      const double area = store.Vnum(z, "AREA");
-      const MonthFactors factors = GainFactors(defaults, tables, store, z);
-      std::span<const double> lists[5] = {
-          results::MonthlyList(store, z, "PERS-HG-SEN"), results::MonthlyList(store, z, "EQUP-HG-SEN"),
-          results::MonthlyList(store, z, "Q-I-LI"), results::MonthlyList(store, z, "Q-I-VENT"),
-          results::MonthlyList(store, z, "Q-I")};
+      const double area = reads.area.Number(store, z);
+      const MonthFactors factors = GainFactors(defaults, tables, store, z, reads.accumulated);
+      std::span<const double> lists[5];
+      for (size_t c = 0; c < 5; ++c) lists[c] = results::MonthlyList(store, z, reads.lists[c]);
 
       out << "\nREPORT- LD-I Details of Internal heat production for zone: " << store.Object(z).name << '\n'
           << results::kRule << '\n'
           << area << ",Qi;pers,Qi;app,Qi;li,Qi;vent,Qi,Light Power Dens,DL%,LFE,W/F\n"
           << "Month,MJ,MJ,MJ,MJ,MJ,W/m2,%,W/m2.100lux,\n"
-          << ",,,,,," << store.Vnum(z, "LIGHT-PW") << ',' << store.Vnum(z, "LIGHT-DL-AREA-PERC") << ','
-          << store.Vnum(z, "LIGHT-FACTOR-EQU") << ',' << store.Vnum(z, "LIGHT-WALL/FLOOR-AREA") << '\n';
+          << ",,,,,," << reads.lighting[0].Number(store, z) << ',' << reads.lighting[1].Number(store, z) << ','
+          << reads.lighting[2].Number(store, z) << ',' << reads.lighting[3].Number(store, z) << '\n';
       double sums[5] = {};
       for (size_t m = 0; m < 12; ++m) {
         const double scale = area * factors[m];
@@ -63,5 +75,8 @@ std::string PROJECT::Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& table
       out << "\nSUM," << sums[0] << ',' << sums[1] << ',' << sums[2] << ',' << sums[3] << ',' << sums[4] << '\n';
     }
   }
-  return out.Take();
+}
+
+std::string PROJECT::Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ld_i(defaults, tables, out); });
 }

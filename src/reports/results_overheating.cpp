@@ -6,9 +6,8 @@
 #include "model/project.h"
 #include "reports/results_frame.h"
 
-std::string PROJECT::Report_ovh(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_ovh(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
   out << "\nREPORT- Details of Overheating Risk:  \n" << results::kWideRule << '\n'
       << ",ZONE name, ZONE iVREN ID,Overheating risk\n"
       << ",Name, ID,Level ID, Level text\n";
@@ -25,5 +24,8 @@ std::string PROJECT::Report_ovh(PROJECTDefaults&, PROJECTTables&) {
     }
   }
   out << '\n';
-  return out.Take();
+}
+
+std::string PROJECT::Report_ovh(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ovh(defaults, tables, out); });
 }

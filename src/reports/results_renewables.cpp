@@ -53,7 +53,7 @@ Displaced DisplacedBy(const BOC& store, const Generators& generators) {
 
 }  // namespace
 
-std::string PROJECT::Report_RENEWABLES(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_RENEWABLES(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
   const int g = generalPos;
   const double displacedYear = store.Vnum(g, "KWH-DISP");
@@ -99,7 +99,6 @@ std::string PROJECT::Report_RENEWABLES(PROJECTDefaults&, PROJECTTables&) {
   inputStore.ModKeyNumber(g, "KWH-SES", solarWater.year / kMegajoulesPerKilowattHour);
 
   const double area = store.Vnum(g, "AREA");
-  results::SectionText out;
   out << "\nREPORT- Energy produced by LZC technologies \n" << results::kRule << '\n'
       << area << ",PVS,Wind,CHP,TOTAL,Displaced,,SES,SC\n"
       << "Month,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,,MJ/m2,MJ/m2\n\n";
@@ -112,10 +111,9 @@ std::string PROJECT::Report_RENEWABLES(PROJECTDefaults&, PROJECTTables&) {
   out << "\nSUM," << pv.year / area << ',' << wind.year / area << ',' << chp.year / area << ','
       << (pv.year + wind.year + chp.year) / area << ',' << displacedYear / area << ",," << solarWater.year / area
       << ',' << collectors.year / area << '\n';
-  return out.Take();
 }
 
-std::string PROJECT::Report_KGCO2_DISP(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_KGCO2_DISP(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
   const int g = generalPos;
   const double shellAndCoreRatio = store.Vnum(compliancePos, "SC-ACTUAL-RATIO");
@@ -131,7 +129,6 @@ std::string PROJECT::Report_KGCO2_DISP(PROJECTDefaults&, PROJECTTables&) {
     chp.primary = store.Vnum(chpGenerators.front().position, "KWH-PRIM-DISP");
   }
 
-  results::SectionText out;
   out << "\nREPORT- CO2 emissions and primary energy equivalent to renewables-generated electricity \n"
       << results::kRule << '\n'
       << ",PVS,Wind,CHP,TOTAL,Displaced,,S&C Actual ratio\n"
@@ -140,5 +137,12 @@ std::string PROJECT::Report_KGCO2_DISP(PROJECTDefaults&, PROJECTTables&) {
       << "kWh/m2," << pv.primary / area << ',' << wind.primary / area << ',' << chp.primary / area << ','
       << (pv.primary + wind.primary + chp.primary) / area << ',' << buildingPrimary / area << ",,"
       << shellAndCoreRatio << ",\n\n";
-  return out.Take();
+}
+
+std::string PROJECT::Report_RENEWABLES(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_RENEWABLES(defaults, tables, out); });
+}
+
+std::string PROJECT::Report_KGCO2_DISP(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_KGCO2_DISP(defaults, tables, out); });
 }

@@ -101,10 +101,9 @@ void NonTranspiredBlock(const BOC& store, int c, results::SectionText& out) {
 
 }  // namespace
 
-std::string PROJECT::Report_ld_sc(PROJECTDefaults&, PROJECTTables& tables) {
+void PROJECT::Report_ld_sc(PROJECTDefaults&, PROJECTTables& tables, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
-  if (solarCollectors.empty()) return out.Take();
+  if (solarCollectors.empty()) return;
 
   // The outdoor temperature of each month in kelvin, from the building's weather.
   const std::string outdoorTable = "T003" + envelope::WeatherSuffix(store, generalPos);
@@ -119,5 +118,8 @@ std::string PROJECT::Report_ld_sc(PROJECTDefaults&, PROJECTTables& tables) {
       NonTranspiredBlock(store, c, out);
     }
   }
-  return out.Take();
+}
+
+std::string PROJECT::Report_ld_sc(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ld_sc(defaults, tables, out); });
 }

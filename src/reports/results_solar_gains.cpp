@@ -25,9 +25,8 @@ void Limit(const BOC& store, int zone, size_t n, results::SectionText& out) {
 
 }  // namespace
 
-std::string PROJECT::Report_ld_sg(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_ld_sg(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
   out << "REPORT- LD-SG Details of Solar Gains for project: \n" << results::kRule << '\n'
       << ",Warea,Rarea,Farea,Wslimit,Rslimit,Fslimit,,Solar Limit,Solar Gain,Solar Check,Fail?,%over limit\n"
       << "Zone,m2,m2,m2,kWh,kWh,kWh,,kWh,kWh,Yes/No,Fail/OK/NA,%\n";
@@ -50,5 +49,8 @@ std::string PROJECT::Report_ld_sg(PROJECTDefaults&, PROJECTTables&) {
     }
   }
   out << '\n';
-  return out.Take();
+}
+
+std::string PROJECT::Report_ld_sg(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ld_sg(defaults, tables, out); });
 }

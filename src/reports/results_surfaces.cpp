@@ -10,6 +10,7 @@
 #include "model/envelope_rules.h"
 #include "model/project.h"
 #include "reports/results_frame.h"
+#include "reports/results_reads.h"
 
 namespace {
 
@@ -34,15 +35,24 @@ struct Surface {
 constexpr int kOrientations = 9;
 constexpr const char* kOrientationLabels[kOrientations] = {"S", "SE", "E", "NE", "N", "NW", "W", "SW", "H"};
 
+// The keywords read of the openings of one kind (windows or doors), by slot.
+struct OpeningReads {
+  results::KeywordRead area{"AREA"};
+  results::KeywordRead ratio{"DEV-PROJ-RATIO"};  // of windows only
+  results::KeywordRead multiplier{"MULTIPLIER"};
+  results::KeywordRead u{"U-VALUE"};
+};
+
 // The windows or doors of a surface: a mean over the elements in turn, where a total of zero
 // (elements without area, or areas that cancel) leaves the mean as it is.
 template <class Elements, class AreaOf>
-Part Openings(const BOC& store, const Elements& elements, double multiplier, AreaOf areaOf) {
+Part Openings(const BOC& store, const Elements& elements, double multiplier, const OpeningReads& reads,
+              AreaOf areaOf) {
   Part part;
   for (const auto& element : elements) {
-    const double a = areaOf(element.position) * multiplier * store.Vnum(element.position, "MULTIPLIER");
+    const double a = areaOf(element.position) * multiplier * reads.multiplier.Number(store, element.position);
     const double total = part.area + a;
-    if (total != 0) part.u = (part.u * part.area + store.Vnum(element.position, "U-VALUE") * a) / total;
+    if (total != 0) part.u = (part.u * part.area + reads.u.Number(store, element.position) * a) / total;
     part.area = total;
   }
   return part;
@@ -50,9 +60,8 @@ Part Openings(const BOC& store, const Elements& elements, double multiplier, Are
 
 }  // namespace
 
-std::string PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
   out << "REPORT- LV-D Details of Exterior Surfaces in the Project              \n" << results::kRule << '\n'
       << ",,Window,,Door,,Wall,,All\n"
       << "Surface,Zone,U-value,Area,U-value,Area,U-value,Area,U-value,Area,Azimuth\n"
@@ -61,27 +70,38 @@ std::string PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&) {
   std::array<Surface, kOrientations> byOrientation{};
   double transmission = 0.0;    // the zones' "H-TR", thermal bridges included
   double thermalBridges = 0.0;  // their "H-TR-TM"
+  const results::KeywordRead zoneMultiplierRead("MULTIPLIER");
+  const results::KeywordRead transmissionRead("H-TR");
+  const results::KeywordRead bridgesRead("H-TR-TM");
+  const results::KeywordRead typeRead("TYPE");
+  const results::KeywordRead wallMultiplierRead("MULTIPLIER");
+  const results::KeywordRead netAreaRead("NET-AREA");
+  const results::KeywordRead wallURead("U-VALUE");
+  const results::KeywordRead orientationRead("ORIENTATION");
+  const OpeningReads windowReads;
+  const OpeningReads doorReads;
   for (const HVAC& hvac : hvacs) {
     const double systemMultiplier = store.Vnum(hvac.position, "MULTIPLIER");
     for (const ZONE& zone : hvac.zones) {
-      const double zoneMultiplier = systemMultiplier * store.Vnum(zone.position, "MULTIPLIER");
-      transmission += store.Vnum(zone.position, "H-TR") * zoneMultiplier;
-      thermalBridges += store.Vnum(zone.position, "H-TR-TM") * zoneMultiplier;
+      const double zoneMultiplier = systemMultiplier * zoneMultiplierRead.Number(store, zone.position);
+      transmission += transmissionRead.Number(store, zone.position) * zoneMultiplier;
+      thermalBridges += bridgesRead.Number(store, zone.position) * zoneMultiplier;
       const std::string& zoneName = store.Object(zone.position).name;
       for (const WALL& wall : zone.walls) {
         // Elements against conditioned space or a space of the same kind lose nothing through
         // their area: they are no exterior surface.
-        const int type = store.Vcodid(wall.position, "TYPE");
+        const int type = typeRead.CodeNumber(store, wall.position);
         if (type == envelope::kAgainstConditioned || type == envelope::kAgainstSame) continue;
 
-        const double multiplier = zoneMultiplier * store.Vnum(wall.position, "MULTIPLIER");
+        const double multiplier = zoneMultiplier * wallMultiplierRead.Number(store, wall.position);
         Surface s;
-        s.parts[0] = Openings(store, wall.windows, multiplier, [&](int at) {
-          return store.Vnum(at, "AREA") * store.Vnum(at, "DEV-PROJ-RATIO");
+        s.parts[0] = Openings(store, wall.windows, multiplier, windowReads, [&](int at) {
+          return windowReads.area.Number(store, at) * windowReads.ratio.Number(store, at);
         });
-        s.parts[1] = Openings(store, wall.doors, multiplier, [&](int at) { return store.Vnum(at, "AREA"); });
-        s.parts[2].area = store.Vnum(wall.position, "NET-AREA") * multiplier;
-        s.parts[2].u = store.Vnum(wall.position, "U-VALUE");
+        s.parts[1] = Openings(store, wall.doors, multiplier, doorReads,
+                              [&](int at) { return doorReads.area.Number(store, at); });
+        s.parts[2].area = netAreaRead.Number(store, wall.position) * multiplier;
+        s.parts[2].u = wallURead.Number(store, wall.position);
         Part& all = s.parts[3];
         all.area = s.parts[0].area + s.parts[2].area + s.parts[1].area;
         all.u = all.area == 0 ? 0.0
@@ -91,10 +111,10 @@ std::string PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&) {
 
         out << store.Object(wall.position).name << ',' << zoneName << ',';
         for (const Part& p : s.parts) out << p.u << ',' << p.area << ',';
-        out << store.Vcod(wall.position, "ORIENTATION") << '\n';
+        out << orientationRead.CodeText(store, wall.position) << '\n';
 
         // The orientation codes are the nine rows; a code outside them has no row.
-        const int orientation = store.Vcodid(wall.position, "ORIENTATION");
+        const int orientation = orientationRead.CodeNumber(store, wall.position);
         if (orientation < 1 || orientation > kOrientations) continue;
         Surface& row = byOrientation[static_cast<size_t>(orientation - 1)];
         for (size_t k = 0; k < s.parts.size(); ++k) row.parts[k].Add(s.parts[k].area, s.parts[k].u);
@@ -128,5 +148,8 @@ std::string PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&) {
   inputStore.ModKeyNumber(generalPos, "BUILDING-ALPHA", plane > 0 ? thermalBridges / plane : 0.0);
   inputStore.ModKeyNumber(compliancePos, "BUILDING-W/M2K", exteriorArea > 0 ? plane / exteriorArea : 0.0);
   inputStore.ModKeyNumber(compliancePos, "BUILDING-EXT-AREA", exteriorArea);
-  return out.Take();
+}
+
+std::string PROJECT::Report_lv_d(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_lv_d(defaults, tables, out); });
 }

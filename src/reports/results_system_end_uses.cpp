@@ -64,9 +64,8 @@ constexpr const char* kKilowattHours[5] = {"KWH-HEAT-M", "KWH-COOL-M", "KWH-AUX-
 
 }  // namespace
 
-std::string PROJECT::Report_HVAC_END_USES(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_HVAC_END_USES(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
   double buildingArea = 0.0;
   Months buildingHeating{}, buildingCooling{}, buildingBoth{};
   for (const HVAC& hvac : hvacs) {
@@ -95,5 +94,8 @@ std::string PROJECT::Report_HVAC_END_USES(PROJECTDefaults&, PROJECTTables&) {
   // The building's demand per m2 of the systems' summed floor area: weighted by area.
   DemandBlock("REPORT- Energy demand by End Uses (MJ/m2):", buildingArea, buildingHeating, buildingCooling,
               buildingBoth, out);
-  return out.Take();
+}
+
+std::string PROJECT::Report_HVAC_END_USES(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_HVAC_END_USES(defaults, tables, out); });
 }

@@ -29,9 +29,8 @@ void FuelBlock(const char* title, const char* units, const std::string& name, do
 
 }  // namespace
 
-std::string PROJECT::Report_HVAC_FUEL(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_HVAC_FUEL(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
-  results::SectionText out;
   for (const HVAC& hvac : hvacs) {
     const double area = store.Vnum(hvac.position, "AREA");
     if (!(area > 0)) continue;  // a system that serves no floor area has no blocks
@@ -43,5 +42,8 @@ std::string PROJECT::Report_HVAC_FUEL(PROJECTDefaults&, PROJECTTables&) {
               "Month,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2", name,
               area, hvac.kwh_fuel, out);
   }
-  return out.Take();
+}
+
+std::string PROJECT::Report_HVAC_FUEL(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_HVAC_FUEL(defaults, tables, out); });
 }

@@ -2,13 +2,17 @@
 // transmittance and coefficient of each kind of junction, without and with metal cladding, then
 // the building's bridge coefficients, the bridges given as objects of their own and the
 // building's thermal-bridge ratio. Comparison buildings of the older rule sets get the ratio only.
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/boc.h"
 #include "model/envelope_rules.h"
 #include "model/project.h"
 #include "reports/results_frame.h"
+#include "reports/results_reads.h"
 
 namespace {
 
@@ -35,14 +39,35 @@ constexpr int kWallBridge = 5;
 constexpr int kWindowBridge = 7;
 constexpr int kDoorBridge = 18;
 
+// The keywords of the junction rows, each read by slot from zone after zone: by form (without,
+// with metal cladding), by junction, the length and then the transmittance.
+struct JunctionReads {
+  JunctionReads() {
+    for (size_t form = 0; form < 2; ++form) {
+      for (size_t j = 0; j < std::size(kJunctions); ++j) {
+        for (size_t k = 0; k < 2; ++k) reads[form][j][k] = results::KeywordRead(kJunctions[j].keywords[form][k]);
+      }
+    }
+  }
+  results::KeywordRead reads[2][std::size(kJunctions)][2];
+};
+
+// What a zone's rows are written from: its area, its multiplier and by form and junction the
+// length and the transmittance.
+struct ZoneBridges {
+  int position;
+  double area;
+  double multiplier;
+  double figures[2][std::size(kJunctions)][2];
+};
+
 // The eight junction rows of a zone in one form; returns the sum of their coefficients.
-double JunctionRows(const BOC& store, int zone, bool metalCladding, results::SectionText& out) {
-  const size_t form = metalCladding ? 1 : 0;
+double JunctionRows(const double (&figures)[std::size(kJunctions)][2], results::SectionText& out) {
   double sum = 0.0;
-  for (const Junction& j : kJunctions) {
-    const double length = store.Vnum(zone, j.keywords[form][0]);
-    const double psi = store.Vnum(zone, j.keywords[form][1]);
-    out << j.label << length << ',' << psi << ',' << length * psi << '\n';
+  for (size_t j = 0; j < std::size(kJunctions); ++j) {
+    const double length = figures[j][0];
+    const double psi = figures[j][1];
+    out << kJunctions[j].label << length << ',' << psi << ',' << length * psi << '\n';
     sum += length * psi;
   }
   return sum;
@@ -61,49 +86,72 @@ void AlphaLine(double alpha, const char* percentSign, results::SectionText& out)
 
 }  // namespace
 
-std::string PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&) {
+void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
   const BOC& store = inputStore;
   const results::BuildingRole role = results::RoleOf(store, generalPos);
   const double alpha = store.Vnum(generalPos, "BUILDING-ALPHA");
-  results::SectionText out;
   const char* const buildingTitle = "REPORT- LD-TM Details of Thermal Bridges for building: \n";
 
   if (!role.actual && !role.ComparisonBeyond(envelope::kLastOlderNotionalCase)) {
     out << "\n\n" << buildingTitle << results::kRule << '\n';
     AlphaLine(alpha, "%", out);
     out << '\n';
-    return out.Take();
+    return;
   }
 
+  // Every zone's figures first, a keyword at a time over all zones, then the rows: the values
+  // lie apart in a large store, and in a short loop the reads of one keyword in many zones
+  // overlap, where reading every keyword of one zone before the next waits on memory in turn.
+  const JunctionReads junctions;
+  const results::KeywordRead areaRead("AREA");
+  const results::KeywordRead multiplierRead("MULTIPLIER");
+  std::vector<ZoneBridges> zones;
+  for (const HVAC& hvac : hvacs) {
+    for (const ZONE& zone : hvac.zones) zones.emplace_back().position = zone.position;
+  }
+  for (ZoneBridges& z : zones) z.area = areaRead.Number(store, z.position);
+  for (size_t form = 0; form < 2; ++form) {
+    for (size_t j = 0; j < std::size(kJunctions); ++j) {
+      for (size_t k = 0; k < 2; ++k) {
+        const results::KeywordRead& read = junctions.reads[form][j][k];
+        for (ZoneBridges& z : zones) z.figures[form][j][k] = read.Number(store, z.position);
+      }
+    }
+  }
+  for (ZoneBridges& z : zones) z.multiplier = multiplierRead.Number(store, z.position);
   double notMetalClad = 0.0;
   double metalClad = 0.0;
-  for (const HVAC& hvac : hvacs) {
-    for (const ZONE& zone : hvac.zones) {
-      const int z = zone.position;
-      out << "\nREPORT- LD-TM Details of Thermal Bridges for zone: " << store.Object(z).name << '\n'
-          << results::kRule << '\n'
-          << store.Vnum(z, "AREA") << ",Type of Junction,Length,Psi,H_TR,\n"
-          << ",,(m),(W/mK),(W/K)\n\n"
-          << "Not involving Metal Cladding\n";
-      const double plain = JunctionRows(store, z, false, out);
-      out << "\nInvolving Metal Cladding\n";
-      const double clad = JunctionRows(store, z, true, out);
-      // The zone's own multiplier: its system's does not enter the bridge sums.
-      const double multiplier = store.Vnum(z, "MULTIPLIER");
-      notMetalClad += plain * multiplier;
-      metalClad += clad * multiplier;
-    }
+  for (const ZoneBridges& z : zones) {
+    out << "\nREPORT- LD-TM Details of Thermal Bridges for zone: " << store.Object(z.position).name << '\n'
+        << results::kRule << '\n'
+        << z.area << ",Type of Junction,Length,Psi,H_TR,\n"
+        << ",,(m),(W/mK),(W/K)\n\n"
+        << "Not involving Metal Cladding\n";
+    const double plain = JunctionRows(z.figures[0], out);
+    out << "\nInvolving Metal Cladding\n";
+    const double clad = JunctionRows(z.figures[1], out);
+    // The zone's own multiplier: its system's does not enter the bridge sums.
+    notMetalClad += plain * z.multiplier;
+    metalClad += clad * z.multiplier;
   }
   const double all = metalClad + notMetalClad;
 
-  // Every bridge object of the store counts, also one that loading left without its element.
-  double additional = 0.0;
-  for (int i = 0; i < store.ObjectCount(); ++i) {
+  // Every bridge object of the store counts, also one that loading left without its element;
+  // each keyword again over all bridges in turn.
+  std::vector<int> bridges;
+  const int count = store.ObjectCount();
+  for (int i = 0; i < count; ++i) {
+    // The objects lie apart in memory: each is asked for well before its class is read.
+    constexpr int kAhead = 16;
+    if (i + kAhead < count) __builtin_prefetch(&store.Object(i + kAhead).classNumber);
     const int cls = store.Object(i).classNumber;
-    if (cls == kWallBridge || cls == kWindowBridge || cls == kDoorBridge) {
-      additional += store.Vnum(i, "L") * store.Vnum(i, "MULTIPLIER") * store.Vnum(i, "PSI");
-    }
+    if (cls == kWallBridge || cls == kWindowBridge || cls == kDoorBridge) bridges.push_back(i);
   }
+  const std::vector<double> lengths = results::Numbers(store, results::KeywordRead("L"), bridges);
+  const std::vector<double> multipliers = results::Numbers(store, results::KeywordRead("MULTIPLIER"), bridges);
+  const std::vector<double> psis = results::Numbers(store, results::KeywordRead("PSI"), bridges);
+  double additional = 0.0;
+  for (size_t b = 0; b < bridges.size(); ++b) additional += lengths[b] * multipliers[b] * psis[b];
 
   out << "\n\n" << buildingTitle << results::kRule << '\n'
       << ",H_TR MC,H_TR NMC,H_TR All,\n"
@@ -113,5 +161,8 @@ std::string PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&) {
       << ",,Total," << additional + all << '\n';
   AlphaLine(alpha, " %", out);
   out << '\n';
-  return out.Take();
+}
+
+std::string PROJECT::Report_ld_tm(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ld_tm(defaults, tables, out); });
 }

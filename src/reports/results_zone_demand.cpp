@@ -1,13 +1,16 @@
 // The zone cooling and heating demand sections of the engineering report: per zone the monthly
 // heat balance behind its room demand (gains, losses, ratios, the time constant, the
 // intermittency reduction and the demand) with the annual sums of the energies.
+#include <cstring>
 #include <deque>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/boc.h"
 #include "model/project.h"
 #include "reports/results_frame.h"
+#include "reports/results_reads.h"
 
 namespace {
 
@@ -19,12 +22,15 @@ struct Column {
   bool mayBeShort = false;
 };
 
+// The columns of a zone's balance, each a monthly list.
+constexpr size_t kColumns = 14;
+
 struct BalanceSection {
   const char* title;
   const char* names;
   const char* units;
   const char* afterUnits;  // the line between the units line and the first month
-  Column columns[14];
+  Column columns[kColumns];
 };
 
 const BalanceSection kCooling = {
@@ -70,49 +76,100 @@ const BalanceSection kHeating = {
      {"Q-DEM-HEAT-M-ROOM", true}},
 };
 
-std::string BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const BalanceSection& section) {
-  results::SectionText out;
+// What a zone's block is written from.
+struct ZoneBalance {
+  int position;
+  double area;
+  std::span<const double> lists[kColumns];
+};
+
+// Asks the processor to fetch a zone's months before they are written: the lists lie apart in
+// a large store, so that otherwise every one of them waits on memory in turn.
+void Prefetch(const ZoneBalance& zone) {
+  for (const std::span<const double> list : zone.lists) {
+    const double* months = list.data();
+    if (!list.empty()) __builtin_prefetch(months);
+    if (list.size() > 8) __builtin_prefetch(months + 8);
+  }
+}
+
+void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const BalanceSection& section,
+                   results::SectionText& out) {
+  results::KeywordRead reads[kColumns];
+  for (size_t c = 0; c < kColumns; ++c) reads[c] = results::KeywordRead(section.columns[c].keyword);
+  const results::KeywordRead areaRead("AREA");
+
+  // Every zone's lists first, in one quick pass whose reads overlap; each list once, and a list
+  // the calculation always writes must hold its twelve months.
+  std::vector<ZoneBalance> zones;
   for (const HVAC& hvac : hvacs) {
     for (const ZONE& zone : hvac.zones) {
-      const int z = zone.position;
-      // Each list once; a list the calculation always writes must hold its twelve months.
-      std::span<const double> lists[14];
-      for (size_t c = 0; c < 14; ++c) {
-        const Column& column = section.columns[c];
-        lists[c] = column.mayBeShort ? store.Value(z, column.keyword).Numbers()
-                                     : results::MonthlyList(store, z, column.keyword);
+      ZoneBalance& z = zones.emplace_back();
+      z.position = zone.position;
+      for (size_t c = 0; c < kColumns; ++c) {
+        z.lists[c] = section.columns[c].mayBeShort ? reads[c].Value(store, zone.position).Numbers()
+                                                   : results::MonthlyList(store, zone.position, reads[c]);
       }
-      out << '\n' << section.title << store.Object(z).name << '\n' << results::kRule << '\n'
-          << store.Vnum(z, "AREA") << section.names << '\n'
-          << section.units << '\n'
-          << section.afterUnits << '\n';
-      double sums[14] = {};
-      for (size_t m = 0; m < 12; ++m) {
-        out << results::kMonthLabels[m];
-        for (size_t c = 0; c < 14; ++c) {
-          out << ',';
-          // A month that a shorter list does not hold is an empty cell.
-          if (m < lists[c].size()) {
-            const double value = lists[c][m];
-            sums[c] += value;
-            out << value;
-          }
-        }
-        out << '\n';
-      }
-      out << "\nSUM";
-      for (size_t c = 0; c < 14; ++c) {
-        out << ',';
-        if (section.columns[c].summed) out << sums[c];
-      }
-      out << ",\n";
+      z.area = areaRead.Number(store, zone.position);
     }
   }
-  return out.Take();
+
+  TextBuilder& text = out.Text();
+  for (size_t k = 0; k < zones.size(); ++k) {
+    const ZoneBalance& z = zones[k];
+    if (k + 1 < zones.size()) Prefetch(zones[k + 1]);
+    out << '\n' << section.title << store.Object(z.position).name << '\n' << results::kRule << '\n'
+        << z.area << section.names << '\n'
+        << section.units << '\n'
+        << section.afterUnits << '\n';
+    // The months at hand in local arrays, which the text written cannot overlap.
+    const double* months[kColumns];
+    size_t held[kColumns];
+    for (size_t c = 0; c < kColumns; ++c) {
+      months[c] = z.lists[c].data();
+      held[c] = z.lists[c].size();
+    }
+    double sums[kColumns] = {};
+    for (size_t m = 0; m < 12; ++m) {
+      // A month's row in one piece of room: its label, then "," and a figure per column.
+      char* at = text.Room(results::kMonthLabels[m].size() + kColumns * (1 + kNumberTextMax));
+      std::memcpy(at, results::kMonthLabels[m].data(), results::kMonthLabels[m].size());
+      at += results::kMonthLabels[m].size();
+      for (size_t c = 0; c < kColumns; ++c) {
+        *at++ = ',';
+        // A month that a shorter list does not hold is an empty cell.
+        if (m < held[c]) {
+          const double value = months[c][m];
+          sums[c] += value;
+          at = WriteNumberText(at, value);
+        }
+      }
+      text.Advance(at);
+      text.LineEnd();
+    }
+    out << "\nSUM";
+    for (size_t c = 0; c < kColumns; ++c) {
+      out << ',';
+      if (section.columns[c].summed) out << sums[c];
+    }
+    out << ",\n";
+  }
 }
 
 }  // namespace
 
-std::string PROJECT::Report_ld_c(PROJECTDefaults&, PROJECTTables&) { return BalanceBlocks(inputStore, hvacs, kCooling); }
+void PROJECT::Report_ld_c(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
+  BalanceBlocks(inputStore, hvacs, kCooling, out);
+}
 
-std::string PROJECT::Report_ld_h(PROJECTDefaults&, PROJECTTables&) { return BalanceBlocks(inputStore, hvacs, kHeating); }
+void PROJECT::Report_ld_h(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {
+  BalanceBlocks(inputStore, hvacs, kHeating, out);
+}
+
+std::string PROJECT::Report_ld_c(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ld_c(defaults, tables, out); });
+}
+
+std::string PROJECT::Report_ld_h(PROJECTDefaults& defaults, PROJECTTables& tables) {
+  return results::SectionString([&](results::SectionText& out) { Report_ld_h(defaults, tables, out); });
+}

@@ -3,6 +3,8 @@
 // holds exactly the text's on-disk form.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -39,6 +41,56 @@ TEST(TextFileWriter, PiecesOfAnySizeGiveTheOnDiskFormOfTheWholeText) {
       writer.Close();
       EXPECT_EQ(ReadBytes(path), ToCrLf(text)) << "text of " << text.size() << " bytes in pieces of " << piece;
     }
+  }
+}
+
+// A section is made of single characters, line ends, texts with and without line feeds, and
+// figures written in place: the same pieces give, in memory, the text as written (LF line
+// ends) and, in a file's text, its on-disk form, wherever the buffer's end falls.
+TEST(TextBuilder, MemoryKeepsThePiecesAndAFileGetsTheirOnDiskForm) {
+  QuietLog log;
+  std::mt19937 random(11);
+  std::string lines;
+  for (int i = 0; i < 20000; ++i) lines += std::string(random() % 9, 'l') + "\n";
+  const std::string run(3 * TextBuilder::kRoomMax + 5, 'r');  // no line feed, longer than any room
+  const std::vector<std::pair<const char*, std::function<void(TextBuilder&)>>> cases = {
+      {"characters", [](TextBuilder& t) {
+         for (int i = 0; i < 150000; ++i) t.Append(i % 7 == 0 ? '\n' : static_cast<char>('a' + i % 26));
+       }},
+      {"line ends", [](TextBuilder& t) {
+         for (int i = 0; i < 70000; ++i) t.LineEnd();
+       }},
+      {"texts", [&](TextBuilder& t) {
+         for (int i = 0; i < 20000; ++i) t.Append(i % 3 == 0 ? "a line\n" : i % 3 == 1 ? "\n\ntwo" : "no feed");
+       }},
+      {"room written in place", [](TextBuilder& t) {
+         for (size_t i = 0; i < 30000; ++i) {
+           char* at = t.Room(40);
+           const size_t n = 1 + i % 40;
+           std::memset(at, static_cast<int>('0' + i % 10), n);
+           t.Advance(at + n);
+           if (i % 5 == 0) t.LineEnd();
+         }
+       }},
+      {"long texts", [&](TextBuilder& t) {
+         t.Append(run);
+         t.Append(lines);
+         t.Append("");
+         t.Append(run);
+       }},
+  };
+  int file = 0;
+  for (const auto& [name, make] : cases) {
+    TextBuilder memory;
+    make(memory);
+    const std::string text = memory.Take();
+    EXPECT_EQ(text.find('\r'), std::string::npos) << name;
+    EXPECT_EQ(memory.Take(), "") << name << ": taking starts the text again";
+    const std::string path = log.Scratch().File("built" + std::to_string(file++) + ".txt");
+    TextFileWriter writer(path);
+    make(writer.Text());
+    writer.Close();
+    EXPECT_EQ(ReadBytes(path), ToCrLf(text)) << name;
   }
 }
 
