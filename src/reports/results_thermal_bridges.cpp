@@ -141,9 +141,6 @@ void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionTex
   std::vector<int> bridges;
   const int count = store.ObjectCount();
   for (int i = 0; i < count; ++i) {
-    // The objects lie apart in memory: each is asked for well before its class is read.
-    constexpr int kAhead = 16;
-    if (i + kAhead < count) __builtin_prefetch(&store.Object(i + kAhead).classNumber);
     const int cls = store.Object(i).classNumber;
     if (cls == kWallBridge || cls == kWindowBridge || cls == kDoorBridge) bridges.push_back(i);
   }

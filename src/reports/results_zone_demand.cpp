@@ -83,16 +83,6 @@ struct ZoneBalance {
   std::span<const double> lists[kColumns];
 };
 
-// Asks the processor to fetch a zone's months before they are written: the lists lie apart in
-// a large store, so that otherwise every one of them waits on memory in turn.
-void Prefetch(const ZoneBalance& zone) {
-  for (const std::span<const double> list : zone.lists) {
-    const double* months = list.data();
-    if (!list.empty()) __builtin_prefetch(months);
-    if (list.size() > 8) __builtin_prefetch(months + 8);
-  }
-}
-
 void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const BalanceSection& section,
                    results::SectionText& out) {
   results::KeywordRead reads[kColumns];
@@ -115,9 +105,7 @@ void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const Balanc
   }
 
   TextBuilder& text = out.Text();
-  for (size_t k = 0; k < zones.size(); ++k) {
-    const ZoneBalance& z = zones[k];
-    if (k + 1 < zones.size()) Prefetch(zones[k + 1]);
+  for (const ZoneBalance& z : zones) {
     out << '\n' << section.title << store.Object(z.position).name << '\n' << results::kRule << '\n'
         << z.area << section.names << '\n'
         << section.units << '\n'
