@@ -123,6 +123,8 @@ class BOC {
   void Parar();
 
  private:
+  // The log's progress marks of a listing written, without writing it.
+  void MarkListingProgress() const;
   // The input reader's stages.
   void InpProceso();
   void AddObj();

@@ -141,10 +141,25 @@ void BOC::BDL() {
   const BOCERROR& d = diagnostics_;
   AnnotateLines(d.errors, "*** ERROR ", " *** : ");
   WriteBdl();  // stops the run when there are errors
-  AnnotateLines(d.warnings, kWarningMark, "  ** : ");
-  WriteBdl();
-  AnnotateLines(d.cwarnings, kCwarningMark, "   * : ");
-  WriteBdl();
+  // A stage without records of its own changes neither file: both already hold its bytes, so
+  // only the log's progress marks of the rewrite are given. A large input's listing is as
+  // large as the input, and most runs have no warnings.
+  if (d.warnings.empty()) {
+    MarkListingProgress();
+  } else {
+    AnnotateLines(d.warnings, kWarningMark, "  ** : ");
+    WriteBdl();
+  }
+  if (d.cwarnings.empty()) {
+    MarkListingProgress();
+  } else {
+    AnnotateLines(d.cwarnings, kCwarningMark, "   * : ");
+    WriteBdl();
+  }
+}
+
+void BOC::MarkListingProgress() const {
+  for (size_t k = kLinesPerMark; k <= lines_.size(); k += kLinesPerMark) SendLog(".");
 }
 
 void BOC::WriteBdl() {
