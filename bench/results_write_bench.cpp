@@ -7,12 +7,16 @@
 // overheating reports) into a scratch folder; "Floor/<name>" writes the bytes those four files
 // hold on disk to the same paths with plain stdio and nothing else, which no writer can beat.
 // The ratio of the two is what building the sections, the number text and the line ends cost.
+// "NumberText/<name>" only turns the figures of those four files (every number that stands in
+// them as a field of its own) into text again with the engine's number text, into memory: no
+// writer that prints its figures can cost less than that and the floor together.
 // With --copy-to=<folder> the four files of each building are also copied there once, to
 // compare the bytes that two versions of the writers produce.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numbertext.h"
 #include "core/runlog.h"
 #include "core/textfile.h"
 #include "model/project.h"
@@ -53,7 +58,30 @@ struct Building {
   std::string outputPath;  // the input name under the scratch folder, whose last four characters are replaced
   double zones = 0;
   std::vector<std::string> onDisk;  // the bytes of the four files, in suffix order
+  std::vector<double> figures;      // the numbers that stand in them as fields of their own
 };
+
+// Every field of the text that is a whole number text (digits, point, exponent, a leading
+// sign), fields being separated by blanks, commas, line ends and the other punctuation of the
+// result files.
+void CollectFigures(const std::string& text, std::vector<double>& figures) {
+  const auto separator = [](char c) {
+    return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == '\t' || c == ';' || c == '(' || c == ')' ||
+           c == '"' || c == '=' || c == ':' || c == '|';
+  };
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && separator(text[i])) ++i;
+    size_t end = i;
+    while (end < text.size() && !separator(text[end])) ++end;
+    double value = 0;
+    const char* first = text.data() + i;
+    const char* last = text.data() + end;
+    const auto [stop, error] = std::from_chars(first, last, value);
+    if (end > i && error == std::errc() && stop == last) figures.push_back(value);
+    i = end;
+  }
+}
 
 std::string& CopyFolder() {
   static std::string folder;
@@ -102,6 +130,7 @@ void Load(const std::string& path) {
         std::exit(1);
       }
     }
+    CollectFigures(bytes, b.figures);
     b.onDisk.push_back(std::move(bytes));
   }
   Buildings().push_back(std::move(b));
@@ -112,6 +141,7 @@ void Counters(benchmark::State& state, const Building& b) {
   for (const std::string& file : b.onDisk) bytes += static_cast<double>(file.size());
   state.counters["zones"] = b.zones;
   state.counters["bytes"] = bytes;
+  state.counters["figures"] = static_cast<double>(b.figures.size());
 }
 
 void Results(benchmark::State& state, Building* b) {
@@ -127,6 +157,20 @@ void Floor(benchmark::State& state, Building* b) {
       std::fwrite(b->onDisk[i].data(), 1, b->onDisk[i].size(), f);
       std::fclose(f);
     }
+  }
+  Counters(state, *b);
+}
+
+void FiguresAsText(benchmark::State& state, Building* b) {
+  std::vector<char> text(64 * 1024);
+  for (auto _ : state) {
+    char* out = text.data();
+    for (double x : b->figures) {
+      if (out + kNumberTextMax > text.data() + text.size()) out = text.data();
+      out = WriteNumberText(out, x);
+    }
+    benchmark::DoNotOptimize(text.data());
+    benchmark::ClobberMemory();
   }
   Counters(state, *b);
 }
@@ -154,6 +198,7 @@ int main(int argc, char** argv) {
   for (Building& b : Buildings()) {
     benchmark::RegisterBenchmark(("Results/" + b.name).c_str(), Results, &b)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Floor/" + b.name).c_str(), Floor, &b)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("NumberText/" + b.name).c_str(), FiguresAsText, &b)->Unit(benchmark::kMillisecond);
   }
   int count = static_cast<int>(rest.size());
   benchmark::Initialize(&count, rest.data());
