@@ -196,8 +196,13 @@ class BOC {
   std::string ReadDefinitionFile(const std::string& definitionPath, const DefinitionJudge* judge = nullptr);
   void BuildClassList(std::string_view text, const std::string& definitionPath);
 
-  // The object at position i, stopping the run when i lies outside the store.
-  const BObject& ObjectAt(int i, std::string_view K) const;
+  // The object at position i, stopping the run when i lies outside the store. Every read goes
+  // through it, so the test is inline and only the stop is not.
+  const BObject& ObjectAt(int i, std::string_view K) const {
+    if (static_cast<size_t>(i) >= objectAt_.size()) [[unlikely]] StopOutsideStore(i, K);
+    return *objectAt_[static_cast<size_t>(i)];
+  }
+  [[noreturn]] void StopOutsideStore(int i, std::string_view K) const;
   // The value of K in object i, stopping the run when the object does not hold K.
   const KeywordValue& Held(int i, std::string_view K) const;
   [[noreturn]] void StopListElement(int i, std::string_view K, int n) const;

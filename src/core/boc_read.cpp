@@ -4,12 +4,9 @@
 #include "core/boc.h"
 #include "core/runstop.h"
 
-const BObject& BOC::ObjectAt(int i, std::string_view K) const {
-  if (static_cast<size_t>(i) >= objectAt_.size()) {
-    StopRun("Object position " + std::to_string(i) + " is outside the store of " +
-            std::to_string(objects_.size()) + " objects (keyword " + std::string(K) + ")\n");
-  }
-  return *objectAt_[static_cast<size_t>(i)];
+void BOC::StopOutsideStore(int i, std::string_view K) const {
+  StopRun("Object position " + std::to_string(i) + " is outside the store of " + std::to_string(objects_.size()) +
+          " objects (keyword " + std::string(K) + ")\n");
 }
 
 const KeywordValue& BOC::Held(int i, std::string_view K) const {
