@@ -1,6 +1,7 @@
 #include "library/qund5.h"
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -178,7 +179,14 @@ std::string QUND5::fqunhash(const std::string& baseName, const std::string& cont
   return Chained(Hex(first), chain, steps);
 }
 
-TrailerCheck::TrailerCheck(std::string_view path) : baseName_(TrailerBaseName(path)) { Add(digest_, baseName_); }
+TrailerCheck::TrailerCheck(std::string_view path) : baseName_(TrailerBaseName(path)), pending_(kPendingBytes, '\0') {
+  Add(digest_, baseName_);
+}
+
+void TrailerCheck::DigestPending() {
+  Add(digest_, std::string_view(pending_.data(), pendingSize_));
+  pendingSize_ = 0;
+}
 
 void TrailerCheck::Line(std::string_view line) {
   if (first_) {
@@ -186,13 +194,20 @@ void TrailerCheck::Line(std::string_view line) {
     first_ = false;
     return;
   }
-  pending_.append(line);
-  pending_ += '\n';
-  contentSize_ += line.size() + 1;
-  if (pending_.size() >= kPendingBytes) {
-    Add(digest_, pending_);
-    pending_.clear();
+  const size_t size = line.size() + 1;
+  contentSize_ += size;
+  if (size > pending_.size() - pendingSize_) {
+    DigestPending();
+    if (size > pending_.size()) {  // a line longer than the buffer is digested where it lies
+      Add(digest_, line);
+      Add(digest_, "\n");
+      return;
+    }
   }
+  char* to = pending_.data() + pendingSize_;
+  std::memcpy(to, line.data(), line.size());
+  to[line.size()] = '\n';
+  pendingSize_ += size;
 }
 
 bool TrailerCheck::Passes() {
@@ -202,7 +217,7 @@ bool TrailerCheck::Passes() {
     return false;
   const std::string& chain = Secret(secret_entry::kIntegrityChain);
   MD5 first = digest_;
-  Add(first, pending_);
+  Add(first, std::string_view(pending_.data(), pendingSize_));
   Add(first, std::to_string(contentSize_));
   Add(first, std::to_string(baseName_.size()));
   Add(first, chain);
