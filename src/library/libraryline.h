@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -78,9 +79,13 @@ inline bool LibraryLineReader::ReadInt(int& value) {
 
 inline bool LibraryLineReader::ReadWord(std::string_view& word) {
   SkipBlanks();
-  const char* p = at_;
-  while (p < end_ && !IsFieldSeparator(*p)) ++p;
-  if (p == at_) return false;
+  if (at_ >= end_) return false;
+  // The word ends at the first blank or tab: the first blank is found by memchr, then a tab
+  // before it by a second memchr over the word, each a few steps for a name of 20 or 30
+  // characters. The word is not empty: at_ is neither.
+  const char* p = static_cast<const char*>(std::memchr(at_, ' ', static_cast<size_t>(end_ - at_)));
+  if (p == nullptr) p = end_;
+  if (const void* tab = std::memchr(at_, '\t', static_cast<size_t>(p - at_))) p = static_cast<const char*>(tab);
   word = std::string_view(at_, static_cast<size_t>(p - at_));
   at_ = p;
   return true;

@@ -98,12 +98,15 @@ TEST(LibraryLine, AHeadOfFieldsReadInTurn) {
   EXPECT_EQ(text, "two words");
   EXPECT_FALSE(reader.ReadWord(name));
   EXPECT_EQ(reader.Rest(), "");
-  // A word is any run of characters other than blanks and tabs, a line end's CR included.
-  LibraryLineReader other("a\x01\xff\r b");
-  ASSERT_TRUE(other.ReadWord(name));
-  EXPECT_EQ(name, "a\x01\xff\r");
-  ASSERT_TRUE(other.ReadWord(name));
-  EXPECT_EQ(name, "b");
+  // A word is any run of characters other than blanks and tabs, a line end's CR included; a tab
+  // ends it as a blank does, before or after the next blank.
+  LibraryLineReader other("a\x01\xff\r b\tc d\t\te\t");
+  for (const char* expected : {"a\x01\xff\r", "b", "c", "d", "e"}) {
+    ASSERT_TRUE(other.ReadWord(name)) << expected;
+    EXPECT_EQ(name, expected);
+  }
+  EXPECT_FALSE(other.ReadWord(name));
+  EXPECT_EQ(other.Rest(), "");
 }
 
 }  // namespace
