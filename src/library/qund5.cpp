@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <memory>
 #include <vector>
 
 #include "core/textfile.h"
@@ -22,10 +21,16 @@ void Add(MD5& digest, std::string_view bytes) {
   digest.update(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
 }
 
-std::string Hex(MD5& digest) {
+// Closes the digest and writes its 32 hexadecimal characters into `out`.
+void WriteHex(MD5& digest, char* out) {
   digest.finalize();
-  const std::unique_ptr<char[]> hex(digest.hex_digest());
-  return std::string(hex.get(), 32);
+  digest.hex_digest(out);
+}
+
+std::string Hex(MD5& digest) {
+  std::string hex(32, '0');
+  WriteHex(digest, hex.data());
+  return hex;
 }
 
 // Adds the file's bytes as stored; false (after the message) when it does not open.
@@ -159,9 +164,11 @@ std::string Chained(std::string first, const std::string& chain, int steps) {
   for (int i = 0; i < steps; ++i) {
     MD5 link = prefix;
     Add(link, chain);
-    const std::string hex = Hex(link);
-    Add(prefix, hex);
-    chained += hex;
+    char hex[32];
+    WriteHex(link, hex);
+    const std::string_view linkHex(hex, sizeof hex);
+    Add(prefix, linkHex);
+    chained += linkHex;
   }
   return chained;
 }
@@ -179,12 +186,13 @@ std::string QUND5::fqunhash(const std::string& baseName, const std::string& cont
   return Chained(Hex(first), chain, steps);
 }
 
-TrailerCheck::TrailerCheck(std::string_view path) : baseName_(TrailerBaseName(path)), pending_(kPendingBytes, '\0') {
+TrailerCheck::TrailerCheck(std::string_view path)
+    : baseName_(TrailerBaseName(path)), pending_(new char[kPendingBytes]) {
   Add(digest_, baseName_);
 }
 
 void TrailerCheck::DigestPending() {
-  Add(digest_, std::string_view(pending_.data(), pendingSize_));
+  Add(digest_, std::string_view(pending_.get(), pendingSize_));
   pendingSize_ = 0;
 }
 
@@ -196,15 +204,15 @@ void TrailerCheck::Line(std::string_view line) {
   }
   const size_t size = line.size() + 1;
   contentSize_ += size;
-  if (size > pending_.size() - pendingSize_) {
+  if (size > kPendingBytes - pendingSize_) {
     DigestPending();
-    if (size > pending_.size()) {  // a line longer than the buffer is digested where it lies
+    if (size > kPendingBytes) {  // a line longer than the buffer is digested where it lies
       Add(digest_, line);
       Add(digest_, "\n");
       return;
     }
   }
-  char* to = pending_.data() + pendingSize_;
+  char* to = pending_.get() + pendingSize_;
   std::memcpy(to, line.data(), line.size());
   to[line.size()] = '\n';
   pendingSize_ += size;
@@ -217,7 +225,7 @@ bool TrailerCheck::Passes() {
     return false;
   const std::string& chain = Secret(secret_entry::kIntegrityChain);
   MD5 first = digest_;
-  Add(first, std::string_view(pending_.data(), pendingSize_));
+  Add(first, std::string_view(pending_.get(), pendingSize_));
   Add(first, std::to_string(contentSize_));
   Add(first, std::to_string(baseName_.size()));
   Add(first, chain);
