@@ -7,6 +7,19 @@
 
 #include <string_view>
 
+// The plain decimal number that starts at `begin`, scanned once: where it ends, and its value
+// when the short way reads it.
+struct DecimalPrefix {
+  const char* end = nullptr;  // past the number's last character; nullptr when no number starts there
+  bool exact = false;         // value holds the number (otherwise the caller converts the text)
+  double value = 0;
+};
+
+// The longest plain decimal number at the start of [begin, end): an optional sign, digits with
+// an optional point and fraction (at least one digit in all), then an exponent only where a
+// digit follows its marker ("e" or "E") and optional sign; "1e" and "1e+" are the number 1.
+DecimalPrefix ScanDecimal(const char* begin, const char* end);
+
 // When `text` is a whole decimal number as described above (its syntax already checked by the
 // caller) that the short way reads, sets value to it and returns true; otherwise returns false
 // and the caller converts the text its own way (every such conversion gives the same value for

@@ -39,9 +39,10 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
   // One read of the file; its integrity trailer is judged as its lines are read.
   std::string bytes;
   assure(ReadFileBytes(path, bytes), path);
-  const int numberBound = RecordNumberBound(LineCount(bytes));
+  const std::vector<std::string_view> lines = LibraryLines(bytes);
+  const int numberBound = RecordNumberBound(lines.size());
   TrailerCheck integrity(path);
-  ForEachLine(bytes, [&](std::string_view line) {
+  const auto load = [&](std::string_view line) {
     integrity.Line(line);
     if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
@@ -62,7 +63,8 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
       textNames_.emplace(std::string(name), number);
       InsertDefault(value, number);
     }
-  });
+  };
+  for (const std::string_view line : lines) load(line);
   original_ = integrity.Passes();
 }
 

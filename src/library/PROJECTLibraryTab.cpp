@@ -219,15 +219,17 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   std::string bytes;
   assure(ReadFileBytes(path, bytes), path);
   const std::string& file = files_.emplace_back(std::move(bytes));
-  const size_t lines = LineCount(file);
-  const int numberBound = RecordNumberBound(lines);  // beyond it a line is skipped
+  const std::vector<std::string_view> lines = LibraryLines(file);
+  const int numberBound = RecordNumberBound(lines.size());  // beyond it a line is skipped
   // Each line names at most one table, nearly always a numeric one: room for them all at once,
-  // so that the numeric names do not grow step by step, each step clearing a larger table and
-  // entering every name again (the few text names grow as they come).
-  numeric_.names.Reserve(numeric_.names.size() + lines);
+  // so that the numeric names and tables do not grow step by step, each step clearing a larger
+  // name table and entering every name again, or moving every table (the few text tables grow
+  // as they come).
+  numeric_.names.Reserve(numeric_.names.size() + lines.size());
+  numeric_.tables.reserve(numeric_.tables.size() + lines.size());
   TrailerCheck integrity(path);
   std::string joined;
-  ForEachLine(file, [&](std::string_view line) {
+  const auto load = [&](std::string_view line) {
     integrity.Line(line);
     if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
@@ -270,7 +272,8 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
       text_.names.Insert(name, number);
       Store(text_, table, number);
     }
-  });
+  };
+  for (const std::string_view line : lines) load(line);
   original_ = integrity.Passes();
 }
 

@@ -5,9 +5,11 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/cvline.h"  // NameIndex
+#include "core/textfile.h"
 
 // A value truncated toward zero to an int (2.7 gives 2, -2.7 gives -2); values beyond the range
 // of int saturate, and NaN gives 0, where a plain conversion would be undefined.
@@ -24,6 +26,14 @@ inline int TruncateToInt(double value) {
 // the integrity check could report the file, so the loaders skip such a line.
 inline int RecordNumberBound(size_t lineCount) {
   return static_cast<int>(std::min<size_t>(lineCount, size_t{1} << 30)) + 65536;
+}
+
+// The lines of a library file's text as ForEachLine splits it, found in one pass: their count
+// gives the bound of the record numbers before the first line is loaded.
+inline std::vector<std::string_view> LibraryLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
+  return lines;
 }
 
 // How many of the first missing names a library keeps in the order they were asked for, for the

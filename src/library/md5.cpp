@@ -146,18 +146,22 @@ unsigned char* MD5::raw_digest() const {
 
 char* MD5::hex_digest() const {
   char* out = new char[33];
+  out[0] = '\0';
+  hex_digest(out);
+  if (finalized_) out[32] = '\0';
+  return out;
+}
+
+void MD5::hex_digest(char* out) const {
   if (!finalized_) {
     std::cerr << "MD5::hex_digest:  Can't get digest if you haven't " << "finalized the digest!" << std::endl;
-    out[0] = '\0';
-    return out;
+    return;
   }
   static const char kHex[] = "0123456789abcdef";
   for (int i = 0; i < 16; ++i) {
     out[2 * i] = kHex[digest_[i] >> 4];
     out[2 * i + 1] = kHex[digest_[i] & 0x0F];
   }
-  out[32] = '\0';
-  return out;
 }
 
 std::ostream& operator<<(std::ostream& out, MD5 digest) {

@@ -37,6 +37,9 @@ class MD5 {
   // characters and a terminator. Before finalize: nullptr, or an empty text.
   unsigned char* raw_digest() const;
   char* hex_digest() const;
+  // The 32 hexadecimal characters written into `out` (no terminator), without an allocation;
+  // before finalize, `out` is left as it was after the same message.
+  void hex_digest(char* out) const;
 
   friend std::ostream& operator<<(std::ostream& out, MD5 digest);
 

@@ -1,8 +1,8 @@
 #include "library/qund5.h"
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
-#include <memory>
 #include <vector>
 
 #include "core/textfile.h"
@@ -21,10 +21,16 @@ void Add(MD5& digest, std::string_view bytes) {
   digest.update(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
 }
 
-std::string Hex(MD5& digest) {
+// Closes the digest and writes its 32 hexadecimal characters into `out`.
+void WriteHex(MD5& digest, char* out) {
   digest.finalize();
-  const std::unique_ptr<char[]> hex(digest.hex_digest());
-  return std::string(hex.get(), 32);
+  digest.hex_digest(out);
+}
+
+std::string Hex(MD5& digest) {
+  std::string hex(32, '0');
+  WriteHex(digest, hex.data());
+  return hex;
 }
 
 // Adds the file's bytes as stored; false (after the message) when it does not open.
@@ -158,9 +164,11 @@ std::string Chained(std::string first, const std::string& chain, int steps) {
   for (int i = 0; i < steps; ++i) {
     MD5 link = prefix;
     Add(link, chain);
-    const std::string hex = Hex(link);
-    Add(prefix, hex);
-    chained += hex;
+    char hex[32];
+    WriteHex(link, hex);
+    const std::string_view linkHex(hex, sizeof hex);
+    Add(prefix, linkHex);
+    chained += linkHex;
   }
   return chained;
 }
@@ -178,7 +186,15 @@ std::string QUND5::fqunhash(const std::string& baseName, const std::string& cont
   return Chained(Hex(first), chain, steps);
 }
 
-TrailerCheck::TrailerCheck(std::string_view path) : baseName_(TrailerBaseName(path)) { Add(digest_, baseName_); }
+TrailerCheck::TrailerCheck(std::string_view path)
+    : baseName_(TrailerBaseName(path)), pending_(new char[kPendingBytes]) {
+  Add(digest_, baseName_);
+}
+
+void TrailerCheck::DigestPending() {
+  Add(digest_, std::string_view(pending_.get(), pendingSize_));
+  pendingSize_ = 0;
+}
 
 void TrailerCheck::Line(std::string_view line) {
   if (first_) {
@@ -186,13 +202,20 @@ void TrailerCheck::Line(std::string_view line) {
     first_ = false;
     return;
   }
-  pending_.append(line);
-  pending_ += '\n';
-  contentSize_ += line.size() + 1;
-  if (pending_.size() >= kPendingBytes) {
-    Add(digest_, pending_);
-    pending_.clear();
+  const size_t size = line.size() + 1;
+  contentSize_ += size;
+  if (size > kPendingBytes - pendingSize_) {
+    DigestPending();
+    if (size > kPendingBytes) {  // a line longer than the buffer is digested where it lies
+      Add(digest_, line);
+      Add(digest_, "\n");
+      return;
+    }
   }
+  char* to = pending_.get() + pendingSize_;
+  std::memcpy(to, line.data(), line.size());
+  to[line.size()] = '\n';
+  pendingSize_ += size;
 }
 
 bool TrailerCheck::Passes() {
@@ -202,7 +225,7 @@ bool TrailerCheck::Passes() {
     return false;
   const std::string& chain = Secret(secret_entry::kIntegrityChain);
   MD5 first = digest_;
-  Add(first, pending_);
+  Add(first, std::string_view(pending_.get(), pendingSize_));
   Add(first, std::to_string(contentSize_));
   Add(first, std::to_string(baseName_.size()));
   Add(first, chain);

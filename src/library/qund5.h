@@ -8,6 +8,7 @@
 // operations, are settings of the secrets file (library/secrets.h).
 #pragma once
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -62,11 +63,16 @@ class TrailerCheck {
   bool Passes();
 
  private:
+  void DigestPending();
+
   std::string baseName_;
   std::string trailer_;
   bool first_ = true;
   size_t contentSize_ = 0;
-  std::string pending_;  // lines not yet digested: the digest takes them in large pieces
+  // Lines not yet digested, each with its line feed, in a buffer of fixed size (left unfilled
+  // until written): the digest takes them in large pieces, and a line costs one copy.
+  std::unique_ptr<char[]> pending_;
+  size_t pendingSize_ = 0;
   MD5 digest_;
 };
 

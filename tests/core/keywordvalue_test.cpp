@@ -244,6 +244,70 @@ TEST(ShortDecimal, AgreesWithStrtodWhereverItApplies) {
   EXPECT_FALSE(ShortDecimal("12345678901234567890", value));
 }
 
+// The scan of a number inside a longer text ends where strtod's would (an exponent marker
+// without digits is not part of the number) and, where it gives a value, gives strtod's to the
+// bit; past 19 digits its leading zeros still count for nothing.
+TEST(ShortDecimal, ScanEndsWhereStrtodEndsAndAgreesWithIt) {
+  std::mt19937_64 random(2027);
+  const char* const tails[] = {"", " 7", "x", "e", "E+", "e-x", ".", ".5", "\"", "-1"};
+  size_t exact = 0;
+  for (int k = 0; k < 200000; ++k) {
+    std::string text = (random() % 3 == 0) ? "-" : (random() % 7 == 0 ? "+" : "");
+    text.append(random() % 4 == 0 ? random() % 25 : 0, '0');  // leading zeros, many past 19 digits
+    const int digits = static_cast<int>(random() % 23);
+    const int point = static_cast<int>(random() % (digits + 2));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    if (random() % 4 == 0) text += (random() % 2 ? "e" : "E") + std::to_string(static_cast<int>(random() % 61) - 30);
+    if (random() % 50 == 0) text += "e" + std::string(1 + random() % 7, '9');
+    text += tails[random() % std::size(tails)];
+    char* strtodEnd = nullptr;
+    const double expected = std::strtod(text.c_str(), &strtodEnd);
+    const DecimalPrefix number = ScanDecimal(text.data(), text.data() + text.size());
+    if (strtodEnd == text.c_str() || text[0] == ' ') {  // strtod would skip a leading blank
+      EXPECT_EQ(number.end, nullptr) << text;
+      continue;
+    }
+    ASSERT_EQ(number.end, strtodEnd) << text;
+    if (!number.exact) continue;
+    ++exact;
+    ASSERT_EQ(std::memcmp(&number.value, &expected, sizeof expected), 0) << text;
+  }
+  EXPECT_GT(exact, 80000u);
+  struct Case {
+    const char* text;
+    size_t length;  // of the number; 0: none
+    bool exact;
+    double value;
+  };
+  const Case cases[] = {
+      {"1e", 1, true, 1},          {"1e+", 1, true, 1},     {"2.5E-1", 6, true, 0.25}, {".5", 2, true, 0.5},
+      {"5.", 2, true, 5},          {"-.", 0, false, 0},     {".", 0, false, 0},        {"e5", 0, false, 0},
+      {"+", 0, false, 0},          {"", 0, false, 0},       {"1.2.3", 3, true, 1.2},   {"-0.0e5", 6, true, -0.0},
+      {"0.000000000000000000125", 23, true, 1.25e-19},  // 22 digits, 3 of them significant
+      {"12345678901234567890", 20, false, 0},               // 20 significant digits
+      {"9007199254740993", 16, false, 0},                   // a mantissa past 2^53
+      {"1e23", 4, false, 0},       {"0e100000", 8, true, 0}, {"0e1000000", 9, false, 0},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.text;
+    const DecimalPrefix number = ScanDecimal(text.data(), text.data() + text.size());
+    if (c.length == 0) {
+      EXPECT_EQ(number.end, nullptr) << c.text;
+      continue;
+    }
+    ASSERT_NE(number.end, nullptr) << c.text;
+    EXPECT_EQ(static_cast<size_t>(number.end - text.data()), c.length) << c.text;
+    EXPECT_EQ(number.exact, c.exact) << c.text;
+    if (c.exact) {
+      EXPECT_EQ(number.value, c.value) << c.text;
+      EXPECT_EQ(std::signbit(number.value), std::signbit(c.value)) << c.text;
+    }
+  }
+}
+
 // A value's text in one word: inline up to seven characters, on the heap beyond; copies and
 // moves keep the text, whatever its form, and the source of a move is left empty.
 TEST(CompactText, KeepsEveryLengthThroughCopiesAndMoves) {

@@ -152,6 +152,27 @@ TEST_F(Trailer, WhatBreaksTheCheckAndWhatDoesNot) {
   }
 }
 
+// The check of a file's text as its lines stream gives the verdict of the check of the whole file,
+// whatever the lengths of its lines: the streamed lines are digested in large pieces, and a line
+// may fill a piece exactly, straddle two or be longer than one.
+TEST_F(Trailer, StreamedCheckAgreesWithTheWholeFileCheckForEveryLineLength) {
+  std::string content;
+  for (int i = 0; i < 200; ++i) content += std::string(static_cast<size_t>(i * 37 % 1500), 'a' + i % 26) + "\n";
+  content += std::string(65535, 'x') + "\n\n" + std::string(65536, 'y') + "\n" + std::string(200000, 'z') + "\n";
+  for (int i = 0; i < 50; ++i) content += "1 " + std::to_string(i) + " T" + std::to_string(i) + " 1 1 0.5\n";
+  content += "last line without its end";
+  const std::string path = Protected("long.lib", content);
+  const std::string bytes = ReadBytes(path);
+  EXPECT_TRUE(Check(path));
+  EXPECT_TRUE(q.flibcheck(path.c_str(), std::string_view(bytes)));
+  EXPECT_TRUE(q.flibcheck(path.c_str(), std::string_view(ToLf(bytes))));
+  for (const size_t at : {bytes.find('x') + 65534, bytes.find('z') + 123456, bytes.find("T49")}) {
+    std::string changed = bytes;
+    changed[at] = '#';
+    EXPECT_FALSE(q.flibcheck(path.c_str(), std::string_view(changed))) << at;
+  }
+}
+
 TEST_F(Trailer, BoundToTheBaseNameNotTheFolder) {
   const std::string path = Protected("VARNlibraryTab.lib", "1 0 A 1 1 5\n");
   const std::filesystem::path elsewhere = log_.Scratch().Path() / "other" / "VARNLib";
