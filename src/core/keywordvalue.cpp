@@ -14,8 +14,6 @@ namespace {
 const std::vector<std::string> kNoItems;
 const std::vector<int> kNoPositions;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Splits a list text the way the input language defines it: the first and last characters
 // (the brackets) are dropped, the rest is cut at every comma, nothing is trimmed, and the last
 // element keeps at most its first 100 characters. There is always at least one element.
@@ -32,33 +30,18 @@ void SplitList(std::string_view listText, Emit emit) {
 }  // namespace
 
 double LeadingNumber(std::string_view text) {
-  size_t i = 0;
+  size_t begin = 0;
   const size_t n = text.size();
-  while (i < n && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  const size_t begin = i;
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < n && IsDigit(text[i])) ++i, ++digits;
-  if (i < n && text[i] == '.') {
-    ++i;
-    while (i < n && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0;
-  if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < n && IsDigit(text[j])) {
-      while (j < n && IsDigit(text[j])) ++j;
-      i = j;
-    }
-  }
-  // The prefix is a plain decimal number, which strtod reads the same in the "C" locale.
-  double value = 0;
-  if (ShortDecimal(text.substr(begin, i - begin), value)) return value;
+  while (begin < n && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
+  // One scan finds the plain decimal number at the start and, where the short way reads it, its
+  // value; strtod reads the same prefix the same way in the "C" locale.
+  const DecimalPrefix number = ScanDecimal(text.data() + begin, text.data() + n);
+  if (number.end == nullptr) return 0;
+  if (number.exact) return number.value;
   char small[64];
   std::string big;
   const char* p;
-  const size_t len = i - begin;
+  const auto len = static_cast<size_t>(number.end - (text.data() + begin));
   if (len < sizeof small) {
     text.copy(small, len, begin);
     small[len] = '\0';
