@@ -23,6 +23,22 @@ int LeadingInt(std::string_view s) {
   return static_cast<int>(signAt < s.size() && s[signAt] == '-' ? -value : value);
 }
 
+// A limit field as LeadingNumber reads it. Nearly every limit of the file is a short integer
+// ("-6666", "0"), whose double is the integer itself (with "-0" the negative zero, as a decimal
+// read gives); any other text takes the general decimal read.
+double LimitValue(std::string_view s) {
+  const bool negative = !s.empty() && s[0] == '-';
+  const size_t first = negative ? 1 : 0;
+  if (s.size() <= first || s.size() - first > 9) return LeadingNumber(s);
+  int value = 0;
+  for (size_t i = first; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return LeadingNumber(s);
+    value = value * 10 + (s[i] - '0');
+  }
+  const double magnitude = value;
+  return negative ? -magnitude : magnitude;
+}
+
 const std::vector<int> kNoDefinitions;
 
 }  // namespace
@@ -72,16 +88,16 @@ void CSVLINE::pKey() {
   valueType = LeadingInt(Field(4));
   defaultText = Field(5);
   if (valueType == NUM || valueType == LNUM) {
-    errorMin = LeadingNumber(Field(6));
+    errorMin = LimitValue(Field(6));
   } else {
     target = Field(6);
     targetByCode = Field(7) == "K";
   }
-  errorMax = LeadingNumber(Field(7));
-  warningMin = LeadingNumber(Field(8));
-  warningMax = LeadingNumber(Field(9));
-  certMin = LeadingNumber(Field(10));
-  certMax = LeadingNumber(Field(11));
+  errorMax = LimitValue(Field(7));
+  warningMin = LimitValue(Field(8));
+  warningMax = LimitValue(Field(9));
+  certMin = LimitValue(Field(10));
+  certMax = LimitValue(Field(11));
   keywordExtra = Field(12);
   recordKind = 2;
 }

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/cvline.h"
+#include "core/keywordvalue.h"
 
 namespace {
 
@@ -83,6 +87,31 @@ TEST(DefinitionLine, ReferenceKeywordLines) {
 TEST(DefinitionLine, NonNumericLowerLimitReadsAsZero) {
   CSVLINE line = Parse(",2,1,X,1,0,low,-6666,-6666,-6666,-6666,-6666,,");
   EXPECT_EQ(line.errorMin, 0);
+}
+
+uint64_t Bits(double x) {
+  uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+// Every limit reads as the leading number of its text, to the bit: the short integers that fill
+// the file as well as the texts beside them (negative zero, signs, blanks, many digits, decimals,
+// exponents, trailing text, nothing).
+TEST(DefinitionLine, LimitsReadAsTheirLeadingNumberToTheBit) {
+  const char* const texts[] = {"-6666", "0", "-0", "007", "-007", "999999999", "-999999999", "1234567890",
+                               "-1234567890", "2147483648", "00000000001", "+5", " 7", "\t4", "-", "--1", "",
+                               "5.", ".5", "0.0001", "1e3", "1E-2", "3abc", "0x10", "inf", "nan", " -0"};
+  for (const char* text : texts) {
+    const std::string t(text);
+    const CSVLINE line = Parse(",2,1,X,1,0," + t + "," + t + "," + t + "," + t + "," + t + "," + t + ",,");
+    const uint64_t expected = Bits(LeadingNumber(t));
+    for (double limit : {line.errorMin, line.errorMax, line.warningMin, line.warningMax, line.certMin, line.certMax}) {
+      EXPECT_EQ(Bits(limit), expected) << '"' << t << '"';
+    }
+  }
+  EXPECT_TRUE(std::signbit(Parse(",2,1,X,1,0,-0,-0,-0,-0,-0,-0,,").errorMin));
+  EXPECT_EQ(Parse(",2,1,X,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,").certMax, -6666);
 }
 
 TEST(DefinitionLine, BlanksBelongToNames) {
