@@ -44,12 +44,18 @@ const std::vector<int> kNoDefinitions;
 }  // namespace
 
 void CSVLINE::ParseFields(std::string_view line) {
-  fieldCount = 0;
-  size_t start = 0;
-  for (size_t comma; (comma = line.find(',', start)) != std::string_view::npos; start = comma + 1) {
-    if (fieldCount < kMaxFields) view_[fieldCount] = line.substr(start, comma - start);
-    ++fieldCount;
+  // Fields are short (a record line has a comma every five bytes), so one pass over the bytes
+  // beats a search per comma.
+  const char* const end = line.data() + line.size();
+  const char* start = line.data();
+  size_t count = 0;
+  for (const char* p = start; p != end; ++p) {
+    if (*p != ',') continue;
+    if (count < kMaxFields) view_[count] = std::string_view(start, static_cast<size_t>(p - start));
+    ++count;
+    start = p + 1;
   }
+  fieldCount = count;
 }
 
 void CSVLINE::Parse(std::string_view line) {
