@@ -147,24 +147,38 @@ Objeto::Objeto(const CSVLINE& line)
 
 thread_local KeywordLayout::SlotGuess KeywordLayout::guesses_[KeywordLayout::kGuesses];
 
+size_t KeywordLayout::Probe(std::string_view keyword) const {
+  const size_t mask = byHash_.size() - 1;
+  for (size_t at = std::hash<std::string_view>{}(keyword) & mask;; at = (at + 1) & mask) {
+    const int slot = byHash_[at];
+    if (slot == kEmpty || names[static_cast<size_t>(slot)] == keyword) return at;
+  }
+}
+
 int KeywordLayout::LookUpSlot(std::string_view keyword) const {
-  auto it = slotOf.find(keyword);
-  if (it == slotOf.end()) return -1;
-  GuessFor(keyword.data()) = SlotGuess{this, keyword.data(), static_cast<size_t>(it->second)};
-  return it->second;
+  if (byHash_.empty()) return -1;
+  const int slot = byHash_[Probe(keyword)];
+  if (slot == kEmpty) return -1;
+  GuessFor(keyword.data()) = SlotGuess{this, keyword.data(), static_cast<size_t>(slot)};
+  return slot;
 }
 
 void Objeto::BuildLayout() {
   auto layout = std::make_shared<KeywordLayout>();
-  layout->slotOf.reserve(keywords.size());
+  size_t tableSize = 8;
+  while (tableSize < 2 * keywords.size()) tableSize *= 2;
+  layout->byHash_.assign(tableSize, KeywordLayout::kEmpty);
+  layout->names.reserve(keywords.size());
+  layout->definitionsOf.reserve(keywords.size());
   for (int d = 0; d < static_cast<int>(keywords.size()); ++d) {
     const std::string& keyword = keywords[static_cast<size_t>(d)].name;
-    auto [it, added] = layout->slotOf.try_emplace(keyword, static_cast<int>(layout->names.size()));
-    if (added) {
+    int& slot = layout->byHash_[layout->Probe(keyword)];
+    if (slot == KeywordLayout::kEmpty) {
+      slot = static_cast<int>(layout->names.size());
       layout->names.push_back(keyword);
       layout->definitionsOf.emplace_back();
     }
-    layout->definitionsOf[static_cast<size_t>(it->second)].push_back(d);
+    layout->definitionsOf[static_cast<size_t>(slot)].push_back(d);
   }
   layout->slotsByName.resize(layout->names.size());
   for (size_t s = 0; s < layout->names.size(); ++s) layout->slotsByName[s] = static_cast<int>(s);

@@ -82,7 +82,6 @@ using NameIndex = std::unordered_map<std::string, int, StringHash, std::equal_to
 // keyword name gets a slot (in file order of its first definition), so that an object holds its
 // values by slot and a keyword name leads to its slot through `Slot`.
 struct KeywordLayout {
-  NameIndex slotOf;                             // keyword name -> slot
   std::vector<std::string> names;               // slot -> keyword name
   std::vector<std::vector<int>> definitionsOf;  // slot -> definition positions with that name
   std::vector<int> slotsByName;                 // slots in ascending byte order of their names
@@ -116,6 +115,15 @@ struct KeywordLayout {
   }
   int LookUpSlot(std::string_view keyword) const;
   static thread_local SlotGuess guesses_[kGuesses];
+
+  // The slots by name: an open-addressed table of slot numbers (kEmpty where none) at the hash
+  // of their names, probed one entry on from a taken one. It is at least twice as large as the
+  // slots, so a probe ends soon, and it holds no copy of a name: a slot's name is names[slot].
+  friend struct Objeto;
+  static constexpr int kEmpty = -1;
+  std::vector<int> byHash_;
+  // Where `keyword` is in byHash_, or the empty entry where it would go.
+  size_t Probe(std::string_view keyword) const;
 };
 
 // A class of the input language.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -187,6 +188,47 @@ TEST(DefinitionClasses, KeywordSlotsStayRightWhateverAddressTheNameHas) {
   std::memcpy(buffer, "WIDTH", 5);
   EXPECT_EQ(beta.Slot(std::string_view(buffer, 5)), 1);
   EXPECT_EQ(alpha.Slot(std::string_view(buffer, 5)), -1);
+}
+
+// A layout of many names, some defined twice, some alike in their first bytes, some prefixes
+// of others, some with bytes above 0x7F: every name finds its slot (in order of first
+// definition) with all its definitions, names near them find none, and the slots in name order
+// follow the byte order of the names.
+TEST(DefinitionClasses, LayoutSlotsAndNameOrderOfManyNames) {
+  std::vector<std::string> distinct = {"HEAT-REC-SYSTEMX", "HEAT-REC-SYSTEM", "HEAT-REC", "HEAT-RE", "H",
+                                       "\xc3\xa9TAGE",      "ZZ",              "A",        "a",       "HEAT-REC-SYSTE",
+                                       "HEAT-REC-SYSTEM-2", "B"};
+  for (int n = 0; n < 200; ++n) distinct.push_back("KEYWORD-" + std::to_string(n * 7919 % 1000));
+  std::vector<CSVLINE> lines = {Parse(",1,1,ALPHA,-6666,-6666,,")};
+  std::vector<std::string> definitions;
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    definitions.push_back(distinct[k]);
+    if (k % 5 == 0) definitions.push_back(distinct[k / 2]);  // defined again, later
+  }
+  for (size_t d = 0; d < definitions.size(); ++d) {
+    lines.push_back(Parse(",2," + std::to_string(d + 1) + "," + definitions[d] + ",1,0,,,,,,,,"));
+  }
+  int malformed = -1;
+  const std::vector<Objeto> classes = BuildClasses(lines, &malformed);
+  ASSERT_EQ(classes.size(), 1u);
+  const KeywordLayout& layout = *classes[0].Layout();
+  ASSERT_EQ(layout.names, distinct);
+  for (size_t s = 0; s < distinct.size(); ++s) {
+    EXPECT_EQ(layout.Slot(std::string(distinct[s])), static_cast<int>(s)) << distinct[s];
+    std::vector<int> expected;
+    for (size_t d = 0; d < definitions.size(); ++d) {
+      if (definitions[d] == distinct[s]) expected.push_back(static_cast<int>(d));
+    }
+    EXPECT_EQ(layout.definitionsOf[s], expected) << distinct[s];
+  }
+  for (const char* absent : {"", "HEAT-REC-SYST", "HEAT-REC-SYSTEMXY", "KEYWORD-1000", "Z", "\xc3\xa9"}) {
+    EXPECT_EQ(layout.Slot(std::string(absent)), -1) << absent;
+  }
+  std::vector<std::string> byName;
+  for (int slot : layout.slotsByName) byName.push_back(layout.names[static_cast<size_t>(slot)]);
+  std::vector<std::string> sorted = distinct;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(byName, sorted);
 }
 
 }  // namespace
