@@ -41,6 +41,36 @@ double LimitValue(std::string_view s) {
 
 const std::vector<int> kNoDefinitions;
 
+// The first eight bytes of a name as one number, in the byte order of the name: two names whose
+// keys differ compare as their keys do (a name shorter than eight bytes is filled with zero
+// bytes, below every byte a longer name can have there), and only names with equal keys need a
+// comparison of their texts.
+uint64_t OrderKey(std::string_view name) {
+  uint64_t key = 0;
+  for (size_t i = 0; i < 8; ++i) {
+    key <<= 8;
+    if (i < name.size()) key |= static_cast<unsigned char>(name[i]);
+  }
+  return key;
+}
+
+// The slots of `names` in ascending byte order of the names.
+std::vector<int> SlotsInByteOrder(const std::vector<std::string>& names) {
+  struct Keyed {
+    uint64_t key;
+    int slot;
+  };
+  std::vector<Keyed> keyed(names.size());
+  for (size_t s = 0; s < names.size(); ++s) keyed[s] = {OrderKey(names[s]), static_cast<int>(s)};
+  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+    if (a.key != b.key) return a.key < b.key;
+    return names[static_cast<size_t>(a.slot)] < names[static_cast<size_t>(b.slot)];
+  });
+  std::vector<int> slots(names.size());
+  for (size_t s = 0; s < names.size(); ++s) slots[s] = keyed[s].slot;
+  return slots;
+}
+
 }  // namespace
 
 void CSVLINE::ParseFields(std::string_view line) {
@@ -180,10 +210,7 @@ void Objeto::BuildLayout() {
     }
     layout->definitionsOf[static_cast<size_t>(slot)].push_back(d);
   }
-  layout->slotsByName.resize(layout->names.size());
-  for (size_t s = 0; s < layout->names.size(); ++s) layout->slotsByName[s] = static_cast<int>(s);
-  std::sort(layout->slotsByName.begin(), layout->slotsByName.end(),
-            [&](int a, int b) { return layout->names[static_cast<size_t>(a)] < layout->names[static_cast<size_t>(b)]; });
+  layout->slotsByName = SlotsInByteOrder(layout->names);
   layout_ = std::move(layout);
 }
 
