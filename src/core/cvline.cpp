@@ -123,9 +123,15 @@ void CSVLINE::pKey() {
   name = Field(3);
   valueType = LeadingInt(Field(4));
   defaultText = Field(5);
+  // Field 6 is the lower error limit of a number and the named class of any other type; the
+  // member a type does not have reads as on a line parsed afresh, never as the line before left
+  // it (the store parses every line into the same record).
   if (valueType == NUM || valueType == LNUM) {
     errorMin = LimitValue(Field(6));
+    target.clear();
+    targetByCode = false;
   } else {
+    errorMin = 0;
     target = Field(6);
     targetByCode = Field(7) == "K";
   }
