@@ -71,9 +71,47 @@ std::vector<int> SlotsInByteOrder(const std::vector<std::string>& names) {
   return slots;
 }
 
+
+// The fields of each record kind, read into a parsed line or straight into the record it defines
+// (the members share their names).
+template <class Class>
+void ReadClass(const DefinitionFields& f, Class& r) {
+  r.number = LeadingInt(f[2]);
+  r.name = f[3];
+  r.minCount = LeadingInt(f[4]);
+  r.maxCount = LeadingInt(f[5]);
+  r.classExtra = f[6];
+}
+
+template <class Keyword>
+void ReadKeyword(const DefinitionFields& f, Keyword& r) {
+  r.number = LeadingInt(f[2]);
+  r.name = f[3];
+  r.valueType = LeadingInt(f[4]);
+  r.defaultText = f[5];
+  // Field 6 is the lower error limit of a number and the named class of any other type; the
+  // member a type does not have reads as on a line parsed afresh, never as the line before left
+  // it (a parsed line may be reused for every line).
+  if (r.valueType == NUM || r.valueType == LNUM) {
+    r.errorMin = LimitValue(f[6]);
+    r.target.clear();
+    r.targetByCode = false;
+  } else {
+    r.errorMin = 0;
+    r.target = f[6];
+    r.targetByCode = f[7] == "K";
+  }
+  r.errorMax = LimitValue(f[7]);
+  r.warningMin = LimitValue(f[8]);
+  r.warningMax = LimitValue(f[9]);
+  r.certMin = LimitValue(f[10]);
+  r.certMax = LimitValue(f[11]);
+  r.keywordExtra = f[12];
+}
+
 }  // namespace
 
-void CSVLINE::ParseFields(std::string_view line) {
+void DefinitionFields::Split(std::string_view line) {
   // Fields are short (a record line has a comma every five bytes), so one pass over the bytes
   // beats a search per comma.
   const char* const end = line.data() + line.size();
@@ -81,18 +119,33 @@ void CSVLINE::ParseFields(std::string_view line) {
   size_t count = 0;
   for (const char* p = start; p != end; ++p) {
     if (*p != ',') continue;
-    if (count < kMaxFields) view_[count] = std::string_view(start, static_cast<size_t>(p - start));
+    if (count < kMax) view_[count] = std::string_view(start, static_cast<size_t>(p - start));
     ++count;
     start = p + 1;
   }
-  fieldCount = count;
+  count_ = count;
+}
+
+int DefinitionFields::RecordKind() const {
+  if ((*this)[0] == "$") return 0;
+  const int kind = LeadingInt((*this)[1]);
+  return kind >= 1 && kind <= 3 ? kind : 0;
+}
+
+bool DefinitionFields::Enough(int recordKind, size_t fieldCount) {
+  switch (recordKind) {
+    case 1: return fieldCount >= 7;
+    case 2: return fieldCount >= 13;
+    case 3: return fieldCount >= 4;
+    default: return true;
+  }
 }
 
 void CSVLINE::Parse(std::string_view line) {
-  ParseFields(line);
+  split_.Split(line);
+  fieldCount = split_.Count();
   recordKind = 0;
-  if (Field(0) == "$") return;
-  switch (LeadingInt(Field(1))) {
+  switch (split_.RecordKind()) {
     case 1: pObj(); break;
     case 2: pKey(); break;
     case 3: pCod(); break;
@@ -110,54 +163,22 @@ void CSVLINE::Init() {
 }
 
 void CSVLINE::pObj() {
-  number = LeadingInt(Field(2));
-  name = Field(3);
-  minCount = LeadingInt(Field(4));
-  maxCount = LeadingInt(Field(5));
-  classExtra = Field(6);
+  ReadClass(split_, *this);
   recordKind = 1;
 }
 
 void CSVLINE::pKey() {
-  number = LeadingInt(Field(2));
-  name = Field(3);
-  valueType = LeadingInt(Field(4));
-  defaultText = Field(5);
-  // Field 6 is the lower error limit of a number and the named class of any other type; the
-  // member a type does not have reads as on a line parsed afresh, never as the line before left
-  // it (the store parses every line into the same record).
-  if (valueType == NUM || valueType == LNUM) {
-    errorMin = LimitValue(Field(6));
-    target.clear();
-    targetByCode = false;
-  } else {
-    errorMin = 0;
-    target = Field(6);
-    targetByCode = Field(7) == "K";
-  }
-  errorMax = LimitValue(Field(7));
-  warningMin = LimitValue(Field(8));
-  warningMax = LimitValue(Field(9));
-  certMin = LimitValue(Field(10));
-  certMax = LimitValue(Field(11));
-  keywordExtra = Field(12);
+  ReadKeyword(split_, *this);
   recordKind = 2;
 }
 
 void CSVLINE::pCod() {
-  number = LeadingInt(Field(2));
-  name = Field(3);
+  number = LeadingInt(split_[2]);
+  name = split_[3];
   recordKind = 3;
 }
 
-bool CSVLINE::WellFormed() const {
-  switch (recordKind) {
-    case 1: return fieldCount >= 7;
-    case 2: return fieldCount >= 13;
-    case 3: return fieldCount >= 4;
-    default: return true;
-  }
-}
+bool CSVLINE::WellFormed() const { return DefinitionFields::Enough(recordKind, fieldCount); }
 
 Propiedad::Propiedad(const CSVLINE& line)
     : number(line.number),
@@ -231,18 +252,33 @@ const Propiedad* Objeto::FindKeyword(std::string_view keyword) const {
   return defs.empty() ? nullptr : &keywords[static_cast<size_t>(defs.front())];
 }
 
-void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
-  if (line.recordKind == 0) return;
-  const bool orphan = (line.recordKind == 2 && classes_.empty()) ||
-                      (line.recordKind == 3 && (classes_.empty() || classes_.back().keywords.empty()));
-  if (orphan || !line.WellFormed()) {
+bool ClassListBuilder::Admit(int recordKind, bool wellFormed, int lineNumber) {
+  const bool orphan = (recordKind == 2 && classes_.empty()) ||
+                      (recordKind == 3 && (classes_.empty() || classes_.back().keywords.empty()));
+  if (orphan || !wellFormed) {
     if (malformed_ == 0) malformed_ = lineNumber;
-    if (orphan) return;
   }
+  return !orphan;
+}
+
+void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
+  if (line.recordKind == 0 || !Admit(line.recordKind, line.WellFormed(), lineNumber)) return;
   switch (line.recordKind) {
     case 1: classes_.emplace_back(line); break;
     case 2: classes_.back().keywords.emplace_back(line); break;
     case 3: classes_.back().keywords.back().codes.push_back({line.number, line.name}); break;
+    default: break;
+  }
+}
+
+void ClassListBuilder::AddLine(std::string_view line, int lineNumber) {
+  split_.Split(line);
+  const int kind = split_.RecordKind();
+  if (kind == 0 || !Admit(kind, DefinitionFields::Enough(kind, split_.Count()), lineNumber)) return;
+  switch (kind) {
+    case 1: ReadClass(split_, classes_.emplace_back()); break;
+    case 2: ReadKeyword(split_, classes_.back().keywords.emplace_back()); break;
+    case 3: classes_.back().keywords.back().codes.push_back({LeadingInt(split_[2]), std::string(split_[3])}); break;
     default: break;
   }
 }

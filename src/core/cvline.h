@@ -10,6 +10,24 @@
 #include <unordered_map>
 #include <vector>
 
+// The comma-terminated fields of one definition line, as views of it: the first kMax of them
+// (no record reads further) and how many the line has.
+class DefinitionFields {
+ public:
+  void Split(std::string_view line);
+  size_t Count() const { return count_; }
+  std::string_view operator[](size_t i) const { return i < count_ && i < kMax ? view_[i] : std::string_view(); }
+  // 1 class, 2 keyword, 3 code; 0 for a comment ("$" in field 0) and any other line.
+  int RecordKind() const;
+  // True when a line of `fieldCount` fields holds as many as its record kind needs.
+  static bool Enough(int recordKind, size_t fieldCount);
+
+ private:
+  static constexpr size_t kMax = 16;
+  std::string_view view_[kMax];
+  size_t count_ = 0;
+};
+
 // One line of the definition file.
 struct CSVLINE {
   int recordKind = 0;     // 0 comment or ignored, 1 class, 2 keyword, 3 code
@@ -40,12 +58,7 @@ struct CSVLINE {
   bool WellFormed() const;
 
  private:
-  // The fields of the line being parsed, as views of it (the first kMaxFields; no record reads
-  // further).
-  static constexpr size_t kMaxFields = 16;
-  std::string_view view_[kMaxFields];
-  std::string_view Field(size_t i) const { return i < fieldCount && i < kMaxFields ? view_[i] : std::string_view(); }
-  void ParseFields(std::string_view line);
+  DefinitionFields split_;  // the fields of the line being parsed
 };
 
 // An allowed code of a code keyword.
@@ -161,10 +174,18 @@ class ClassListBuilder {
  public:
   // Takes the parsed line number `lineNumber` (from 1).
   void Add(const CSVLINE& line, int lineNumber);
+  // Takes line number `lineNumber` as read: its fields go straight into the class, keyword or
+  // code they define, with no parsed line in between.
+  void AddLine(std::string_view line, int lineNumber);
   // The classes with their keyword layouts; the first malformed line through `malformedLine`.
   std::vector<Objeto> Finish(int* malformedLine);
 
  private:
+  // Whether a record line of that kind is taken: an orphan is not; an orphan or a record with
+  // too few fields is malformed.
+  bool Admit(int recordKind, bool wellFormed, int lineNumber);
+
   std::vector<Objeto> classes_;
+  DefinitionFields split_;
   int malformed_ = 0;
 };

@@ -118,4 +118,30 @@ TEST(DefinitionFileRead, StoreBuildsTheClassesOfItsLinesParsedOneByOne) {
   EXPECT_EQ(store.ClassByName("BETA"), &classes[1]);
 }
 
+// The store names the first line the format does not foresee, counting every line (comments
+// and blank lines too); lines after it change nothing.
+TEST(DefinitionFileRead, StoreNamesTheFirstMalformedLine) {
+  struct Case {
+    const char* text;
+    int line;
+  };
+  const Case cases[] = {
+      {"$,c,\n,2,1,X,1,0,,,,,,,,\n", 2},                                 // keyword before any class
+      {",1,1,A,-6666,-6666,,\r\n\n,3,1,RED,\n,2,1,X,1,0,,,,,\n", 3},  // code before any keyword
+      {",1,1,A,-6666,-6666,,\n,2,1,X,1,0,,,,,,,,\n,2,2,Y,1,0,,,,,\n", 3},  // keyword with too few fields
+      {",1,1,A,-6666,-6666,\n", 1},                                      // class with too few fields
+      {",1,1,A,-6666,-6666,,\n,2,1,X,4,0,,,,,,,,\n,3,1\n", 3},            // code with too few fields
+  };
+  for (const Case& c : cases) {
+    testing_support::QuietLog log;
+    const std::string path = log.Scratch().File("bad.csv");
+    testing_support::WriteBytes(path, c.text);
+    BOC store;
+    RunStop stop = testing_support::ExpectStop([&] { store.Init_NOT(path); });
+    EXPECT_NE(std::string(stop.what()).find("Line " + std::to_string(c.line) + " of " + path + " is not a class"),
+              std::string::npos)
+        << c.text << stop.what();
+  }
+}
+
 }  // namespace
