@@ -13,14 +13,10 @@ std::string BOC::ReadDefinitionFile(const std::string& definitionPath, const Def
 }
 
 void BOC::BuildClassList(std::string_view text, const std::string& definitionPath) {
-  // One line at a time into the classes, through one parsed line whose texts keep their room.
+  // One line at a time into the classes, each line's fields read straight into its record.
   ClassListBuilder builder;
-  CSVLINE line;
   int number = 0;
-  ForEachLine(text, [&](std::string_view l) {
-    line.Parse(l);
-    builder.Add(line, ++number);
-  });
+  ForEachLine(text, [&](std::string_view line) { builder.AddLine(line, ++number); });
   int malformed = 0;
   classes_ = builder.Finish(&malformed);
   rawDefaults_.clear();

@@ -23,24 +23,129 @@ int LeadingInt(std::string_view s) {
   return static_cast<int>(signAt < s.size() && s[signAt] == '-' ? -value : value);
 }
 
+// A limit field as LeadingNumber reads it. Nearly every limit of the file is a short integer
+// ("-6666", "0"), whose double is the integer itself (with "-0" the negative zero, as a decimal
+// read gives); any other text takes the general decimal read.
+double LimitValue(std::string_view s) {
+  const bool negative = !s.empty() && s[0] == '-';
+  const size_t first = negative ? 1 : 0;
+  if (s.size() <= first || s.size() - first > 9) return LeadingNumber(s);
+  int value = 0;
+  for (size_t i = first; i < s.size(); ++i) {
+    if (s[i] < '0' || s[i] > '9') return LeadingNumber(s);
+    value = value * 10 + (s[i] - '0');
+  }
+  const double magnitude = value;
+  return negative ? -magnitude : magnitude;
+}
+
 const std::vector<int> kNoDefinitions;
+
+// The first eight bytes of a name as one number, in the byte order of the name: two names whose
+// keys differ compare as their keys do (a name shorter than eight bytes is filled with zero
+// bytes, below every byte a longer name can have there), and only names with equal keys need a
+// comparison of their texts.
+uint64_t OrderKey(std::string_view name) {
+  uint64_t key = 0;
+  for (size_t i = 0; i < 8; ++i) {
+    key <<= 8;
+    if (i < name.size()) key |= static_cast<unsigned char>(name[i]);
+  }
+  return key;
+}
+
+// The slots of `names` in ascending byte order of the names.
+std::vector<int> SlotsInByteOrder(const std::vector<std::string>& names) {
+  struct Keyed {
+    uint64_t key;
+    int slot;
+  };
+  std::vector<Keyed> keyed(names.size());
+  for (size_t s = 0; s < names.size(); ++s) keyed[s] = {OrderKey(names[s]), static_cast<int>(s)};
+  std::sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+    if (a.key != b.key) return a.key < b.key;
+    return names[static_cast<size_t>(a.slot)] < names[static_cast<size_t>(b.slot)];
+  });
+  std::vector<int> slots(names.size());
+  for (size_t s = 0; s < names.size(); ++s) slots[s] = keyed[s].slot;
+  return slots;
+}
+
+
+// The fields of each record kind, read into a parsed line or straight into the record it defines
+// (the members share their names).
+template <class Class>
+void ReadClass(const DefinitionFields& f, Class& r) {
+  r.number = LeadingInt(f[2]);
+  r.name = f[3];
+  r.minCount = LeadingInt(f[4]);
+  r.maxCount = LeadingInt(f[5]);
+  r.classExtra = f[6];
+}
+
+template <class Keyword>
+void ReadKeyword(const DefinitionFields& f, Keyword& r) {
+  r.number = LeadingInt(f[2]);
+  r.name = f[3];
+  r.valueType = LeadingInt(f[4]);
+  r.defaultText = f[5];
+  // Field 6 is the lower error limit of a number and the named class of any other type; the
+  // member a type does not have reads as on a line parsed afresh, never as the line before left
+  // it (a parsed line may be reused for every line).
+  if (r.valueType == NUM || r.valueType == LNUM) {
+    r.errorMin = LimitValue(f[6]);
+    r.target.clear();
+    r.targetByCode = false;
+  } else {
+    r.errorMin = 0;
+    r.target = f[6];
+    r.targetByCode = f[7] == "K";
+  }
+  r.errorMax = LimitValue(f[7]);
+  r.warningMin = LimitValue(f[8]);
+  r.warningMax = LimitValue(f[9]);
+  r.certMin = LimitValue(f[10]);
+  r.certMax = LimitValue(f[11]);
+  r.keywordExtra = f[12];
+}
 
 }  // namespace
 
-void CSVLINE::ParseFields(std::string_view line) {
-  fieldCount = 0;
-  size_t start = 0;
-  for (size_t comma; (comma = line.find(',', start)) != std::string_view::npos; start = comma + 1) {
-    if (fieldCount < kMaxFields) view_[fieldCount] = line.substr(start, comma - start);
-    ++fieldCount;
+void DefinitionFields::Split(std::string_view line) {
+  // Fields are short (a record line has a comma every five bytes), so one pass over the bytes
+  // beats a search per comma.
+  const char* const end = line.data() + line.size();
+  const char* start = line.data();
+  size_t count = 0;
+  for (const char* p = start; p != end; ++p) {
+    if (*p != ',') continue;
+    if (count < kMax) view_[count] = std::string_view(start, static_cast<size_t>(p - start));
+    ++count;
+    start = p + 1;
+  }
+  count_ = count;
+}
+
+int DefinitionFields::RecordKind() const {
+  if ((*this)[0] == "$") return 0;
+  const int kind = LeadingInt((*this)[1]);
+  return kind >= 1 && kind <= 3 ? kind : 0;
+}
+
+bool DefinitionFields::Enough(int recordKind, size_t fieldCount) {
+  switch (recordKind) {
+    case 1: return fieldCount >= 7;
+    case 2: return fieldCount >= 13;
+    case 3: return fieldCount >= 4;
+    default: return true;
   }
 }
 
 void CSVLINE::Parse(std::string_view line) {
-  ParseFields(line);
+  split_.Split(line);
+  fieldCount = split_.Count();
   recordKind = 0;
-  if (Field(0) == "$") return;
-  switch (LeadingInt(Field(1))) {
+  switch (split_.RecordKind()) {
     case 1: pObj(); break;
     case 2: pKey(); break;
     case 3: pCod(); break;
@@ -58,48 +163,22 @@ void CSVLINE::Init() {
 }
 
 void CSVLINE::pObj() {
-  number = LeadingInt(Field(2));
-  name = Field(3);
-  minCount = LeadingInt(Field(4));
-  maxCount = LeadingInt(Field(5));
-  classExtra = Field(6);
+  ReadClass(split_, *this);
   recordKind = 1;
 }
 
 void CSVLINE::pKey() {
-  number = LeadingInt(Field(2));
-  name = Field(3);
-  valueType = LeadingInt(Field(4));
-  defaultText = Field(5);
-  if (valueType == NUM || valueType == LNUM) {
-    errorMin = LeadingNumber(Field(6));
-  } else {
-    target = Field(6);
-    targetByCode = Field(7) == "K";
-  }
-  errorMax = LeadingNumber(Field(7));
-  warningMin = LeadingNumber(Field(8));
-  warningMax = LeadingNumber(Field(9));
-  certMin = LeadingNumber(Field(10));
-  certMax = LeadingNumber(Field(11));
-  keywordExtra = Field(12);
+  ReadKeyword(split_, *this);
   recordKind = 2;
 }
 
 void CSVLINE::pCod() {
-  number = LeadingInt(Field(2));
-  name = Field(3);
+  number = LeadingInt(split_[2]);
+  name = split_[3];
   recordKind = 3;
 }
 
-bool CSVLINE::WellFormed() const {
-  switch (recordKind) {
-    case 1: return fieldCount >= 7;
-    case 2: return fieldCount >= 13;
-    case 3: return fieldCount >= 4;
-    default: return true;
-  }
-}
+bool CSVLINE::WellFormed() const { return DefinitionFields::Enough(recordKind, fieldCount); }
 
 Propiedad::Propiedad(const CSVLINE& line)
     : number(line.number),
@@ -125,29 +204,40 @@ Objeto::Objeto(const CSVLINE& line)
 
 thread_local KeywordLayout::SlotGuess KeywordLayout::guesses_[KeywordLayout::kGuesses];
 
+size_t KeywordLayout::Probe(std::string_view keyword) const {
+  const size_t mask = byHash_.size() - 1;
+  for (size_t at = std::hash<std::string_view>{}(keyword) & mask;; at = (at + 1) & mask) {
+    const int slot = byHash_[at];
+    if (slot == kEmpty || names[static_cast<size_t>(slot)] == keyword) return at;
+  }
+}
+
 int KeywordLayout::LookUpSlot(std::string_view keyword) const {
-  auto it = slotOf.find(keyword);
-  if (it == slotOf.end()) return -1;
-  GuessFor(keyword.data()) = SlotGuess{this, keyword.data(), static_cast<size_t>(it->second)};
-  return it->second;
+  if (byHash_.empty()) return -1;
+  const int slot = byHash_[Probe(keyword)];
+  if (slot == kEmpty) return -1;
+  GuessFor(keyword.data()) = SlotGuess{this, keyword.data(), static_cast<size_t>(slot)};
+  return slot;
 }
 
 void Objeto::BuildLayout() {
   auto layout = std::make_shared<KeywordLayout>();
-  layout->slotOf.reserve(keywords.size());
+  size_t tableSize = 8;
+  while (tableSize < 2 * keywords.size()) tableSize *= 2;
+  layout->byHash_.assign(tableSize, KeywordLayout::kEmpty);
+  layout->names.reserve(keywords.size());
+  layout->definitionsOf.reserve(keywords.size());
   for (int d = 0; d < static_cast<int>(keywords.size()); ++d) {
     const std::string& keyword = keywords[static_cast<size_t>(d)].name;
-    auto [it, added] = layout->slotOf.try_emplace(keyword, static_cast<int>(layout->names.size()));
-    if (added) {
+    int& slot = layout->byHash_[layout->Probe(keyword)];
+    if (slot == KeywordLayout::kEmpty) {
+      slot = static_cast<int>(layout->names.size());
       layout->names.push_back(keyword);
       layout->definitionsOf.emplace_back();
     }
-    layout->definitionsOf[static_cast<size_t>(it->second)].push_back(d);
+    layout->definitionsOf[static_cast<size_t>(slot)].push_back(d);
   }
-  layout->slotsByName.resize(layout->names.size());
-  for (size_t s = 0; s < layout->names.size(); ++s) layout->slotsByName[s] = static_cast<int>(s);
-  std::sort(layout->slotsByName.begin(), layout->slotsByName.end(),
-            [&](int a, int b) { return layout->names[static_cast<size_t>(a)] < layout->names[static_cast<size_t>(b)]; });
+  layout->slotsByName = SlotsInByteOrder(layout->names);
   layout_ = std::move(layout);
 }
 
@@ -162,18 +252,33 @@ const Propiedad* Objeto::FindKeyword(std::string_view keyword) const {
   return defs.empty() ? nullptr : &keywords[static_cast<size_t>(defs.front())];
 }
 
-void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
-  if (line.recordKind == 0) return;
-  const bool orphan = (line.recordKind == 2 && classes_.empty()) ||
-                      (line.recordKind == 3 && (classes_.empty() || classes_.back().keywords.empty()));
-  if (orphan || !line.WellFormed()) {
+bool ClassListBuilder::Admit(int recordKind, bool wellFormed, int lineNumber) {
+  const bool orphan = (recordKind == 2 && classes_.empty()) ||
+                      (recordKind == 3 && (classes_.empty() || classes_.back().keywords.empty()));
+  if (orphan || !wellFormed) {
     if (malformed_ == 0) malformed_ = lineNumber;
-    if (orphan) return;
   }
+  return !orphan;
+}
+
+void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
+  if (line.recordKind == 0 || !Admit(line.recordKind, line.WellFormed(), lineNumber)) return;
   switch (line.recordKind) {
     case 1: classes_.emplace_back(line); break;
     case 2: classes_.back().keywords.emplace_back(line); break;
     case 3: classes_.back().keywords.back().codes.push_back({line.number, line.name}); break;
+    default: break;
+  }
+}
+
+void ClassListBuilder::AddLine(std::string_view line, int lineNumber) {
+  split_.Split(line);
+  const int kind = split_.RecordKind();
+  if (kind == 0 || !Admit(kind, DefinitionFields::Enough(kind, split_.Count()), lineNumber)) return;
+  switch (kind) {
+    case 1: ReadClass(split_, classes_.emplace_back()); break;
+    case 2: ReadKeyword(split_, classes_.back().keywords.emplace_back()); break;
+    case 3: classes_.back().keywords.back().codes.push_back({LeadingInt(split_[2]), std::string(split_[3])}); break;
     default: break;
   }
 }

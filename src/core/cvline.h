@@ -10,6 +10,24 @@
 #include <unordered_map>
 #include <vector>
 
+// The comma-terminated fields of one definition line, as views of it: the first kMax of them
+// (no record reads further) and how many the line has.
+class DefinitionFields {
+ public:
+  void Split(std::string_view line);
+  size_t Count() const { return count_; }
+  std::string_view operator[](size_t i) const { return i < count_ && i < kMax ? view_[i] : std::string_view(); }
+  // 1 class, 2 keyword, 3 code; 0 for a comment ("$" in field 0) and any other line.
+  int RecordKind() const;
+  // True when a line of `fieldCount` fields holds as many as its record kind needs.
+  static bool Enough(int recordKind, size_t fieldCount);
+
+ private:
+  static constexpr size_t kMax = 16;
+  std::string_view view_[kMax];
+  size_t count_ = 0;
+};
+
 // One line of the definition file.
 struct CSVLINE {
   int recordKind = 0;     // 0 comment or ignored, 1 class, 2 keyword, 3 code
@@ -40,12 +58,7 @@ struct CSVLINE {
   bool WellFormed() const;
 
  private:
-  // The fields of the line being parsed, as views of it (the first kMaxFields; no record reads
-  // further).
-  static constexpr size_t kMaxFields = 16;
-  std::string_view view_[kMaxFields];
-  std::string_view Field(size_t i) const { return i < fieldCount && i < kMaxFields ? view_[i] : std::string_view(); }
-  void ParseFields(std::string_view line);
+  DefinitionFields split_;  // the fields of the line being parsed
 };
 
 // An allowed code of a code keyword.
@@ -82,7 +95,6 @@ using NameIndex = std::unordered_map<std::string, int, StringHash, std::equal_to
 // keyword name gets a slot (in file order of its first definition), so that an object holds its
 // values by slot and a keyword name leads to its slot through `Slot`.
 struct KeywordLayout {
-  NameIndex slotOf;                             // keyword name -> slot
   std::vector<std::string> names;               // slot -> keyword name
   std::vector<std::vector<int>> definitionsOf;  // slot -> definition positions with that name
   std::vector<int> slotsByName;                 // slots in ascending byte order of their names
@@ -116,6 +128,15 @@ struct KeywordLayout {
   }
   int LookUpSlot(std::string_view keyword) const;
   static thread_local SlotGuess guesses_[kGuesses];
+
+  // The slots by name: an open-addressed table of slot numbers (kEmpty where none) at the hash
+  // of their names, probed one entry on from a taken one. It is at least twice as large as the
+  // slots, so a probe ends soon, and it holds no copy of a name: a slot's name is names[slot].
+  friend struct Objeto;
+  static constexpr int kEmpty = -1;
+  std::vector<int> byHash_;
+  // Where `keyword` is in byHash_, or the empty entry where it would go.
+  size_t Probe(std::string_view keyword) const;
 };
 
 // A class of the input language.
@@ -153,10 +174,18 @@ class ClassListBuilder {
  public:
   // Takes the parsed line number `lineNumber` (from 1).
   void Add(const CSVLINE& line, int lineNumber);
+  // Takes line number `lineNumber` as read: its fields go straight into the class, keyword or
+  // code they define, with no parsed line in between.
+  void AddLine(std::string_view line, int lineNumber);
   // The classes with their keyword layouts; the first malformed line through `malformedLine`.
   std::vector<Objeto> Finish(int* malformedLine);
 
  private:
+  // Whether a record line of that kind is taken: an orphan is not; an orphan or a record with
+  // too few fields is malformed.
+  bool Admit(int recordKind, bool wellFormed, int lineNumber);
+
   std::vector<Objeto> classes_;
+  DefinitionFields split_;
   int malformed_ = 0;
 };

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/cvline.h"
+#include "core/keywordvalue.h"
 
 namespace {
 
@@ -85,6 +90,31 @@ TEST(DefinitionLine, NonNumericLowerLimitReadsAsZero) {
   EXPECT_EQ(line.errorMin, 0);
 }
 
+uint64_t Bits(double x) {
+  uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
+// Every limit reads as the leading number of its text, to the bit: the short integers that fill
+// the file as well as the texts beside them (negative zero, signs, blanks, many digits, decimals,
+// exponents, trailing text, nothing).
+TEST(DefinitionLine, LimitsReadAsTheirLeadingNumberToTheBit) {
+  const char* const texts[] = {"-6666", "0", "-0", "007", "-007", "999999999", "-999999999", "1234567890",
+                               "-1234567890", "2147483648", "00000000001", "+5", " 7", "\t4", "-", "--1", "",
+                               "5.", ".5", "0.0001", "1e3", "1E-2", "3abc", "0x10", "inf", "nan", " -0"};
+  for (const char* text : texts) {
+    const std::string t(text);
+    const CSVLINE line = Parse(",2,1,X,1,0," + t + "," + t + "," + t + "," + t + "," + t + "," + t + ",,");
+    const uint64_t expected = Bits(LeadingNumber(t));
+    for (double limit : {line.errorMin, line.errorMax, line.warningMin, line.warningMax, line.certMin, line.certMax}) {
+      EXPECT_EQ(Bits(limit), expected) << '"' << t << '"';
+    }
+  }
+  EXPECT_TRUE(std::signbit(Parse(",2,1,X,1,0,-0,-0,-0,-0,-0,-0,,").errorMin));
+  EXPECT_EQ(Parse(",2,1,X,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,").certMax, -6666);
+}
+
 TEST(DefinitionLine, BlanksBelongToNames) {
   EXPECT_EQ(Parse(",3,1, RED,").name, " RED");
 }
@@ -158,6 +188,47 @@ TEST(DefinitionClasses, KeywordSlotsStayRightWhateverAddressTheNameHas) {
   std::memcpy(buffer, "WIDTH", 5);
   EXPECT_EQ(beta.Slot(std::string_view(buffer, 5)), 1);
   EXPECT_EQ(alpha.Slot(std::string_view(buffer, 5)), -1);
+}
+
+// A layout of many names, some defined twice, some alike in their first bytes, some prefixes
+// of others, some with bytes above 0x7F: every name finds its slot (in order of first
+// definition) with all its definitions, names near them find none, and the slots in name order
+// follow the byte order of the names.
+TEST(DefinitionClasses, LayoutSlotsAndNameOrderOfManyNames) {
+  std::vector<std::string> distinct = {"HEAT-REC-SYSTEMX", "HEAT-REC-SYSTEM", "HEAT-REC", "HEAT-RE", "H",
+                                       "\xc3\xa9TAGE",      "ZZ",              "A",        "a",       "HEAT-REC-SYSTE",
+                                       "HEAT-REC-SYSTEM-2", "B"};
+  for (int n = 0; n < 200; ++n) distinct.push_back("KEYWORD-" + std::to_string(n * 7919 % 1000));
+  std::vector<CSVLINE> lines = {Parse(",1,1,ALPHA,-6666,-6666,,")};
+  std::vector<std::string> definitions;
+  for (size_t k = 0; k < distinct.size(); ++k) {
+    definitions.push_back(distinct[k]);
+    if (k % 5 == 0) definitions.push_back(distinct[k / 2]);  // defined again, later
+  }
+  for (size_t d = 0; d < definitions.size(); ++d) {
+    lines.push_back(Parse(",2," + std::to_string(d + 1) + "," + definitions[d] + ",1,0,,,,,,,,"));
+  }
+  int malformed = -1;
+  const std::vector<Objeto> classes = BuildClasses(lines, &malformed);
+  ASSERT_EQ(classes.size(), 1u);
+  const KeywordLayout& layout = *classes[0].Layout();
+  ASSERT_EQ(layout.names, distinct);
+  for (size_t s = 0; s < distinct.size(); ++s) {
+    EXPECT_EQ(layout.Slot(std::string(distinct[s])), static_cast<int>(s)) << distinct[s];
+    std::vector<int> expected;
+    for (size_t d = 0; d < definitions.size(); ++d) {
+      if (definitions[d] == distinct[s]) expected.push_back(static_cast<int>(d));
+    }
+    EXPECT_EQ(layout.definitionsOf[s], expected) << distinct[s];
+  }
+  for (const char* absent : {"", "HEAT-REC-SYST", "HEAT-REC-SYSTEMXY", "KEYWORD-1000", "Z", "\xc3\xa9"}) {
+    EXPECT_EQ(layout.Slot(std::string(absent)), -1) << absent;
+  }
+  std::vector<std::string> byName;
+  for (int slot : layout.slotsByName) byName.push_back(layout.names[static_cast<size_t>(slot)]);
+  std::vector<std::string> sorted = distinct;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(byName, sorted);
 }
 
 }  // namespace
