@@ -106,8 +106,8 @@ void BOC::AnnotateLines(const std::vector<Record>& records, const char* head, co
 
 void BOC::AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
                              std::string_view text) {
-  // The listing writes this for every input line, three times a run: one growth of the text and
-  // plain copies into it, those of a known length made in place.
+  // The listing writes this for every input line, up to three times a run: one growth of the
+  // text and plain copies into it, those of a known length made in place.
   constexpr size_t kMarkSize = 4;  // " * [" or "   ["
   char number[24];
   const auto numberSize = static_cast<size_t>(std::to_chars(number, number + sizeof number, k).ptr - number);

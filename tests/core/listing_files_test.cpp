@@ -112,7 +112,8 @@ TEST(ListingFiles, LongListingsMarkProgressEvery201Lines) {
   text += "   ..\n";
   Loaded l = LoadText(log, text);
   ASSERT_FALSE(l.stopped);
-  // The last listing is written three times (once per diagnostic list), two marks each time.
+  // The log marks the listing once per diagnostic list, two marks each time, though a list
+  // without records leaves the files as they stand.
   EXPECT_NE(LogText().find("    Writing BDL......... OK\n"), std::string::npos) << LogText();
 }
 
