@@ -19,8 +19,7 @@ size_t GrowingRoom(size_t b) { return b < kGrowingBlocks ? size_t{2} << (b / 2) 
 
 }  // namespace
 
-KeywordValue* OwnValues::At(size_t i) const {
-  if (i < firstRoom_) return blocks_[0].values + i;
+KeywordValue* OwnValues::AtLater(size_t i) const {
   const size_t reserved = firstRoom_ > 0 ? 1 : 0;
   const size_t j = i - firstRoom_;
   if (j >= kGrowingValues) {
@@ -57,7 +56,7 @@ void OwnValues::reserve(size_t count) {
   }
 }
 
-void OwnValues::push_back(KeywordValue value) {
+void OwnValues::push_back(KeywordValue&& value) {
   if (blocks_.empty() || size_ == blocks_.back().first + blocks_.back().room) {
     AddBlock(GrowingRoom(blocks_.size() - (firstRoom_ > 0 ? 1 : 0)));
   }
@@ -103,7 +102,7 @@ void BObject::FillFrom(const std::shared_ptr<const SlotDefaults>& defaults) {
   if (layout_ && defaults && defaults->size() == layout_->names.size()) defaults_ = defaults;
 }
 
-KeywordValue& BObject::Place(int slot, KeywordValue value) {
+KeywordValue& BObject::Place(int slot, KeywordValue&& value) {
   if (index_.empty()) index_.assign(layout_->names.size(), kNone);
   int16_t& at = index_[static_cast<size_t>(slot)];
   if (at != kNone) {
@@ -143,7 +142,7 @@ KeywordValue* BObject::Change(std::string_view keyword) {
     if (slot >= 0) {
       if (const KeywordValue* own = OwnAt(slot)) return const_cast<KeywordValue*>(own);
       if (!defaults_) return nullptr;
-      return &Place(slot, (*defaults_)[static_cast<size_t>(slot)]);
+      return &Place(slot, KeywordValue((*defaults_)[static_cast<size_t>(slot)]));
     }
   }
   auto it = extra_.find(keyword);
@@ -154,7 +153,7 @@ bool BObject::Insert(std::string_view keyword, const KeywordValue& value) {
   const int slot = layout_ ? layout_->Slot(keyword) : -1;
   if (slot < 0) return extra_.emplace(std::string(keyword), value).second;
   if (OwnAt(slot) != nullptr || defaults_) return false;
-  Place(slot, value);
+  Place(slot, KeywordValue(value));
   return true;
 }
 

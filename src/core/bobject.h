@@ -37,7 +37,7 @@ class OwnValues {
     if (this == &other) return *this;
     clear();
     reserve(other.size_);
-    for (size_t i = 0; i < other.size_; ++i) push_back(other[i]);
+    for (size_t i = 0; i < other.size_; ++i) push_back(KeywordValue(other[i]));
     return *this;
   }
   OwnValues(OwnValues&& other) noexcept
@@ -64,7 +64,7 @@ class OwnValues {
   void reserve(size_t count);
   KeywordValue& operator[](size_t i) { return *At(i); }
   const KeywordValue& operator[](size_t i) const { return *At(i); }
-  void push_back(KeywordValue value);
+  void push_back(KeywordValue&& value);
 
  private:
   struct Block {
@@ -72,7 +72,10 @@ class OwnValues {
     size_t first;          // the list position of its first value
     size_t room;
   };
-  KeywordValue* At(size_t i) const;
+  // A value of the first block, the one a reserved object holds all its input in, is found
+  // inline; the later blocks by the arithmetic of their sizes.
+  KeywordValue* At(size_t i) const { return i < firstRoom_ ? blocks_[0].values + i : AtLater(i); }
+  KeywordValue* AtLater(size_t i) const;
   void AddBlock(size_t room);
 
   std::vector<Block> blocks_;
@@ -148,7 +151,7 @@ class BObject {
     if (index_.empty() || index_[static_cast<size_t>(slot)] == kNone) return nullptr;
     return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
   }
-  KeywordValue& Place(int slot, KeywordValue value);
+  KeywordValue& Place(int slot, KeywordValue&& value);
 
   std::shared_ptr<const KeywordLayout> layout_;
   std::vector<int16_t> index_;        // by slot: the position in values_, or kNone; empty until the first value

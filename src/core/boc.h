@@ -169,8 +169,15 @@ class BOC {
   void Resolve(const BObject& o, const Propiedad& d, KeywordValue& v) const;
   // The class that the objects named by a reference keyword of o must have.
   std::string_view RefClass(const BObject& o, const Propiedad& d) const;
-  // The keyword definition at those positions, stopping the run when there is none.
-  const Propiedad& DefinitionAt(int classPos, int keywordPos, std::string_view K) const;
+  // The keyword definition at those positions, stopping the run when there is none. Every write
+  // goes through it, so the test is inline and only the stop is not.
+  const Propiedad& DefinitionAt(int classPos, int keywordPos, std::string_view K) const {
+    const auto c = static_cast<size_t>(classPos);
+    const auto k = static_cast<size_t>(keywordPos);
+    if (c >= classes_.size() || k >= classes_[c].keywords.size()) [[unlikely]] StopNoDefinition(classPos, keywordPos, K);
+    return classes_[c].keywords[k];
+  }
+  [[noreturn]] void StopNoDefinition(int classPos, int keywordPos, std::string_view K) const;
   void SetKeyword(int i, std::string_view K, std::string_view text, bool markModified);
   void SetKeyword(int i, std::string_view K, std::string_view text, const KeywordValue* parsed, bool markModified);
   // Stores in object i, for every definition of K in its class, the value that

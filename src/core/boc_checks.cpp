@@ -138,13 +138,9 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
   }
 }
 
-const Propiedad& BOC::DefinitionAt(int classPos, int keywordPos, std::string_view K) const {
-  if (classPos < 0 || static_cast<size_t>(classPos) >= classes_.size() || keywordPos < 0 ||
-      static_cast<size_t>(keywordPos) >= classes_[static_cast<size_t>(classPos)].keywords.size()) {
-    StopRun("Keyword definition " + std::to_string(keywordPos) + " of class position " + std::to_string(classPos) +
-            " is not in the keyword definition file (keyword " + std::string(K) + ")\n");
-  }
-  return classes_[static_cast<size_t>(classPos)].keywords[static_cast<size_t>(keywordPos)];
+void BOC::StopNoDefinition(int classPos, int keywordPos, std::string_view K) const {
+  StopRun("Keyword definition " + std::to_string(keywordPos) + " of class position " + std::to_string(classPos) +
+          " is not in the keyword definition file (keyword " + std::string(K) + ")\n");
 }
 
 void BOC::ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos) {

@@ -184,6 +184,27 @@ TEST_F(ModKeyTest, ObjectPositionOutsideTheStoreStops) {
   }
 }
 
+TEST_F(ModKeyTest, TestOfADefinitionOutsideTheClassListStops) {
+  BOC& store = *l.store;
+  const Objeto& room = *store.ClassByName("ROOM");
+  const int roomPos = room.number - 1;
+  const int classes = static_cast<int>(store.Classes().size());
+  const int keywords = static_cast<int>(room.keywords.size());
+  const struct {
+    int classPos, keywordPos;
+  } cases[] = {{-1, 0}, {classes, 0}, {roomPos, -1}, {roomPos, keywords}};
+  for (const auto& c : cases) {
+    KeywordValue v;
+    v.Init(NUM, "3");
+    RunStop stop = ExpectStop([&] { store.ComKeyExe("AREA", v, 1, c.classPos, c.keywordPos); });
+    EXPECT_EQ(std::string(stop.what()), "Keyword definition " + std::to_string(c.keywordPos) + " of class position " +
+                                            std::to_string(c.classPos) +
+                                            " is not in the keyword definition file (keyword AREA)\n");
+    EXPECT_EQ(v.Number(), 3);
+  }
+  EXPECT_TRUE(store.Diagnostics().errors.empty());
+}
+
 }  // namespace
 
 // The number path of the calculation steps stores what the text path stores from the engine's
