@@ -9,6 +9,11 @@
 
 #include <cstdint>
 
+namespace {
+// The block below the first huge page, held to the end of the process.
+void* volatile belowHugePages = nullptr;
+}  // namespace
+
 void PrepareHeapForLargeRuns() {
   constexpr size_t kHugePage = size_t{2} << 20;
   // Address space only: pages are backed when first written.
@@ -20,13 +25,21 @@ void PrepareHeapForLargeRuns() {
   mallopt(M_TOP_PAD, static_cast<int>(kReserve));
   // A block larger than any free space left by the start-up code makes the heap grow now, by
   // the block and the reserve; the grown range is then marked for huge pages and the block is
-  // given back, to be used again by the run's own allocations.
+  // given back.
   void* block = std::malloc(size_t{1} << 20);
   if (block == nullptr) return;
-  const auto first = (reinterpret_cast<uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+  const auto start = reinterpret_cast<uintptr_t>(block);
+  const auto first = (start + kHugePage - 1) & ~(kHugePage - 1);
   const auto end = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
   if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
   std::free(block);
+  // The heap below the first huge page would be served in small pages, each a page fault of its
+  // own, and the library files are read into it first: a few hundred faults, several
+  // milliseconds of a small run. A block that reaches from where the given-back one began up to
+  // that page is taken and never used, so the run's allocations start on huge pages; only its
+  // header is written, so it costs address space and no memory.
+  constexpr size_t kHeader = 64;
+  if (end > first && first - start > kHeader) belowHugePages = std::malloc(first - start - kHeader);
 }
 
 #else
