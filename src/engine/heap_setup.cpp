@@ -26,10 +26,15 @@ void PrepareHeapForLargeRuns() {
   // A block larger than any free space left by the start-up code makes the heap grow now, by
   // the block and the reserve; the grown range is then marked for huge pages and the block is
   // given back.
-  void* block = std::malloc(size_t{1} << 20);
+  constexpr size_t kBlock = size_t{1} << 20;
+  constexpr size_t kHeader = 64;  // more than the heap's own record of a block, before and after it
+  void* block = std::malloc(kBlock);
   if (block == nullptr) return;
+  // The heap wrote the record of its free rest just past the block, before the range was marked:
+  // the page that holds it is a small one, and so would be every later page of its huge-page
+  // range. The huge pages begin past it.
   const auto start = reinterpret_cast<uintptr_t>(block);
-  const auto first = (start + kHugePage - 1) & ~(kHugePage - 1);
+  const auto first = (start + kBlock + kHeader + kHugePage - 1) & ~(kHugePage - 1);
   const auto end = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(kHugePage - 1);
   if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
   std::free(block);
@@ -37,8 +42,7 @@ void PrepareHeapForLargeRuns() {
   // own, and the library files are read into it first: a few hundred faults, several
   // milliseconds of a small run. A block that reaches from where the given-back one began up to
   // that page is taken and never used, so the run's allocations start on huge pages; only its
-  // header is written, so it costs address space and no memory.
-  constexpr size_t kHeader = 64;
+  // records are written, so it costs address space and no memory.
   if (end > first && first - start > kHeader) belowHugePages = std::malloc(first - start - kHeader);
 }
 
