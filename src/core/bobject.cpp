@@ -39,9 +39,6 @@ void OwnValues::AddBlock(size_t room) {
   std::allocator<KeywordValue> memory;
   KeywordValue* values = memory.allocate(room);
   try {
-    // An object that grows past its first block usually takes several more: room for eight
-    // block records at once, not a reallocation of the list at the second, third and fifth.
-    if (blocks_.size() == 1 && blocks_.capacity() < 8) blocks_.reserve(8);
     blocks_.push_back(Block{values, size_, room});
   } catch (...) {
     memory.deallocate(values, room);
