@@ -15,17 +15,6 @@ constexpr int kExponentLimit = 10000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The digits from p on while they last, added up into `value`; past 19 digits the sum may wrap,
-// and the caller, who counts the digits, does not use it then.
-const char* AddDigits(const char* p, const char* end, uint64_t& value) {
-  for (; p < end; ++p) {
-    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit > 9) break;
-    value = value * 10 + digit;
-  }
-  return p;
-}
-
 // The mantissa of digits (and a point) that are more than 19: leading zeros, those after the
 // point included while no other digit came before, count for nothing. False when more than 19
 // significant digits remain.

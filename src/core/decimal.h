@@ -5,7 +5,19 @@
 // division of two exact doubles, which is the correctly rounded value itself.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+
+// The digits from p on while they last, added up into `value`; returns where they end. Past 19
+// digits the sum may wrap, and a caller who counts the digits does not use it then.
+inline const char* AddDigits(const char* p, const char* end, uint64_t& value) {
+  for (; p < end; ++p) {
+    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit > 9) break;
+    value = value * 10 + digit;
+  }
+  return p;
+}
 
 // The plain decimal number that starts at `begin`, scanned once: where it ends, and its value
 // when the short way reads it.

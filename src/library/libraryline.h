@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/decimal.h"
+
 // True for the characters that separate the fields of a library line. Most characters lie above
 // the blank, and one comparison tells them apart.
 inline bool IsFieldSeparator(char c) { return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t'); }
@@ -64,11 +66,7 @@ inline bool LibraryLineReader::ReadInt(int& value) {
   // whatever they are, and past that the sum is not used.
   const char* const digitsFrom = p;
   uint64_t parsed = 0;
-  for (; p < end_; ++p) {
-    const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit > 9) break;
-    parsed = parsed * 10 + digit;
-  }
+  p = AddDigits(p, end_, parsed);
   if (p == digitsFrom) return false;
   if (p - digitsFrom > 9) return ReadLongInt(p, value);
   const int magnitude = static_cast<int>(parsed);
