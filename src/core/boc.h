@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,7 @@ class BOC {
   // a line taken from Lines() is valid until then); the objects keep their own source lines.
   void ReleaseInputLines() {
     std::deque<SLINE>().swap(lines_);
-    std::deque<std::string>().swap(inputTexts_);
+    std::vector<std::shared_ptr<const std::string>>().swap(inputTexts_);
   }
 
   // ---- The store's contents ----------------------------------------------------------------
@@ -226,7 +227,7 @@ class BOC {
   BOCERROR diagnostics_;
   std::deque<SLINE> lines_;
   // The bytes of each input file read, which the lines view: a deque, so a later read moves none.
-  std::deque<std::string> inputTexts_;
+  std::vector<std::shared_ptr<const std::string>> inputTexts_;  // shared with the objects' source lines
   std::vector<std::shared_ptr<const SlotDefaults>> rawDefaults_;  // by class, as Fill gives them
   std::string inputPath_;
   std::string listingFile_ = "default.bdl";

@@ -37,9 +37,10 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
             "\" is too short: its listing and error files are named by replacing its last four characters "
             "(the \".inp\")\n");
   }
-  std::string& text = inputTexts_.emplace_back();
-  assure(ReadFileBytes(inputPath, text), inputPath);
-  ForEachLine(std::string_view(text), [&](std::string_view line) {
+  auto text = std::make_shared<std::string>();
+  assure(ReadFileBytes(inputPath, *text), inputPath);
+  inputTexts_.push_back(text);
+  ForEachLine(std::string_view(*text), [&](std::string_view line) {
     if (line.size() >= kLongestLine) {
       StopRun("\nERROR: Line " + std::to_string(lines_.size() + 1) + " of " + inputPath + " is too long\n");
     }
@@ -162,7 +163,9 @@ void BOC::AddObj() {
     object.className = header.ClassName();
     object.classNumber = cls.number;
     object.Bind(cls.Layout());
-    // Room for the object's lines at once, so that keeping them costs no growth step by step.
+    // Room for the object's lines at once, so that keeping them costs no growth step by step;
+    // the lines that view the input file's bytes are kept as positions in them.
+    if (!inputTexts_.empty()) object.sourceLines.ShareText(inputTexts_.back());
     const ObjectLines extent = LinesOfObject(i);
     object.sourceLines.reserve(extent.lines, extent.textBytes);
     object.sourceLines.push_back(header);
@@ -177,13 +180,14 @@ void BOC::AddObj() {
 }
 
 BOC::ObjectLines BOC::LinesOfObject(size_t header) const {
-  ObjectLines extent{0, 1, SourceLines::PackedSize(lines_[header])};
+  const std::string* shared = inputTexts_.empty() ? nullptr : inputTexts_.back().get();
+  ObjectLines extent{0, 1, SourceLines::PackedSize(lines_[header], shared)};
   for (size_t ahead = header + 1; ahead < lines_.size(); ++ahead) {
     const SLINE& l = lines_[ahead];
     if (l.kind == kKeyword) ++extent.keywordLines;
     else if (l.kind != kContinuation && l.kind != kBlankOrComment) break;
     ++extent.lines;
-    extent.textBytes += SourceLines::PackedSize(l);
+    extent.textBytes += SourceLines::PackedSize(l, shared);
   }
   return extent;
 }

@@ -27,32 +27,43 @@ long LastNonBlank(std::string_view s) { return At(s.find_last_not_of(' ')); }
 
 }  // namespace
 
-SLINE::SLINE(std::string line) : ownedRaw_(std::make_unique<std::string>(std::move(line))) {
-  raw_ = *ownedRaw_;
-  if (raw_.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
-  contentSize_ = static_cast<uint32_t>(raw_.size());
+SLINE::SLINE(std::string line) {
+  if (line.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
+  Extras& extras = TheExtras();
+  extras.ownedRaw = std::make_unique<std::string>(std::move(line));
+  raw_ = extras.ownedRaw->data();
+  rawSize_ = static_cast<uint32_t>(extras.ownedRaw->size());
+  contentSize_ = rawSize_;
 }
 
 SLINE SLINE::Viewing(std::string_view line) {
   if (line.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
   SLINE viewing;
-  viewing.raw_ = line;
-  viewing.contentSize_ = static_cast<uint32_t>(line.size());
+  viewing.raw_ = line.data();
+  viewing.rawSize_ = static_cast<uint32_t>(line.size());
+  viewing.contentSize_ = viewing.rawSize_;
   return viewing;
 }
 
 SLINE::SLINE(const SLINE& other)
     : kind(other.kind),
       status(other.status),
-      raw_(other.raw_),
-      ownedRaw_(other.ownedRaw_ ? std::make_unique<std::string>(*other.ownedRaw_) : nullptr),
-      contentSize_(other.contentSize_),
       parts_(other.parts_),
+      rawSize_(other.rawSize_),
+      contentSize_(other.contentSize_),
       first_(other.first_),
       second_(other.second_),
-      listing_(other.listing_ ? std::make_unique<std::string>(*other.listing_) : nullptr),
-      ownValue_(other.ownValue_ ? std::make_unique<std::string>(*other.ownValue_) : nullptr) {
-  if (ownedRaw_) raw_ = *ownedRaw_;
+      raw_(other.raw_) {
+  if (!other.extras_) return;
+  const Extras& from = *other.extras_;
+  Extras& extras = TheExtras();
+  extras.ownValue = from.ownValue;
+  extras.hasOwnValue = from.hasOwnValue;
+  if (from.listing) extras.listing = std::make_unique<std::string>(*from.listing);
+  if (from.ownedRaw) {
+    extras.ownedRaw = std::make_unique<std::string>(*from.ownedRaw);
+    raw_ = extras.ownedRaw->data();
+  }
 }
 
 SLINE& SLINE::operator=(const SLINE& other) {
@@ -60,23 +71,44 @@ SLINE& SLINE::operator=(const SLINE& other) {
   return *this;
 }
 
+SLINE::Extras& SLINE::TheExtras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+void SLINE::SetOwnValue(std::string value) {
+  Extras& extras = TheExtras();
+  extras.ownValue = std::move(value);
+  extras.hasOwnValue = true;
+}
+
+void SLINE::DropOwnValue() {
+  if (!extras_) return;
+  extras_->ownValue.clear();
+  extras_->hasOwnValue = false;
+}
+
 void SLINE::SetListing(std::string text) {
-  if (text == raw_) listing_.reset();
-  else listing_ = std::make_unique<std::string>(std::move(text));
+  if (text == Raw()) {
+    if (extras_) extras_->listing.reset();
+  } else {
+    TheExtras().listing = std::make_unique<std::string>(std::move(text));
+  }
 }
 
 void SLINE::AppendToValue(std::string_view part) {
-  if (!ownValue_) ownValue_ = std::make_unique<std::string>(Value());
-  ownValue_->append(part);
+  if (!OwnValue()) SetOwnValue(std::string(Value()));
+  extras_->ownValue.append(part);
 }
 
 void SLINE::pComments() {
-  if (raw_.empty()) {
+  const std::string_view raw = Raw();
+  if (raw.empty()) {
     kind = kBlankOrComment;
     return;
   }
-  const long first = FirstNonBlankAfter(raw_, kNotFound);
-  if (first != kNotFound && raw_[static_cast<size_t>(first)] == '$') {
+  const long first = FirstNonBlankAfter(raw, kNotFound);
+  if (first != kNotFound && raw[static_cast<size_t>(first)] == '$') {
     kind = kBlankOrComment;
     return;
   }
@@ -85,9 +117,9 @@ void SLINE::pComments() {
   // quote) pass in two scans of the standard search.
   bool quoted = false;
   for (size_t from = 0;;) {
-    const size_t dollar = raw_.find('$', from);
-    const size_t end = dollar == std::string_view::npos ? raw_.size() : dollar;
-    for (size_t quote = raw_.find('"', from); quote < end; quote = raw_.find('"', quote + 1)) quoted = !quoted;
+    const size_t dollar = raw.find('$', from);
+    const size_t end = dollar == std::string_view::npos ? raw.size() : dollar;
+    for (size_t quote = raw.find('"', from); quote < end; quote = raw.find('"', quote + 1)) quoted = !quoted;
     if (dollar == std::string_view::npos) break;
     if (!quoted) {
       contentSize_ = static_cast<uint32_t>(dollar);
@@ -169,7 +201,7 @@ bool SLINE::pKey() {
   parts_ = kKeywordParts;
   first_ = SpanOf(static_cast<size_t>(start), static_cast<size_t>(blank - start));
   second_ = SpanOf(static_cast<size_t>(valueStart), static_cast<size_t>(LastNonBlank(content) + 1 - valueStart));
-  ownValue_.reset();
+  DropOwnValue();
   const std::string_view value = Value();
   return value.front() == '(' && value.back() != ')';
 }
@@ -184,7 +216,16 @@ bool SLINE::cKey() {
     return false;
   }
   status = 0;
-  ownValue_ = std::make_unique<std::string>(" ");
-  ownValue_->append(content.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1)));
-  return ownValue_->back() != ')';
+  // The value's part is the text from the first character that is not a blank to the last, after
+  // one blank: the blank before it where there is one (only blanks come before it).
+  const size_t size = static_cast<size_t>(last - first + 1);
+  if (first > 0) {
+    parts_ = kContinuationPart;
+    second_ = SpanOf(static_cast<size_t>(first - 1), size + 1);
+    DropOwnValue();
+  } else {
+    parts_ = kNoParts;
+    SetOwnValue(" " + std::string(content.substr(0, size)));
+  }
+  return content[static_cast<size_t>(last)] != ')';
 }

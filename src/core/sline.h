@@ -4,9 +4,10 @@
 // line is held compactly: the raw text once (the store's lines view the input file's bytes, which
 // the store holds whole, instead of each holding a copy), the content (always the raw text or the part of it
 // before a comment) as a length, the names and a value that are parts of the raw text as spans of
-// it. Only a listing text that differs from the raw text (an annotated line) and a value built from
-// several lines (a list continued on the next lines, a continuation line's own part) take room of
-// their own.
+// it, a continuation line's part of the value with the blank before it as well. Only a listing text
+// that differs from the raw text (an annotated line), a value built from several lines (a list
+// continued on the next lines) and a continuation line's part that begins in the first column
+// take room of their own, apart from the line.
 #pragma once
 
 #include <cstdint>
@@ -29,8 +30,8 @@ enum LineKind : int {
 
 class SLINE {
  public:
-  int kind = 0;    // the line's role (LineKind); 0 when the line is read
-  int status = 0;  // 0, or -1 when the line breaks the grammar
+  int8_t kind = 0;    // the line's role (LineKind); 0 when the line is read
+  int8_t status = 0;  // 0, or -1 when the line breaks the grammar
 
   SLINE() = default;
   // A line as read, without its line end: raw text, listing text and content are the line.
@@ -45,19 +46,22 @@ class SLINE {
   SLINE& operator=(SLINE&&) noexcept = default;
 
   // The line as read.
-  std::string_view Raw() const { return raw_; }
+  std::string_view Raw() const { return {raw_, rawSize_}; }
   // What the listing and error files show for the line: the raw text unless annotated.
-  std::string_view Listing() const { return listing_ ? std::string_view(*listing_) : raw_; }
+  std::string_view Listing() const { return extras_ && extras_->listing ? std::string_view(*extras_->listing) : Raw(); }
   void SetListing(std::string text);
   // The part before a comment for a line with content and a comment; the whole line otherwise.
-  std::string_view Content() const { return raw_.substr(0, contentSize_); }
+  std::string_view Content() const { return {raw_, contentSize_}; }
   // Header lines: the object's name and class name; keyword lines: the keyword and its value
   // (with the parts of its continuation lines); continuation lines: one blank and the line's own
   // part of the value. One blank where the line has none.
   std::string_view ObjectName() const { return Part(kHeaderParts, first_); }
   std::string_view ClassName() const { return Part(kHeaderParts, second_); }
   std::string_view Keyword() const { return Part(kKeywordParts, first_); }
-  std::string_view Value() const { return ownValue_ ? std::string_view(*ownValue_) : Part(kKeywordParts, second_); }
+  std::string_view Value() const {
+    if (extras_ && extras_->hasOwnValue) return extras_->ownValue;
+    return parts_ == kKeywordParts || parts_ == kContinuationPart ? TextOf(second_) : std::string_view(" ");
+  }
   // Appends a continuation line's part to a keyword line's value.
   void AppendToValue(std::string_view part);
 
@@ -79,21 +83,34 @@ class SLINE {
     uint32_t size;
   };
   static constexpr uint32_t kUnset = UINT32_MAX;
-  // What the two spans hold: nothing, a header's object and class names, or a keyword line's
-  // keyword and value. A field that the line does not have is a single blank.
-  enum Parts : uint8_t { kNoParts, kHeaderParts, kKeywordParts };
+  // What the two spans hold: nothing, a header's object and class names, a keyword line's
+  // keyword and value, or (second only) a continuation line's part of the value with the blank
+  // before it. A field that the line does not have is a single blank.
+  enum Parts : uint8_t { kNoParts, kHeaderParts, kKeywordParts, kContinuationPart };
 
-  std::string_view Part(Parts wanted, Span s) const {
-    return parts_ == wanted ? raw_.substr(s.at, s.size) : std::string_view(" ");
-  }
+  // What few lines have: a raw text of their own (a line made in code), a listing text (an
+  // annotated line) and a value that is not a part of the raw text (a list continued on later
+  // lines). Kept apart so that the many lines without them stay small.
+  struct Extras {
+    std::string ownValue;
+    bool hasOwnValue = false;
+    std::unique_ptr<std::string> ownedRaw;
+    std::unique_ptr<std::string> listing;
+  };
+
+  std::string_view TextOf(Span s) const { return {raw_ + s.at, s.size}; }
+  std::string_view Part(Parts wanted, Span s) const { return parts_ == wanted ? TextOf(s) : std::string_view(" "); }
   static Span SpanOf(size_t at, size_t size) { return {static_cast<uint32_t>(at), static_cast<uint32_t>(size)}; }
+  Extras& TheExtras();
+  void SetOwnValue(std::string value);
+  void DropOwnValue();
+  const std::string* OwnValue() const { return extras_ && extras_->hasOwnValue ? &extras_->ownValue : nullptr; }
 
-  std::string_view raw_;                   // in ownedRaw_, or in the buffer the line views
-  std::unique_ptr<std::string> ownedRaw_;  // the raw text of a line that holds its own
-  uint32_t contentSize_ = 0;
   Parts parts_ = kNoParts;
+  uint32_t rawSize_ = 0;
+  uint32_t contentSize_ = 0;
   Span first_{0, 0};
   Span second_{0, 0};
-  std::unique_ptr<std::string> listing_;   // set when the line is annotated
-  std::unique_ptr<std::string> ownValue_;  // a value that is not a part of the raw text
+  const char* raw_ = "";            // in the extras' own raw text, or in the buffer the line views
+  std::unique_ptr<Extras> extras_;  // none for most lines
 };

@@ -145,6 +145,30 @@ TEST(LoadInput, StoreHoldsClassesFlagLinesAndSourceLines) {
   EXPECT_EQ(s.Object(1).sourceLines.size(), 6u);
 }
 
+// An object's source lines keep their texts when the store gives back its input lines and when
+// the store is gone: a copy taken out of the store reads them all the same.
+TEST(LoadInput, SourceLinesOutliveTheStoresInputText) {
+  QuietLog log;
+  Loaded l = LoadText(log, kGeneral + "\"R\" = ROOM   $ header\n   AREA = 10\n   LOADS = ( 1,\n     2,\n3 )\n   ..\n");
+  ASSERT_FALSE(l.stopped);
+  std::vector<std::string> raws;
+  const SourceLines& source = l.store->Object(1).sourceLines;
+  for (size_t k = 0; k < source.size(); ++k) raws.emplace_back(source[k].Raw());
+  ASSERT_EQ(raws.size(), 5u);  // the header and every line before the end line
+  BObject copy = l.store->Object(1);
+  l.store->ReleaseInputLines();
+  EXPECT_EQ(l.store->Object(1).sourceLines[1].Raw(), "   AREA = 10");
+  l.store.reset();
+  ASSERT_EQ(copy.sourceLines.size(), raws.size());
+  for (size_t k = 0; k < raws.size(); ++k) EXPECT_EQ(copy.sourceLines[k].Raw(), raws[k]) << k;
+  EXPECT_EQ(copy.sourceLines[0].ClassName(), "ROOM");
+  EXPECT_EQ(copy.sourceLines[2].Value(), "( 1, 2, 3 )");
+  // A continuation line's part comes after one blank, whether or not the line begins with one.
+  EXPECT_EQ(copy.sourceLines[3].Value(), " 2,");
+  EXPECT_EQ(copy.sourceLines[4].Value(), " 3 )");
+  EXPECT_EQ(copy.sourceLines[4].Keyword(), " ");
+}
+
 TEST(LoadInput, WarningsDoNotStopAndStayWithTheStore) {
   QuietLog log;
   Loaded l = LoadFixture(log, "inputs/warnings.inp");
@@ -178,11 +202,17 @@ TEST(SourceLinesCopies, EveryLineComesBackFieldForField) {
   header.pComments();
   header.kind = kHeader;
   header.pObj();
+  SLINE indented("      3, 4 )  $ last");
+  indented.pComments();
+  indented.cKey();
+  SLINE unindented("5 )");
+  unindented.pComments();
+  unindented.cKey();
   SourceLines lines;
-  for (const SLINE* l : {&annotated, &continued, &handMade, &header}) lines.push_back(*l);
+  const SLINE* originals[] = {&annotated, &continued, &handMade, &header, &indented, &unindented};
+  for (const SLINE* l : originals) lines.push_back(*l);
   lines.shrink_to_fit();
-  ASSERT_EQ(lines.size(), 4u);
-  const SLINE* originals[] = {&annotated, &continued, &handMade, &header};
+  ASSERT_EQ(lines.size(), 6u);
   for (size_t i = 0; i < lines.size(); ++i) {
     const SLINE copy = lines[i];
     const SLINE& o = *originals[i];
@@ -199,6 +229,8 @@ TEST(SourceLinesCopies, EveryLineComesBackFieldForField) {
   EXPECT_EQ(lines[1].Value(), "( 1, 2 )");
   EXPECT_EQ(lines[2].ClassName(), " ");
   EXPECT_EQ(lines[3].ClassName(), "ROOM");
+  EXPECT_EQ(lines[4].Value(), " 3, 4 )");
+  EXPECT_EQ(lines[5].Value(), " 5 )");
 }
 
 }  // namespace
