@@ -32,16 +32,14 @@ SLINE::SLINE(std::string line) {
   Extras& extras = TheExtras();
   extras.ownedRaw = std::make_unique<std::string>(std::move(line));
   raw_ = extras.ownedRaw->data();
-  rawSize_ = static_cast<uint32_t>(extras.ownedRaw->size());
-  contentSize_ = rawSize_;
+  SetRawSize(extras.ownedRaw->size());
 }
 
 SLINE SLINE::Viewing(std::string_view line) {
   if (line.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
   SLINE viewing;
   viewing.raw_ = line.data();
-  viewing.rawSize_ = static_cast<uint32_t>(line.size());
-  viewing.contentSize_ = viewing.rawSize_;
+  viewing.SetRawSize(line.size());
   return viewing;
 }
 
@@ -49,10 +47,8 @@ SLINE::SLINE(const SLINE& other)
     : kind(other.kind),
       status(other.status),
       parts_(other.parts_),
-      rawSize_(other.rawSize_),
-      contentSize_(other.contentSize_),
-      first_(other.first_),
-      second_(other.second_),
+      longLine_(other.longLine_),
+      shortPositions_(other.shortPositions_),
       raw_(other.raw_) {
   if (!other.extras_) return;
   const Extras& from = *other.extras_;
@@ -60,6 +56,7 @@ SLINE::SLINE(const SLINE& other)
   extras.ownValue = from.ownValue;
   extras.hasOwnValue = from.hasOwnValue;
   if (from.listing) extras.listing = std::make_unique<std::string>(*from.listing);
+  if (from.longPositions) extras.longPositions = std::make_unique<Positions>(*from.longPositions);
   if (from.ownedRaw) {
     extras.ownedRaw = std::make_unique<std::string>(*from.ownedRaw);
     raw_ = extras.ownedRaw->data();
@@ -69,6 +66,41 @@ SLINE::SLINE(const SLINE& other)
 SLINE& SLINE::operator=(const SLINE& other) {
   if (this != &other) *this = SLINE(other);
   return *this;
+}
+
+void SLINE::SetRawSize(size_t size) {
+  longLine_ = size > kShortLimit;
+  if (longLine_) TheExtras().longPositions = std::make_unique<Positions>();
+  SetWhere({static_cast<uint32_t>(size), static_cast<uint32_t>(size), {0, 0}, {0, 0}});
+}
+
+void SLINE::SetWhere(const Positions& where) {
+  if (longLine_) {
+    *extras_->longPositions = where;
+    return;
+  }
+  // Every position lies within the raw text, which is short.
+  auto narrow = [](uint32_t x) { return static_cast<uint16_t>(x); };
+  shortPositions_ = {narrow(where.rawSize),  narrow(where.contentSize), narrow(where.first.at),
+                     narrow(where.first.size), narrow(where.second.at),   narrow(where.second.size)};
+}
+
+void SLINE::SetContentSize(size_t size) {
+  Positions where = Where();
+  where.contentSize = static_cast<uint32_t>(size);
+  SetWhere(where);
+}
+
+void SLINE::SetFirst(Span s) {
+  Positions where = Where();
+  where.first = s;
+  SetWhere(where);
+}
+
+void SLINE::SetSecond(Span s) {
+  Positions where = Where();
+  where.second = s;
+  SetWhere(where);
 }
 
 SLINE::Extras& SLINE::TheExtras() {
@@ -122,7 +154,7 @@ void SLINE::pComments() {
     for (size_t quote = raw.find('"', from); quote < end; quote = raw.find('"', quote + 1)) quoted = !quoted;
     if (dollar == std::string_view::npos) break;
     if (!quoted) {
-      contentSize_ = static_cast<uint32_t>(dollar);
+      SetContentSize(dollar);
       kind = kContentWithComment;
       return;
     }
@@ -179,11 +211,11 @@ void SLINE::pObj() {
   }
   status = 0;
   parts_ = kHeaderParts;
-  first_ = SpanOf(static_cast<size_t>(open + 1), static_cast<size_t>(close - open - 1));
+  SetFirst(SpanOf(static_cast<size_t>(open + 1), static_cast<size_t>(close - open - 1)));
   const long classEnd = FindAfter(content, ' ', classStart);
   const size_t classSize = classEnd == kNotFound ? std::min<size_t>(100, content.size() - static_cast<size_t>(classStart))
                                                  : static_cast<size_t>(classEnd - classStart);
-  second_ = SpanOf(static_cast<size_t>(classStart), classSize);
+  SetSecond(SpanOf(static_cast<size_t>(classStart), classSize));
 }
 
 bool SLINE::pKey() {
@@ -199,8 +231,8 @@ bool SLINE::pKey() {
   }
   status = 0;
   parts_ = kKeywordParts;
-  first_ = SpanOf(static_cast<size_t>(start), static_cast<size_t>(blank - start));
-  second_ = SpanOf(static_cast<size_t>(valueStart), static_cast<size_t>(LastNonBlank(content) + 1 - valueStart));
+  SetFirst(SpanOf(static_cast<size_t>(start), static_cast<size_t>(blank - start)));
+  SetSecond(SpanOf(static_cast<size_t>(valueStart), static_cast<size_t>(LastNonBlank(content) + 1 - valueStart)));
   DropOwnValue();
   const std::string_view value = Value();
   return value.front() == '(' && value.back() != ')';
@@ -221,7 +253,7 @@ bool SLINE::cKey() {
   const size_t size = static_cast<size_t>(last - first + 1);
   if (first > 0) {
     parts_ = kContinuationPart;
-    second_ = SpanOf(static_cast<size_t>(first - 1), size + 1);
+    SetSecond(SpanOf(static_cast<size_t>(first - 1), size + 1));
     DropOwnValue();
   } else {
     parts_ = kNoParts;

@@ -46,21 +46,21 @@ class SLINE {
   SLINE& operator=(SLINE&&) noexcept = default;
 
   // The line as read.
-  std::string_view Raw() const { return {raw_, rawSize_}; }
+  std::string_view Raw() const { return {raw_, RawSize()}; }
   // What the listing and error files show for the line: the raw text unless annotated.
   std::string_view Listing() const { return extras_ && extras_->listing ? std::string_view(*extras_->listing) : Raw(); }
   void SetListing(std::string text);
   // The part before a comment for a line with content and a comment; the whole line otherwise.
-  std::string_view Content() const { return {raw_, contentSize_}; }
+  std::string_view Content() const { return {raw_, ContentSize()}; }
   // Header lines: the object's name and class name; keyword lines: the keyword and its value
   // (with the parts of its continuation lines); continuation lines: one blank and the line's own
   // part of the value. One blank where the line has none.
-  std::string_view ObjectName() const { return Part(kHeaderParts, first_); }
-  std::string_view ClassName() const { return Part(kHeaderParts, second_); }
-  std::string_view Keyword() const { return Part(kKeywordParts, first_); }
+  std::string_view ObjectName() const { return Part(kHeaderParts, First()); }
+  std::string_view ClassName() const { return Part(kHeaderParts, Second()); }
+  std::string_view Keyword() const { return Part(kKeywordParts, First()); }
   std::string_view Value() const {
     if (extras_ && extras_->hasOwnValue) return extras_->ownValue;
-    return parts_ == kKeywordParts || parts_ == kContinuationPart ? TextOf(second_) : std::string_view(" ");
+    return parts_ == kKeywordParts || parts_ == kContinuationPart ? TextOf(Second()) : std::string_view(" ");
   }
   // Appends a continuation line's part to a keyword line's value.
   void AppendToValue(std::string_view part);
@@ -88,15 +88,55 @@ class SLINE {
   // before it. A field that the line does not have is a single blank.
   enum Parts : uint8_t { kNoParts, kHeaderParts, kKeywordParts, kContinuationPart };
 
+  // Where the line's parts lie in its raw text.
+  struct Positions {
+    uint32_t rawSize = 0;
+    uint32_t contentSize = 0;
+    Span first{0, 0};
+    Span second{0, 0};
+  };
+  // A line shorter than 64 KB (nearly every line) holds its positions in 16 bits each; a longer
+  // one holds them in its extras.
+  static constexpr uint32_t kShortLimit = UINT16_MAX;
+  struct ShortPositions {
+    uint16_t rawSize = 0;
+    uint16_t contentSize = 0;
+    uint16_t firstAt = 0;
+    uint16_t firstSize = 0;
+    uint16_t secondAt = 0;
+    uint16_t secondSize = 0;
+  };
+
   // What few lines have: a raw text of their own (a line made in code), a listing text (an
-  // annotated line) and a value that is not a part of the raw text (a list continued on later
-  // lines). Kept apart so that the many lines without them stay small.
+  // annotated line), a value that is not a part of the raw text (a list continued on later
+  // lines) and the positions of a long line. Kept apart so that the many lines without them stay
+  // small.
   struct Extras {
     std::string ownValue;
     bool hasOwnValue = false;
     std::unique_ptr<std::string> ownedRaw;
     std::unique_ptr<std::string> listing;
+    std::unique_ptr<Positions> longPositions;
   };
+
+  uint32_t RawSize() const { return longLine_ ? extras_->longPositions->rawSize : shortPositions_.rawSize; }
+  uint32_t ContentSize() const {
+    return longLine_ ? extras_->longPositions->contentSize : shortPositions_.contentSize;
+  }
+  Span First() const {
+    return longLine_ ? extras_->longPositions->first : Span{shortPositions_.firstAt, shortPositions_.firstSize};
+  }
+  Span Second() const {
+    return longLine_ ? extras_->longPositions->second : Span{shortPositions_.secondAt, shortPositions_.secondSize};
+  }
+  Positions Where() const { return {RawSize(), ContentSize(), First(), Second()}; }
+  // Sets the positions (their raw size is the line's, set when the line is made).
+  void SetWhere(const Positions& where);
+  void SetContentSize(size_t size);
+  void SetFirst(Span s);
+  void SetSecond(Span s);
+  // Takes a raw text of that size: makes the line a long one where it needs to be.
+  void SetRawSize(size_t size);
 
   std::string_view TextOf(Span s) const { return {raw_ + s.at, s.size}; }
   std::string_view Part(Parts wanted, Span s) const { return parts_ == wanted ? TextOf(s) : std::string_view(" "); }
@@ -107,10 +147,8 @@ class SLINE {
   const std::string* OwnValue() const { return extras_ && extras_->hasOwnValue ? &extras_->ownValue : nullptr; }
 
   Parts parts_ = kNoParts;
-  uint32_t rawSize_ = 0;
-  uint32_t contentSize_ = 0;
-  Span first_{0, 0};
-  Span second_{0, 0};
+  bool longLine_ = false;
+  ShortPositions shortPositions_;
   const char* raw_ = "";            // in the extras' own raw text, or in the buffer the line views
   std::unique_ptr<Extras> extras_;  // none for most lines
 };

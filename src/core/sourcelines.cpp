@@ -34,10 +34,12 @@ SLINE SourceLines::Rebuild(std::string_view raw, int kind, int status, const std
 
 bool SourceLines::Same(const SLINE& a, const SLINE& b) {
   auto sameSpan = [](SLINE::Span x, SLINE::Span y) { return x.at == y.at && x.size == y.size; };
+  const SLINE::Positions at = a.Where();
+  const SLINE::Positions bt = b.Where();
   auto sameText = [](const std::string* x, const std::string* y) { return x ? (y && *x == *y) : !y; };
   auto listing = [](const SLINE& l) { return l.extras_ ? l.extras_->listing.get() : nullptr; };
-  return a.kind == b.kind && a.status == b.status && a.Raw() == b.Raw() && a.contentSize_ == b.contentSize_ &&
-         a.parts_ == b.parts_ && sameSpan(a.first_, b.first_) && sameSpan(a.second_, b.second_) &&
+  return a.kind == b.kind && a.status == b.status && a.Raw() == b.Raw() && at.contentSize == bt.contentSize &&
+         a.parts_ == b.parts_ && sameSpan(at.first, bt.first) && sameSpan(at.second, bt.second) &&
          sameText(listing(a), listing(b)) && sameText(a.OwnValue(), b.OwnValue());
 }
 

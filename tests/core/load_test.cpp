@@ -169,6 +169,21 @@ TEST(LoadInput, SourceLinesOutliveTheStoresInputText) {
   EXPECT_EQ(copy.sourceLines[4].Keyword(), " ");
 }
 
+// A line longer than 64 KB is read like any other.
+TEST(LoadInput, LongLinesReadLikeShortOnes) {
+  QuietLog log;
+  std::string numbers;
+  for (int k = 0; k < 15000; ++k) numbers += "1.25, ";
+  const std::string list = "( " + numbers + "2 )";
+  Loaded l = LoadText(log, kGeneral + "\"R\" = ROOM\n   LOADS = " + list + "   $ many\n   AREA = 10\n   ..\n");
+  ASSERT_FALSE(l.stopped) << l.stopText;
+  const BObject& room = l.store->Object(1);
+  EXPECT_EQ(room.Find("LOADS")->Text(), list);
+  EXPECT_EQ(room.Find("AREA")->Number(), 10.0);
+  EXPECT_EQ(room.sourceLines[1].Value(), list);
+  EXPECT_EQ(room.sourceLines[2].Keyword(), "AREA");
+}
+
 TEST(LoadInput, WarningsDoNotStopAndStayWithTheStore) {
   QuietLog log;
   Loaded l = LoadFixture(log, "inputs/warnings.inp");
@@ -208,11 +223,22 @@ TEST(SourceLinesCopies, EveryLineComesBackFieldForField) {
   SLINE unindented("5 )");
   unindented.pComments();
   unindented.cKey();
+  // Lines longer than 64 KB hold their positions apart from the line; they read the same.
+  std::string numbers;
+  for (int k = 0; k < 20000; ++k) numbers += "1.5, ";
+  SLINE longKeyword("   LOADS = ( " + numbers + "2 )   $ a long list");
+  longKeyword.pComments();
+  longKeyword.kind = kKeyword;
+  longKeyword.pKey();
+  SLINE longContinuation("   " + numbers + "2 )");
+  longContinuation.pComments();
+  longContinuation.cKey();
   SourceLines lines;
-  const SLINE* originals[] = {&annotated, &continued, &handMade, &header, &indented, &unindented};
+  const SLINE* originals[] = {&annotated, &continued,   &handMade,        &header,
+                              &indented,  &unindented, &longKeyword, &longContinuation};
   for (const SLINE* l : originals) lines.push_back(*l);
   lines.shrink_to_fit();
-  ASSERT_EQ(lines.size(), 6u);
+  ASSERT_EQ(lines.size(), 8u);
   for (size_t i = 0; i < lines.size(); ++i) {
     const SLINE copy = lines[i];
     const SLINE& o = *originals[i];
@@ -231,6 +257,14 @@ TEST(SourceLinesCopies, EveryLineComesBackFieldForField) {
   EXPECT_EQ(lines[3].ClassName(), "ROOM");
   EXPECT_EQ(lines[4].Value(), " 3, 4 )");
   EXPECT_EQ(lines[5].Value(), " 5 )");
+  EXPECT_EQ(lines[6].Keyword(), "LOADS");
+  EXPECT_EQ(lines[6].Value(), "( " + numbers + "2 )");
+  EXPECT_EQ(lines[6].Content().size(), longKeyword.Raw().size() - std::string("$ a long list").size());
+  EXPECT_EQ(lines[7].Value(), " " + numbers + "2 )");
+  // A copy of a long line is a line of its own.
+  SLINE copy = longKeyword;
+  longKeyword = SLINE("x");
+  EXPECT_EQ(copy.Value(), "( " + numbers + "2 )");
 }
 
 }  // namespace
