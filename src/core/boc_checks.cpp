@@ -82,9 +82,8 @@ bool BOC::TestFinite(double& x, const RecordForm& form) {
 void BOC::AppendRefPositions(const std::vector<std::string>& names, std::string_view className,
                              std::vector<int>& positions) const {
   for (const std::string& name : names) {
-    if (const std::vector<int>* at = objectsByName_.Find(className, name)) {
-      positions.insert(positions.end(), at->begin(), at->end());
-    }
+    const std::span<const int> at = objectsByName_.Find(className, name);
+    positions.insert(positions.end(), at.begin(), at.end());
   }
 }
 
@@ -111,14 +110,14 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
     case REF: {
       // The first object of the required class with that name; only objects already in the store
       // are candidates, so on reading a reference names an earlier object.
-      const std::vector<int>* at = objectsByName_.Find(requiredClass, value.RefName());
-      if (at != nullptr) value.refIndex = at->front();
+      const std::span<const int> at = objectsByName_.Find(requiredClass, value.RefName());
+      if (!at.empty()) value.refIndex = at.front();
       else RecordError(form, -7);
       break;
     }
     case LREF:
       for (const std::string& name : value.RefNames()) {
-        if (objectsByName_.Find(requiredClass, name) == nullptr) RecordError(form, -7);
+        if (objectsByName_.Find(requiredClass, name).empty()) RecordError(form, -7);
       }
       if (fillRefIndices) AppendRefPositions(value.RefNames(), requiredClass, value.RefIndicesToFill());
       break;
@@ -268,7 +267,9 @@ void BOC::Resolve(const BObject& o, const Propiedad& d, KeywordValue& v) const {
     }
     case REF:
       // The last object of that name and class; none leaves the position found on reading.
-      if (const std::vector<int>* at = objectsByName_.Find(d.target, v.RefName())) v.refIndex = at->back();
+      if (const std::span<const int> at = objectsByName_.Find(d.target, v.RefName()); !at.empty()) {
+        v.refIndex = at.back();
+      }
       break;
     case LREF:
       if (!v.RefNames().empty()) {

@@ -1,16 +1,70 @@
 #include "core/objectindex.h"
 
-void ObjectIndex::Add(std::string_view className, std::string_view name, int position) {
-  auto cls = byClass_.find(className);
-  if (cls == byClass_.end()) cls = byClass_.emplace(std::string(className), ByName()).first;
-  auto it = cls->second.find(name);
-  if (it == cls->second.end()) it = cls->second.emplace(std::string(name), std::vector<int>()).first;
-  it->second.push_back(position);
+#include <functional>
+#include <stdexcept>
+
+uint32_t ObjectIndex::HashOf(std::string_view className, std::string_view name) {
+  const size_t h = std::hash<std::string_view>{}(name) * 31 + std::hash<std::string_view>{}(className);
+  return static_cast<uint32_t>(h ^ (h >> 32));
 }
 
-const std::vector<int>* ObjectIndex::Find(std::string_view className, std::string_view name) const {
-  auto cls = byClass_.find(className);
-  if (cls == byClass_.end()) return nullptr;
-  auto it = cls->second.find(name);
-  return it == cls->second.end() ? nullptr : &it->second;
+size_t ObjectIndex::SlotOf(uint32_t hash, std::string_view className, std::string_view name) const {
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const uint32_t k = slots_[slot];
+    if (k == kEmpty) return slot;
+    const Key& key = keys_[k];
+    if (key.hash != hash || key.classSize != className.size() || key.nameSize != name.size()) continue;
+    const std::string_view text(texts_.data() + key.textAt, key.classSize + key.nameSize);
+    if (text.substr(0, key.classSize) == className && text.substr(key.classSize) == name) return slot;
+  }
+}
+
+void ObjectIndex::Grow() {
+  slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, kEmpty);
+  const size_t mask = slots_.size() - 1;
+  for (uint32_t k = 0; k < keys_.size(); ++k) {
+    size_t slot = keys_[k].hash & mask;
+    while (slots_[slot] != kEmpty) slot = (slot + 1) & mask;
+    slots_[slot] = k;
+  }
+}
+
+void ObjectIndex::Add(std::string_view className, std::string_view name, int position) {
+  if (2 * (keys_.size() + 1) > slots_.size()) Grow();
+  const uint32_t hash = HashOf(className, name);
+  const size_t slot = SlotOf(hash, className, name);
+  if (slots_[slot] != kEmpty) {
+    Key& key = keys_[slots_[slot]];
+    if (key.more == 0) {
+      more_.push_back({key.position});
+      key.more = static_cast<uint32_t>(more_.size());
+    }
+    more_[key.more - 1].push_back(position);
+    return;
+  }
+  if (texts_.size() + className.size() + name.size() >= kEmpty || keys_.size() + 1 >= kEmpty) {
+    throw std::length_error("object index over 4 GB");
+  }
+  keys_.push_back({static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(className.size()),
+                   static_cast<uint32_t>(name.size()), hash, position, 0});
+  texts_.append(className);
+  texts_.append(name);
+  slots_[slot] = static_cast<uint32_t>(keys_.size() - 1);
+}
+
+void ObjectIndex::Clear() {
+  texts_.clear();
+  keys_.clear();
+  slots_.clear();
+  more_.clear();
+}
+
+std::span<const int> ObjectIndex::Find(std::string_view className, std::string_view name) const {
+  if (slots_.empty()) return {};
+  const uint32_t k = slots_[SlotOf(HashOf(className, name), className, name)];
+  if (k == kEmpty) return {};
+  const Key& key = keys_[k];
+  if (key.more != 0) return more_[key.more - 1];
+  return {&key.position, 1};
 }
