@@ -1,10 +1,13 @@
 // Names of a library mapped to numbers in one flat table (open addressing): a name is a view of
 // text that the library keeps alive (its file's bytes, or a copy it owns), so adding the 13,897
-// names of a table file allocates nothing per name.
+// names of a table file allocates nothing per name. A slot is 16 bytes: where the name begins (none
+// for an empty slot), its size and its number; a name's hash is worked out again when the table
+// grows, which it does only while it is filled.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -13,10 +16,11 @@ class NameTable {
   // Enters the name with its number unless it is there already (the first entry keeps it).
   void Insert(std::string_view name, int number) {
     if ((count_ + 1) * 4 > slots_.size() * 3) Grow();
-    const uint32_t hash = Hash(name);
-    Slot& slot = Probe(name, hash);
-    if (slot.used) return;
-    slot = {name, number, hash, true};
+    if (name.size() > UINT32_MAX) throw std::length_error("library name over 4 GB");
+    Slot& slot = Probe(name, Hash(name));
+    if (slot.Used()) return;
+    // An empty name still has a place to begin at, so that its slot reads as used.
+    slot = {name.empty() ? kEmptyName : name.data(), static_cast<uint32_t>(name.size()), number};
     ++count_;
   }
 
@@ -24,7 +28,7 @@ class NameTable {
   const int* Find(std::string_view name) const {
     if (slots_.empty()) return nullptr;
     const Slot& slot = const_cast<NameTable*>(this)->Probe(name, Hash(name));
-    return slot.used ? &slot.number : nullptr;
+    return slot.Used() ? &slot.number : nullptr;
   }
 
   // Room for n names without growing.
@@ -44,15 +48,18 @@ class NameTable {
   template <class F>
   void ForEach(F f) const {
     for (const Slot& slot : slots_)
-      if (slot.used) f(slot.name, slot.number);
+      if (slot.Used()) f(slot.Name(), slot.number);
   }
 
  private:
+  static constexpr const char* kEmptyName = "";
+
   struct Slot {
-    std::string_view name;
+    const char* data = nullptr;  // nullptr: an empty slot
+    uint32_t size = 0;
     int number = 0;
-    uint32_t hash = 0;
-    bool used = false;
+    bool Used() const { return data != nullptr; }
+    std::string_view Name() const { return {data, size}; }
   };
 
   static uint32_t Hash(std::string_view name) { return static_cast<uint32_t>(std::hash<std::string_view>{}(name)); }
@@ -62,7 +69,7 @@ class NameTable {
     const size_t mask = slots_.size() - 1;
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       Slot& slot = slots_[i];
-      if (!slot.used || (slot.hash == hash && slot.name == name)) return slot;
+      if (!slot.Used() || (slot.size == name.size() && slot.Name() == name)) return slot;
     }
   }
 
@@ -72,7 +79,7 @@ class NameTable {
     std::vector<Slot> old = std::move(slots_);
     slots_.assign(capacity, Slot{});
     for (const Slot& slot : old)
-      if (slot.used) Probe(slot.name, slot.hash) = slot;
+      if (slot.Used()) Probe(slot.Name(), Hash(slot.Name())) = slot;
   }
 
   std::vector<Slot> slots_;

@@ -1,0 +1,36 @@
+// The flat table of library names: every name entered is found with its number, the first entry
+// of a name keeps it, and an empty name is a name like any other.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "library/nametable.h"
+
+namespace {
+
+TEST(NameTable, FindsEveryNameWithTheNumberOfItsFirstEntry) {
+  // The names view texts that outlive the table, as a library's file bytes do.
+  std::vector<std::string> names = {"", "tHVG", "tHVG2", "t", "tHVG"};
+  for (int k = 0; k < 3000; ++k) names.push_back("T" + std::to_string(k));
+  NameTable table;
+  table.Reserve(4);  // far fewer than come: the table grows on the way
+  for (size_t k = 0; k < names.size(); ++k) table.Insert(names[k], static_cast<int>(k));
+  EXPECT_EQ(table.size(), names.size() - 1);
+  ASSERT_NE(table.Find(""), nullptr);
+  EXPECT_EQ(*table.Find(""), 0);
+  EXPECT_EQ(*table.Find("tHVG"), 1);  // entered again at 4: the first number stays
+  EXPECT_EQ(*table.Find("tHVG2"), 2);
+  EXPECT_EQ(*table.Find("T2999"), static_cast<int>(names.size()) - 1);
+  for (const char* missing : {"tHV", "tHVG3", "T3000", " "}) EXPECT_EQ(table.Find(missing), nullptr) << missing;
+  std::map<std::string, int> seen;
+  table.ForEach([&](std::string_view name, int number) { seen.emplace(std::string(name), number); });
+  EXPECT_EQ(seen.size(), table.size());
+  EXPECT_EQ(seen.at(""), 0);
+  table.Clear();
+  EXPECT_EQ(table.Find("tHVG"), nullptr);
+  EXPECT_EQ(table.size(), 0u);
+}
+
+}  // namespace
