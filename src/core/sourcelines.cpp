@@ -1,5 +1,6 @@
 #include "core/sourcelines.h"
 
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -62,23 +63,26 @@ void SourceLines::push_back(const SLINE& line) {
   const std::string_view raw = line.Raw();
   uint32_t sharedAt = 0;
   const bool shared = ViewsShared(line, shared_.get(), &sharedAt);
-  const bool derived = (shared || text_.size() + raw.size() + (continued ? continued->size() : 0) < kNone) &&
+  const bool derived = (shared || text_.size() + PackedSize(line, nullptr) < kNone) &&
                        Same(Rebuild(raw, line.kind, line.status, continued, /*copyRaw=*/false), line);
   if (!derived) {
     if (!whole_) whole_ = std::make_unique<std::vector<SLINE>>();
     whole_->push_back(line);
-    records_.push_back({static_cast<uint32_t>(whole_->size() - 1), 0, kNone, 0, 0, kWhole});
+    records_.push_back({static_cast<uint32_t>(whole_->size() - 1), 0, 0, 0, kWhole, false});
     return;
   }
-  const uint32_t valueSize = continued ? static_cast<uint32_t>(continued->size()) : kNone;
   if (shared) {
-    records_.push_back({sharedAt, static_cast<uint32_t>(raw.size()), valueSize, line.kind, line.status, kSharedText});
+    records_.push_back({sharedAt, static_cast<uint32_t>(raw.size()), line.kind, line.status, kSharedText, false});
     return;
   }
-  records_.push_back({static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(raw.size()), valueSize, line.kind,
-                      line.status, kOwnText});
+  records_.push_back({static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(raw.size()), line.kind, line.status,
+                      kOwnText, continued != nullptr});
   text_.append(raw);
-  if (continued != nullptr) text_.append(*continued);
+  if (continued != nullptr) {
+    const auto valueSize = static_cast<uint32_t>(continued->size());
+    text_.append(reinterpret_cast<const char*>(&valueSize), sizeof valueSize);
+    text_.append(*continued);
+  }
 }
 
 void SourceLines::reserve(size_t lines, size_t textBytes) {
@@ -90,7 +94,7 @@ size_t SourceLines::PackedSize(const SLINE& line, const std::string* shared) {
   uint32_t at = 0;
   if (ViewsShared(line, shared, &at)) return 0;
   const std::string* continued = ContinuedValue(line);
-  return line.Raw().size() + (continued ? continued->size() : 0);
+  return line.Raw().size() + (continued ? sizeof(uint32_t) + continued->size() : 0);
 }
 
 void SourceLines::clear() {
@@ -112,7 +116,12 @@ SLINE SourceLines::operator[](size_t i) const {
   if (r.place == kWhole) return (*whole_)[r.offset];
   const std::string_view text = r.place == kSharedText ? std::string_view(*shared_) : std::string_view(text_);
   std::string continued;
-  if (r.valueSize != kNone) continued.assign(std::string_view(text_).substr(r.offset + r.rawSize, r.valueSize));
-  return Rebuild(text.substr(r.offset, r.rawSize), r.kind, r.status, r.valueSize != kNone ? &continued : nullptr,
+  if (r.hasValue) {
+    const size_t sizeAt = size_t{r.offset} + r.rawSize;
+    uint32_t valueSize = 0;
+    std::memcpy(&valueSize, text_.data() + sizeAt, sizeof valueSize);
+    continued.assign(text_, sizeAt + sizeof valueSize, valueSize);
+  }
+  return Rebuild(text.substr(r.offset, r.rawSize), r.kind, r.status, r.hasValue ? &continued : nullptr,
                  /*copyRaw=*/true);
 }

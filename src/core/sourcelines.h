@@ -48,15 +48,16 @@ class SourceLines {
   enum Place : uint8_t { kOwnText, kSharedText, kWhole };
 
   // A line with a value of its own (a keyword line whose list goes on over the next lines) keeps
-  // its raw text in text_, followed by that value.
+  // its raw text in text_, followed by the value's size (4 bytes, as in memory) and the value.
   struct Record {
-    uint32_t offset;     // where the raw text begins in text_ or shared_, or the position in whole_
+    uint32_t offset;  // where the raw text begins in text_ or shared_, or the position in whole_
     uint32_t rawSize;
-    uint32_t valueSize;  // the size of the line's value of its own, or kNone
     int8_t kind;
     int8_t status;
     Place place;
+    bool hasValue;
   };
+  static_assert(sizeof(Record) == 12, "a packed line's record stays small");
 
   // The line that the line operations make of a raw text with that kind and status; it holds a
   // copy of the text, or views it (for a comparison while the text is at hand).
