@@ -5,8 +5,19 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace {
+
+// The class names that objects point to, each kept once and never dropped. Names come from the
+// classes of definition files and from objects made in code, so there are few.
+const std::string* KeptClassName(std::string_view name) {
+  using Names = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+  static Names* const names = new Names();  // never destroyed, so no object outlives its name
+  auto it = names->find(name);
+  if (it == names->end()) it = names->emplace(name).first;
+  return &*it;
+}
 
 // The growing blocks come in pairs of 2, 4, 8 and 16 values, which together hold the first
 // kGrowingValues values after a reserved block; every block after them holds kLargestBlock.
@@ -70,15 +81,34 @@ void OwnValues::clear() {
   firstRoom_ = 0;
 }
 
+const std::string BObject::kBlankClassName(" ");
+
+BObject::BObject(const BObject& other)
+    : name(other.name),
+      classNumber(other.classNumber),
+      sourceLines(other.sourceLines),
+      className_(other.className_),
+      layout_(other.layout_),
+      values_(other.values_),
+      defaults_(other.defaults_),
+      extra_(other.extra_ ? std::make_unique<ExtraKeywords>(*other.extra_) : nullptr) {
+  if (other.index_) {
+    index_ = std::make_unique_for_overwrite<int16_t[]>(SlotCount());
+    std::copy_n(other.index_.get(), SlotCount(), index_.get());
+  }
+}
+
+void BObject::SetClassName(std::string_view className) { className_ = KeptClassName(className); }
+
 void BObject::Reset() {
   name.assign(1, ' ');
-  className.assign(1, ' ');
+  className_ = &kBlankClassName;
   classNumber = 0;
   sourceLines.clear();
-  index_.clear();
+  index_.reset();
   values_.clear();
   defaults_.reset();
-  extra_.clear();
+  extra_.reset();
 }
 
 void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
@@ -87,10 +117,10 @@ void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
   std::vector<std::pair<std::string, KeywordValue>> values;
   ForEachByName([&](const std::string& keyword, const KeywordValue& v) { values.emplace_back(keyword, v); });
   layout_ = layout;
-  index_.clear();
+  index_.reset();
   values_.clear();
   defaults_.reset();
-  extra_.clear();
+  extra_.reset();
   values_.reserve(values.size());
   for (auto& [keyword, v] : values) Set(keyword, std::move(v));
 }
@@ -100,7 +130,10 @@ void BObject::FillFrom(const std::shared_ptr<const SlotDefaults>& defaults) {
 }
 
 KeywordValue& BObject::Place(int slot, KeywordValue&& value) {
-  if (index_.empty()) index_.assign(layout_->names.size(), kNone);
+  if (!index_) {
+    index_ = std::make_unique_for_overwrite<int16_t[]>(SlotCount());
+    std::fill_n(index_.get(), SlotCount(), kNone);
+  }
   int16_t& at = index_[static_cast<size_t>(slot)];
   if (at != kNone) {
     values_[static_cast<size_t>(at)] = std::move(value);
@@ -120,9 +153,13 @@ const KeywordValue* BObject::Find(std::string_view keyword) const {
       return defaults_ ? &(*defaults_)[static_cast<size_t>(slot)] : nullptr;
     }
   }
-  if (extra_.empty()) return nullptr;
-  auto it = extra_.find(keyword);
-  return it == extra_.end() ? nullptr : &it->second;
+  return FindExtra(keyword);
+}
+
+KeywordValue* BObject::FindExtra(std::string_view keyword) const {
+  if (!extra_) return nullptr;
+  auto it = extra_->find(keyword);
+  return it == extra_->end() ? nullptr : &it->second;
 }
 
 bool BObject::Owns(std::string_view keyword) const {
@@ -130,7 +167,7 @@ bool BObject::Owns(std::string_view keyword) const {
     const int slot = layout_->Slot(keyword);
     if (slot >= 0) return OwnAt(slot) != nullptr;
   }
-  return extra_.find(keyword) != extra_.end();
+  return FindExtra(keyword) != nullptr;
 }
 
 KeywordValue* BObject::Change(std::string_view keyword) {
@@ -142,13 +179,12 @@ KeywordValue* BObject::Change(std::string_view keyword) {
       return &Place(slot, KeywordValue((*defaults_)[static_cast<size_t>(slot)]));
     }
   }
-  auto it = extra_.find(keyword);
-  return it == extra_.end() ? nullptr : &it->second;
+  return FindExtra(keyword);
 }
 
 bool BObject::Insert(std::string_view keyword, const KeywordValue& value) {
   const int slot = layout_ ? layout_->Slot(keyword) : -1;
-  if (slot < 0) return extra_.emplace(std::string(keyword), value).second;
+  if (slot < 0) return Extra().emplace(std::string(keyword), value).second;
   if (OwnAt(slot) != nullptr || defaults_) return false;
   Place(slot, KeywordValue(value));
   return true;
@@ -159,15 +195,14 @@ void BObject::Set(std::string_view keyword, const KeywordValue& value) { Set(key
 void BObject::Set(std::string_view keyword, KeywordValue&& value) {
   const int slot = layout_ ? layout_->Slot(keyword) : -1;
   if (slot < 0) {
-    auto it = extra_.find(keyword);
-    if (it == extra_.end()) extra_.emplace(std::string(keyword), std::move(value));
-    else it->second = std::move(value);
+    if (KeywordValue* held = FindExtra(keyword)) *held = std::move(value);
+    else Extra().emplace(std::string(keyword), std::move(value));
     return;
   }
   Place(slot, std::move(value));
 }
 
 size_t BObject::KeywordCount() const {
-  if (defaults_) return layout_->names.size() + extra_.size();
-  return values_.size() + extra_.size();
+  const size_t extra = extra_ ? extra_->size() : 0;
+  return (defaults_ ? SlotCount() : values_.size()) + extra;
 }

@@ -85,15 +85,30 @@ class OwnValues {
 
 class BObject {
  public:
-  std::string name = " ";       // the text between the quotes of its header line
-  int classNumber = 0;          // the definition file's number of its class (from 1)
-  std::string className = " ";  // the class name as written on the header line
-  SourceLines sourceLines;      // copies of its input lines; none for objects made in code
+  std::string name = " ";   // the text between the quotes of its header line
+  int classNumber = 0;      // the definition file's number of its class (from 1)
+  SourceLines sourceLines;  // copies of its input lines; none for objects made in code
 
   BObject() = default;
+  BObject(const BObject& other);
+  BObject& operator=(const BObject& other) {
+    if (this != &other) *this = BObject(other);
+    return *this;
+  }
+  BObject(BObject&&) noexcept = default;
+  BObject& operator=(BObject&&) noexcept = default;
 
   // Name and class name one blank, class number 0, no keyword values, no source lines.
   void Reset();
+
+  // The class name as written on the header line, which is the name of a class of the
+  // definition file for an object read from an input file.
+  const std::string& ClassName() const { return *className_; }
+  // Every object names its class and a building has a few dozen classes, so an object holds a
+  // pointer to a name kept once for the whole run rather than a copy of its own. A kept name
+  // never goes away: an object copied into another store, or outliving the store it came from,
+  // still names its class.
+  void SetClassName(std::string_view className);
 
   // Attaches the keyword layout of the object's class, so that values are held by slot.
   // Values already held (defaults included) are kept. A store binds every object appended to it.
@@ -145,43 +160,60 @@ class BObject {
 
  private:
   static constexpr int16_t kNone = -1;
+  using ExtraKeywords = std::map<std::string, KeywordValue, std::less<>>;
 
   // The object's own value in a slot, or nullptr.
   const KeywordValue* OwnAt(int slot) const {
-    if (index_.empty() || index_[static_cast<size_t>(slot)] == kNone) return nullptr;
+    if (!index_ || index_[static_cast<size_t>(slot)] == kNone) return nullptr;
     return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
   }
   KeywordValue& Place(int slot, KeywordValue&& value);
+  // The number of slots of the bound layout, which is the length of index_ once it is made.
+  size_t SlotCount() const { return layout_ ? layout_->names.size() : 0; }
+  // The value under a keyword outside the layout, or nullptr.
+  KeywordValue* FindExtra(std::string_view keyword) const;
+  ExtraKeywords& Extra() {
+    if (!extra_) extra_ = std::make_unique<ExtraKeywords>();
+    return *extra_;
+  }
 
+  static const std::string kBlankClassName;  // " "
+  const std::string* className_ = &kBlankClassName;  // a kept name (see SetClassName)
   std::shared_ptr<const KeywordLayout> layout_;
-  std::vector<int16_t> index_;        // by slot: the position in values_, or kNone; empty until the first value
+  std::unique_ptr<int16_t[]> index_;  // by slot: the position in values_, or kNone; none until the first value
   OwnValues values_;  // the object's own values, in the order they came
   std::shared_ptr<const SlotDefaults> defaults_;  // what the slots it does not hold read, once filled
-  std::map<std::string, KeywordValue, std::less<>> extra_;  // keywords outside the layout
+  // Keywords outside the layout, which only objects made in code can have: none for nearly every
+  // object, so the map is made for the first.
+  std::unique_ptr<ExtraKeywords> extra_;
 };
 
 template <class F>
 void BObject::ForEachByName(F f) const {
-  auto extra = extra_.begin();
+  static const ExtraKeywords kNoExtra;
+  const ExtraKeywords& extras = extra_ ? *extra_ : kNoExtra;
+  auto extra = extras.begin();
   if (layout_) {
     for (int slot : layout_->slotsByName) {
       const KeywordValue* v = OwnAt(slot);
       if (v == nullptr && defaults_) v = &(*defaults_)[static_cast<size_t>(slot)];
       if (v == nullptr) continue;
       const std::string& keyword = layout_->names[static_cast<size_t>(slot)];
-      for (; extra != extra_.end() && extra->first < keyword; ++extra) f(extra->first, extra->second);
+      for (; extra != extras.end() && extra->first < keyword; ++extra) f(extra->first, extra->second);
       f(keyword, *v);
     }
   }
-  for (; extra != extra_.end(); ++extra) f(extra->first, extra->second);
+  for (; extra != extras.end(); ++extra) f(extra->first, extra->second);
 }
 
 template <class F>
 void BObject::ForEachOwn(F f) {
-  if (layout_) {
-    for (size_t slot = 0; slot < index_.size(); ++slot) {
+  if (index_) {
+    for (size_t slot = 0; slot < SlotCount(); ++slot) {
       if (index_[slot] != kNone) f(layout_->names[slot], values_[static_cast<size_t>(index_[slot])]);
     }
   }
-  for (auto& [keyword, v] : extra_) f(keyword, v);
+  if (extra_) {
+    for (auto& [keyword, v] : *extra_) f(keyword, v);
+  }
 }

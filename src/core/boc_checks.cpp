@@ -202,7 +202,7 @@ void BOC::Require() {
     if (ClassByNumber(o.classNumber) == nullptr) continue;
     for (const Propiedad* d : required[static_cast<size_t>(o.classNumber - 1)]) {
       if (!o.Holds(d->name)) {
-        record(-11, "       *** ERROR *** Keyword " + d->name + " in Object [" + o.className + "] \"" + o.name +
+        record(-11, "       *** ERROR *** Keyword " + d->name + " in Object [" + o.ClassName() + "] \"" + o.name +
                         "\" is required.");
       }
     }

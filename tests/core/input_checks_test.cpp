@@ -256,7 +256,7 @@ TEST(InputChecks, FillIdCompletesAnObjectAppendedInCode) {
   BObject extra;
   extra.name = "Added";
   extra.classNumber = 1;
-  extra.className = "GENERAL";
+  extra.SetClassName("GENERAL");
   KeywordValue mode;
   mode.Init(COD, "MIXED-MODE");
   extra.Set("MODE", mode);

@@ -104,7 +104,7 @@ TEST_F(ModKeyTest, KeywordTheObjectLacksIsAddedWithItsPosition) {
   BObject s3;
   s3.name = "S3";
   s3.classNumber = 3;
-  s3.className = "SYSTEM";
+  s3.SetClassName("SYSTEM");
   const int at = l.store->AddObject(s3);
   Set(at, "MAIN-ROOM", "\"R2\"");
   EXPECT_EQ(l.store->Vtext(at, "MAIN-ROOM"), "\"R2\"");

@@ -40,7 +40,7 @@ inline std::string DumpStore(const BOC& store) {
   std::string out;
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const BObject& o = store.Object(i);
-    out += "#" + std::to_string(i) + " <" + o.name + "> = <" + o.className + "> class " +
+    out += "#" + std::to_string(i) + " <" + o.name + "> = <" + o.ClassName() + "> class " +
            std::to_string(o.classNumber) + ", " + std::to_string(o.KeywordCount()) + " keywords\n";
     o.ForEachByName([&](const std::string& keyword, const KeywordValue& v) {
       out += "  " + keyword + ": " + DumpValue(v) + "\n";
