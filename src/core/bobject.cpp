@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -28,14 +29,15 @@ constexpr size_t kLargestBlock = 32;
 // The room of growing block b (from 0, counted after a reserved block).
 size_t GrowingRoom(size_t b) { return b < kGrowingBlocks ? size_t{2} << (b / 2) : kLargestBlock; }
 
-}  // namespace
-
-KeywordValue* OwnValues::AtLater(size_t i) const {
-  const size_t reserved = firstRoom_ > 0 ? 1 : 0;
-  const size_t j = i - firstRoom_;
+// Where value j after a reserved block lies: its growing block and its place in that block.
+struct GrowingPlace {
+  size_t block;
+  size_t offset;
+};
+GrowingPlace PlaceAfterFirst(size_t j) {
   if (j >= kGrowingValues) {
     const size_t k = j - kGrowingValues;
-    return blocks_[reserved + kGrowingBlocks + k / kLargestBlock].values + k % kLargestBlock;
+    return {kGrowingBlocks + k / kLargestBlock, k % kLargestBlock};
   }
   // Pair p (sizes 2 << p) begins at j = (4 << p) - 4, so j + 4 has its highest bit at p + 2.
   const size_t q = j + 4;
@@ -43,42 +45,85 @@ KeywordValue* OwnValues::AtLater(size_t i) const {
   const size_t inPair = q - (size_t{4} << p);
   const size_t room = size_t{2} << p;
   const size_t second = inPair >= room ? 1 : 0;
-  return blocks_[reserved + 2 * p + second].values + (inPair - second * room);
+  return {2 * p + second, inPair - second * room};
 }
 
-void OwnValues::AddBlock(size_t room) {
+}  // namespace
+
+KeywordValue* OwnValues::AtLater(size_t i) const {
+  const GrowingPlace at = PlaceAfterFirst(i - firstRoom_);
+  return BlockAt(Reserved() + at.block) + at.offset;
+}
+
+size_t OwnValues::BlockCount() const {
+  if (size_ <= firstRoom_) return first_ != nullptr ? 1 : 0;
+  return Reserved() + PlaceAfterFirst(size_ - 1 - firstRoom_).block + 1;
+}
+
+size_t OwnValues::BlockRoom(size_t b) const {
+  if (b < Reserved()) return firstRoom_;
+  return GrowingRoom(b - Reserved());
+}
+
+void OwnValues::AddBlock(size_t b) {
   std::allocator<KeywordValue> memory;
-  KeywordValue* values = memory.allocate(room);
-  try {
-    blocks_.push_back(Block{values, size_, room});
-  } catch (...) {
-    memory.deallocate(values, room);
-    throw;
+  KeywordValue* values = memory.allocate(BlockRoom(b));
+  if (b == 0) {
+    first_ = values;
+    return;
   }
+  // The table of later blocks doubles when it is full, which is when their count is a power of 2.
+  const size_t held = b - 1;
+  if (held == 0 || std::has_single_bit(held)) {
+    auto* table = static_cast<KeywordValue**>(std::realloc(later_, std::max<size_t>(1, 2 * held) * sizeof *later_));
+    if (table == nullptr) {
+      memory.deallocate(values, BlockRoom(b));
+      throw std::bad_alloc();
+    }
+    later_ = table;
+  }
+  later_[held] = values;
 }
 
 void OwnValues::reserve(size_t count) {
-  if (blocks_.empty() && count > 0) {
-    AddBlock(count);
-    firstRoom_ = count;
-  }
+  if (size_ > 0 || first_ != nullptr || count == 0) return;
+  if (count > UINT32_MAX) throw std::length_error("too many keyword values");
+  firstRoom_ = static_cast<uint32_t>(count);
+  AddBlock(0);
 }
 
 void OwnValues::push_back(KeywordValue&& value) {
-  if (blocks_.empty() || size_ == blocks_.back().first + blocks_.back().room) {
-    AddBlock(GrowingRoom(blocks_.size() - (firstRoom_ > 0 ? 1 : 0)));
-  }
-  ::new (static_cast<void*>(At(size_))) KeywordValue(std::move(value));
+  if (size_ == UINT32_MAX) throw std::length_error("too many keyword values");
+  ::new (static_cast<void*>(Room())) KeywordValue(std::move(value));
   ++size_;
+}
+
+KeywordValue* OwnValues::Room() {
+  if (size_ < firstRoom_) return first_ + size_;
+  // A value that begins a block is the first to need it.
+  const GrowingPlace place = PlaceAfterFirst(size_ - firstRoom_);
+  const size_t block = Reserved() + place.block;
+  if (place.offset == 0) AddBlock(block);
+  return BlockAt(block) + place.offset;
 }
 
 void OwnValues::clear() {
   for (size_t i = 0; i < size_; ++i) At(i)->~KeywordValue();
   std::allocator<KeywordValue> memory;
-  for (const Block& block : blocks_) memory.deallocate(block.values, block.room);
-  std::vector<Block>().swap(blocks_);
+  const size_t blocks = BlockCount();
+  for (size_t b = 0; b < blocks; ++b) memory.deallocate(BlockAt(b), BlockRoom(b));
+  std::free(later_);
+  first_ = nullptr;
+  later_ = nullptr;
   size_ = 0;
   firstRoom_ = 0;
+}
+
+void OwnValues::Swap(OwnValues& other) noexcept {
+  std::swap(first_, other.first_);
+  std::swap(later_, other.later_);
+  std::swap(size_, other.size_);
+  std::swap(firstRoom_, other.firstRoom_);
 }
 
 const std::string BObject::kBlankClassName(" ");

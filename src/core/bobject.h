@@ -28,7 +28,9 @@ using SlotDefaults = std::vector<KeywordValue>;
 // holds no spare room. The later blocks hold 2, 2, 4, 4, 8, 8, 16 and 16 values, then 32 each:
 // of the values added after the first block at most half plus one are room left unused, never
 // more than 31, an object that the calculation writes hundreds of values into pays one heap block
-// per 32 values, and a value's block and place follow from its position by arithmetic.
+// per 32 values, and a value's block and place follow from its position by arithmetic. So does
+// the number of blocks and the room of each: the list keeps only where each block is, the first
+// one inline, since most objects never get a second.
 class OwnValues {
  public:
   OwnValues() = default;
@@ -40,20 +42,11 @@ class OwnValues {
     for (size_t i = 0; i < other.size_; ++i) push_back(KeywordValue(other[i]));
     return *this;
   }
-  OwnValues(OwnValues&& other) noexcept
-      : blocks_(std::move(other.blocks_)), size_(other.size_), firstRoom_(other.firstRoom_) {
-    other.blocks_.clear();
-    other.size_ = 0;
-    other.firstRoom_ = 0;
-  }
+  OwnValues(OwnValues&& other) noexcept { Swap(other); }
   OwnValues& operator=(OwnValues&& other) noexcept {
     if (this == &other) return *this;
     clear();
-    blocks_.swap(other.blocks_);
-    size_ = other.size_;
-    firstRoom_ = other.firstRoom_;
-    other.size_ = 0;
-    other.firstRoom_ = 0;
+    Swap(other);
     return *this;
   }
   ~OwnValues() { clear(); }
@@ -67,20 +60,24 @@ class OwnValues {
   void push_back(KeywordValue&& value);
 
  private:
-  struct Block {
-    KeywordValue* values;  // room for `room` values, the first ones made
-    size_t first;          // the list position of its first value
-    size_t room;
-  };
   // A value of the first block, the one a reserved object holds all its input in, is found
   // inline; the later blocks by the arithmetic of their sizes.
-  KeywordValue* At(size_t i) const { return i < firstRoom_ ? blocks_[0].values + i : AtLater(i); }
+  KeywordValue* At(size_t i) const { return i < firstRoom_ ? first_ + i : AtLater(i); }
   KeywordValue* AtLater(size_t i) const;
-  void AddBlock(size_t room);
+  KeywordValue* BlockAt(size_t b) const { return b == 0 ? first_ : later_[b - 1]; }
+  size_t Reserved() const { return firstRoom_ > 0 ? 1 : 0; }
+  size_t BlockCount() const;
+  size_t BlockRoom(size_t b) const;
+  // Makes block b, the one after the last made.
+  void AddBlock(size_t b);
+  // Where the next value goes, its block made if it is the first there.
+  KeywordValue* Room();
+  void Swap(OwnValues& other) noexcept;
 
-  std::vector<Block> blocks_;
-  size_t size_ = 0;
-  size_t firstRoom_ = 0;  // the room of a first block that reserve sized, 0 without one
+  KeywordValue* first_ = nullptr;   // block 0
+  KeywordValue** later_ = nullptr;  // blocks 1, 2, ...: room for the next power of 2 of their count
+  uint32_t size_ = 0;
+  uint32_t firstRoom_ = 0;  // the room of a first block that reserve sized, 0 without one
 };
 
 class BObject {
