@@ -112,7 +112,7 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
       // The first object of the required class with that name; only objects already in the store
       // are candidates, so on reading a reference names an earlier object.
       const std::vector<int>* at = objectsByName_.Find(requiredClass, value.RefName());
-      if (at != nullptr) value.refIndex = at->front();
+      if (at != nullptr) value.SetRefIndex(at->front());
       else RecordError(form, -7);
       break;
     }
@@ -126,7 +126,7 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
       const std::string_view code = value.CodeText();
       for (size_t c = 0; c < d.codes.size(); ++c) {
         if (d.codes[c].name == code) {
-          value.codeIndex = static_cast<int>(c) + 1;
+          value.SetCodeIndex(static_cast<int>(c) + 1);
           return;
         }
       }
@@ -262,13 +262,13 @@ void BOC::Resolve(const BObject& o, const Propiedad& d, KeywordValue& v) const {
       // Every code is compared: with repeated code texts the last one counts.
       const std::string_view code = v.CodeText();
       for (size_t c = 0; c < d.codes.size(); ++c) {
-        if (d.codes[c].name == code) v.codeIndex = static_cast<int>(c) + 1;
+        if (d.codes[c].name == code) v.SetCodeIndex(static_cast<int>(c) + 1);
       }
       break;
     }
     case REF:
       // The last object of that name and class; none leaves the position found on reading.
-      if (const std::vector<int>* at = objectsByName_.Find(d.target, v.RefName())) v.refIndex = at->back();
+      if (const std::vector<int>* at = objectsByName_.Find(d.target, v.RefName())) v.SetRefIndex(at->back());
       break;
     case LREF:
       if (!v.RefNames().empty()) {

@@ -91,7 +91,7 @@ TEST_F(ModKeyTest, HeldValuesKeepIdAndTakeTheResolvedPositions) {
   Set(4, "TARGETS", "( \"S\", \"S2\" )");
   EXPECT_EQ(s.Vlrefid(4, "TARGETS"), (std::vector<int>{3, 4}));
   Set(2, "USE", "STORE");
-  EXPECT_EQ(s.Value(2, "USE").codeIndex, 2);
+  EXPECT_EQ(s.Value(2, "USE").CodeIndex(), 2);
   EXPECT_EQ(s.Vcodid(2, "USE"), 2);
   EXPECT_EQ(s.Value(2, "USE").id, 2);
   EXPECT_EQ(s.Value(2, "HEIGHT").id, -1111);  // a default stays a default

@@ -41,7 +41,7 @@ class StoreRead : public ::testing::Test {
     beta.classNumber = 2;
     beta.SetClassName("BETA");
     KeywordValue owner = Made(REF, "\"First\"");
-    owner.refIndex = 0;
+    owner.SetRefIndex(0);
     beta.Set("OWNER", owner);
     KeywordValue peers = Made(LREF, "( \"First\", \"First\" )");
     peers.RefIndicesToFill() = {0, 0};

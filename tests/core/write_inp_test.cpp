@@ -144,8 +144,8 @@ void ExpectSameObjects(const BOC& a, const BOC& b, bool resolved) {
       ExpectSameValue(v, *w, x.name + " " + keyword);
       if (resolved) {
         EXPECT_EQ(v.id, w->id) << keyword;
-        EXPECT_EQ(v.refIndex, w->refIndex) << keyword;
-        EXPECT_EQ(v.codeIndex, w->codeIndex) << keyword;
+        EXPECT_EQ(v.RefIndex(), w->RefIndex()) << keyword;
+        EXPECT_EQ(v.CodeIndex(), w->CodeIndex()) << keyword;
         EXPECT_EQ(v.RefIndices(), w->RefIndices()) << keyword;
       }
     });

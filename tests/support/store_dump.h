@@ -26,8 +26,8 @@ std::string Joined(const Items& items, F text) {
 
 inline std::string DumpValue(const KeywordValue& v) {
   std::string out = "id=" + std::to_string(v.id) + " type=" + std::to_string(v.type) + " text=<" + v.Text() + ">";
-  out += " number=" + Exact(v.Number()) + " ref=<" + v.RefName() + "> refIndex=" + std::to_string(v.refIndex);
-  out += " code=<" + std::string(v.CodeText()) + "> codeIndex=" + std::to_string(v.codeIndex);
+  out += " number=" + Exact(v.Number()) + " ref=<" + v.RefName() + "> refIndex=" + std::to_string(v.RefIndex());
+  out += " code=<" + std::string(v.CodeText()) + "> codeIndex=" + std::to_string(v.CodeIndex());
   out += " numbers=" + Joined(v.Numbers(), Exact);
   out += " refNames=" + Joined(v.RefNames(), [](const std::string& s) { return "<" + s + ">"; });
   out += " texts=" + Joined(v.Texts(), [](const std::string& s) { return "<" + s + ">"; });
