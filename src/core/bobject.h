@@ -87,6 +87,8 @@ class BObject {
   SourceLines sourceLines;  // copies of its input lines; none for objects made in code
 
   BObject() = default;
+  // A copy holds everything of its own but the layout, the defaults and the class name, which
+  // are shared and never change.
   BObject(const BObject& other);
   BObject& operator=(const BObject& other) {
     if (this != &other) *this = BObject(other);
