@@ -80,12 +80,12 @@ std::unique_ptr<PROJECT> Loaded(const std::string& label, int generators, int zo
   Monthly loss;
   loss.fill(15);
   for (int i = 0; i < store.ObjectCount(); ++i) {
-    if (store.Object(i).className == "ZONE") {
+    if (store.Object(i).ClassName() == "ZONE") {
       WriteMonthly(store, i, "Q-DHW", demand);
       WriteMonthly(store, i, "DHW-DIST-LOSS", loss);
       store.ModKey(i, "HW-SHOWER-FRACTION", "0.3");
     }
-    if (store.Object(i).className == "DHW-GENERATOR") store.ModKey(i, "ACTIVATED", "YES");
+    if (store.Object(i).ClassName() == "DHW-GENERATOR") store.ModKey(i, "ACTIVATED", "YES");
   }
   return project;
 }

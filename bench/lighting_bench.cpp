@@ -71,7 +71,7 @@ void LightingOf100Zones(benchmark::State& state, const std::string& control) {
                libraries.generators, "NORMAL");
   BOC& store = project.inputStore;
   for (int i = 0; i < store.ObjectCount(); ++i) {
-    if (store.Object(i).className == "WINDOW") store.ModKey(i, "LIG-SOL-TRANS-ORI", "0.72");
+    if (store.Object(i).ClassName() == "WINDOW") store.ModKey(i, "LIG-SOL-TRANS-ORI", "0.72");
   }
   project.Calc(libraries.defaults, libraries.tables, libraries.generators);
   for (auto _ : state) {

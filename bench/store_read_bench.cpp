@@ -36,7 +36,7 @@ BOC& Store() {
       BObject o;
       o.name = "Object " + std::to_string(i);
       o.classNumber = 1;
-      o.className = "THING";
+      o.SetClassName("THING");
       for (int k = 0; k < kKeywords; ++k) {
         KeywordValue v;
         v.Reset();

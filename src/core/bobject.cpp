@@ -2,11 +2,23 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace {
+
+// The class names that objects point to, each kept once and never dropped. Names come from the
+// classes of definition files and from objects made in code, so there are few.
+const std::string* KeptClassName(std::string_view name) {
+  using Names = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+  static Names* const names = new Names();  // never destroyed, so no object outlives its name
+  auto it = names->find(name);
+  if (it == names->end()) it = names->emplace(name).first;
+  return &*it;
+}
 
 // The growing blocks come in pairs of 2, 4, 8 and 16 values, which together hold the first
 // kGrowingValues values after a reserved block; every block after them holds kLargestBlock.
@@ -17,14 +29,15 @@ constexpr size_t kLargestBlock = 32;
 // The room of growing block b (from 0, counted after a reserved block).
 size_t GrowingRoom(size_t b) { return b < kGrowingBlocks ? size_t{2} << (b / 2) : kLargestBlock; }
 
-}  // namespace
-
-KeywordValue* OwnValues::AtLater(size_t i) const {
-  const size_t reserved = firstRoom_ > 0 ? 1 : 0;
-  const size_t j = i - firstRoom_;
+// Where value j after a reserved block lies: its growing block and its place in that block.
+struct GrowingPlace {
+  size_t block;
+  size_t offset;
+};
+GrowingPlace PlaceAfterFirst(size_t j) {
   if (j >= kGrowingValues) {
     const size_t k = j - kGrowingValues;
-    return blocks_[reserved + kGrowingBlocks + k / kLargestBlock].values + k % kLargestBlock;
+    return {kGrowingBlocks + k / kLargestBlock, k % kLargestBlock};
   }
   // Pair p (sizes 2 << p) begins at j = (4 << p) - 4, so j + 4 has its highest bit at p + 2.
   const size_t q = j + 4;
@@ -32,53 +45,115 @@ KeywordValue* OwnValues::AtLater(size_t i) const {
   const size_t inPair = q - (size_t{4} << p);
   const size_t room = size_t{2} << p;
   const size_t second = inPair >= room ? 1 : 0;
-  return blocks_[reserved + 2 * p + second].values + (inPair - second * room);
+  return {2 * p + second, inPair - second * room};
 }
 
-void OwnValues::AddBlock(size_t room) {
+}  // namespace
+
+KeywordValue* OwnValues::AtLater(size_t i) const {
+  const GrowingPlace at = PlaceAfterFirst(i - firstRoom_);
+  return BlockAt(Reserved() + at.block) + at.offset;
+}
+
+size_t OwnValues::BlockCount() const {
+  if (size_ <= firstRoom_) return first_ != nullptr ? 1 : 0;
+  return Reserved() + PlaceAfterFirst(size_ - 1 - firstRoom_).block + 1;
+}
+
+size_t OwnValues::BlockRoom(size_t b) const {
+  if (b < Reserved()) return firstRoom_;
+  return GrowingRoom(b - Reserved());
+}
+
+void OwnValues::AddBlock(size_t b) {
   std::allocator<KeywordValue> memory;
-  KeywordValue* values = memory.allocate(room);
-  try {
-    blocks_.push_back(Block{values, size_, room});
-  } catch (...) {
-    memory.deallocate(values, room);
-    throw;
+  KeywordValue* values = memory.allocate(BlockRoom(b));
+  if (b == 0) {
+    first_ = values;
+    return;
   }
+  // The table of later blocks doubles when it is full, which is when their count is a power of 2.
+  const size_t held = b - 1;
+  if (held == 0 || std::has_single_bit(held)) {
+    auto* table = static_cast<KeywordValue**>(std::realloc(later_, std::max<size_t>(1, 2 * held) * sizeof *later_));
+    if (table == nullptr) {
+      memory.deallocate(values, BlockRoom(b));
+      throw std::bad_alloc();
+    }
+    later_ = table;
+  }
+  later_[held] = values;
 }
 
 void OwnValues::reserve(size_t count) {
-  if (blocks_.empty() && count > 0) {
-    AddBlock(count);
-    firstRoom_ = count;
-  }
+  if (size_ > 0 || first_ != nullptr || count == 0) return;
+  if (count > UINT32_MAX) throw std::length_error("too many keyword values");
+  firstRoom_ = static_cast<uint32_t>(count);
+  AddBlock(0);
 }
 
 void OwnValues::push_back(KeywordValue&& value) {
-  if (blocks_.empty() || size_ == blocks_.back().first + blocks_.back().room) {
-    AddBlock(GrowingRoom(blocks_.size() - (firstRoom_ > 0 ? 1 : 0)));
-  }
-  ::new (static_cast<void*>(At(size_))) KeywordValue(std::move(value));
+  if (size_ == UINT32_MAX) throw std::length_error("too many keyword values");
+  ::new (static_cast<void*>(Room())) KeywordValue(std::move(value));
   ++size_;
+}
+
+KeywordValue* OwnValues::Room() {
+  if (size_ < firstRoom_) return first_ + size_;
+  // A value that begins a block is the first to need it.
+  const GrowingPlace place = PlaceAfterFirst(size_ - firstRoom_);
+  const size_t block = Reserved() + place.block;
+  if (place.offset == 0) AddBlock(block);
+  return BlockAt(block) + place.offset;
 }
 
 void OwnValues::clear() {
   for (size_t i = 0; i < size_; ++i) At(i)->~KeywordValue();
   std::allocator<KeywordValue> memory;
-  for (const Block& block : blocks_) memory.deallocate(block.values, block.room);
-  std::vector<Block>().swap(blocks_);
+  const size_t blocks = BlockCount();
+  for (size_t b = 0; b < blocks; ++b) memory.deallocate(BlockAt(b), BlockRoom(b));
+  std::free(later_);
+  first_ = nullptr;
+  later_ = nullptr;
   size_ = 0;
   firstRoom_ = 0;
 }
 
+void OwnValues::Swap(OwnValues& other) noexcept {
+  std::swap(first_, other.first_);
+  std::swap(later_, other.later_);
+  std::swap(size_, other.size_);
+  std::swap(firstRoom_, other.firstRoom_);
+}
+
+const std::string BObject::kBlankClassName(" ");
+
+BObject::BObject(const BObject& other)
+    : name(other.name),
+      classNumber(other.classNumber),
+      sourceLines(other.sourceLines),
+      className_(other.className_),
+      layout_(other.layout_),
+      values_(other.values_),
+      defaults_(other.defaults_),
+      extra_(other.extra_ ? std::make_unique<ExtraKeywords>(*other.extra_) : nullptr) {
+  if (other.index_) {
+    index_ = std::make_unique_for_overwrite<int16_t[]>(SlotCount());
+    std::copy_n(other.index_.get(), SlotCount(), index_.get());
+  }
+}
+
+void BObject::SetClassName(std::string_view className) { className_ = KeptClassName(className); }
+
 void BObject::Reset() {
   name.assign(1, ' ');
-  className.assign(1, ' ');
+  className_ = &kBlankClassName;
   classNumber = 0;
   sourceLines.clear();
-  index_.clear();
+  index_.reset();
   values_.clear();
   defaults_.reset();
-  extra_.clear();
+  extra_.reset();
 }
 
 void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
@@ -87,10 +162,10 @@ void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
   std::vector<std::pair<std::string, KeywordValue>> values;
   ForEachByName([&](const std::string& keyword, const KeywordValue& v) { values.emplace_back(keyword, v); });
   layout_ = layout;
-  index_.clear();
+  index_.reset();
   values_.clear();
   defaults_.reset();
-  extra_.clear();
+  extra_.reset();
   values_.reserve(values.size());
   for (auto& [keyword, v] : values) Set(keyword, std::move(v));
 }
@@ -100,7 +175,10 @@ void BObject::FillFrom(const std::shared_ptr<const SlotDefaults>& defaults) {
 }
 
 KeywordValue& BObject::Place(int slot, KeywordValue&& value) {
-  if (index_.empty()) index_.assign(layout_->names.size(), kNone);
+  if (!index_) {
+    index_ = std::make_unique_for_overwrite<int16_t[]>(SlotCount());
+    std::fill_n(index_.get(), SlotCount(), kNone);
+  }
   int16_t& at = index_[static_cast<size_t>(slot)];
   if (at != kNone) {
     values_[static_cast<size_t>(at)] = std::move(value);
@@ -120,9 +198,13 @@ const KeywordValue* BObject::Find(std::string_view keyword) const {
       return defaults_ ? &(*defaults_)[static_cast<size_t>(slot)] : nullptr;
     }
   }
-  if (extra_.empty()) return nullptr;
-  auto it = extra_.find(keyword);
-  return it == extra_.end() ? nullptr : &it->second;
+  return FindExtra(keyword);
+}
+
+KeywordValue* BObject::FindExtra(std::string_view keyword) const {
+  if (!extra_) return nullptr;
+  auto it = extra_->find(keyword);
+  return it == extra_->end() ? nullptr : &it->second;
 }
 
 bool BObject::Owns(std::string_view keyword) const {
@@ -130,7 +212,7 @@ bool BObject::Owns(std::string_view keyword) const {
     const int slot = layout_->Slot(keyword);
     if (slot >= 0) return OwnAt(slot) != nullptr;
   }
-  return extra_.find(keyword) != extra_.end();
+  return FindExtra(keyword) != nullptr;
 }
 
 KeywordValue* BObject::Change(std::string_view keyword) {
@@ -142,13 +224,12 @@ KeywordValue* BObject::Change(std::string_view keyword) {
       return &Place(slot, KeywordValue((*defaults_)[static_cast<size_t>(slot)]));
     }
   }
-  auto it = extra_.find(keyword);
-  return it == extra_.end() ? nullptr : &it->second;
+  return FindExtra(keyword);
 }
 
 bool BObject::Insert(std::string_view keyword, const KeywordValue& value) {
   const int slot = layout_ ? layout_->Slot(keyword) : -1;
-  if (slot < 0) return extra_.emplace(std::string(keyword), value).second;
+  if (slot < 0) return Extra().emplace(std::string(keyword), value).second;
   if (OwnAt(slot) != nullptr || defaults_) return false;
   Place(slot, KeywordValue(value));
   return true;
@@ -159,15 +240,14 @@ void BObject::Set(std::string_view keyword, const KeywordValue& value) { Set(key
 void BObject::Set(std::string_view keyword, KeywordValue&& value) {
   const int slot = layout_ ? layout_->Slot(keyword) : -1;
   if (slot < 0) {
-    auto it = extra_.find(keyword);
-    if (it == extra_.end()) extra_.emplace(std::string(keyword), std::move(value));
-    else it->second = std::move(value);
+    if (KeywordValue* held = FindExtra(keyword)) *held = std::move(value);
+    else Extra().emplace(std::string(keyword), std::move(value));
     return;
   }
   Place(slot, std::move(value));
 }
 
 size_t BObject::KeywordCount() const {
-  if (defaults_) return layout_->names.size() + extra_.size();
-  return values_.size() + extra_.size();
+  const size_t extra = extra_ ? extra_->size() : 0;
+  return (defaults_ ? SlotCount() : values_.size()) + extra;
 }

@@ -28,7 +28,9 @@ using SlotDefaults = std::vector<KeywordValue>;
 // holds no spare room. The later blocks hold 2, 2, 4, 4, 8, 8, 16 and 16 values, then 32 each:
 // of the values added after the first block at most half plus one are room left unused, never
 // more than 31, an object that the calculation writes hundreds of values into pays one heap block
-// per 32 values, and a value's block and place follow from its position by arithmetic.
+// per 32 values, and a value's block and place follow from its position by arithmetic. So does
+// the number of blocks and the room of each: the list keeps only where each block is, the first
+// one inline, since most objects never get a second.
 class OwnValues {
  public:
   OwnValues() = default;
@@ -40,20 +42,11 @@ class OwnValues {
     for (size_t i = 0; i < other.size_; ++i) push_back(KeywordValue(other[i]));
     return *this;
   }
-  OwnValues(OwnValues&& other) noexcept
-      : blocks_(std::move(other.blocks_)), size_(other.size_), firstRoom_(other.firstRoom_) {
-    other.blocks_.clear();
-    other.size_ = 0;
-    other.firstRoom_ = 0;
-  }
+  OwnValues(OwnValues&& other) noexcept { Swap(other); }
   OwnValues& operator=(OwnValues&& other) noexcept {
     if (this == &other) return *this;
     clear();
-    blocks_.swap(other.blocks_);
-    size_ = other.size_;
-    firstRoom_ = other.firstRoom_;
-    other.size_ = 0;
-    other.firstRoom_ = 0;
+    Swap(other);
     return *this;
   }
   ~OwnValues() { clear(); }
@@ -67,33 +60,54 @@ class OwnValues {
   void push_back(KeywordValue&& value);
 
  private:
-  struct Block {
-    KeywordValue* values;  // room for `room` values, the first ones made
-    size_t first;          // the list position of its first value
-    size_t room;
-  };
   // A value of the first block, the one a reserved object holds all its input in, is found
   // inline; the later blocks by the arithmetic of their sizes.
-  KeywordValue* At(size_t i) const { return i < firstRoom_ ? blocks_[0].values + i : AtLater(i); }
+  KeywordValue* At(size_t i) const { return i < firstRoom_ ? first_ + i : AtLater(i); }
   KeywordValue* AtLater(size_t i) const;
-  void AddBlock(size_t room);
+  KeywordValue* BlockAt(size_t b) const { return b == 0 ? first_ : later_[b - 1]; }
+  size_t Reserved() const { return firstRoom_ > 0 ? 1 : 0; }
+  size_t BlockCount() const;
+  size_t BlockRoom(size_t b) const;
+  // Makes block b, the one after the last made.
+  void AddBlock(size_t b);
+  // Where the next value goes, its block made if it is the first there.
+  KeywordValue* Room();
+  void Swap(OwnValues& other) noexcept;
 
-  std::vector<Block> blocks_;
-  size_t size_ = 0;
-  size_t firstRoom_ = 0;  // the room of a first block that reserve sized, 0 without one
+  KeywordValue* first_ = nullptr;   // block 0
+  KeywordValue** later_ = nullptr;  // blocks 1, 2, ...: room for the next power of 2 of their count
+  uint32_t size_ = 0;
+  uint32_t firstRoom_ = 0;  // the room of a first block that reserve sized, 0 without one
 };
 
 class BObject {
  public:
-  std::string name = " ";       // the text between the quotes of its header line
-  int classNumber = 0;          // the definition file's number of its class (from 1)
-  std::string className = " ";  // the class name as written on the header line
-  SourceLines sourceLines;      // copies of its input lines; none for objects made in code
+  std::string name = " ";   // the text between the quotes of its header line
+  int classNumber = 0;      // the definition file's number of its class (from 1)
+  SourceLines sourceLines;  // copies of its input lines; none for objects made in code
 
   BObject() = default;
+  // A copy holds everything of its own but the layout, the defaults and the class name, which
+  // are shared and never change.
+  BObject(const BObject& other);
+  BObject& operator=(const BObject& other) {
+    if (this != &other) *this = BObject(other);
+    return *this;
+  }
+  BObject(BObject&&) noexcept = default;
+  BObject& operator=(BObject&&) noexcept = default;
 
   // Name and class name one blank, class number 0, no keyword values, no source lines.
   void Reset();
+
+  // The class name as written on the header line, which is the name of a class of the
+  // definition file for an object read from an input file.
+  const std::string& ClassName() const { return *className_; }
+  // Every object names its class and a building has a few dozen classes, so an object holds a
+  // pointer to a name kept once for the whole run rather than a copy of its own. A kept name
+  // never goes away: an object copied into another store, or outliving the store it came from,
+  // still names its class.
+  void SetClassName(std::string_view className);
 
   // Attaches the keyword layout of the object's class, so that values are held by slot.
   // Values already held (defaults included) are kept. A store binds every object appended to it.
@@ -145,43 +159,60 @@ class BObject {
 
  private:
   static constexpr int16_t kNone = -1;
+  using ExtraKeywords = std::map<std::string, KeywordValue, std::less<>>;
 
   // The object's own value in a slot, or nullptr.
   const KeywordValue* OwnAt(int slot) const {
-    if (index_.empty() || index_[static_cast<size_t>(slot)] == kNone) return nullptr;
+    if (!index_ || index_[static_cast<size_t>(slot)] == kNone) return nullptr;
     return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
   }
   KeywordValue& Place(int slot, KeywordValue&& value);
+  // The number of slots of the bound layout, which is the length of index_ once it is made.
+  size_t SlotCount() const { return layout_ ? layout_->names.size() : 0; }
+  // The value under a keyword outside the layout, or nullptr.
+  KeywordValue* FindExtra(std::string_view keyword) const;
+  ExtraKeywords& Extra() {
+    if (!extra_) extra_ = std::make_unique<ExtraKeywords>();
+    return *extra_;
+  }
 
+  static const std::string kBlankClassName;  // " "
+  const std::string* className_ = &kBlankClassName;  // a kept name (see SetClassName)
   std::shared_ptr<const KeywordLayout> layout_;
-  std::vector<int16_t> index_;        // by slot: the position in values_, or kNone; empty until the first value
+  std::unique_ptr<int16_t[]> index_;  // by slot: the position in values_, or kNone; none until the first value
   OwnValues values_;  // the object's own values, in the order they came
   std::shared_ptr<const SlotDefaults> defaults_;  // what the slots it does not hold read, once filled
-  std::map<std::string, KeywordValue, std::less<>> extra_;  // keywords outside the layout
+  // Keywords outside the layout, which only objects made in code can have: none for nearly every
+  // object, so the map is made for the first.
+  std::unique_ptr<ExtraKeywords> extra_;
 };
 
 template <class F>
 void BObject::ForEachByName(F f) const {
-  auto extra = extra_.begin();
+  static const ExtraKeywords kNoExtra;
+  const ExtraKeywords& extras = extra_ ? *extra_ : kNoExtra;
+  auto extra = extras.begin();
   if (layout_) {
     for (int slot : layout_->slotsByName) {
       const KeywordValue* v = OwnAt(slot);
       if (v == nullptr && defaults_) v = &(*defaults_)[static_cast<size_t>(slot)];
       if (v == nullptr) continue;
       const std::string& keyword = layout_->names[static_cast<size_t>(slot)];
-      for (; extra != extra_.end() && extra->first < keyword; ++extra) f(extra->first, extra->second);
+      for (; extra != extras.end() && extra->first < keyword; ++extra) f(extra->first, extra->second);
       f(keyword, *v);
     }
   }
-  for (; extra != extra_.end(); ++extra) f(extra->first, extra->second);
+  for (; extra != extras.end(); ++extra) f(extra->first, extra->second);
 }
 
 template <class F>
 void BObject::ForEachOwn(F f) {
-  if (layout_) {
-    for (size_t slot = 0; slot < index_.size(); ++slot) {
+  if (index_) {
+    for (size_t slot = 0; slot < SlotCount(); ++slot) {
       if (index_[slot] != kNone) f(layout_->names[slot], values_[static_cast<size_t>(index_[slot])]);
     }
   }
-  for (auto& [keyword, v] : extra_) f(keyword, v);
+  if (extra_) {
+    for (auto& [keyword, v] : *extra_) f(keyword, v);
+  }
 }

@@ -41,7 +41,7 @@ int BOC::AddObject(BObject object) {
   objectAt_.push_back(&objects_.back());
   const int position = static_cast<int>(objects_.size()) - 1;
   const BObject& added = objects_.back();
-  objectsByName_.Add(added.className, added.name, position);
+  objectsByName_.Add(added.ClassName(), added.name, position);
   return position;
 }
 

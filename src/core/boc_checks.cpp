@@ -111,7 +111,7 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
       // The first object of the required class with that name; only objects already in the store
       // are candidates, so on reading a reference names an earlier object.
       const std::span<const int> at = objectsByName_.Find(requiredClass, value.RefName());
-      if (!at.empty()) value.refIndex = at.front();
+      if (!at.empty()) value.SetRefIndex(at.front());
       else RecordError(form, -7);
       break;
     }
@@ -125,7 +125,7 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
       const std::string_view code = value.CodeText();
       for (size_t c = 0; c < d.codes.size(); ++c) {
         if (d.codes[c].name == code) {
-          value.codeIndex = static_cast<int>(c) + 1;
+          value.SetCodeIndex(static_cast<int>(c) + 1);
           return;
         }
       }
@@ -201,7 +201,7 @@ void BOC::Require() {
     if (ClassByNumber(o.classNumber) == nullptr) continue;
     for (const Propiedad* d : required[static_cast<size_t>(o.classNumber - 1)]) {
       if (!o.Holds(d->name)) {
-        record(-11, "       *** ERROR *** Keyword " + d->name + " in Object [" + o.className + "] \"" + o.name +
+        record(-11, "       *** ERROR *** Keyword " + d->name + " in Object [" + o.ClassName() + "] \"" + o.name +
                         "\" is required.");
       }
     }
@@ -261,14 +261,14 @@ void BOC::Resolve(const BObject& o, const Propiedad& d, KeywordValue& v) const {
       // Every code is compared: with repeated code texts the last one counts.
       const std::string_view code = v.CodeText();
       for (size_t c = 0; c < d.codes.size(); ++c) {
-        if (d.codes[c].name == code) v.codeIndex = static_cast<int>(c) + 1;
+        if (d.codes[c].name == code) v.SetCodeIndex(static_cast<int>(c) + 1);
       }
       break;
     }
     case REF:
       // The last object of that name and class; none leaves the position found on reading.
       if (const std::span<const int> at = objectsByName_.Find(d.target, v.RefName()); !at.empty()) {
-        v.refIndex = at.back();
+        v.SetRefIndex(at.back());
       }
       break;
     case LREF:

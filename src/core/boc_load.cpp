@@ -160,7 +160,7 @@ void BOC::AddObj() {
     BObject object;
     object.Reset();
     object.name = header.ObjectName();
-    object.className = header.ClassName();
+    object.SetClassName(header.ClassName());
     object.classNumber = cls.number;
     object.Bind(cls.Layout());
     // Room for the object's lines at once, so that keeping them costs no growth step by step;

@@ -38,7 +38,7 @@ int BOC::Vint(int i, std::string_view K) const { return static_cast<int>(Held(i,
 std::string BOC::Vtext(int i, std::string_view K) const { return Held(i, K).Text(); }
 std::string BOC::Vcod(int i, std::string_view K) const { return std::string(Held(i, K).CodeText()); }
 std::string BOC::Vref(int i, std::string_view K) const { return Held(i, K).RefName(); }
-int BOC::Vrefid(int i, std::string_view K) const { return Held(i, K).refIndex; }
+int BOC::Vrefid(int i, std::string_view K) const { return Held(i, K).RefIndex(); }
 std::vector<double> BOC::Vlnum(int i, std::string_view K) const {
   const std::span<const double> list = Held(i, K).Numbers();
   return {list.begin(), list.end()};

@@ -27,7 +27,7 @@ std::string BOC::InputText(bool modifiedOnly, bool dated) const {
     out += '"';
     out += o.name;
     out += "\" = ";
-    out += o.className;
+    out += o.ClassName();
     out += "   \n";
     o.ForEachByName([&](const std::string& keyword, const KeywordValue& v) {
       if (modifiedOnly && !(v.modified && !v.TextEmpty())) return;

@@ -68,8 +68,6 @@ void KeywordValue::Reset() {
   FreePayload();
   text_.assign(" ");
   textForm_ = kTextHeld;
-  refIndex = 0;
-  codeIndex = 0;
   reset_ = true;
 }
 
@@ -147,11 +145,11 @@ KeywordValue::KeywordValue(const KeywordValue& other)
       modified(other.modified),
       reset_(other.reset_),
       textForm_(other.textForm_),
-      refIndex(other.refIndex),
-      codeIndex(other.codeIndex),
       text_(other.text_) {
   switch (other.payload_) {
     case kNumber: SetNumber(other.number_); break;
+    case kRefIndex:
+    case kCodeIndex: SetIndex(static_cast<Payload>(other.payload_), other.index_); break;
     case kNumbers: {
       const std::span<const double> numbers = other.Numbers();
       std::copy(numbers.begin(), numbers.end(), AppendNumbers(numbers.size()));
@@ -177,8 +175,6 @@ KeywordValue::KeywordValue(KeywordValue&& other) noexcept
       reset_(other.reset_),
       textForm_(other.textForm_),
       payload_(other.payload_),
-      refIndex(other.refIndex),
-      codeIndex(other.codeIndex),
       text_(std::move(other.text_)) {
   // The payload word is the same bits whichever form it holds; the moved-from value keeps none.
   std::memcpy(&number_, &other.number_, sizeof number_);
@@ -194,8 +190,6 @@ KeywordValue& KeywordValue::operator=(KeywordValue&& other) noexcept {
     reset_ = other.reset_;
     textForm_ = other.textForm_;
     payload_ = other.payload_;
-    refIndex = other.refIndex;
-    codeIndex = other.codeIndex;
     std::memcpy(&number_, &other.number_, sizeof number_);
     text_ = std::move(other.text_);
     other.payload_ = kNothing;
@@ -213,6 +207,25 @@ KeywordValue::NumberBlock* KeywordValue::NewNumbers(size_t size) {
 double KeywordValue::BlockNumber() const { return lists_->number; }
 
 std::span<const double> KeywordValue::BlockNumbers() const { return lists_->numbers; }
+
+int KeywordValue::BlockRefIndex() const { return lists_->refIndex; }
+
+int KeywordValue::BlockCodeIndex() const { return lists_->codeIndex; }
+
+void KeywordValue::SetRefIndex(int position) { SetIndex(kRefIndex, position); }
+
+void KeywordValue::SetCodeIndex(int position) { SetIndex(kCodeIndex, position); }
+
+void KeywordValue::SetIndex(Payload form, int position) {
+  if (payload_ == kNothing || payload_ == form) {
+    number_ = 0;  // the whole word, so that a copy of its bits copies no stale bytes
+    index_ = position;
+    payload_ = form;
+    return;
+  }
+  Lists& lists = OwnLists();
+  (form == kRefIndex ? lists.refIndex : lists.codeIndex) = position;
+}
 
 void KeywordValue::SetNumber(double x) {
   if (payload_ == kNothing || payload_ == kNumber) {
@@ -248,6 +261,8 @@ KeywordValue::Lists& KeywordValue::OwnLists() {
   // A second parsed form: the one held moves into the block beside it.
   auto* lists = new Lists;
   if (payload_ == kNumber) lists->number = number_;
+  if (payload_ == kRefIndex) lists->refIndex = index_;
+  if (payload_ == kCodeIndex) lists->codeIndex = index_;
   if (payload_ == kNumbers) {
     lists->numbers.assign(numbers_->Values(), numbers_->Values() + numbers_->size);
     std::free(numbers_);
@@ -308,4 +323,4 @@ void KeywordValue::pLTEXT(std::string_view listText) {
   }
 }
 
-static_assert(sizeof(KeywordValue) == 32, "a keyword value stays a small record");
+static_assert(sizeof(KeywordValue) == 24, "a keyword value stays a small record");

@@ -21,12 +21,13 @@ double LeadingNumber(std::string_view text);
 // significant digits, which a value stored from that text holds.
 double NumberTextValue(double x);
 
-// A value is 32 bytes and objects hold their values side by side: the small fields packed into
-// the first word, the two positions the input checks set in the second, the parsed form in one
-// word whose meaning the value's own payload mark gives (a number, a pointer to a list of
-// numbers, or a pointer to a block holding the lists of texts and of positions), and the text in
-// one word (a short one inline, see CompactText). Most values need only one of the parsed forms;
-// a value asked to hold a second one (positions beside a number, say) moves both into the block.
+// A value is 24 bytes and objects hold their values side by side: the small fields packed into
+// the first word, the parsed form in one word whose meaning the value's own payload mark gives (a
+// number, the position that the input checks found for a reference or a code, a pointer to a list
+// of numbers, or a pointer to a block holding the lists of texts and of positions), and the text
+// in one word (a short one inline, see CompactText). Most values need only one of the parsed
+// forms; a value asked to hold a second one (positions beside a number, say) moves both into the
+// block.
 class KeywordValue {
  public:
   int id = -1111;        // keyword number in the definition file; -1111 for defaults and code-made values
@@ -37,16 +38,13 @@ class KeywordValue {
   // How the text is held: as given, or still to be written from the number (NUM) or the
   // numbers (LNUM) of a value made by InitNumber or InitNumbers.
   enum TextForm : uint8_t { kTextHeld = 0, kNumberText = 1, kListText = 2 };
-  // What the payload word holds.
-  enum Payload : uint8_t { kNothing = 0, kNumber = 1, kNumbers = 2, kBlock = 3 };
+  // What the payload word holds; the forms from kNumbers on are heap blocks.
+  enum Payload : uint8_t { kNothing = 0, kNumber = 1, kRefIndex = 2, kCodeIndex = 3, kNumbers = 4, kBlock = 5 };
   uint8_t reset_ : 1 = 0;  // texts read as " " once Reset has run, as empty before
   uint8_t textForm_ : 2 = kTextHeld;
-  uint8_t payload_ : 2 = kNothing;
+  uint8_t payload_ : 3 = kNothing;
 
  public:
-  int refIndex = 0;   // REF: store position of the named object, set by the reference tests
-  int codeIndex = 0;  // COD: 1-based position of the code in its keyword's list, set by the code tests
-
   KeywordValue() = default;
   KeywordValue(const KeywordValue& other);
   KeywordValue& operator=(const KeywordValue& other);
@@ -79,6 +77,19 @@ class KeywordValue {
   }
   // The number changed, the text kept as it is (for a text that the number cannot stand for).
   void ChangeNumber(double x) { SetNumber(x); }
+  // REF: the store position of the named object, set by the reference tests; 0 until then.
+  int RefIndex() const {
+    if (payload_ == kRefIndex) return index_;
+    return payload_ == kBlock ? BlockRefIndex() : 0;
+  }
+  void SetRefIndex(int position);
+  // COD: the 1-based position of the code in its keyword's list, set by the code tests; 0 until
+  // then.
+  int CodeIndex() const {
+    if (payload_ == kCodeIndex) return index_;
+    return payload_ == kBlock ? BlockCodeIndex() : 0;
+  }
+  void SetCodeIndex(int position);
   // The numbers, to be changed in place.
   std::span<double> NumbersToChange() {
     const std::span<const double> numbers = Numbers();
@@ -118,6 +129,8 @@ class KeywordValue {
   // forms at once; held apart, since most values are no such lists.
   struct Lists {
     double number = 0;
+    int refIndex = 0;
+    int codeIndex = 0;
     std::vector<double> numbers;
     std::vector<std::string> items;
     std::vector<int> refIndices;
@@ -126,7 +139,11 @@ class KeywordValue {
   static NumberBlock* NewNumbers(size_t size);
   double BlockNumber() const;
   std::span<const double> BlockNumbers() const;
+  int BlockRefIndex() const;
+  int BlockCodeIndex() const;
   void SetNumber(double x);
+  // Holds a position found by the checks as the payload form `form` (kRefIndex or kCodeIndex).
+  void SetIndex(Payload form, int position);
   // Room for `count` more numbers at the end of the list; returns where they go.
   double* AppendNumbers(size_t count);
   Lists& OwnLists();
@@ -140,6 +157,7 @@ class KeywordValue {
 
   union {
     double number_ = 0;     // kNumber
+    int index_;             // kRefIndex, kCodeIndex
     NumberBlock* numbers_;  // kNumbers
     Lists* lists_;          // kBlock
   };

@@ -16,7 +16,7 @@ void COLD_GENERATOR::fAREA(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   double cooled = 0.0;
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
     const BObject& object = store.Object(i);
-    if (object.className != "ZONE" || !object.Holds("COLD-GENERATOR")) continue;
+    if (object.ClassName() != "ZONE" || !object.Holds("COLD-GENERATOR")) continue;
     for (int named : store.Vlrefid(i, "COLD-GENERATOR")) {
       if (named == position) cooled += store.Vnum(i, "AREA") * store.Vnum(i, "MULTIPLIER");
     }

@@ -43,7 +43,7 @@ void COMPLIANCE::fCalcInf(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   double weighted = 0.0;
   double weights = 0.0;
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    if (store.Object(i).className != "ZONE") continue;
+    if (store.Object(i).ClassName() != "ZONE") continue;
     const double w = store.Vnum(i, "AREA-SUR-EXT") * store.Vnum(i, "MULTIPLIER");
     weighted += store.Vnum(i, "Q50-INF") * w;
     weights += w;

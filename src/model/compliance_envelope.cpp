@@ -138,7 +138,7 @@ void COMPLIANCE::fU_VALUES_INF(PROJECTDefaults& defaults, PROJECTTables&, BOC& s
   auto hasOrientation = [](int k) { return k >= 1 && k <= kOrientations; };
 
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    const std::string& cls = store.Object(i).className;
+    const std::string& cls = store.Object(i).ClassName();
     if (cls == "HVAC-SYSTEM") {
       system = i;
     } else if (cls == "WALL") {

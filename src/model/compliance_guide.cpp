@@ -28,7 +28,7 @@ bool ServesActiveHotWater(const BOC& store, int system) {
 void COMPLIANCE::fSOLAR_GAIN_CHECK(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   // Without a zone subject to the check, the flag keeps what the input gave it.
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    if (store.Object(i).className == "ZONE" && store.Vcodid(i, "SOLAR-GAIN-CHECK") == kSubjectToCheck) {
+    if (store.Object(i).ClassName() == "ZONE" && store.Vcodid(i, "SOLAR-GAIN-CHECK") == kSubjectToCheck) {
       store.ModKey(position, "SOLAR-GAIN-CHECK", "YES");
       return;
     }
@@ -38,7 +38,7 @@ void COMPLIANCE::fSOLAR_GAIN_CHECK(PROJECTDefaults&, PROJECTTables&, BOC& store)
 void COMPLIANCE::fDHN_COMP_GUIDE_NO(PROJECTDefaults&, PROJECTTables&, PROJECTTables& hvgTables, BOC& store) {
   double value = kNotApplicable;
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    if (store.Object(i).className != "HVAC-SYSTEM") continue;
+    if (store.Object(i).ClassName() != "HVAC-SYSTEM") continue;
     const bool servesHotWater = ServesActiveHotWater(store, i);
     if (store.Vcodid(i, "TYPE") == kNoHeatingOrCooling) continue;
     // A district-heating system in use: it heats a floor area or an active hot-water generator.

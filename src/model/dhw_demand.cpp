@@ -66,7 +66,7 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
   int system = -1;       // the HVAC system of the zones that follow it
   int systemCools = -1;  // whether it cools: 1 or 0, -1 until a zone served needs it
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    const std::string& className = store.Object(i).className;
+    const std::string& className = store.Object(i).ClassName();
     if (className == "HVAC-SYSTEM") {
       system = i;
       systemCools = -1;

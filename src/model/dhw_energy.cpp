@@ -24,7 +24,7 @@ constexpr int kCentralHeatingBoiler = 1;  // "HEAT-GEN-TYPE"
 // The building's combined heat and power generator, as the general object records it, or -1.
 int ChpGenerator(const BOC& store, int generalPosition) {
   const int at = store.Vint(generalPosition, "CHP-POS");
-  return at >= 0 && at < store.ObjectCount() && store.Object(at).className == "CCHP-GENERATOR" ? at : -1;
+  return at >= 0 && at < store.ObjectCount() && store.Object(at).ClassName() == "CCHP-GENERATOR" ? at : -1;
 }
 
 }  // namespace

@@ -307,7 +307,7 @@ void DHW_GENERATOR::Init_fuel(PROJECTDefaults&, PROJECTTables&, BOC& store, PROJ
   if (store.Vcod(position, "CHP") == "YES") {
     // Without a combined heat and power generator there is no fuel to look at.
     const int chp = store.Vint(generalPosition, "CHP-POS");
-    if (chp >= 0 && chp < store.ObjectCount() && store.Object(chp).className == "CCHP-GENERATOR" &&
+    if (chp >= 0 && chp < store.ObjectCount() && store.Object(chp).ClassName() == "CCHP-GENERATOR" &&
         store.Vcod(chp, "FUEL-TYPE") == kGas) {
       gasIsAvailable();
     }

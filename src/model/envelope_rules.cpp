@@ -46,7 +46,7 @@ int ConstructionOf(const BOC& store, int element) {
   if (at < 0 || at >= store.ObjectCount() || store.Object(at).classNumber != kConstructionClass ||
       store.Object(at).name != named) {
     const BObject& object = store.Object(element);
-    StopRun("\nERROR: " + object.className + " \"" + object.name + "\" in " + store.InputPath() +
+    StopRun("\nERROR: " + object.ClassName() + " \"" + object.name + "\" in " + store.InputPath() +
             " names no CONSTRUCTION: its U-value and heat capacity cannot be calculated\n");
   }
   return at;

@@ -87,7 +87,7 @@ void GENERAL::fENERGY_END_USE(PROJECTDefaults& defaults, PROJECTTables& tables, 
 
   const int objects = store.ObjectCount();
   for (int i = 0; i < objects; ++i) {
-    const std::string& kind = store.Object(i).className;
+    const std::string& kind = store.Object(i).ClassName();
     if (kind == "HVAC-SYSTEM") {
       const double m = store.Vnum(i, "MULTIPLIER");
       const Monthly heat = totals::ReadMonthsTimes(store, i, "KWH-HEAT-M", m);
@@ -160,7 +160,7 @@ void GENERAL::fENERGY_END_USE(PROJECTDefaults& defaults, PROJECTTables& tables, 
 
   // Hot water of every generator, whatever area it serves.
   for (int i = 0; i < objects; ++i) {
-    if (store.Object(i).className != "DHW-GENERATOR") continue;
+    if (store.Object(i).ClassName() != "DHW-GENERATOR") continue;
     hotWater.co2 += store.Vnum(i, "KG-CO2-DHW");
     const double w = priceWeight(store.Vcodid(i, "FUEL-TYPE"));
     const Monthly water = totals::ReadMonths(store, i, "KWH-DHW-M");
@@ -182,7 +182,7 @@ void GENERAL::fENERGY_END_USE(PROJECTDefaults& defaults, PROJECTTables& tables, 
   // stands for, the heat a combined heat and power generator supplies under its own fuel.
   totals::ByFuel heatByFuel{}, coolByFuel{}, waterByFuel{};
   for (int i = 0; i < objects; ++i) {
-    const std::string& kind = store.Object(i).className;
+    const std::string& kind = store.Object(i).ClassName();
     if (kind == "HVAC-SYSTEM") {
       const double m = store.Vnum(i, "MULTIPLIER");
       const int heatFuel = store.Vcodid(i, "FUEL-TYPE");

@@ -68,7 +68,7 @@ void GENERAL::fENERGY_RENEWABLES(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   double displacedPrimary = 0.0;
   Monthly displacedMonths{};
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    const Generator kind = KindOf(store.Object(i).className);
+    const Generator kind = KindOf(store.Object(i).ClassName());
     if (kind == Generator::None) continue;
     const double x = GeneratorMultiplier(store, i, kind);
     displaced += x * store.Vnum(i, "KWH-DISP");
@@ -94,7 +94,7 @@ void GENERAL::fENERGY_RENEWABLES(PROJECTDefaults&, PROJECTTables&, BOC& store) {
 void GENERAL::fKG_CO2_DISP(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   Monthly photovoltaic{}, combined{}, wind{};
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    const Generator kind = KindOf(store.Object(i).className);
+    const Generator kind = KindOf(store.Object(i).ClassName());
     if (kind == Generator::None) continue;
     const Monthly months = totals::ReadMonthsTimes(store, i, "KG-CO2-DISP-M", GeneratorMultiplier(store, i, kind));
     Monthly& into = kind == Generator::Photovoltaic ? photovoltaic : kind == Generator::Wind ? wind : combined;
@@ -114,7 +114,7 @@ void GENERAL::fDISP_ENERGY_RENEWABLES(PROJECTDefaults&, PROJECTTables& tables, B
 
   Monthly combined{}, wind{}, photovoltaic{};
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    const Generator kind = KindOf(store.Object(i).className);
+    const Generator kind = KindOf(store.Object(i).ClassName());
     if (kind == Generator::None) continue;
     const Monthly months = totals::ReadMonthsTimes(store, i, "KWH-DISP-M", GeneratorMultiplier(store, i, kind));
     Monthly& into = kind == Generator::Photovoltaic ? photovoltaic : kind == Generator::Wind ? wind : combined;

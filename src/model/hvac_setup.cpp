@@ -98,7 +98,7 @@ void HVAC::Init_fuel(PROJECTDefaults&, PROJECTTables&, BOC& store, PROJECTDefaul
     // without a combined heat and power generator has no position recorded (or one that names
     // another object): such a system adds nothing here.
     const int chp = store.Vint(generalPosition, "CHP-POS");
-    if (chp >= 0 && chp < store.ObjectCount() && store.Object(chp).className == "CCHP-GENERATOR" &&
+    if (chp >= 0 && chp < store.ObjectCount() && store.Object(chp).ClassName() == "CCHP-GENERATOR" &&
         store.Vcod(chp, "FUEL-TYPE") == "Natural Gas") {
       store.ModKey(generalPosition, "NOT-FUEL", "GAS");
     }

@@ -12,5 +12,5 @@ int ReferencedObject(const BOC& store, int i, std::string_view K, std::string_vi
   const int at = store.Vrefid(i, K);
   if (at < 0 || at >= store.ObjectCount()) return kNoObject;
   const BObject& object = store.Object(at);
-  return object.className == className && object.name == name ? at : kNoObject;
+  return object.ClassName() == className && object.name == name ? at : kNoObject;
 }

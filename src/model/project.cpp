@@ -31,7 +31,7 @@ void PROJECT::Create_RecProject() {
   BObject object;
   object.name = "Recommendation Project";
   object.classNumber = 23;
-  object.className = "REC-PROJECT";
+  object.SetClassName("REC-PROJECT");
   const int n = inputStore.AddObject(std::move(object));
 
   recProject = REC_PROJECT{};

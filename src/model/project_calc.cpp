@@ -42,7 +42,7 @@ void PROJECT::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTabl
   const double cornerFactor = weightedZoneCount > 0.0 ? kCornersPerStorey / weightedZoneCount : kCornersPerStorey;
   const std::string corners = num2string(store.Vnum(generalPos, "MAX-STOREY") * cornerFactor, -1);
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    if (store.Object(i).className == "ZONE") store.ModKey(i, "N-CORNERS", corners);
+    if (store.Object(i).ClassName() == "ZONE") store.ModKey(i, "N-CORNERS", corners);
   }
 
   for (CONSTRUCTION& construction : constructions) construction.Calc(defaults, tables, store);

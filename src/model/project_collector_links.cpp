@@ -23,7 +23,7 @@ constexpr double kDegreesPerInclinationClass = 15.0;
 
 // The collector that a wall or zone names at that position, or -1 when it names none.
 int NamedCollector(const BOC& store, int at) {
-  return at >= 0 && at < store.ObjectCount() && store.Object(at).className == "SOLAR-COLLECTOR" ? at : -1;
+  return at >= 0 && at < store.ObjectCount() && store.Object(at).ClassName() == "SOLAR-COLLECTOR" ? at : -1;
 }
 
 // The first n entries of a list keyword of the collector with one entry appended; fewer than n

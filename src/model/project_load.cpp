@@ -341,7 +341,7 @@ void BuildingLoader::WarnLeftOut(int at, std::string_view kind) const {
 
 std::string BuildingLoader::Describe(int at) const {
   const BObject& object = store_.Object(at);
-  return object.className + " \"" + object.name + "\" in " + store_.InputPath();
+  return object.ClassName() + " \"" + object.name + "\" in " + store_.InputPath();
 }
 
 void BuildingLoader::RequireParent(const void* parent, int at, std::string_view rule) const {

@@ -55,7 +55,7 @@ double ShadedTransmittance(const PROJECTDefaults& defaults, int devicePosition, 
 void RequireGiven(const BOC& store, int window, const char* keyword) {
   if (store.Vnum(window, keyword) != kNotGivenInput) return;
   const BObject& object = store.Object(window);
-  StopRun("\nERROR: " + object.className + " \"" + object.name + "\" in " + store.InputPath() + " gives no " +
+  StopRun("\nERROR: " + object.ClassName() + " \"" + object.name + "\" in " + store.InputPath() + " gives no " +
           keyword + " and none is assumed for a window of its element: its heat loss and solar gain cannot be "
           "calculated\n");
 }

@@ -26,7 +26,7 @@ constexpr int kFirstCase2021 = 12;
 // building without such a generator cannot serve that system, and the run stops saying so.
 int GeneratorPosition(const BOC& store, int generalPosition, int hvacPosition) {
   const int g = store.Vint(generalPosition, "CHP-POS");
-  if (g < 0 || g >= store.ObjectCount() || store.Object(g).className != "CCHP-GENERATOR") {
+  if (g < 0 || g >= store.ObjectCount() || store.Object(g).ClassName() != "CCHP-GENERATOR") {
     StopRun("\nERROR: HVAC-SYSTEM [" + store.Object(hvacPosition).name +
             "] has CHP = YES but the building has no CCHP-GENERATOR to supply it\n");
   }

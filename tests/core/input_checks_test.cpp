@@ -138,9 +138,9 @@ TEST_F(ValueChecks, NumbersTooLargeForADoubleAreOutOfRangeAndNeverInfinite) {
 
 TEST_F(ValueChecks, CodesTakeTheirFirstPositionOnReading) {
   EXPECT_EQ(Check("TWICE", "B"), (std::vector<size_t>{0, 0, 0}));
-  EXPECT_EQ(value.codeIndex, 2);
+  EXPECT_EQ(value.CodeIndex(), 2);
   EXPECT_EQ(Check("TWICE", "A"), (std::vector<size_t>{0, 0, 0}));
-  EXPECT_EQ(value.codeIndex, 1);
+  EXPECT_EQ(value.CodeIndex(), 1);
   EXPECT_EQ(Check("TWICE", "a"), (std::vector<size_t>{1, 0, 0}));  // exact comparison
   EXPECT_EQ(store.Diagnostics().errors.back().code, -6);
   EXPECT_EQ(store.Diagnostics().errors.back().info, "a");
@@ -197,10 +197,10 @@ TEST(InputChecks, ResolutionPassPointsAtTheLastOfSeveralNamesakes) {
   BOC& store = *l.store;
   const Objeto& system = *store.ClassByName("SYSTEM");
   store.ComKey(store.Object(3), v, 0, system.number - 1, system.DefinitionsOf("MAIN-ROOM").front());
-  EXPECT_EQ(v.refIndex, 1);
+  EXPECT_EQ(v.RefIndex(), 1);
   // Codes point at their last position after loading.
-  EXPECT_EQ(s.Value(0, "MODE").codeIndex, 1);
-  EXPECT_EQ(s.Value(4, "ROOM").codeIndex, 2);
+  EXPECT_EQ(s.Value(0, "MODE").CodeIndex(), 1);
+  EXPECT_EQ(s.Value(4, "ROOM").CodeIndex(), 2);
 }
 
 TEST(InputChecks, RepeatedCodeTextResolvesToItsLastPosition) {
@@ -209,7 +209,7 @@ TEST(InputChecks, RepeatedCodeTextResolvesToItsLastPosition) {
   WriteBytes(defs, kCheckDefs);
   Loaded l = LoadText(log, "\"T\" = THING\n   TWICE = A\n   ..\n", defs);
   ASSERT_FALSE(l.stopped) << l.stopText;
-  EXPECT_EQ(l.store->Value(0, "TWICE").codeIndex, 3);
+  EXPECT_EQ(l.store->Value(0, "TWICE").CodeIndex(), 3);
   EXPECT_EQ(l.store->Vcodid(0, "TWICE"), 1);  // the number the file gives its first code A
 }
 
@@ -246,7 +246,7 @@ TEST(InputChecks, DefaultsGiveEveryObjectEveryKeywordOfItsClass) {
   // Values read from the input carry their keyword's number; defaults keep -1111.
   EXPECT_EQ(s.Value(1, "AREA").id, 1);
   EXPECT_EQ(s.Value(1, "HEIGHT").id, -1111);
-  EXPECT_EQ(s.Value(2, "MAIN-ROOM").refIndex, 1);
+  EXPECT_EQ(s.Value(2, "MAIN-ROOM").RefIndex(), 1);
 }
 
 TEST(InputChecks, FillIdCompletesAnObjectAppendedInCode) {
@@ -256,7 +256,7 @@ TEST(InputChecks, FillIdCompletesAnObjectAppendedInCode) {
   BObject extra;
   extra.name = "Added";
   extra.classNumber = 1;
-  extra.className = "GENERAL";
+  extra.SetClassName("GENERAL");
   KeywordValue mode;
   mode.Init(COD, "MIXED-MODE");
   extra.Set("MODE", mode);

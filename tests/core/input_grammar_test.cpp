@@ -152,7 +152,7 @@ TEST(InputGrammar, HeaderNamesAndClasses) {
     Loaded l = LoadText(log, kGeneral + header + "\n   AREA = 1\n   ..\n");
     ASSERT_FALSE(l.stopped) << header;
     EXPECT_EQ(l.store->Object(1).name, name);
-    EXPECT_EQ(l.store->Object(1).className, "ROOM");
+    EXPECT_EQ(l.store->Object(1).ClassName(), "ROOM");
     EXPECT_EQ(l.store->Object(1).classNumber, 2);
   }
 }

@@ -136,14 +136,14 @@ TEST(KeywordValue, ResetAndInitKeepIdAndModified) {
   v.id = 17;
   v.modified = true;
   v.Init(REF, "\"A\"");
-  v.refIndex = 4;
-  v.codeIndex = 2;
+  v.SetRefIndex(4);
+  v.SetCodeIndex(2);
   v.RefIndicesToFill() = {1, 2};
   v.Init(LREF, "( \"A\" )");
   EXPECT_EQ(v.id, 17);
   EXPECT_TRUE(v.modified);
-  EXPECT_EQ(v.refIndex, 0);
-  EXPECT_EQ(v.codeIndex, 0);
+  EXPECT_EQ(v.RefIndex(), 0);
+  EXPECT_EQ(v.CodeIndex(), 0);
   EXPECT_TRUE(v.RefIndices().empty());
   v.Reset();
   EXPECT_EQ(v.type, 0);
@@ -193,6 +193,25 @@ TEST(KeywordValue, EveryPayloadFormSurvivesCopiesAndMoves) {
   appended.Init(LNUM, "( 1 )");
   appended.pLNUM("( 2, 3 )");
   cases.push_back({"numbers appended", appended});
+  // The positions that the checks find for a reference or a code, alone in the payload word and
+  // beside other forms, asked for in either order.
+  KeywordValue reference;
+  reference.Init(REF, "\"Zone 1\"");
+  reference.SetRefIndex(12);
+  cases.push_back({"reference position", reference});
+  KeywordValue code;
+  code.Init(COD, "BLUE");
+  code.SetCodeIndex(2);
+  cases.push_back({"code position", code});
+  KeywordValue every = reference;
+  every.SetCodeIndex(3);
+  every.ChangeNumber(1.5);
+  every.SetRefIndex(13);
+  cases.push_back({"both positions and a number", every});
+  KeywordValue numberFirst;
+  numberFirst.Init(NUM, "-7");
+  numberFirst.SetCodeIndex(5);
+  cases.push_back({"number, then a code position", numberFirst});
 
   for (Case& c : cases) {
     const std::string expected = DumpValue(c.value);
@@ -212,10 +231,21 @@ TEST(KeywordValue, EveryPayloadFormSurvivesCopiesAndMoves) {
     moved.Init(NUM, "4");
     EXPECT_EQ(moved.Number(), 4) << c.what;
   }
-  EXPECT_NE(DumpValue(cases.back().value).find(" numbers=[1|2|3] "), std::string::npos);
+  EXPECT_NE(DumpValue(cases[6].value).find(" numbers=[1|2|3] "), std::string::npos);
   EXPECT_EQ(cases[4].value.Number(), -7);
   EXPECT_EQ(cases[5].value.Numbers().size(), 2u);
   EXPECT_EQ(cases[5].value.RefIndices(), (std::vector<int>{1, 2}));
+  const KeywordValue& byReference = cases[7].value;
+  const KeywordValue& byCode = cases[8].value;
+  const KeywordValue& byEvery = cases[9].value;
+  const KeywordValue& byNumber = cases[10].value;
+  EXPECT_EQ(std::vector<int>({byReference.RefIndex(), byReference.CodeIndex()}), std::vector<int>({12, 0}));
+  EXPECT_EQ(std::vector<int>({byCode.RefIndex(), byCode.CodeIndex()}), std::vector<int>({0, 2}));
+  EXPECT_EQ(std::vector<int>({byEvery.RefIndex(), byEvery.CodeIndex()}), std::vector<int>({13, 3}));
+  EXPECT_EQ(byEvery.Number(), 1.5);
+  EXPECT_EQ(byEvery.RefName(), "Zone 1");
+  EXPECT_EQ(std::vector<int>({byNumber.RefIndex(), byNumber.CodeIndex()}), std::vector<int>({0, 5}));
+  EXPECT_EQ(byNumber.Number(), -7);
 }
 
 TEST(ShortDecimal, AgreesWithStrtodWhereverItApplies) {

@@ -165,7 +165,7 @@ TEST(ListingFiles, StoreWithoutErrorFileLogsALaterError) {
   BObject room;
   room.name = "R";
   room.classNumber = 2;
-  room.className = "ROOM";
+  room.SetClassName("ROOM");
   store.AddObject(room);
   store.ModKey(0, "COLOUR", "RED");
   EXPECT_EQ(LogText(), "\n\n\n  *** ERROR ***  Unknown keyword: COLOUR\n");

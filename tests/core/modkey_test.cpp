@@ -91,7 +91,7 @@ TEST_F(ModKeyTest, HeldValuesKeepIdAndTakeTheResolvedPositions) {
   Set(4, "TARGETS", "( \"S\", \"S2\" )");
   EXPECT_EQ(s.Vlrefid(4, "TARGETS"), (std::vector<int>{3, 4}));
   Set(2, "USE", "STORE");
-  EXPECT_EQ(s.Value(2, "USE").codeIndex, 2);
+  EXPECT_EQ(s.Value(2, "USE").CodeIndex(), 2);
   EXPECT_EQ(s.Vcodid(2, "USE"), 2);
   EXPECT_EQ(s.Value(2, "USE").id, 2);
   EXPECT_EQ(s.Value(2, "HEIGHT").id, -1111);  // a default stays a default
@@ -104,7 +104,7 @@ TEST_F(ModKeyTest, KeywordTheObjectLacksIsAddedWithItsPosition) {
   BObject s3;
   s3.name = "S3";
   s3.classNumber = 3;
-  s3.className = "SYSTEM";
+  s3.SetClassName("SYSTEM");
   const int at = l.store->AddObject(s3);
   Set(at, "MAIN-ROOM", "\"R2\"");
   EXPECT_EQ(l.store->Vtext(at, "MAIN-ROOM"), "\"R2\"");

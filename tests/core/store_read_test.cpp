@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "core/boc.h"
 #include "test_support.h"
@@ -26,7 +27,7 @@ class StoreRead : public ::testing::Test {
     BObject alpha;
     alpha.name = "First";
     alpha.classNumber = 1;
-    alpha.className = "ALPHA";
+    alpha.SetClassName("ALPHA");
     alpha.Set("SIZE", Made(NUM, "12.75"));
     alpha.Set("LABEL", Made(TEXT, "\"a label\""));
     alpha.Set("KIND", Made(COD, "BLUE"));
@@ -38,9 +39,9 @@ class StoreRead : public ::testing::Test {
     BObject beta;
     beta.name = "Second";
     beta.classNumber = 2;
-    beta.className = "BETA";
+    beta.SetClassName("BETA");
     KeywordValue owner = Made(REF, "\"First\"");
-    owner.refIndex = 0;
+    owner.SetRefIndex(0);
     beta.Set("OWNER", owner);
     KeywordValue peers = Made(LREF, "( \"First\", \"First\" )");
     peers.RefIndicesToFill() = {0, 0};
@@ -216,6 +217,55 @@ TEST(BObjectValues, OneValuePerNameAndNameOrder) {
   copy.Set("SIZE", Made(NUM, "8"));
   EXPECT_EQ(store.Vnum(at, "SIZE"), 2);
   EXPECT_EQ(copy.Find("SIZE")->Number(), 8);
+}
+
+// A copy of an object carries its class name, its values by slot, the defaults it reads and its
+// keywords outside the layout, all its own: it stays whole in another store after the store it
+// came from and the text its class name was set from are gone, and changes on either side stay
+// on that side.
+TEST(BObjectValues, CopyInAnotherStoreOutlivesItsFirstStore) {
+  QuietLog log;
+  auto first = std::make_unique<BOC>();
+  first->Init_NOT(Fixture("defs/small.csv"));
+  BObject o;
+  o.name = "Copied";
+  o.classNumber = 1;
+  {
+    std::string className = "ALP";
+    className += "HA";
+    o.SetClassName(className);
+  }
+  o.Set("SIZE", Made(NUM, "7"));
+  o.Set("zeta", Made(TEXT, "\"outside\""));
+  const int at = first->AddObject(o);
+  first->FillId(at);
+  BObject copy = first->Object(at);
+  BObject assigned;
+  assigned = first->Object(at);
+  first.reset();
+
+  BOC second;
+  second.Init_NOT(Fixture("defs/small.csv"));
+  const int there = second.AddObject(copy);
+  copy.Set("zeta", Made(TEXT, "\"changed\""));
+  copy.Change("SIZE")->Init(NUM, "8");
+  copy.Change("LABEL")->Init(TEXT, "\"changed\"");
+  for (const BObject* kept : {&second.Object(there), static_cast<const BObject*>(&assigned)}) {
+    EXPECT_EQ(kept->ClassName(), "ALPHA");
+    EXPECT_EQ(kept->name, "Copied");
+    EXPECT_EQ(kept->Find("SIZE")->Number(), 7);
+    EXPECT_EQ(kept->Find("zeta")->Text(), "\"outside\"");
+    EXPECT_EQ(kept->Find("LABEL")->Text(), "\"none\"");  // the class default it reads
+    EXPECT_TRUE(kept->Owns("zeta"));
+    EXPECT_EQ(kept->KeywordCount(), 7u);  // six slots and one keyword outside them
+  }
+  EXPECT_EQ(copy.Find("zeta")->Text(), "\"changed\"");
+  EXPECT_EQ(copy.Find("SIZE")->Number(), 8);
+  EXPECT_TRUE(copy.Owns("LABEL"));
+  copy.Reset();
+  EXPECT_EQ(copy.ClassName(), " ");
+  EXPECT_EQ(copy.Find("zeta"), nullptr);
+  EXPECT_EQ(second.Object(there).ClassName(), "ALPHA");
 }
 
 // Own values lie in blocks of growing size, after a first block that reserve may size; a value's

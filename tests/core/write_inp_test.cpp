@@ -49,13 +49,13 @@ class WriteInp : public ::testing::Test {
     BObject general;
     general.name = "Gen";
     general.classNumber = 1;
-    general.className = "GENERAL";
+    general.SetClassName("GENERAL");
     general.Set("INTERFACE-VERSION", Made(TEXT, "\"v9\""));
     store.AddObject(general);
     BObject longNames;
     longNames.name = "L";
     longNames.classNumber = 2;
-    longNames.className = "LONG";
+    longNames.SetClassName("LONG");
     longNames.Set(k60, Made(NUM, "3"));
     longNames.Set(k50, Made(NUM, "2"));
     longNames.Set(k49, Made(NUM, "1"));
@@ -64,7 +64,7 @@ class WriteInp : public ::testing::Test {
     BObject empty;
     empty.name = "Empty";
     empty.classNumber = 2;
-    empty.className = "LONG";
+    empty.SetClassName("LONG");
     store.AddObject(empty);
   }
 
@@ -135,7 +135,7 @@ void ExpectSameObjects(const BOC& a, const BOC& b, bool resolved) {
     const BObject& x = a.Object(i);
     const BObject& y = b.Object(i);
     EXPECT_EQ(x.name, y.name);
-    EXPECT_EQ(x.className, y.className);
+    EXPECT_EQ(x.ClassName(), y.ClassName());
     EXPECT_EQ(x.classNumber, y.classNumber);
     EXPECT_EQ(x.KeywordCount(), y.KeywordCount()) << x.name;
     x.ForEachByName([&](const std::string& keyword, const KeywordValue& v) {
@@ -144,8 +144,8 @@ void ExpectSameObjects(const BOC& a, const BOC& b, bool resolved) {
       ExpectSameValue(v, *w, x.name + " " + keyword);
       if (resolved) {
         EXPECT_EQ(v.id, w->id) << keyword;
-        EXPECT_EQ(v.refIndex, w->refIndex) << keyword;
-        EXPECT_EQ(v.codeIndex, w->codeIndex) << keyword;
+        EXPECT_EQ(v.RefIndex(), w->RefIndex()) << keyword;
+        EXPECT_EQ(v.CodeIndex(), w->CodeIndex()) << keyword;
         EXPECT_EQ(v.RefIndices(), w->RefIndices()) << keyword;
       }
     });
@@ -177,7 +177,7 @@ TEST(WriteInpRoundTrip, StoreMadeInCodeLoadsAsTheSameObjects) {
     BObject o;
     o.name = name;
     o.classNumber = classNumber;
-    o.className = cls.name;
+    o.SetClassName(cls.name);
     for (const auto& [keyword, text] : values) o.Set(keyword, Made(cls.FindKeyword(keyword)->valueType, text));
     made.AddObject(o);
   };

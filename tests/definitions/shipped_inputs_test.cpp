@@ -29,10 +29,10 @@ TEST(ShippedInputs, ExampleOfficeLoadsWithoutErrorsOrWarnings) {
   // The references found the objects that they name.
   for (int i = 0; i < l.store->ObjectCount(); ++i) {
     const BObject& o = l.store->Object(i);
-    if (o.className == "WINDOW") {
+    if (o.ClassName() == "WINDOW") {
       EXPECT_EQ(l.store->Object(l.store->Vrefid(i, "GLASS")).name, "Double glazing") << o.name;
     }
-    if (o.className == "ZONE") {
+    if (o.ClassName() == "ZONE") {
       EXPECT_EQ(l.store->Object(l.store->Vrefid(i, "DHW-GENERATOR")).name, "Gas water heater") << o.name;
     }
   }

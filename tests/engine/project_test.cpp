@@ -127,7 +127,7 @@ void LoadGeneralObject(PROJECT& p) {
   BObject general;
   general.name = "Building";
   general.classNumber = 15;
-  general.className = "GENERAL";
+  general.SetClassName("GENERAL");
   p.inputStore.AddObject(general);
   p.inputStore.FillId(0);
   p.generalPos = 0;
@@ -144,7 +144,7 @@ TEST(RecProject, AppendedWithEveryKeywordOfItsClassAtItsDefault) {
   const BObject& object = store.Object(1);
   EXPECT_EQ(object.name, "Recommendation Project");
   EXPECT_EQ(object.classNumber, 23);
-  EXPECT_EQ(object.className, "REC-PROJECT");
+  EXPECT_EQ(object.ClassName(), "REC-PROJECT");
   EXPECT_TRUE(object.sourceLines.empty());
   EXPECT_EQ(object.KeywordCount(), 3u);
   EXPECT_EQ(store.Vcod(1, "PERF-HEAT-ENERGY"), "NOT APPLICABLE");

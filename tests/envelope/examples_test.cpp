@@ -33,9 +33,9 @@ std::map<std::string, std::string> EnvelopeValues(const BOC& store) {
   std::map<std::string, std::string> values;
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const BObject& object = store.Object(i);
-    if (!IsEnvelopeClass(object.className)) continue;
+    if (!IsEnvelopeClass(object.ClassName())) continue;
     object.ForEachByName([&](const std::string& keyword, const KeywordValue& v) {
-      values[object.className + " " + object.name + " " + keyword] = v.Text();
+      values[object.ClassName() + " " + object.name + " " + keyword] = v.Text();
     });
   }
   return values;

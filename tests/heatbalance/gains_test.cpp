@@ -175,7 +175,7 @@ TEST(CollectorHeat, SharesOfTheCollectorsThatServeTheZone) {
     ASSERT_TRUE(f.Loaded());
     BOC& s = f.Store();
     const int sc = 2;  // after the general and compliance objects
-    ASSERT_EQ(s.Object(sc).className, "SOLAR-COLLECTOR");
+    ASSERT_EQ(s.Object(sc).ClassName(), "SOLAR-COLLECTOR");
     s.ModKey(sc, "ZONE-SUPPLY", "0.4");  // the fractions of the zones it serves
     s.ModKey(sc, "Q-TOT", Every(100));
     s.ModKey(sc, "Q-TOT-DIRECT", Every(20));

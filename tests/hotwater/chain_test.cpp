@@ -171,13 +171,13 @@ void StandInZoneHotWater(Building& b) {
   BOC& s = b.Store();
   const double rise = Shipped().tables.Value("tDHW_TEMP", 1, 1) - Shipped().tables.Value("tDHW_TEMP", 1, 2);
   for (int i = 0; i < s.ObjectCount(); ++i) {
-    if (s.Object(i).className != "ZONE") continue;
+    if (s.Object(i).ClassName() != "ZONE") continue;
     const Monthly use = ReadMonthly(s, i, "DHW");
     Monthly demand{};
     for (size_t m = 0; m < 12; ++m) demand[m] = use[m] * s.Vnum(i, "AREA") * 0.00418 * rise;
     SetZoneHotWater(s, i, demand, Monthly{}, s.Vnum(i, "HW-SHOWER-FRACTION"));
     const int generator = s.Vrefid(i, "DHW-GENERATOR");
-    if (s.Vref(i, "DHW-GENERATOR") != "" && s.Object(generator).className == "DHW-GENERATOR") {
+    if (s.Vref(i, "DHW-GENERATOR") != "" && s.Object(generator).ClassName() == "DHW-GENERATOR") {
       s.ModKey(generator, "ACTIVATED", "YES");
     }
   }
@@ -196,7 +196,7 @@ struct ExampleGenerator {
 Monthly GatheredDemand(const BOC& s, int generator) {
   Monthly demand{};
   for (int i = 0; i < s.ObjectCount(); ++i) {
-    if (s.Object(i).className != "ZONE" || s.Vref(i, "DHW-GENERATOR") == "" ||
+    if (s.Object(i).ClassName() != "ZONE" || s.Vref(i, "DHW-GENERATOR") == "" ||
         s.Vrefid(i, "DHW-GENERATOR") != generator) {
       continue;
     }

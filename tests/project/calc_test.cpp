@@ -75,7 +75,7 @@ TEST(Calculation, BuildingAreaAndCornerCountWithTheMultipliers) {
     const BOC& store = l.Store();
     EXPECT_EQ(store.Vtext(0, "BUILDING-AREA-CALC"), c.area);
     for (int i = 0; i < store.ObjectCount(); ++i) {
-      if (store.Object(i).className == "ZONE") {
+      if (store.Object(i).ClassName() == "ZONE") {
         EXPECT_EQ(store.Vtext(i, "N-CORNERS"), c.corners) << i;
       }
     }

@@ -251,7 +251,7 @@ TEST(Loading, RecommendationProjectOnlyForCertificateRuns) {
     const Loaded l = project_testing::LoadText(log, Preamble(kCertificateAnswers, std::string("   EPC-TYPE = ") + certificate + "\n"));
     ASSERT_FALSE(l.stopped) << log.Console();
     ASSERT_EQ(l.Store().ObjectCount(), 3);
-    EXPECT_EQ(l.Store().Object(2).className, "REC-PROJECT");
+    EXPECT_EQ(l.Store().Object(2).ClassName(), "REC-PROJECT");
     EXPECT_EQ(l.project->recProjectPos, 2);
     EXPECT_EQ(l.project->recProject.compliancePosition, 1);
   }
@@ -263,7 +263,7 @@ TEST(Loading, RecommendationProjectOnlyForCertificateRuns) {
   testing_support::WriteBytes(second, Preamble() + HvacSystem("S"));  // no certificate
   project_testing::LoadInto(*l.project, second);
   EXPECT_EQ(l.Store().ObjectCount(), 3);
-  EXPECT_EQ(l.Store().Object(2).className, "HVAC-SYSTEM");
+  EXPECT_EQ(l.Store().Object(2).ClassName(), "HVAC-SYSTEM");
   EXPECT_EQ(l.project->recProjectPos, 2);
   EXPECT_EQ(l.project->recProject.position, 2);
 }

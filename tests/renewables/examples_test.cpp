@@ -21,8 +21,8 @@ std::map<std::string, std::string> Generation(const BOC& store) {
   std::map<std::string, std::string> values;
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const BObject& o = store.Object(i);
-    if (o.className != "PVS" && o.className != "WIND-GENERATOR" && o.className != "CCHP-GENERATOR" &&
-        o.className != "SOLAR-COLLECTOR") {
+    if (o.ClassName() != "PVS" && o.ClassName() != "WIND-GENERATOR" && o.ClassName() != "CCHP-GENERATOR" &&
+        o.ClassName() != "SOLAR-COLLECTOR") {
       continue;
     }
     o.ForEachByName([&](const std::string& name, const KeywordValue& value) { values[o.name + " " + name] = value.Text(); });

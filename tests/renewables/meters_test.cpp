@@ -27,7 +27,7 @@ std::map<std::string, std::string> Results(const BOC& store) {
   std::map<std::string, std::string> values;
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const BObject& o = store.Object(i);
-    if (o.className == "METER" || o.className == "METERED-DATA") continue;
+    if (o.ClassName() == "METER" || o.ClassName() == "METERED-DATA") continue;
     o.ForEachByName([&](const std::string& name, const KeywordValue& value) { values[o.name + " " + name] = value.Text(); });
   }
   return values;
@@ -51,7 +51,7 @@ TEST(Meters, JoinTheirMeteredDataAndChangeNoResult) {
       EXPECT_EQ(meter.ordinal, k);
       EXPECT_EQ(meter.parentPosition, data.position);
       EXPECT_EQ(meter.parentOrdinal, data.ordinal);
-      EXPECT_EQ(store.Object(meter.position).className, "METER");
+      EXPECT_EQ(store.Object(meter.position).ClassName(), "METER");
     }
   }
   EXPECT_EQ(store.Object(p.meteredData[1].meters[0].position).name, "Gas 2024");

@@ -26,8 +26,8 @@ std::string Joined(const Items& items, F text) {
 
 inline std::string DumpValue(const KeywordValue& v) {
   std::string out = "id=" + std::to_string(v.id) + " type=" + std::to_string(v.type) + " text=<" + v.Text() + ">";
-  out += " number=" + Exact(v.Number()) + " ref=<" + v.RefName() + "> refIndex=" + std::to_string(v.refIndex);
-  out += " code=<" + std::string(v.CodeText()) + "> codeIndex=" + std::to_string(v.codeIndex);
+  out += " number=" + Exact(v.Number()) + " ref=<" + v.RefName() + "> refIndex=" + std::to_string(v.RefIndex());
+  out += " code=<" + std::string(v.CodeText()) + "> codeIndex=" + std::to_string(v.CodeIndex());
   out += " numbers=" + Joined(v.Numbers(), Exact);
   out += " refNames=" + Joined(v.RefNames(), [](const std::string& s) { return "<" + s + ">"; });
   out += " texts=" + Joined(v.Texts(), [](const std::string& s) { return "<" + s + ">"; });
@@ -40,7 +40,7 @@ inline std::string DumpStore(const BOC& store) {
   std::string out;
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const BObject& o = store.Object(i);
-    out += "#" + std::to_string(i) + " <" + o.name + "> = <" + o.className + "> class " +
+    out += "#" + std::to_string(i) + " <" + o.name + "> = <" + o.ClassName() + "> class " +
            std::to_string(o.classNumber) + ", " + std::to_string(o.KeywordCount()) + " keywords\n";
     o.ForEachByName([&](const std::string& keyword, const KeywordValue& v) {
       out += "  " + keyword + ": " + DumpValue(v) + "\n";

@@ -42,7 +42,7 @@ class ChpBuildingFixture {
   explicit ChpBuildingFixture(const std::string& generatorLines, const std::string& secondZoneLines = "")
       : b(Text(generatorLines, secondZoneLines)) {
     generator = 2;  // after the general and compliance objects
-    EXPECT_EQ(b.Store().Object(generator).className, "CCHP-GENERATOR");
+    EXPECT_EQ(b.Store().Object(generator).ClassName(), "CCHP-GENERATOR");
     // What the generator's set-up leaves: its position on the general object and empty lists.
     b.Set(b.General(), "CHP-POS", generator);
     b.Set(generator, "KWH-HEAT-M", Same(0));

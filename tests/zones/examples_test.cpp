@@ -55,7 +55,7 @@ TEST(Examples, MixedUseHoldsEveryClassTheCalculationReads) {
   const Loaded l = project_testing::LoadText(log, testing_support::ReadBytes(ExamplePath("mixed.inp")));
   ASSERT_FALSE(l.stopped) << log.Console();
   std::set<std::string> classes;
-  for (int i = 0; i < l.Store().ObjectCount(); ++i) classes.insert(l.Store().Object(i).className);
+  for (int i = 0; i < l.Store().ObjectCount(); ++i) classes.insert(l.Store().Object(i).ClassName());
   for (const char* needed :
        {"GENERAL", "COMPLIANCE", "CONSTRUCTION", "GLASS", "ACTIVITY", "HVAC-SYSTEM", "ZONE", "WALL", "WALL-TM-BRIDGE",
         "WINDOW", "WINDOW-TM-BRIDGE", "DOOR", "DOOR-TM-BRIDGE", "DHW-GENERATOR", "SHOWER", "SES", "CCHP-GENERATOR",
@@ -87,7 +87,7 @@ TEST(Examples, MixedUseHoldsEveryClassTheCalculationReads) {
 std::vector<std::string> ZonesAndSystems(const BOC& store) {
   std::vector<std::string> lines;
   for (const std::string& line : Snapshot(store)) {
-    const std::string& cls = store.Object(std::stoi(line)).className;
+    const std::string& cls = store.Object(std::stoi(line)).ClassName();
     if (cls == "HVAC-SYSTEM" || cls == "ZONE" || cls == "WALL" || cls == "WINDOW" || cls == "DOOR") {
       lines.push_back(line);
     }

@@ -107,7 +107,7 @@ inline void SetUpAgain(const Loaded& l) {
 // The store position of the object of that class and name; -1 when there is none.
 inline int PositionOf(const BOC& store, const std::string& className, const std::string& name) {
   for (int i = 0; i < store.ObjectCount(); ++i) {
-    if (store.Object(i).className == className && store.Object(i).name == name) return i;
+    if (store.Object(i).ClassName() == className && store.Object(i).name == name) return i;
   }
   return -1;
 }
