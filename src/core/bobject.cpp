@@ -228,10 +228,14 @@ KeywordValue* BObject::Change(std::string_view keyword) {
 }
 
 bool BObject::Insert(std::string_view keyword, const KeywordValue& value) {
+  return Insert(keyword, KeywordValue(value));
+}
+
+bool BObject::Insert(std::string_view keyword, KeywordValue&& value) {
   const int slot = layout_ ? layout_->Slot(keyword) : -1;
-  if (slot < 0) return Extra().emplace(std::string(keyword), value).second;
+  if (slot < 0) return Extra().try_emplace(std::string(keyword), std::move(value)).second;
   if (OwnAt(slot) != nullptr || defaults_) return false;
-  Place(slot, KeywordValue(value));
+  Place(slot, std::move(value));
   return true;
 }
 

@@ -130,6 +130,8 @@ class BObject {
   // Stores the value under the keyword unless the object already holds that keyword
   // (one value per name: the first stays). Returns true when it was stored.
   bool Insert(std::string_view keyword, const KeywordValue& value);
+  // The same, taking the value over when it is stored.
+  bool Insert(std::string_view keyword, KeywordValue&& value);
   // Stores the value under the keyword, replacing a held one.
   void Set(std::string_view keyword, const KeywordValue& value);
   void Set(std::string_view keyword, KeywordValue&& value);

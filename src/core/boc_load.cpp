@@ -206,7 +206,7 @@ void BOC::AddKey(BObject& object, size_t& line, int classPos, size_t keywordLine
         ComKey(object, value, static_cast<int>(line + 1), classPos, d);
         value.id = definition.number;
         // A keyword given twice keeps its first value; the second is tested all the same.
-        object.Insert(l.Keyword(), value);
+        object.Insert(l.Keyword(), std::move(value));
       }
       if (definitions.empty()) {
         Serror e;
