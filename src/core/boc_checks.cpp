@@ -100,6 +100,10 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
       // One diagnostic at most for a whole list: the first failure of its first failing element.
       bool recorded = false;
       const QuietRange quiet(d);
+      // Nearly every list has nothing to say; only one that has is taken to be changed, so that a
+      // list shared with other values stays shared.
+      const std::span<const double> numbers = value.Numbers();
+      if (std::all_of(numbers.begin(), numbers.end(), [&quiet](double x) { return quiet.Holds(x); })) break;
       for (double& x : value.NumbersToChange()) {
         if (quiet.Holds(x)) continue;  // finite and within every limit: no test has anything to say
         if (!recorded) recorded = TestFinite(x, form) || TestLimits(d, x, form);

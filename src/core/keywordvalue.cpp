@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstring>
 #include <new>
+#include <vector>
+#include <stdexcept>
 #include <cstdlib>
 
 namespace {
@@ -28,6 +30,80 @@ void SplitList(std::string_view listText, Emit emit) {
 }
 
 }  // namespace
+
+// The stored lists by content: an open-addressed table of blocks (linear probing, a removal
+// shifting the entries after it back, so there are no markers of removed entries), at most half
+// full. The engine runs on one thread.
+class KeywordValue::StoredLists {
+ public:
+  static StoredLists& Table() {
+    static StoredLists* table = new StoredLists;  // never freed: values live to the process's end
+    return *table;
+  }
+
+  // The block holding these numbers, or nullptr.
+  NumberBlock* Find(const double* x, size_t n) const {
+    if (slots_.empty()) return nullptr;
+    for (size_t slot = HashOf(x, n) & Mask();; slot = (slot + 1) & Mask()) {
+      NumberBlock* block = slots_[slot];
+      if (block == nullptr) return nullptr;
+      if (Holds(block, x, n)) return block;
+    }
+  }
+
+  void Enter(NumberBlock* block) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    slots_[FreeSlot(HashOf(block->Values(), block->size))] = block;
+    ++count_;
+  }
+
+  void Remove(const NumberBlock* block) {
+    size_t slot = HashOf(block->Values(), block->size) & Mask();
+    while (slots_[slot] != block) slot = (slot + 1) & Mask();
+    slots_[slot] = nullptr;
+    --count_;
+    // Entries after it that it stood between their home and themselves move back into the gap.
+    for (size_t next = (slot + 1) & Mask(); slots_[next] != nullptr; next = (next + 1) & Mask()) {
+      const size_t home = HashOf(slots_[next]->Values(), slots_[next]->size) & Mask();
+      const bool gapOnTheWay = ((next - home) & Mask()) >= ((next - slot) & Mask());
+      if (!gapOnTheWay) continue;
+      slots_[slot] = slots_[next];
+      slots_[next] = nullptr;
+      slot = next;
+    }
+  }
+
+ private:
+  static size_t HashOf(const double* x, size_t n) {
+    uint64_t h = 0x9E3779B97F4A7C15u ^ n;
+    for (size_t k = 0; k < n; ++k) {
+      uint64_t bits;
+      std::memcpy(&bits, x + k, sizeof bits);
+      h = (h ^ bits) * 0xFF51AFD7ED558CCDu;
+      h ^= h >> 29;
+    }
+    return static_cast<size_t>(h);
+  }
+  static bool Holds(const NumberBlock* block, const double* x, size_t n) {
+    return block->size == n && (n == 0 || std::memcmp(block->Values(), x, n * sizeof(double)) == 0);
+  }
+  size_t Mask() const { return slots_.size() - 1; }
+  size_t FreeSlot(size_t hash) const {
+    size_t slot = hash & Mask();
+    while (slots_[slot] != nullptr) slot = (slot + 1) & Mask();
+    return slot;
+  }
+  void Grow() {
+    std::vector<NumberBlock*> old(slots_.empty() ? 256 : slots_.size() * 2, nullptr);
+    old.swap(slots_);
+    for (NumberBlock* block : old) {
+      if (block != nullptr) slots_[FreeSlot(HashOf(block->Values(), block->size))] = block;
+    }
+  }
+
+  std::vector<NumberBlock*> slots_;
+  size_t count_ = 0;
+};
 
 double LeadingNumber(std::string_view text) {
   size_t begin = 0;
@@ -96,7 +172,18 @@ void KeywordValue::InitNumbers(const double* x, size_t n) {
   Reset();
   type = LNUM;
   text_.clear();
-  std::copy(x, x + n, AppendNumbers(n));
+  StoredLists& stored = StoredLists::Table();
+  NumberBlock* block = stored.Find(x, n);
+  if (block != nullptr) {
+    ++block->holders;
+  } else {
+    block = NewNumbers(n);
+    std::copy(x, x + n, block->Values());
+    block->kept = 1;
+    stored.Enter(block);
+  }
+  numbers_ = block;
+  payload_ = kNumbers;
   textForm_ = kListText;
 }
 
@@ -150,11 +237,11 @@ KeywordValue::KeywordValue(const KeywordValue& other)
     case kNumber: SetNumber(other.number_); break;
     case kRefIndex:
     case kCodeIndex: SetIndex(static_cast<Payload>(other.payload_), other.index_); break;
-    case kNumbers: {
-      const std::span<const double> numbers = other.Numbers();
-      std::copy(numbers.begin(), numbers.end(), AppendNumbers(numbers.size()));
+    case kNumbers:
+      numbers_ = other.numbers_;
+      ++numbers_->holders;
+      payload_ = kNumbers;
       break;
-    }
     case kBlock:
       lists_ = new Lists(*other.lists_);
       payload_ = kBlock;
@@ -198,10 +285,40 @@ KeywordValue& KeywordValue::operator=(KeywordValue&& other) noexcept {
 }
 
 KeywordValue::NumberBlock* KeywordValue::NewNumbers(size_t size) {
+  if (size > UINT32_MAX) throw std::length_error("a list of over 4 billion numbers");
   auto* block = static_cast<NumberBlock*>(std::malloc(sizeof(NumberBlock) + size * sizeof(double)));
   if (block == nullptr) throw std::bad_alloc();
-  block->size = size;
+  block->size = static_cast<uint32_t>(size);
+  block->holders = 1;
+  block->kept = 0;
   return block;
+}
+
+void KeywordValue::Release(NumberBlock* block) {
+  if (--block->holders > 0) return;
+  if (block->kept) StoredLists::Table().Remove(block);
+  std::free(block);
+}
+
+void KeywordValue::OwnNumbers() {
+  if (numbers_->holders == 1) {
+    if (numbers_->kept) StoredLists::Table().Remove(numbers_);
+    numbers_->kept = 0;
+    return;
+  }
+  NumberBlock* own = NewNumbers(numbers_->size);
+  std::copy(numbers_->Values(), numbers_->Values() + numbers_->size, own->Values());
+  Release(numbers_);
+  numbers_ = own;
+}
+
+std::span<double> KeywordValue::NumbersToChange() {
+  if (payload_ == kNumbers) {
+    OwnNumbers();
+    return {numbers_->Values(), numbers_->size};
+  }
+  if (payload_ == kBlock) return lists_->numbers;
+  return {};
 }
 
 double KeywordValue::BlockNumber() const { return lists_->number; }
@@ -243,11 +360,13 @@ double* KeywordValue::AppendNumbers(size_t count) {
     return numbers_->Values();
   }
   if (payload_ == kNumbers) {
+    OwnNumbers();
     const size_t held = numbers_->size;
+    if (held + count > UINT32_MAX) throw std::length_error("a list of over 4 billion numbers");
     auto* block =
         static_cast<NumberBlock*>(std::realloc(numbers_, sizeof(NumberBlock) + (held + count) * sizeof(double)));
     if (block == nullptr) throw std::bad_alloc();
-    block->size = held + count;
+    block->size = static_cast<uint32_t>(held + count);
     numbers_ = block;
     return block->Values() + held;
   }
@@ -265,7 +384,7 @@ KeywordValue::Lists& KeywordValue::OwnLists() {
   if (payload_ == kCodeIndex) lists->codeIndex = index_;
   if (payload_ == kNumbers) {
     lists->numbers.assign(numbers_->Values(), numbers_->Values() + numbers_->size);
-    std::free(numbers_);
+    Release(numbers_);
   }
   lists_ = lists;
   payload_ = kBlock;
@@ -273,7 +392,7 @@ KeywordValue::Lists& KeywordValue::OwnLists() {
 }
 
 void KeywordValue::FreeBlock() {
-  if (payload_ == kNumbers) std::free(numbers_);
+  if (payload_ == kNumbers) Release(numbers_);
   if (payload_ == kBlock) delete lists_;
 }
 

@@ -91,10 +91,7 @@ class KeywordValue {
   }
   void SetCodeIndex(int position);
   // The numbers, to be changed in place.
-  std::span<double> NumbersToChange() {
-    const std::span<const double> numbers = Numbers();
-    return {const_cast<double*>(numbers.data()), numbers.size()};
-  }
+  std::span<double> NumbersToChange();
 
   // The text the value was made from, exactly as given to Init (or the text that InitNumber and
   // InitNumbers stand for); " " or "" once Reset, as Reset says.
@@ -120,11 +117,18 @@ class KeywordValue {
 
  private:
   // A list of numbers in one heap block: its length, then the numbers.
+  // A list of numbers may be held by several values at once: a copy of a value shares its list,
+  // and the lists that the steps store (InitNumbers) are kept once for each content, since a
+  // building's results repeat (months without a load, zones alike). A shared list is never
+  // changed: a value about to change its numbers takes a list of its own first.
   struct NumberBlock {
-    size_t size;
+    uint32_t size;
+    uint32_t holders : 31;  // the values holding the block
+    uint32_t kept : 1;      // entered by its content in the table of stored lists
     double* Values() { return reinterpret_cast<double*>(this + 1); }
     const double* Values() const { return reinterpret_cast<const double*>(this + 1); }
   };
+  class StoredLists;
   // Elements of an LREF or LTEXT value and the positions of an LREF value, or any two parsed
   // forms at once; held apart, since most values are no such lists.
   struct Lists {
@@ -137,6 +141,10 @@ class KeywordValue {
   };
 
   static NumberBlock* NewNumbers(size_t size);
+  // Lets go of a list block: the last holder frees it.
+  static void Release(NumberBlock* block);
+  // Makes the list block this value's own, unshared and out of the table, to be changed.
+  void OwnNumbers();
   double BlockNumber() const;
   std::span<const double> BlockNumbers() const;
   int BlockRefIndex() const;

@@ -248,6 +248,93 @@ TEST(KeywordValue, EveryPayloadFormSurvivesCopiesAndMoves) {
   EXPECT_EQ(byNumber.Number(), -7);
 }
 
+// Stored lists of the same numbers are one list, and a copy shares its list; changing the numbers
+// of one value never shows in another, and a list changed after it was stored is not taken for
+// the numbers it held before.
+TEST(KeywordValue, ListsOfTheSameNumbersAreHeldOnceAndChangedApart) {
+  const double months[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  const double zeros[12] = {};
+  KeywordValue a, b, c;
+  a.InitNumbers(months, 12);
+  b.InitNumbers(months, 12);
+  c.InitNumbers(zeros, 12);
+  EXPECT_EQ(a.Numbers().data(), b.Numbers().data());
+  EXPECT_NE(a.Numbers().data(), c.Numbers().data());
+  KeywordValue d = a;
+  EXPECT_EQ(d.Numbers().data(), a.Numbers().data());
+  // Bit for bit: -0 is another list than 0, and a shorter list another than a longer one.
+  const double negativeZeros[12] = {-0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0};
+  KeywordValue e, f;
+  e.InitNumbers(negativeZeros, 12);
+  f.InitNumbers(zeros, 11);
+  EXPECT_NE(e.Numbers().data(), c.Numbers().data());
+  EXPECT_NE(f.Numbers().data(), c.Numbers().data());
+  EXPECT_TRUE(std::signbit(e.Numbers()[0]));
+  // Changing a shared list gives the value a list of its own.
+  d.NumbersToChange()[0] = 100;
+  EXPECT_EQ(d.Numbers()[0], 100);
+  EXPECT_EQ(a.Numbers()[0], 1);
+  EXPECT_EQ(b.Numbers()[0], 1);
+  // A list changed by its only holder leaves the stored lists: the old numbers are stored anew.
+  KeywordValue g;
+  const double once[3] = {7, 8, 9};
+  g.InitNumbers(once, 3);
+  g.NumbersToChange()[2] = 10;
+  KeywordValue h;
+  h.InitNumbers(once, 3);
+  EXPECT_NE(h.Numbers().data(), g.Numbers().data());
+  EXPECT_EQ(std::vector<double>(h.Numbers().begin(), h.Numbers().end()), (std::vector<double>{7, 8, 9}));
+  EXPECT_EQ(std::vector<double>(g.Numbers().begin(), g.Numbers().end()), (std::vector<double>{7, 8, 10}));
+}
+
+// Many values taking, sharing and letting go of lists in any order: every value reads its own
+// numbers, and values of the same stored numbers share one list while any of them lives.
+TEST(KeywordValue, StoredListsStayRightAsValuesComeAndGo) {
+  std::mt19937 random(20261216);
+  constexpr int kValues = 400;
+  constexpr int kContents = 60;  // few contents for many values: much sharing, many removals
+  std::vector<KeywordValue> values(kValues);
+  std::vector<int> content(kValues, -1);
+  auto numbersOf = [](int k) {
+    std::vector<double> x(static_cast<size_t>(1 + k % 13));
+    for (size_t m = 0; m < x.size(); ++m) x[m] = k * 0.5 + static_cast<double>(m);
+    return x;
+  };
+  for (int step = 0; step < 20000; ++step) {
+    const auto at = static_cast<size_t>(random() % kValues);
+    switch (random() % 4) {
+      case 0:
+      case 1: {
+        const int k = static_cast<int>(random() % kContents);
+        const std::vector<double> x = numbersOf(k);
+        values[at].InitNumbers(x.data(), x.size());
+        content[at] = k;
+        break;
+      }
+      case 2: {
+        const auto from = static_cast<size_t>(random() % kValues);
+        values[at] = values[from];
+        content[at] = content[from];
+        break;
+      }
+      default:
+        values[at].Init(NUM, "1");
+        content[at] = -1;
+        break;
+    }
+  }
+  std::vector<const double*> listOf(kContents, nullptr);
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (content[i] < 0) continue;
+    const std::vector<double> expected = numbersOf(content[i]);
+    const std::span<const double> held = values[i].Numbers();
+    ASSERT_EQ(std::vector<double>(held.begin(), held.end()), expected) << i;
+    const double*& shared = listOf[static_cast<size_t>(content[i])];
+    if (shared == nullptr) shared = held.data();
+    EXPECT_EQ(held.data(), shared) << i;
+  }
+}
+
 TEST(ShortDecimal, AgreesWithStrtodWhereverItApplies) {
   std::mt19937_64 random(12345);
   size_t taken = 0;
