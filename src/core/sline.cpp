@@ -68,6 +68,22 @@ SLINE& SLINE::operator=(const SLINE& other) {
   return *this;
 }
 
+void SLINE::TakeFrom(SLINE& other) noexcept {
+  kind = other.kind;
+  status = other.status;
+  parts_ = other.parts_;
+  longLine_ = other.longLine_;
+  shortPositions_ = other.shortPositions_;
+  raw_ = other.raw_;
+  extras_ = std::move(other.extras_);
+  other.kind = 0;
+  other.status = 0;
+  other.parts_ = kNoParts;
+  other.longLine_ = false;
+  other.shortPositions_ = {};
+  other.raw_ = "";
+}
+
 void SLINE::SetRawSize(size_t size) {
   longLine_ = size > kShortLimit;
   if (longLine_) TheExtras().longPositions = std::make_unique<Positions>();

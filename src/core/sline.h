@@ -42,8 +42,12 @@ class SLINE {
   static SLINE Viewing(std::string_view line);
   SLINE(const SLINE& other);
   SLINE& operator=(const SLINE& other);
-  SLINE(SLINE&&) noexcept = default;
-  SLINE& operator=(SLINE&&) noexcept = default;
+  // A line moved from is an empty line.
+  SLINE(SLINE&& other) noexcept { TakeFrom(other); }
+  SLINE& operator=(SLINE&& other) noexcept {
+    if (this != &other) TakeFrom(other);
+    return *this;
+  }
 
   // The line as read.
   std::string_view Raw() const { return {raw_, RawSize()}; }
@@ -142,6 +146,7 @@ class SLINE {
   std::string_view Part(Parts wanted, Span s) const { return parts_ == wanted ? TextOf(s) : std::string_view(" "); }
   static Span SpanOf(size_t at, size_t size) { return {static_cast<uint32_t>(at), static_cast<uint32_t>(size)}; }
   Extras& TheExtras();
+  void TakeFrom(SLINE& other) noexcept;
   void SetOwnValue(std::string value);
   void DropOwnValue();
   const std::string* OwnValue() const { return extras_ && extras_->hasOwnValue ? &extras_->ownValue : nullptr; }

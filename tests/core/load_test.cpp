@@ -261,10 +261,14 @@ TEST(SourceLinesCopies, EveryLineComesBackFieldForField) {
   EXPECT_EQ(lines[6].Value(), "( " + numbers + "2 )");
   EXPECT_EQ(lines[6].Content().size(), longKeyword.Raw().size() - std::string("$ a long list").size());
   EXPECT_EQ(lines[7].Value(), " " + numbers + "2 )");
-  // A copy of a long line is a line of its own.
+  // A copy of a long line is a line of its own; a line moved from is an empty line.
   SLINE copy = longKeyword;
   longKeyword = SLINE("x");
   EXPECT_EQ(copy.Value(), "( " + numbers + "2 )");
+  SLINE moved = std::move(copy);
+  EXPECT_EQ(moved.Value(), "( " + numbers + "2 )");
+  EXPECT_EQ(copy.Raw(), "");  // NOLINT: a line moved from is an empty line
+  EXPECT_EQ(copy.Value(), " ");
 }
 
 }  // namespace
