@@ -130,13 +130,14 @@ class BOC {
   void InpProceso();
   void AddObj();
   // The lines of the object whose header is line `header`: its keyword lines, all its lines (the
-  // header, keyword, continuation, blank and comment lines before its end) and the text they keep.
+  // header, keyword, continuation, blank and comment lines before its end) and the text they keep
+  // in source lines that share the text `shared`.
   struct ObjectLines {
     size_t keywordLines = 0;
     size_t lines = 0;
     size_t textBytes = 0;
   };
-  ObjectLines LinesOfObject(size_t header) const;
+  ObjectLines LinesOfObject(size_t header, const std::string* shared) const;
   void AddKey(BObject& object, size_t& line, int classPos, size_t keywordLines);
   // After a stage: when any diagnostic is recorded, assign the texts and write the listing and
   // error files, which stops the run when there are errors.
@@ -226,7 +227,8 @@ class BOC {
   ObjectIndex objectsByName_;    // (class name, object name) -> positions, for references
   BOCERROR diagnostics_;
   std::deque<SLINE> lines_;
-  // The bytes of each input file read, which the lines view: a deque, so a later read moves none.
+  // The bytes of each input file read, which the lines view: each in a block of its own, so a later
+  // read moves none.
   std::vector<std::shared_ptr<const std::string>> inputTexts_;  // shared with the objects' source lines
   std::vector<std::shared_ptr<const SlotDefaults>> rawDefaults_;  // by class, as Fill gives them
   std::string inputPath_;

@@ -144,6 +144,9 @@ void BOC::InpProceso() {
 void BOC::AddObj() {
   int count = 0;
   const size_t n = lines_.size();
+  // The input file's bytes, which the lines view: the objects' source lines keep positions in them.
+  const std::shared_ptr<const std::string> none;
+  const std::shared_ptr<const std::string>& input = inputTexts_.empty() ? none : inputTexts_.back();
   for (size_t i = 0; i < n; ++i) {
     const SLINE& header = lines_[i];
     if (header.kind != kHeader) continue;
@@ -163,10 +166,9 @@ void BOC::AddObj() {
     object.SetClassName(header.ClassName());
     object.classNumber = cls.number;
     object.Bind(cls.Layout());
-    // Room for the object's lines at once, so that keeping them costs no growth step by step;
-    // the lines that view the input file's bytes are kept as positions in them.
-    if (!inputTexts_.empty()) object.sourceLines.ShareText(inputTexts_.back());
-    const ObjectLines extent = LinesOfObject(i);
+    // Room for the object's lines at once, so that keeping them costs no growth step by step.
+    object.sourceLines.ShareText(input);
+    const ObjectLines extent = LinesOfObject(i, input.get());
     object.sourceLines.reserve(extent.lines, extent.textBytes);
     object.sourceLines.push_back(header);
     AddKey(object, i, classPos, extent.keywordLines);
@@ -179,8 +181,7 @@ void BOC::AddObj() {
   }
 }
 
-BOC::ObjectLines BOC::LinesOfObject(size_t header) const {
-  const std::string* shared = inputTexts_.empty() ? nullptr : inputTexts_.back().get();
+BOC::ObjectLines BOC::LinesOfObject(size_t header, const std::string* shared) const {
   ObjectLines extent{0, 1, SourceLines::PackedSize(lines_[header], shared)};
   for (size_t ahead = header + 1; ahead < lines_.size(); ++ahead) {
     const SLINE& l = lines_[ahead];

@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 #include <new>
-#include <vector>
 #include <stdexcept>
-#include <cstdlib>
+#include <vector>
 
 namespace {
 
