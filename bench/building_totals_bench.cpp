@@ -17,7 +17,7 @@
 #include "core/runlog.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
-#include "model/project.h"
+#include "project/project.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "library/PROJECTLibraryTab.h"
 #include "library/secrets.h"
 #include "model/monthly_values.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "shipped_libraries.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "library/secrets.h"
-#include "model/project.h"
+#include "project/project.h"
 
 namespace {
 

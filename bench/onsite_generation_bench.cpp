@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/runlog.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "shipped_libraries.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "core/numbertext.h"
 #include "core/runlog.h"
 #include "core/textfile.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "shipped_libraries.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "core/runlog.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "shipped_libraries.h"
 
 namespace {

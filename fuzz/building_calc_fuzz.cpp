@@ -20,7 +20,7 @@
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -124,6 +124,8 @@ class BOC {
   void Parar();
 
  private:
+  // Progress: the reader and the checks write one "." to the log for every 41 objects handled.
+  static constexpr int kObjectsPerMark = 40;
   // The log's progress marks of a listing written, without writing it.
   void MarkListingProgress() const;
   // The input reader's stages.

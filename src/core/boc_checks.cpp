@@ -14,9 +14,6 @@ namespace {
 
 constexpr double kNoLimit = -6666;
 
-// Progress: one "." for every 41 objects handled.
-constexpr int kObjectsPerMark = 40;
-
 bool IsReference(int valueType) { return valueType == REF || valueType == LREF; }
 
 template <class Record>

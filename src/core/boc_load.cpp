@@ -18,9 +18,6 @@ constexpr size_t kExtensionLength = 4;
 // Lines are held with 32-bit positions.
 constexpr size_t kLongestLine = UINT32_MAX - 1;
 
-// Progress: one "." for every 41 objects added.
-constexpr int kObjectsPerMark = 40;
-
 }  // namespace
 
 void BOC::Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge) {

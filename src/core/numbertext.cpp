@@ -29,13 +29,13 @@ constexpr char kDigitPairs[] =
 // scale factors of the products and the bounds of the decimal exponents of the values
 // SixDigits takes (1e-17 to 1e27).
 constexpr int kLowestPower = -22;
-constexpr double kPowersOfTen[] = {
+constexpr double kPowersFromMinus22[] = {
     1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10,
     1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,
     1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,
     1e17,  1e18,  1e19,  1e20,  1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28};
 
-double PowerOfTen(int k) { return kPowersOfTen[k - kLowestPower]; }
+double PowerOfTen(int k) { return kPowersFromMinus22[k - kLowestPower]; }
 
 // Products this close to a half-way point are left to std::to_chars: far wider than the
 // rounding error of the product (under 1e-8 below 1e7), far narrower than the values met.

@@ -5,15 +5,13 @@
 
 #include "core/runlog.h"
 #include "engine/tolv.h"
+#include "model/codes.h"
 
 namespace {
 
 // Run-type codes this step tests.
-constexpr int kGreenDeal = 2;             // "GD-TYPE"
-constexpr int kSection63ActionPlan = 2;   // "S63-TYPE"
 constexpr int kSection63Overheating = 1;  // "S63-TYPE": solar-gain check and overheating report
 constexpr int kSection63Stage2 = 2;       // "S63-STAGE"
-constexpr int kEpcScotland = 4;           // "EPC-TYPE"
 constexpr int kRecreatedCertificate = 2;  // "S-EPC-CASE": a Scottish certificate re-created
 constexpr int kHtmlReports = 1;           // "HTML-DR-REPORTS"
 
@@ -41,7 +39,7 @@ void TOLV::fActual() {
   store.ModKey(general, "PATH-FILE-ENGINE", inputPath);
 
   // The building that is calculated and reported is the degraded one.
-  if (store.Vcodid(compliance, "GD-TYPE") == kGreenDeal) {
+  if (store.Vcodid(compliance, "GD-TYPE") == codes::kGreenDeal) {
     actual.fSET_POTENTIAL_SCORES(defaults, tables);
     actual.fCALC_DEGRADATION(defaults, tables);
     actual.fAPPLY_DEGRADATION(defaults, tables);
@@ -53,7 +51,7 @@ void TOLV::fActual() {
   // A second-stage Section 63 plan opens its audit text with this building's block, which
   // reads the figures that the engineering report stores; every other run starts it empty.
   const int s63Type = store.Vcodid(compliance, "S63-TYPE");
-  if (s63Type == kSection63ActionPlan && store.Vcodid(compliance, "S63-STAGE") == kSection63Stage2) {
+  if (s63Type == codes::kS63ActionPlan && store.Vcodid(compliance, "S63-STAGE") == kSection63Stage2) {
     actual.Results1(inputPath, defaults, tables);
     actual.auditText << actual.fTOOLAUDIT_S63(defaults, tables, store, "ACTUAL");
   } else {
@@ -62,7 +60,7 @@ void TOLV::fActual() {
   }
 
   // Re-creating a Scottish certificate from an earlier stage needs no reports of this run.
-  if (store.Vcodid(compliance, "EPC-TYPE") == kEpcScotland &&
+  if (store.Vcodid(compliance, "EPC-TYPE") == codes::kEpcScotland &&
       store.Vcodid(compliance, "S-EPC-CASE") == kRecreatedCertificate) {
     return;
   }

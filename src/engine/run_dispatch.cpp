@@ -7,14 +7,11 @@
 
 #include "core/runlog.h"
 #include "engine/tolv.h"
+#include "model/codes.h"
 
 namespace {
 
 // Run-type codes of the compliance object that choose a branch.
-constexpr int kBrEngland = 2, kBrScotland = 3, kBrEnglandWalesNoGuides = 4, kBrJersey = 6, kBrWales = 7;
-constexpr int kEpcEngland = 2, kEpcWales = 3, kEpcScotland = 4, kEpcNorthernIreland = 5;
-constexpr int kGreenDeal = 2;
-constexpr int kSection63ActionPlan = 2;
 
 // How many of the names that library lookups missed the closing warning shows.
 constexpr size_t kMissingNamesShown = 5;
@@ -22,14 +19,14 @@ constexpr size_t kMissingNamesShown = 5;
 }  // namespace
 
 RunBranch SelectBranch(const RunTypeCodes& c) {
-  if (c.brType == kBrJersey) return RunBranch::kJersey;
-  if (c.brType == kBrScotland || c.epcType == kEpcScotland) return RunBranch::kScotland;
-  if (c.brType == kBrEngland || c.brType == kBrEnglandWalesNoGuides || c.brType == kBrWales ||
-      c.epcType == kEpcEngland || c.epcType == kEpcWales || c.epcType == kEpcNorthernIreland) {
+  if (c.brType == codes::kBrJersey) return RunBranch::kJersey;
+  if (c.brType == codes::kBrScotland || c.epcType == codes::kEpcScotland) return RunBranch::kScotland;
+  if (c.brType == codes::kBrEngland || c.brType == codes::kBrEnglandWalesNoGuides || c.brType == codes::kBrWales ||
+      c.epcType == codes::kEpcEngland || c.epcType == codes::kEpcWales || c.epcType == codes::kEpcNorthernIreland) {
     return RunBranch::kEnglandWalesNorthernIreland;
   }
-  if (c.gdType == kGreenDeal) return RunBranch::kGreenDeal;
-  if (c.s63Type == kSection63ActionPlan) return RunBranch::kSection63;
+  if (c.gdType == codes::kGreenDeal) return RunBranch::kGreenDeal;
+  if (c.s63Type == codes::kS63ActionPlan) return RunBranch::kSection63;
   return RunBranch::kNone;
 }
 

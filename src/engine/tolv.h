@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "model/project.h"
+#include "project/project.h"
 #include "core/version.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"

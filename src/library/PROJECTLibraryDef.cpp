@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr double kMissing = -5555;
-const std::string kMissingText = "-5555";
-
 // Grows or overwrites a value list by the record-number rule: a negative number stores
 // nothing, a number past the end first fills the gap with copies of the value.
 template <class T>
@@ -27,11 +24,6 @@ void StoreAt(std::vector<T>& list, const T& value, int number) {
   list.resize(n + 1, value);
 }
 
-template <class T>
-const T* At(const std::vector<T>& list, int number) {
-  if (number < 0 || static_cast<size_t>(number) >= list.size()) return nullptr;
-  return &list[static_cast<size_t>(number)];
-}
 
 }  // namespace
 
@@ -70,10 +62,10 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
 
 double PROJECTDefaults::Value(std::string_view name) const {
   const auto it = numberNames_.find(name);
-  const double* value = it == numberNames_.end() ? nullptr : At(numbers_, it->second);
+  const double* value = it == numberNames_.end() ? nullptr : RecordAt(numbers_, it->second);
   if (value == nullptr) {
     NoteMissing(name);
-    return kMissing;
+    return kMissingNumber;
   }
   return *value;
 }
@@ -82,7 +74,7 @@ int PROJECTDefaults::Vint(std::string_view name) const { return TruncateToInt(Va
 
 std::string PROJECTDefaults::TValue(std::string_view name) const {
   const auto it = textNames_.find(name);
-  const std::string* value = it == textNames_.end() ? nullptr : At(texts_, it->second);
+  const std::string* value = it == textNames_.end() ? nullptr : RecordAt(texts_, it->second);
   if (value == nullptr) {
     NoteMissing(name);
     return kMissingText;
@@ -91,14 +83,14 @@ std::string PROJECTDefaults::TValue(std::string_view name) const {
 }
 
 double PROJECTDefaults::Value(int number) const {
-  const double* value = At(numbers_, number);
-  return value == nullptr ? kMissing : *value;
+  const double* value = RecordAt(numbers_, number);
+  return value == nullptr ? kMissingNumber : *value;
 }
 
 int PROJECTDefaults::Vint(int number) const { return TruncateToInt(Value(number)); }
 
 std::string PROJECTDefaults::TValue(int number) const {
-  const std::string* value = At(texts_, number);
+  const std::string* value = RecordAt(texts_, number);
   return value == nullptr ? kMissingText : *value;
 }
 

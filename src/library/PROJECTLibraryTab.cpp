@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr double kMissing = -5555;
-const std::string kMissingText = "-5555";
-
 // The flat position of cell (row, column) among `count` cells, or -1 when the cell lies outside.
 // The bound tests row x column against the cell count, not row and column one by one, so a
 // column past the last reads on into the following rows (row 1 walks every cell in order).
@@ -49,17 +46,6 @@ bool ReadCells(int rows, int columns, std::string_view cellText, std::vector<T>&
   return true;
 }
 
-template <class T>
-T* At(std::vector<T>& list, int number) {
-  if (number < 0 || static_cast<size_t>(number) >= list.size()) return nullptr;
-  return &list[static_cast<size_t>(number)];
-}
-
-template <class T>
-const T* At(const std::vector<T>& list, int number) {
-  if (number < 0 || static_cast<size_t>(number) >= list.size()) return nullptr;
-  return &list[static_cast<size_t>(number)];
-}
 
 }  // namespace
 
@@ -89,7 +75,7 @@ bool Tabla::AddText(const std::string& tableName, int r, int c, std::string_view
 
 double Tabla::Value(int row, int column) const {
   const long long p = CellPosition(*this, row, column, cells.size());
-  return p < 0 ? kMissing : cells[static_cast<size_t>(p)];
+  return p < 0 ? kMissingNumber : cells[static_cast<size_t>(p)];
 }
 
 void Tabla::ValueMod(int row, int column, double value) {
@@ -305,7 +291,7 @@ bool PROJECTTables::NumberOf(const NameTable& names, std::string_view name, int&
 const PROJECTTables::Table* PROJECTTables::Find(const NameTable& names, const std::vector<Table>& tables,
                                                 std::string_view name) const {
   int number = 0;
-  const Table* table = NumberOf(names, name, number) ? At(tables, number) : nullptr;
+  const Table* table = NumberOf(names, name, number) ? RecordAt(tables, number) : nullptr;
   if (table == nullptr) NoteMissing(name);
   return table;
 }
@@ -329,9 +315,9 @@ long long Position(std::string_view name, int columns, uint32_t count, int row, 
 }  // namespace
 
 double PROJECTTables::NumberAt(const Table* table, int row, int column) const {
-  if (table == nullptr) return kMissing;
+  if (table == nullptr) return kMissingNumber;
   const long long p = Position(table->name, table->columns, table->count, row, column);
-  return p < 0 ? kMissing : numeric_.cells[table->first + static_cast<size_t>(p)];
+  return p < 0 ? kMissingNumber : numeric_.cells[table->first + static_cast<size_t>(p)];
 }
 
 std::string PROJECTTables::TextAt(const Table* table, int row, int column) const {
@@ -360,7 +346,7 @@ PROJECTTables::NumericTable PROJECTTables::Numeric(std::string_view name) const 
   NumericTable found;
   found.set_ = this;
   int number = 0;
-  found.table_ = NumberOf(numeric_.names, name, number) ? At(numeric_.tables, number) : nullptr;
+  found.table_ = NumberOf(numeric_.names, name, number) ? RecordAt(numeric_.tables, number) : nullptr;
   if (found.table_ == nullptr) found.missingName_.assign(name);
   return found;
 }
@@ -368,7 +354,7 @@ PROJECTTables::NumericTable PROJECTTables::Numeric(std::string_view name) const 
 double PROJECTTables::NumericTable::Value(int row, int column) const {
   if (table_ == nullptr) {
     set_->NoteMissing(missingName_);
-    return kMissing;
+    return kMissingNumber;
   }
   return set_->NumberAt(table_, row, column);
 }
@@ -387,7 +373,7 @@ std::string PROJECTTables::TValue(std::string_view name, int row, int column) co
 
 int PROJECTTables::nRows(std::string_view name) const {
   const Table* table = Find(text_.names, text_.tables, name);
-  return table == nullptr ? static_cast<int>(kMissing) : table->rows;
+  return table == nullptr ? static_cast<int>(kMissingNumber) : table->rows;
 }
 
 void PROJECTTables::ValueMod(std::string_view name, int row, int column, double value) {
@@ -398,20 +384,20 @@ std::string PROJECTTables::TValueMod(std::string_view name, int row, int column,
   return SetTextCell(Find(text_.names, text_.tables, name), row, column, value);
 }
 
-double PROJECTTables::Value(int number, int row, int column) const { return NumberAt(At(numeric_.tables, number), row, column); }
+double PROJECTTables::Value(int number, int row, int column) const { return NumberAt(RecordAt(numeric_.tables, number), row, column); }
 
 int PROJECTTables::Vint(int number, int row, int column) const { return TruncateToInt(Value(number, row, column)); }
 
 std::string PROJECTTables::TValue(int number, int row, int column) const {
-  return TextAt(At(text_.tables, number), row, column);
+  return TextAt(RecordAt(text_.tables, number), row, column);
 }
 
 void PROJECTTables::ValueMod(int number, int row, int column, double value) {
-  SetCell(At(numeric_.tables, number), row, column, value);
+  SetCell(RecordAt(numeric_.tables, number), row, column, value);
 }
 
 std::string PROJECTTables::TValueMod(int number, int row, int column, const std::string& value) {
-  return SetTextCell(At(text_.tables, number), row, column, value);
+  return SetTextCell(RecordAt(text_.tables, number), row, column, value);
 }
 
 void PROJECTTables::InsertNTable(const Tabla& table, int number) {
@@ -479,11 +465,11 @@ void PROJECTTables::TEST() const {
   std::cout << "Inicio de Test PROJECTTables\n";
   for (const auto& [name, number] : SortedEntries(numeric_.names)) {
     std::cout << name << "\n";
-    if (const Table* table = At(numeric_.tables, number)) List(*table, true);
+    if (const Table* table = RecordAt(numeric_.tables, number)) List(*table, true);
   }
   for (const auto& [name, number] : SortedEntries(text_.names)) {
     std::cout << name << "\n";
-    if (const Table* table = At(text_.tables, number)) List(*table, false);
+    if (const Table* table = RecordAt(text_.tables, number)) List(*table, false);
   }
   std::cout << "Fin de Test PROJECTTables\n";
 }

@@ -48,3 +48,19 @@ inline std::vector<std::string> SortedNames(const NameIndex& index) {
   std::sort(names.begin(), names.end());
   return names;
 }
+
+// The value of a name or a cell that the library does not hold, as a number and as a text.
+inline constexpr double kMissingNumber = -5555;
+inline const std::string kMissingText = "-5555";
+
+// The record of a number in a library's list, or null for a number outside it.
+template <class T>
+T* RecordAt(std::vector<T>& list, int number) {
+  if (number < 0 || static_cast<size_t>(number) >= list.size()) return nullptr;
+  return &list[static_cast<size_t>(number)];
+}
+template <class T>
+const T* RecordAt(const std::vector<T>& list, int number) {
+  if (number < 0 || static_cast<size_t>(number) >= list.size()) return nullptr;
+  return &list[static_cast<size_t>(number)];
+}

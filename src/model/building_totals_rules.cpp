@@ -4,28 +4,27 @@
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
-#include "model/monthly_values.h"
 #include "library/PROJECTLibraryTab.h"
+#include "model/codes.h"
+#include "model/monthly_values.h"
 
 namespace totals {
 
 namespace {
 
-constexpr int kS63ActionPlan = 2;  // "S63-TYPE"
-constexpr int kGreenDeal = 2;      // "GD-TYPE"
 constexpr int kInScotland = 2;     // "B-COUNTRY"
 
 }  // namespace
 
 bool IsJersey(const BOC& store, int compliancePosition) {
-  return store.Vcodid(compliancePosition, "BR-TYPE") == kBrJersey;
+  return store.Vcodid(compliancePosition, "BR-TYPE") == codes::kBrJersey;
 }
 
 bool IsScottishAssessment(const BOC& store, int generalPosition, int compliancePosition) {
-  if (store.Vcodid(compliancePosition, "BR-TYPE") == kBrScotland) return true;
-  if (store.Vcodid(compliancePosition, "EPC-TYPE") == kEpcScotland) return true;
-  if (store.Vcodid(compliancePosition, "S63-TYPE") == kS63ActionPlan) return true;
-  return store.Vcodid(compliancePosition, "GD-TYPE") == kGreenDeal &&
+  if (store.Vcodid(compliancePosition, "BR-TYPE") == codes::kBrScotland) return true;
+  if (store.Vcodid(compliancePosition, "EPC-TYPE") == codes::kEpcScotland) return true;
+  if (store.Vcodid(compliancePosition, "S63-TYPE") == codes::kS63ActionPlan) return true;
+  return store.Vcodid(compliancePosition, "GD-TYPE") == codes::kGreenDeal &&
          store.Vcodid(generalPosition, "B-COUNTRY") == kInScotland;
 }
 

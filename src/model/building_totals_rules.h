@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/codes.h"
 #include "model/energy_by_fuel.h"
 
 class BOC;
@@ -22,19 +23,11 @@ namespace totals {
 // Fuel codes of the fixed fuel numbering (FuelTypeId); a per-fuel table holds code c at c - 1.
 inline constexpr int kGridElectricity = 10;
 inline constexpr int kGridDisplaced = 11;
-inline constexpr int kDistrictHeating = 13;
+inline constexpr int kDistrictHeating = codes::kDistrictHeatingFuel;
 inline bool IsFuelCode(int code) { return code >= 1 && code <= kFuelCount; }
 
 using ByFuel = std::array<double, kFuelCount>;
 using MonthByFuel = std::array<ByFuel, 12>;
-
-// Run-type codes of the compliance object.
-inline constexpr int kBrEngland = 2;   // "BR-TYPE"
-inline constexpr int kBrScotland = 3;
-inline constexpr int kBrJersey = 6;
-inline constexpr int kBrWales = 7;
-inline constexpr int kEpcEngland = 2;  // "EPC-TYPE"
-inline constexpr int kEpcScotland = 4;
 
 // "BR-TYPE" Jersey: the Jersey factor tables and energy targets apply.
 bool IsJersey(const BOC& store, int compliancePosition);

@@ -22,3 +22,12 @@ std::string MonthlyText(const Monthly& values) { return NumberListText(values.da
 void WriteMonthly(BOC& store, int i, std::string_view K, const Monthly& values) {
   store.ModKeyNumbers(i, K, values.data(), values.size());
 }
+
+std::string QuotedTextList(const std::vector<std::string>& texts) {
+  std::string text = "{ ";
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) text += ", ";
+    text += '"' + texts[i] + '"';
+  }
+  return text + " }";
+}

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class BOC;
 
@@ -23,6 +24,8 @@ std::string NumberText(double x);
 Monthly ReadMonthly(const BOC& store, int i, std::string_view K);
 
 std::string MonthlyText(const Monthly& values);
+// A list of texts as the store writes it: { "a", "b" }.
+std::string QuotedTextList(const std::vector<std::string>& texts);
 void WriteMonthly(BOC& store, int i, std::string_view K, const Monthly& values);
 
 // a / b, or 0 when b is 0: a quotient that the data can make undefined never reaches a value.

@@ -1,5 +1,5 @@
 // The PDF data reflection report of the actual building.
-#include "model/project.h"
+#include "project/project.h"
 
 // Not built yet: no report is written.
 void PROJECT::PDF_DataReflection(const std::string&, PROJECTDefaults&, PROJECTTables&) {}

@@ -14,7 +14,8 @@
 #include "core/runstop.h"
 #include "core/textfile.h"
 #include "core/version.h"
-#include "model/project.h"
+#include "model/codes.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 
 namespace results {
@@ -99,7 +100,6 @@ using results::RoleOf;
 // energy from the Jersey case on, the renewables of the current rule sets.
 constexpr int kFanSectionAfterCase = 8;
 constexpr int kRenewablesAfterCase = 11;
-constexpr int kJersey = 6;  // "BR-TYPE"
 
 // The file beside the input: the input path with its last four characters (".inp") replaced.
 std::string ResultFileName(const std::string& inputPath, std::string_view suffix) {
@@ -153,7 +153,7 @@ std::string Banner() {
 
 // For a Jersey comparison building: which comparison file is which.
 std::string JerseyNote(const BOC& store, int generalPosition, int compliancePosition) {
-  if (!RoleOf(store, generalPosition).comparison || store.Vcodid(compliancePosition, "BR-TYPE") != kJersey) return {};
+  if (!RoleOf(store, generalPosition).comparison || store.Vcodid(compliancePosition, "BR-TYPE") != codes::kBrJersey) return {};
   return "\n***Please remember that for Jersey extension '_not' refers to the Reference building for compliance and "
          "'_ref' refers to the Notional building for EPCs\n\n";
 }

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "core/boc.h"
-#include "model/project.h"
+#include "model/codes.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 
 namespace {
 
 using Months = std::array<double, 12>;
 
-constexpr double kMegajoulesPerKilowattHour = 3.6;
 
 // The monthly lists of the end uses in the column order heating, cooling, auxiliary, lighting,
 // hot water, and equipment last; the annual keywords in the same order.
@@ -87,7 +87,7 @@ void PROJECT::Report_END_USES(PROJECTDefaults&, PROJECTTables&, results::Section
   out << "\nREPORT- Energy consumption by End Uses (MJ/m2): \n" << results::kRule << '\n'
       << area << ",Heating,Cooling,Aux Energy,Lighting,Hot Water,All,,Equipment,All+Equipment\n"
       << "Month,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,,MJ/m2,MJ/m2,\n\n";
-  EndUseRows(store, g, kMegajoules, area, chp.displaced, kMegajoulesPerKilowattHour,
+  EndUseRows(store, g, kMegajoules, area, chp.displaced, codes::kMjPerKwh,
              [](size_t, results::SectionText&) {}, out);
 
   out << "\nREPORT- Energy consumption by End Uses (kWh/m2): \n" << results::kRule << '\n'

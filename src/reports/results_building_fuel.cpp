@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/boc.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 
 namespace {

@@ -7,18 +7,16 @@
 
 #include "core/boc.h"
 #include "library/PROJECTLibraryTab.h"
-#include "model/project.h"
+#include "model/codes.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 
 namespace {
 
 // "BR-TYPE" codes.
-constexpr int kEngland = 2, kScotland = 3, kEnglandWales = 4, kJersey = 6, kWales = 7;
 // "EPC-TYPE" codes.
-constexpr int kEpcEngland = 2, kEpcWales = 3, kEpcScotland = 4, kEpcNorthernIreland = 5;
 constexpr int kSection63 = 2;       // "S63-TYPE"
 constexpr int kSection63Stage1 = 1;  // "S63-STAGE"
-constexpr int kYes = 1;             // "MODULAR-PORTABLE", "MODULAR-CORRECTION"
 // Notional cases of the older method end here; the targets of the current rule sets, which
 // carry the modular factors, come from comparison buildings of later cases.
 constexpr int kLastOlderMethodCase = 11;
@@ -29,7 +27,7 @@ bool RegulatedBy(int brType, int a, int b, int c) { return brType == a || brType
 
 // A modular and portable building whose targets are corrected.
 bool ModularCorrection(const BOC& store, int compliance) {
-  return store.Vcodid(compliance, "MODULAR-PORTABLE") == kYes && store.Vcodid(compliance, "MODULAR-CORRECTION") == kYes;
+  return store.Vcodid(compliance, "MODULAR-PORTABLE") == codes::kYes && store.Vcodid(compliance, "MODULAR-CORRECTION") == codes::kYes;
 }
 
 // The modular factors that the check applied to the targets; 1 where it applied none.
@@ -42,9 +40,9 @@ ModularFactors Factors(const BOC& store, int compliance, PROJECTTables& tables, 
   if (!ModularCorrection(store, compliance)) return f;
   const int brType = store.Vcodid(compliance, "BR-TYPE");
   const char *co2Table = nullptr, *primaryTable = nullptr;
-  if (brType == kEngland) co2Table = "tModular_TER_Factor_Eng", primaryTable = "tModular_TPER_Factor_Eng";
-  if (brType == kWales) co2Table = "tModular_TER_Factor_Wal", primaryTable = "tModular_TPER_Factor_Wal";
-  if (brType == kScotland) co2Table = "tModular_TER_Factor_Scot", primaryTable = "tModular_TPER_Factor_Scot";
+  if (brType == codes::kBrEngland) co2Table = "tModular_TER_Factor_Eng", primaryTable = "tModular_TPER_Factor_Eng";
+  if (brType == codes::kBrWales) co2Table = "tModular_TER_Factor_Wal", primaryTable = "tModular_TPER_Factor_Wal";
+  if (brType == codes::kBrScotland) co2Table = "tModular_TER_Factor_Scot", primaryTable = "tModular_TPER_Factor_Scot";
   if (co2Table == nullptr) return f;
   const int row = store.Vcodid(compliance, "MODULAR-YEARS");
   const int column = store.Vcodid(compliance, "MODULAR-ADL2-T3");
@@ -54,7 +52,7 @@ ModularFactors Factors(const BOC& store, int compliance, PROJECTTables& tables, 
     f.co2 = tables.Value(co2Table, row, column);
   }
   if (store.Vnum(compliance, "KWH-PRIM-NOT") > 0) f.primary = tables.Value(primaryTable, row, column);
-  if (brType == kScotland && store.Vnum(compliance, "KWH-DEL-NOT") > 0) {
+  if (brType == codes::kBrScotland && store.Vnum(compliance, "KWH-DEL-NOT") > 0) {
     f.delivered = tables.Value("tModular_TDER_Factor_Scot", row, column);
   }
   return f;
@@ -83,7 +81,7 @@ void PROJECT::Report_BR_CHECK(PROJECTDefaults&, PROJECTTables& tables, PROJECT& 
   const int brType = store.Vcodid(c, "BR-TYPE");
   const bool modular = ModularCorrection(store, c);
 
-  if (brType == kJersey) {
+  if (brType == codes::kBrJersey) {
     const double factor = modular ? tables.Value("tModular_TER_Factor_Jer", store.Vcodid(c, "MODULAR-YEARS"),
                                                  store.Vcodid(c, "MODULAR-DATE-JERSEY"))
                                   : 1.0;
@@ -102,20 +100,20 @@ void PROJECT::Report_BR_CHECK(PROJECTDefaults&, PROJECTTables& tables, PROJECT& 
 
   const int epcType = store.Vcodid(c, "EPC-TYPE");
   const ModularFactors f = Factors(store, c, tables, comparison.inputStore.Vint(comparison.generalPos, "NOT-CASE"));
-  const bool co2Block = RegulatedBy(brType, kEngland, kScotland, kWales) || brType == kEnglandWales ||
-                        epcType == kEpcEngland || epcType == kEpcWales || epcType == kEpcScotland ||
-                        epcType == kEpcNorthernIreland;
+  const bool co2Block = RegulatedBy(brType, codes::kBrEngland, codes::kBrScotland, codes::kBrWales) || brType == codes::kBrEnglandWalesNoGuides ||
+                        epcType == codes::kEpcEngland || epcType == codes::kEpcWales || epcType == codes::kEpcScotland ||
+                        epcType == codes::kEpcNorthernIreland;
   if (co2Block) {
     Block("REPORT- BR CHECK CO2 TER", ",Actual,Notional,TER,Pass", ",kgCO2/m2,kgCO2/m2,kgCO2/m2,Yes/No", modular, co2,
           store.Vnum(c, "KG-CO2-NOT") / area, store.Vnum(c, "KG-CO2-TARGET") / area, store.Vnum(c, "PASS-CODE-CO2"),
           f.co2, out);
-    if (RegulatedBy(brType, kEngland, kScotland, kWales) || epcType == kEpcEngland || epcType == kEpcWales ||
-        epcType == kEpcScotland) {
+    if (RegulatedBy(brType, codes::kBrEngland, codes::kBrScotland, codes::kBrWales) || epcType == codes::kEpcEngland || epcType == codes::kEpcWales ||
+        epcType == codes::kEpcScotland) {
       Block("REPORT- BR CHECK PRIMARY ENERGY TPER", ",Actual,Notional,TPER,Pass", ",kWh/m2,kWh/m2,kWh/m2,Yes/No",
             modular, store.Vnum(g, "KWH-PRIM") / area, store.Vnum(c, "KWH-PRIM-NOT") / area,
             store.Vnum(c, "KWH-PRIM-TARGET") / area, store.Vnum(c, "PASS-CODE-PRIM"), f.primary, out);
     }
-    if (brType == kScotland || epcType == kEpcScotland) {
+    if (brType == codes::kBrScotland || epcType == codes::kEpcScotland) {
       Block("REPORT- BR CHECK DELIVERED ENERGY TDER", ",Actual,Notional,TDER,Pass", ",kWh/m2,kWh/m2,kWh/m2,Yes/No",
             modular, store.Vnum(g, "KWH-DEL") / area, store.Vnum(c, "KWH-DEL-NOT") / area,
             store.Vnum(c, "KWH-DEL-TARGET") / area, store.Vnum(c, "PASS-CODE-DEL"), f.delivered, out);

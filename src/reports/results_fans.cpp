@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/boc.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 #include "reports/results_reads.h"
 

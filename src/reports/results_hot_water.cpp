@@ -5,7 +5,7 @@
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 
 void PROJECT::Report_dhw(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {

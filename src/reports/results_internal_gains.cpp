@@ -6,7 +6,7 @@
 #include "core/boc.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 #include "reports/results_reads.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/boc.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 
 void PROJECT::Report_ovh(PROJECTDefaults&, PROJECTTables&, results::SectionText& out) {

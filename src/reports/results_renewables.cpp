@@ -9,7 +9,8 @@
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
-#include "model/project.h"
+#include "model/codes.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 
 namespace {
@@ -92,11 +93,10 @@ void PROJECT::Report_RENEWABLES(PROJECTDefaults&, PROJECTTables&, results::Secti
     }
   }
 
-  constexpr double kMegajoulesPerKilowattHour = 3.6;
   inputStore.ModKeyNumber(g, "KWH-PVS", pv.year);
   inputStore.ModKeyNumber(g, "KWH-WIND", wind.year);
   inputStore.ModKeyNumber(g, "KWH-CHP", chp.year);
-  inputStore.ModKeyNumber(g, "KWH-SES", solarWater.year / kMegajoulesPerKilowattHour);
+  inputStore.ModKeyNumber(g, "KWH-SES", solarWater.year / codes::kMjPerKwh);
 
   const double area = store.Vnum(g, "AREA");
   out << "\nREPORT- Energy produced by LZC technologies \n" << results::kRule << '\n'

@@ -10,8 +10,8 @@
 #include "core/boc.h"
 #include "core/runstop.h"
 #include "library/PROJECTLibraryTab.h"
-#include "model/envelope_rules.h"
-#include "model/project.h"
+#include "envelope/envelope_rules.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 
 namespace {

@@ -7,8 +7,9 @@
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
-#include "model/envelope_rules.h"
-#include "model/project.h"
+#include "envelope/envelope_rules.h"
+#include "model/codes.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 #include "reports/results_reads.h"
 
@@ -32,8 +33,7 @@ struct Surface {
   std::array<Part, 4> parts{};
 };
 
-constexpr int kOrientations = 9;
-constexpr const char* kOrientationLabels[kOrientations] = {"S", "SE", "E", "NE", "N", "NW", "W", "SW", "H"};
+constexpr const char* kOrientationLabels[codes::kOrientations] = {"S", "SE", "E", "NE", "N", "NW", "W", "SW", "H"};
 
 // The keywords read of the openings of one kind (windows or doors), by slot.
 struct OpeningReads {
@@ -67,7 +67,7 @@ void PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&, results::SectionText
       << "Surface,Zone,U-value,Area,U-value,Area,U-value,Area,U-value,Area,Azimuth\n"
       << ",,W/m2K,m2,W/m2K,m2,W/m2K,m2,W/m2K,m2\n";
 
-  std::array<Surface, kOrientations> byOrientation{};
+  std::array<Surface, codes::kOrientations> byOrientation{};
   double transmission = 0.0;    // the zones' "H-TR", thermal bridges included
   double thermalBridges = 0.0;  // their "H-TR-TM"
   const results::KeywordRead zoneMultiplierRead("MULTIPLIER");
@@ -115,7 +115,7 @@ void PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&, results::SectionText
 
         // The orientation codes are the nine rows; a code outside them has no row.
         const int orientation = orientationRead.CodeNumber(store, wall.position);
-        if (orientation < 1 || orientation > kOrientations) continue;
+        if (orientation < 1 || orientation > codes::kOrientations) continue;
         Surface& row = byOrientation[static_cast<size_t>(orientation - 1)];
         for (size_t k = 0; k < s.parts.size(); ++k) row.parts[k].Add(s.parts[k].area, s.parts[k].u);
       }
@@ -127,7 +127,7 @@ void PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&, results::SectionText
       << "Azimuth,U-value Windows,U-value Doors,U-value Walls,U-value All,Area,Area,Area,Area\n"
       << ",W/m2K,W/m2K,W/m2K,W/m2K,m2,m2,m2,m2,\n";
   Surface building;
-  for (int o = 0; o < kOrientations; ++o) {
+  for (int o = 0; o < codes::kOrientations; ++o) {
     const Surface& row = byOrientation[static_cast<size_t>(o)];
     out << kOrientationLabels[o] << ',';
     for (const Part& p : row.parts) out << p.u << ',';

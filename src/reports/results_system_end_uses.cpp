@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/boc.h"
-#include "model/project.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 
 namespace {
@@ -59,8 +59,8 @@ void ConsumptionBlock(const BOC& store, int system, const char* title, const cha
   out << '\n';
 }
 
-constexpr const char* kMegajoules[5] = {"Q-PRIM-HEAT-M", "Q-PRIM-COOL-M", "Q-AUX-M", "Q-PRIM-EQUP-M", "Q-PRIM-LI-M"};
-constexpr const char* kKilowattHours[5] = {"KWH-HEAT-M", "KWH-COOL-M", "KWH-AUX-M", "KWH-EQUP-M", "KWH-LI-M"};
+constexpr const char* kSystemMegajoules[5] = {"Q-PRIM-HEAT-M", "Q-PRIM-COOL-M", "Q-AUX-M", "Q-PRIM-EQUP-M", "Q-PRIM-LI-M"};
+constexpr const char* kSystemKilowattHours[5] = {"KWH-HEAT-M", "KWH-COOL-M", "KWH-AUX-M", "KWH-EQUP-M", "KWH-LI-M"};
 
 }  // namespace
 
@@ -87,9 +87,9 @@ void PROJECT::Report_HVAC_END_USES(PROJECTDefaults&, PROJECTTables&, results::Se
     DemandBlock("REPORT- HVAC Energy demand by End Uses (MJ/m2): " + store.Object(s).name, area, heating, cooling,
                 both, out);
     ConsumptionBlock(store, s, "REPORT- HVAC Energy consumption by End Uses (MJ/m2): ",
-                     "Month,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2", kMegajoules, area, out);
+                     "Month,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2", kSystemMegajoules, area, out);
     ConsumptionBlock(store, s, "REPORT- HVAC Energy consumption by End Uses (kWh/m2): ",
-                     "Month,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2", kKilowattHours, area, out);
+                     "Month,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2", kSystemKilowattHours, area, out);
   }
   // The building's demand per m2 of the systems' summed floor area: weighted by area.
   DemandBlock("REPORT- Energy demand by End Uses (MJ/m2):", buildingArea, buildingHeating, buildingCooling,

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/boc.h"
-#include "model/envelope_rules.h"
-#include "model/project.h"
+#include "envelope/envelope_rules.h"
+#include "project/project.h"
 #include "reports/results_frame.h"
 #include "reports/results_reads.h"
 

@@ -1,6 +1,6 @@
 // The green-deal management scenario: potential scores and the degradation that the
 // management answers give, applied to a loaded building before it is calculated.
-#include "model/project.h"
+#include "project/project.h"
 
 // Not built yet: the building is calculated as its input gives it.
 void PROJECT::fSET_POTENTIAL_SCORES(PROJECTDefaults&, PROJECTTables&) {}

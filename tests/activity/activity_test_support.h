@@ -24,7 +24,7 @@
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "load_support.h"
-#include "model/activity_values.h"
+#include "activity/activity_values.h"
 #include "test_support.h"
 
 namespace activity_testing {

@@ -1,6 +1,6 @@
 // The engine headers come before GoogleTest: their debug listings are named TEST, like
 // GoogleTest's macro.
-#include "model/project.h"
+#include "project/project.h"
 
 #include <gtest/gtest.h>
 

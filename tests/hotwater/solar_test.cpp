@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/solar_plane.h"
+#include "renewables/solar_plane.h"
 
 using namespace hotwater_testing;
 using ::testing::Each;

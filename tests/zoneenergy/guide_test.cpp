@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "model/services_guide.h"
+#include "model/codes.h"
+#include "zoneenergy/services_guide.h"
 
 // Its own namespace: the test program compiles its files as one unit.
 namespace zoneenergy_guide_test {
@@ -54,7 +55,7 @@ TEST(SystemGuide, EachKindAppliesOnlyToTheSystemTypesThatHaveIt) {
                                                            {"HVACGUIDE-SFP", c.sfp},
                                                            {"HVACGUIDE-HEAT-REC", c.recovery}};
     for (const auto& [keyword, table] : expected) {
-      const double value = std::string(table).empty() ? kGuideNotApplicable : GuideCell(b, table);
+      const double value = std::string(table).empty() ? codes::kGuideNotApplicable : GuideCell(b, table);
       EXPECT_NE(value, -5555) << table;  // every name that applies is in the shipped library
       EXPECT_EQ(b.Number(hvac.position, keyword), value) << keyword;
     }

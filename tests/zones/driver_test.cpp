@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/calc_trace.h"
+#include "zones/calc_trace.h"
 
 using namespace zones_testing;
 

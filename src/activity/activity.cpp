@@ -1,0 +1,87 @@
+// Set-up of an activity object: its 56 activity values from the activity database, or in
+// development mode the input's own values completed from it, then the green-deal overrides.
+#include "model/activity.h"
+
+#include <string>
+
+#include "activity/activity_values.h"
+#include "core/boc.h"
+#include "core/runstop.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/librarycommon.h"
+#include "model/codes.h"
+
+namespace {
+
+
+// The library switch that lets the input supply its own activity values: 1 after truncation.
+bool DevelopmentMode(const PROJECTDefaults& defaults) {
+  return TruncateToInt(defaults.Value("dDevelopment_Mode")) == 1;
+}
+
+// A keyword that the input left out and whose definition gives no default holds one blank.
+bool Blank(const BOC& store, int i, std::string_view K) { return store.Value(i, K).Text() == " "; }
+
+// Rows of "CONF" in the order in which an activity object that names no database entry must
+// give its values: the gains and set points first, then the lighting level and power, then the
+// rest in row order.
+constexpr std::array<int, kActivityRowCount> kCheckOrder = {
+    3,  4,  5,  6,  7,  9,  11, 10, 15, 16, 8,  12, 13, 14, 19, 20, 17, 18, 1,
+    2,  21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+    39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56};
+
+// Development mode. An object that names a database entry keeps every value its input gives
+// and takes the database value of each blank one; an object whose "ACTIVITY" is 0 must give all
+// 56 itself, and the first one missing stops the run.
+void CompleteOrCheck(const PROJECTTables& activityDb, BOC& store, int p) {
+  if (store.Vnum(p, "ACTIVITY") != 0) {
+    const std::string table = ActivityTableName(store.Vtext(p, "ACTIVITY"));
+    for (int row = 1; row <= kActivityRowCount; ++row) {
+      const std::string_view K = kActivityRows[static_cast<size_t>(row - 1)].keyword;
+      if (Blank(store, p, K)) store.ModKey(p, K, DatabaseValueText(activityDb, table, row));
+    }
+    return;
+  }
+  for (int row : kCheckOrder) {
+    const std::string_view K = kActivityRows[static_cast<size_t>(row - 1)].keyword;
+    if (Blank(store, p, K)) {
+      StopRun("\n\nERROR: Keyword " + std::string(K) + " has not been defined in ACTIVITY [" + store.Object(p).name +
+              "]\n");
+    }
+  }
+}
+
+}  // namespace
+
+void ACTIVITY::fGET_ACTIVITY_VALUES(const PROJECTDefaults& defaults, PROJECTTables& /*general*/,
+                                    PROJECTTables& activityDb, BOC& store) {
+  if (DevelopmentMode(defaults)) {
+    CompleteOrCheck(activityDb, store, position);
+    return;
+  }
+  // Every value is overwritten from the database, whatever the input gave.
+  const std::string table = ActivityTableName(store.Vtext(position, "ACTIVITY"));
+  for (int row = 1; row <= kActivityRowCount; ++row) {
+    store.ModKey(position, kActivityRows[static_cast<size_t>(row - 1)].keyword,
+                 DatabaseValueText(activityDb, table, row));
+  }
+}
+
+void ACTIVITY::Init(const PROJECTDefaults& defaults, PROJECTTables& general, PROJECTTables& activityDb, BOC& store) {
+  fGET_ACTIVITY_VALUES(defaults, general, activityDb, store);
+
+  // An activity object read before any compliance object has no assessment to follow: it
+  // keeps its standard values.
+  if (compliancePosition < 0) return;
+  if (store.Vcodid(compliancePosition, "GD-TYPE") != codes::kGreenDeal) return;
+
+  // Outside development mode the fill above has just restored the database values, so the
+  // overrides apply afresh to them on every set-up. In development mode the store keeps what
+  // the last set-up left, overrides included: they are applied once per object.
+  if (DevelopmentMode(defaults)) {
+    if (overridesApplied) return;
+    overridesApplied = true;
+  }
+  fMODIFY_ACTIVITY_VALUES(defaults, general, store);
+}

@@ -1,0 +1,55 @@
+#include "envelope/envelope_rules.h"
+
+
+#include "core/boc.h"
+#include "core/runstop.h"
+#include "library/PROJECTLibraryDef.h"
+
+namespace envelope {
+
+namespace {
+// Object class number of a construction in the store.
+constexpr int kConstructionClass = 2;
+}  // namespace
+
+bool IsActualBuilding(const BOC& store, int generalPosition) {
+  return generalPosition < 0 || store.Vcod(generalPosition, "ACT-NOT") == "ACT";
+}
+
+bool IsCurrentComparison(const BOC& store, int generalPosition, int zonePosition) {
+  return generalPosition >= 0 && store.Vcod(generalPosition, "ACT-NOT") == "NOT" &&
+         store.Vint(zonePosition, "NOT-CASE") > kLastOlderNotionalCase;
+}
+
+std::string WeatherSuffix(const BOC& store, int generalPosition) {
+  if (generalPosition < 0) return "_LON";
+  return "_" + store.Vcod(generalPosition, "WEATHER");
+}
+
+double AreaFactor(const PROJECTDefaults& defaults, int wallType) {
+  switch (wallType) {
+    case kExterior:
+    case kStronglyVentilated:
+    case kUnheated:
+    case kUnderground:
+      return defaults.Value("D011");
+    default:
+      return 0.0;
+  }
+}
+
+int ConstructionOf(const BOC& store, int element) {
+  const int at = store.Vrefid(element, "CONSTRUCTION");
+  // A reference the input leaves out resolves to no object of its own: check that the position
+  // holds the construction of that name.
+  const std::string named = store.Vref(element, "CONSTRUCTION");
+  if (at < 0 || at >= store.ObjectCount() || store.Object(at).classNumber != kConstructionClass ||
+      store.Object(at).name != named) {
+    const BObject& object = store.Object(element);
+    StopRun("\nERROR: " + object.ClassName() + " \"" + object.name + "\" in " + store.InputPath() +
+            " names no CONSTRUCTION: its U-value and heat capacity cannot be calculated\n");
+  }
+  return at;
+}
+
+}  // namespace envelope

@@ -1,0 +1,80 @@
+// Window set-up: transmittances, frame factor and projection ratios by building role.
+#include <string>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "envelope/envelope_rules.h"
+#include "model/window.h"
+
+
+namespace {
+
+// The older comparison rules reduce the transmittances of a window that faces neither north nor
+// south, and of every rooflight; display windows keep theirs.
+double OlderRulesFactor(const PROJECTDefaults& defaults, const BOC& store, int window, int wall) {
+  if (store.Vcod(window, "DISP-WIND") != "NO") return 1.0;
+  switch (store.Vcodid(wall, "TYPE-ENV")) {
+    case envelope::kWall: {
+      const std::string facing = store.Vcod(wall, "ORIENTATION");
+      if (facing == "North-East" || facing == "North" || facing == "South" || facing == "North-West") return 1.0;
+      return defaults.Value("Not_Window_T_factor");
+    }
+    case envelope::kRoof:
+      return defaults.Value("Not_Rooflight_T_factor");
+    default:
+      return 1.0;
+  }
+}
+
+// A value the input leaves open takes the library's figure for a wall window or a rooflight;
+// other elements keep it open.
+void DefaultForOpening(const PROJECTDefaults& defaults, BOC& store, int window, int kind, const char* keyword,
+                       const char* wallDefault, const char* roofDefault) {
+  if (store.Vnum(window, keyword) != envelope::kNotGivenInput) return;
+  if (kind == envelope::kWall) store.ModKeyNumber(window, keyword, defaults.Value(wallDefault));
+  if (kind == envelope::kRoof) store.ModKeyNumber(window, keyword, defaults.Value(roofDefault));
+}
+
+}  // namespace
+
+// The window's bridges stay attached: set-up derives every value from the glass and the wall,
+// so running it again on a loaded window changes nothing, and its bridges are still calculated
+// and counted afterwards.
+void WINDOW::Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
+  const int wall = parentPosition;
+  const int glass = store.Vrefid(position, "GLASS");
+  const double light = store.Vnum(glass, "LIG-SOL-TRANS");
+  const double solar = store.Vnum(glass, "TOT-SOL-TRANS");
+
+  // The actual building and the current comparison buildings correct the glass values for the
+  // pitch and orientation of the glazing; the older comparison rules apply fixed factors.
+  const bool actual = envelope::IsActualBuilding(store, generalPosition);
+  double usedLight = 0.0;
+  double usedSolar = 0.0;
+  double keptLight = light;
+  double keptSolar = solar;
+  if (actual || envelope::IsCurrentComparison(store, generalPosition, grandparentPosition)) {
+    const double f = tables.Value("tG_Value_Adjust", store.Vcodid(wall, "ROOF-PITCH"), store.Vcodid(wall, "ORIENTATION"));
+    usedLight = f * light;
+    usedSolar = f * solar;
+  } else {
+    const double k = OlderRulesFactor(defaults, store, position, wall);
+    const double kg = defaults.Value("dGlazingGfactor");
+    keptLight = k * light;
+    keptSolar = k * solar;
+    usedLight = kg * keptLight;
+    usedSolar = kg * keptSolar;
+  }
+  store.ModKeyNumber(position, "LIG-SOL-TRANS", usedLight);
+  store.ModKeyNumber(position, "TOT-SOL-TRANS", usedSolar);
+  store.ModKeyNumber(position, "LIG-SOL-TRANS-ORI", keptLight);
+  store.ModKeyNumber(position, "TOT-SOL-TRANS-ORI", keptSolar);
+
+  if (actual) {
+    const int kind = store.Vcodid(wall, "TYPE-ENV");
+    DefaultForOpening(defaults, store, position, kind, "FRAME-FACTOR", "dFrame_Fac_Win", "dFrame_Fac_Roof");
+    DefaultForOpening(defaults, store, position, kind, "DEV-PROJ-RATIO", "dDev_Proj_Win", "dDev_Proj_Roof");
+  }
+}

@@ -1,0 +1,137 @@
+#include "heatbalance/space_balance.h"
+
+#include <cmath>
+#include <vector>
+
+#include "core/boc.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+
+namespace heat_balance {
+
+std::string WeatherSuffix(const BOC& store, int generalPosition) {
+  if (generalPosition < 0) return "_LON";
+  return "_" + store.Vcod(generalPosition, "WEATHER");
+}
+
+Monthly MonthlyRow(const PROJECTTables& tables, std::string_view name) {
+  const PROJECTTables::NumericTable table = tables.Numeric(name);
+  Monthly row;
+  for (int m = 0; m < 12; ++m) row[static_cast<size_t>(m)] = table.Value(1, m + 1);
+  return row;
+}
+
+double Utilisation(double x, double a) {
+  if (x == 1) return a / (a + 1);
+  if (x == 0) return 1.0;
+  if (x < 1) return (1 - std::pow(x, a)) / (1 - std::pow(x, a + 1));
+  const double y = std::pow(x, -(a + 1));
+  return (y - 1 / x) / (y - 1);
+}
+
+namespace {
+
+// The first n values of a list, or its single value n times; a shorter list stops the run
+// with the store's message for the first missing element.
+template <size_t N>
+std::array<double, N> ReadStepList(const BOC& store, int i, std::string_view K) {
+  const std::span<const double> list = store.Value(i, K).Numbers();
+  std::array<double, N> values{};
+  if (list.size() == 1) {
+    values.fill(list[0]);
+  } else if (list.size() < N) {
+    store.V1lnum(i, K, static_cast<int>(list.size()));  // past the end: stops the run
+  } else {
+    for (size_t k = 0; k < N; ++k) values[k] = list[k];
+  }
+  return values;
+}
+
+}  // namespace
+
+Monthly ReadStepMonthly(const BOC& store, int i, std::string_view K) { return ReadStepList<12>(store, i, K); }
+
+std::array<double, 2> ReadStepPair(const BOC& store, int i, std::string_view K) {
+  return ReadStepList<2>(store, i, K);
+}
+
+CoolingFamily CoolingFamilyOf(const BOC& store, int generalPosition) {
+  switch (store.Vcodid(generalPosition, "COOL-SET-POINT-MODE")) {
+    case 1:
+    case 3:
+      return CoolingFamily::Plain;
+    case 2:
+      return CoolingFamily::Overheating;
+    default:
+      return CoolingFamily::None;
+  }
+}
+
+std::string CoolingKeyword(std::string_view base, CoolingFamily family) {
+  std::string keyword(base);
+  if (family == CoolingFamily::Overheating) keyword += "-OH";
+  return keyword;
+}
+
+Monthly CoolingSetPoints(const BOC& store, const PROJECTDefaults& defaults, int zone, int hvac, int general,
+                         bool applyBuildingMode) {
+  Monthly c = ReadMonthly(store, zone, "COOL-SET-POINT");
+  auto cooledMonthsAt = [&c](double temperature) {
+    for (double& t : c)
+      if (t > 0) t = temperature;
+  };
+  if (store.Vcod(hvac, "MIXED-MODE") == "YES") cooledMonthsAt(defaults.Value("DMMTemp"));
+  if (applyBuildingMode) {
+    const int mode = store.Vcodid(general, "COOL-SET-POINT-MODE");
+    if (mode == 2) cooledMonthsAt(defaults.Value("DOHTemp"));
+    if (mode == 3) cooledMonthsAt(defaults.Value("DMMTemp"));
+  }
+  return c;
+}
+
+bool TypeHeats(const PROJECTTables& tables, int t) { return tables.Value("tSYS_HEAT", 1, t) == 1; }
+bool TypeCools(const PROJECTTables& tables, int t) { return tables.Value("tSYS_COOL", 1, t) == 1; }
+
+bool TypeIsHeatingOnly(const PROJECTTables& tables, int t) {
+  return tables.Value("tSYS_COOL", 1, t) == 0 && tables.Value("tSYS_VENT", 1, t) == 0;
+}
+
+int EmitterColumn(const BOC& store, int zone, int hvac) {
+  const int n = store.Vint(zone, "NOT-CASE");
+  const int h = store.Vcodid(hvac, "HEAT-SOURCE");
+  const int f = store.Vcodid(hvac, "FUEL-TYPE");
+  // Heat pumps and district heating have no radiant emitter of their own.
+  const bool pumpOrDistrict = h == 12 || h == 13 || h == 15 || h == 18 || h == 19;
+  const bool electricPump = h == 18 || h == 19;
+  const bool biogasBiomassOrWasteHeat = f == 3 || f == 9 || f == 12;
+  if (n == 11 && !pumpOrDistrict && !biogasBiomassOrWasteHeat) return 9;
+  if ((n == 14 || n == 17) && !pumpOrDistrict && !biogasBiomassOrWasteHeat && f != 10) return 9;
+  if (n == 20 && !electricPump) return 9;
+  return 2;
+}
+
+double MeanOutdoorAirFlow(const BOC& store, const PROJECTTables& tables, int zone) {
+  Monthly flow = ReadStepMonthly(store, zone, "OA-FLOW-PERS");
+  if (store.Vcod(zone, "ACT-DBS-ACU") == "YES") {
+    const Monthly days = MonthlyRow(tables, "NJ");
+    for (size_t m = 0; m < 12; ++m) flow[m] = Quotient(flow[m], 24 * days[m]);
+  }
+  double sum = 0.0;
+  for (double f : flow) sum += f;
+  return sum / 12;
+}
+
+RadiantShare ActualRadiantShare(const BOC& store, const PROJECTTables& tables, int hvac, int t) {
+  RadiantShare share;
+  share.proportion = tables.Value("tRadiant_Prop", 1, t);
+  share.ratio = tables.Value("tRad_Tot_Eff", 1, t);
+  if (share.ratio == -6666) share.ratio = Quotient(store.Vnum(hvac, "RADIANT-EFF"), store.Vnum(hvac, "HEAT-GEN-SEFF"));
+  return share;
+}
+
+double RadiantTerm(const PROJECTDefaults& defaults, double meanFlow, const RadiantShare& share) {
+  return defaults.Value("dAbsorbCoeff") * defaults.Value("drad_factor1") * defaults.Value("dSurfaceResistance") *
+         share.proportion * defaults.Value("drad_factor2") * 3.6 * meanFlow * share.ratio;
+}
+
+}  // namespace heat_balance

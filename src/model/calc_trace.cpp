@@ -1,7 +1,0 @@
-#include "model/calc_trace.h"
-
-namespace calc_trace {
-
-Probe probe;
-
-}  // namespace calc_trace

@@ -1,0 +1,260 @@
+// One building of a run: the object store of its input file, the typed model records made from
+// that store, and the few values that the run keeps beside them. The run controller holds one
+// project per building slot; a step empties a slot with Reset, loads a file into it with Init,
+// calculates it with Calc and hands it to the writers, which are operations of the project too.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <sstream>
+#include <string>
+
+#include "core/boc.h"
+#include "model/varnobject.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "library/qunkeys.h"
+#include "model/activity.h"
+#include "model/cchp_generator.h"
+#include "model/cold_generator.h"
+#include "model/compliance.h"
+#include "model/construction.h"
+#include "model/dhw_generator.h"
+#include "model/general.h"
+#include "model/glass.h"
+#include "model/hvac.h"
+#include "model/metered_data.h"
+#include "model/pvs.h"
+#include "model/rec_project.h"
+#include "model/rec_user.h"
+#include "model/shower.h"
+#include "model/solar_collector.h"
+#include "model/wind_generator.h"
+
+namespace results {
+class SectionText;
+}  // namespace results
+
+// The head of a project is never filled; the recommendation steps apply the head's rating
+// operations to the project as a whole.
+class PROJECT : public VARNObject {
+ public:
+  // The stores: the loaded input, and the two in which comparison buildings are assembled
+  // from it (the older-method and the current notional building).
+  BOC inputStore;
+  BOC olderNotionalStore;
+  BOC currentNotionalStore;
+  QUNKEYS keys;  // the sibling tools' key tables, filled by each load
+
+  // Model records by value, each list in input order. Records stay in place while later ones
+  // are appended (deques), and child lists live inside their parents.
+  std::deque<CONSTRUCTION> constructions;
+  std::deque<GLASS> glazings;
+  std::deque<SHOWER> showers;
+  std::deque<COLD_GENERATOR> coldGenerators;  // no input class fills it
+  std::deque<DHW_GENERATOR> dhwGenerators;
+  std::deque<CHP_GENERATOR> chpGenerators;
+  std::deque<PVS> photovoltaics;
+  std::deque<WIND_GENERATOR> windGenerators;
+  std::deque<HVAC> hvacs;
+  std::deque<SOLAR_COLLECTOR> solarCollectors;
+  std::deque<ACTIVITY> activities;
+  std::deque<METERED_DATA> meteredData;
+  std::deque<GENERAL> generals;
+  std::deque<COMPLIANCE> compliances;
+  std::deque<REC_USER> userRecommendations;
+
+  REC_PROJECT recProject;  // head of the recommendation-project object of certificate runs
+
+  // Store positions set by the latest load; -1 when there is none.
+  int generalPos = -1;
+  int compliancePos = -1;
+  int recProjectPos = -1;
+
+  std::string earlierCertificateText;  // the earlier-stage certificate data of the certificate step
+
+  // Modular-building check: CO2, primary energy and delivered energy, each as the comparison
+  // building's value, its target and a pass flag. No step of a run writes them, so they stay 0.
+  std::array<double, 9> modularCheck{};
+
+  std::ostringstream auditText;  // audit blocks that a Section 63 run collects across steps
+
+  // Where the "/W" option writes the input store back, and whether the load is to do so.
+  std::string modelOutputPath;
+  bool writeModel = false;
+
+  PROJECT() = default;
+  PROJECT(const PROJECT&) = delete;
+  PROJECT& operator=(const PROJECT&) = delete;
+
+  // Kept for the family of project operations; it does nothing and no step of a run calls it.
+  void DtoV() {}
+
+  // Empties the fifteen object lists with every record and child list in them and clears the
+  // write-model flag. The stores, key tables, positions, texts and check figures are left for
+  // the next load to set.
+  void Reset();
+
+  // Loads an input file into the emptied project: the definition file and the input into the
+  // input store, one model record per object of a known class with its set-up, then the
+  // building-level set-up. A non-empty cool mode is written into "COOL-SET-POINT-MODE" and a
+  // non-empty building case into "NOT-TYPE" of every general object. The short form loads
+  // with no building case (the actual building keeps the "NOT-TYPE" of its file).
+  void Init(const std::string& definitionPath, const std::string& inputPath, PROJECTDefaults& defaults,
+            PROJECTTables& tables, PROJECTTables& activityDb, PROJECTTables& hvgTables, std::string coolMode,
+            std::string buildingCase);
+  void Init(const std::string& definitionPath, const std::string& inputPath, PROJECTDefaults& defaults,
+            PROJECTTables& tables, PROJECTTables& activityDb, PROJECTTables& hvgTables, std::string coolMode);
+
+  // Sets up the loaded building again on the records it already has, from its current keyword
+  // values, as a re-run of the actual building needs: hot-water generators, combined heat and
+  // power generators, activities, each HVAC system followed by its zones with their walls and
+  // windows, the general and compliance objects, then the fuels as at loading. Records keep
+  // what a first set-up does once (the normalised bivalent lists).
+  void SetUpAgain(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& activityDb,
+                  PROJECTTables& hvgTables);
+
+  // Calculates the loaded building in its fixed order.
+  void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables);
+  // "NET-AREA" of every wall reached through the HVAC systems.
+  void f_WALL_netarea(PROJECTDefaults& defaults, PROJECTTables& tables);
+
+  // ---- Building totals and compliance ------------------------------------------------------
+  // Links of the solar air collectors with the walls that carry them (count, positions, areas,
+  // orientations, inclination classes) and the zones they supply (count, total share, the
+  // share-weighted mean heating set point), in the order of the systems, zones and walls.
+  void fSC_WALL_connection(PROJECTDefaults& defaults, PROJECTTables& tables);
+  void fSC_ZONE_connection(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // The building's energy by fuel and month (the general record's tables), its primary energy and,
+  // for Jersey, its power-factor-corrected delivered energy, from the per-fuel tables of the HVAC
+  // systems and hot-water generators, the heat of combined heat and power and the electricity of
+  // pumps, solar water heating and collector fans.
+  void fENERGY_FUEL_TYPE(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // Q_PRIM_DHW: the delivered energy of the hot-water generators, MJ.
+  void fQ_PRIM_DHW(PROJECTDefaults& defaults, PROJECTTables& tables);
+  double Q_PRIM_DHW = 0.0;
+  // "BUILDING-ENVIRONMENT" of the general object: the service strategy whose zones emit the most.
+  void fBUILDING_ENVIRONMENT(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // GENERAL::fMAIN_FUEL_TYPE on the first general record.
+  void fMAIN_FUEL_TYPE(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // The solar-gain limit check of every HVAC system of a calculated building, with its log line.
+  void fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables);
+  // The photovoltaic total "Q-DISP" of the arrays (MJ) and its ceiling; no step reads them.
+  void fQ_PRIM_PV(PROJECTDefaults& defaults, PROJECTTables& tables);
+  void fQ_PRIM_PV_MAX(PROJECTDefaults& defaults, PROJECTTables& tables);
+  double Q_PRIM_PV = 0.0;
+  double Q_PRIM_PV_MAX = 0.0;
+
+  // On an older-method notional building: "IF" and "RB" of its compliance object, the CO2-weighted
+  // means of its zones' improvement factors and renewable benchmarks.
+  void fIFRBCO2(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // On the actual building, against a calculated comparison building: the comparison figures,
+  // the targets (with the modular factors) and their pass codes on the compliance object.
+  void fIF_RB_CHECK(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
+  // The same check kept in modularCheck (in the order of totals::KeptComparisonValue) instead
+  // of keywords; the run does not call it.
+  void fIF_RB_CHECK_OPTION2(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
+  // On the actual building, against the reference building: "KG-CO2-REF", "KG-CO2-REF-IFRB" and
+  // for Jersey the reference energy and primary energy.
+  void fREF_CO2(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& reference);
+  // "S-ENG-EPC-RATING": the asset rating from the building's CO2 and the reduced reference CO2
+  // per m2. A zero area or a zero reduced reference CO2 stops the run.
+  void fCALC_ASSET_RATING(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // "KG-CO2-TYP": a comparison building's CO2 reduced as the reference CO2 is; the run does not
+  // call it.
+  void fTYP_CO2(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
+  // ---- End of building totals and compliance -----------------------------------------------
+
+  // ---- Building roles --------------------------------------------------------------------------
+  // Writes the text into "COOL-SET-POINT-MODE" of the object at the general position.
+  void SetCoolSetPointMode(std::string mode);
+  // The actual building's roof-light, roof-area and heat-pump figures for the notional transform.
+  void fPREP_FOR_NOTIONAL(PROJECTDefaults& defaults, PROJECTTables& tables);
+
+  // ---- Green-deal management scenario, applied before a building is calculated ------------
+  void fSET_POTENTIAL_SCORES(PROJECTDefaults& defaults, PROJECTTables& tables);
+  void fCALC_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);
+  void fAPPLY_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);
+
+  // ---- Result files ----------------------------------------------------------------------------
+  // The four plain-text result files of a calculated building, each named from the input path
+  // with its last four characters replaced: the banner, then the file's sections in their fixed
+  // order. A file that does not open, or a write or close that fails, stops the run.
+  void Results1(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);     // ".sim"
+  // "_sim.csv"; the compliance check of a user's building is made against the comparison project.
+  void Results(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
+  void Results_dhw(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_sim.hws"
+  void Results_ovh(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_sim.ovh"
+
+  // The sections of the result files, each returning its whole text. Every section reads the
+  // store as the calculation left it; two also store building values for later steps.
+  // Exterior surfaces; stores "BUILDING-W/K" and "BUILDING-ALPHA" on the general object and
+  // "BUILDING-W/M2K" and "BUILDING-EXT-AREA" on the compliance object.
+  std::string Report_lv_d(PROJECTDefaults& defaults, PROJECTTables& tables);
+  std::string Report_ld_tm(PROJECTDefaults& defaults, PROJECTTables& tables);  // thermal bridges
+  std::string Report_ld_sc(PROJECTDefaults& defaults, PROJECTTables& tables);  // solar air collectors
+  std::string Report_ld_sg(PROJECTDefaults& defaults, PROJECTTables& tables);  // zone solar gains
+  std::string Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& tables);   // zone internal gains
+  std::string Report_ld_c(PROJECTDefaults& defaults, PROJECTTables& tables);   // zone cooling demand
+  std::string Report_ld_h(PROJECTDefaults& defaults, PROJECTTables& tables);   // zone heating demand
+  std::string Report_sv_ae(PROJECTDefaults& defaults, PROJECTTables& tables);  // fan auxiliary energy
+  std::string Report_HVAC_END_USES(PROJECTDefaults& defaults, PROJECTTables& tables);
+  std::string Report_HVAC_FUEL(PROJECTDefaults& defaults, PROJECTTables& tables);
+  std::string Report_END_USES(PROJECTDefaults& defaults, PROJECTTables& tables);  // building end uses
+  std::string Report_FUEL(PROJECTDefaults& defaults, PROJECTTables& tables);      // building energy by fuel
+  // Low and zero carbon generation; stores "KWH-PVS", "KWH-WIND", "KWH-CHP" and "KWH-SES" on the
+  // general object.
+  std::string Report_RENEWABLES(PROJECTDefaults& defaults, PROJECTTables& tables);
+  std::string Report_KGCO2_DISP(PROJECTDefaults& defaults, PROJECTTables& tables);  // displaced CO2
+  std::string Report_PEPS(PROJECTDefaults& defaults, PROJECTTables& tables);  // building energy per m2
+  std::string Report_BEPS(PROJECTDefaults& defaults, PROJECTTables& tables);  // system energy per m2
+  // The compliance check of a user's building against the comparison project.
+  std::string Report_BR_CHECK(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison);
+  std::string Report_dhw(PROJECTDefaults& defaults, PROJECTTables& tables);  // hot-water storage
+  std::string Report_ovh(PROJECTDefaults& defaults, PROJECTTables& tables);  // overheating risk
+  // The same sections written at the end of `out`: a result file as it is being written, or a
+  // section text of its own.
+  void Report_lv_d(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_tm(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_sc(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_sg(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_i(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_c(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ld_h(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_sv_ae(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_HVAC_END_USES(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_HVAC_FUEL(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_END_USES(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_FUEL(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_RENEWABLES(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_KGCO2_DISP(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_PEPS(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_BEPS(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_BR_CHECK(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECT& comparison,
+                       results::SectionText& out);
+  void Report_dhw(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  void Report_ovh(PROJECTDefaults& defaults, PROJECTTables& tables, results::SectionText& out);
+  // ---- end of result files ------------------------------------------------------------------
+
+  // ---- Data reflection reports of a calculated building, named from the input path ----------
+  void dataref_htm(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_dr.htm"
+  void dataref_csv(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_dr.csv"
+  void PDF_DataReflection(const std::string& inputPath, PROJECTDefaults& defaults,
+                          PROJECTTables& tables);  // "_dr.pdf"
+
+  // The Section 63 audit block of this building with the given label, in the sibling tools'
+  // input language.
+  std::string fTOOLAUDIT_S63(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, std::string label);
+
+  // Appends the "Recommendation Project" object (class 23, "REC-PROJECT") to the input store
+  // with every keyword of its class at its default, and records its position.
+  void Create_RecProject();
+
+  // Checks the input file against the stamp that the user interface left in the stamp file
+  // and records "YES" or "NO" as "INTERFACE-VAL-OK" on the general object.
+  void INP_Validate(const char* inputPath, const char* stampPath);
+
+  // Debug listings of the model records on standard output.
+  void TEST() const;
+  void Names() const;
+};

@@ -1,0 +1,164 @@
+// Zone set-up: retired heat-recovery types repaired, the ventilation type of the building's
+// role, the activity values, the schedules and lighting working values of the record, the
+// hot-water generator that the zone activates, the outdoor air per person, the service
+// strategy with its check against the activity, the design illuminance and the hot-water
+// demand class.
+#include <string>
+#include <vector>
+
+#include "core/auxiliar.h"
+#include "core/boc.h"
+#include "core/runlog.h"
+#include "core/runstop.h"
+#include "library/PROJECTLibraryDef.h"
+#include "library/PROJECTLibraryTab.h"
+#include "model/codes.h"
+#include "model/monthly_values.h"
+#include "model/object_references.h"
+#include "model/zone.h"
+
+namespace {
+
+// Code numbers of the definition file that the set-up tests.
+constexpr int kVentilatedByHvac = 2;      // "VENT-ZONE-HVAC"
+constexpr int kMechanical = 2;            // "Q-V-TYPE"
+constexpr int kNotActivated = 2;          // hot-water generator "ACTIVATED"
+constexpr int kTypicallyConditioned = 1;  // "SERVICE-TYPE"
+constexpr int kUnconditionedActivity = 2; // "SERVICE-TYPE"
+constexpr int kNoGreenDeal = 1;           // compliance "GD-TYPE"
+
+// Notional cases above this one belong to the current rule sets.
+
+// Service strategies: 1 natural ventilation, 2 mechanical ventilation, 3 air conditioning,
+// 4 unconditioned, 5 mixed mode with natural, 6 mixed mode with mechanical ventilation.
+constexpr int kNaturalStrategy = 1;
+constexpr int kMechanicalStrategy = 2;
+constexpr int kCoolingStrategy = 3;
+constexpr int kMixedModeNatural = 5;
+constexpr int kMixedModeMechanical = 6;
+
+// The outdoor air per person that the calculation uses. Demand control supplies a blend of
+// the demand-controlled rate (a share of the design rate, never below the minimum) and the
+// design rate, the blend set by the kind of demand control.
+Monthly OutdoorAirPerPerson(PROJECTDefaults& defaults, PROJECTTables& tables, const BOC& store, int zone,
+                            bool blend) {
+  Monthly rate{};
+  if (!blend) {
+    // Design rates as given; a shorter list stops the run naming the zone and keyword.
+    return ReadMonthly(store, zone, "OA-FLOW-PERS-DES");
+  }
+  const double c = tables.Value("tDem_Cont_Vent_Coeff", 1, store.Vcodid(zone, "F-CTRL-VENT-DEM"));
+  const double factor = defaults.Value("dDEM_CONT_VENT1");
+  for (int m = 0; m < kMonths; ++m) {
+    const double design = store.V1lnum(zone, "OA-FLOW-PERS-DES", m);
+    const double minimum = store.V1lnum(zone, "OA-FLOW-PERS-MIN", m);
+    const double controlled = factor * design > minimum ? factor * design : minimum;
+    rate[static_cast<size_t>(m)] = controlled * c + design * (1 - c);
+  }
+  return rate;
+}
+
+}  // namespace
+
+void ZONE::ResetLightingWorkingValues() {
+  light_hour_daylight_factor = 1.0;
+  light_occupancy_factor.fill(1.0);
+  light_daily_sum.fill(0.0);
+  light_energy.fill(0.0);
+  light_gain.fill(0.0);
+}
+
+void ZONE::Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& activityDb, BOC& store) {
+  const std::string& name = store.Object(position).name;
+  const std::string actNot = store.Vcod(generalPosition, "ACT-NOT");
+
+  const int heatRecovery = store.Vcodid(position, "HEAT-REC-SYSTEM");
+  if (heatRecovery == codes::kRetiredHeatRecoveryA || heatRecovery == codes::kRetiredHeatRecoveryB) {
+    SendLog("\n\nWARNING: Heat Recovery system type [" + store.Vcod(position, "HEAT-REC-SYSTEM") +
+            "] has been chosen for ZONE [" + name +
+            "]\nThis type is no longer used and has been replaced by type 'Run around coil'\n");
+    WriteLog();
+    store.ModKey(position, "HEAT-REC-SYSTEM", "Run around coil");
+  }
+
+  // The reference building is naturally ventilated (outside Jersey); elsewhere a zone that its
+  // system ventilates is mechanically ventilated.
+  if (actNot == "NOT" && store.Vcod(generalPosition, "NOT-TYPE") == "REF" &&
+      store.Vcodid(compliancePosition, "BR-TYPE") != codes::kBrJersey) {
+    store.ModKey(position, "Q-V-TYPE", "Natural Supply");
+  } else if (store.Vcodid(position, "VENT-ZONE-HVAC") == kVentilatedByHvac) {
+    store.ModKey(position, "Q-V-TYPE", "Mechanical");
+  }
+
+  fCHECK_ACTIVITY(defaults, tables, activityDb, store);
+
+  light_t_start = store.Vlnum(position, "LIGHT-T-START");
+  light_t_end = store.Vlnum(position, "LIGHT-T-END");
+  occ_t_start = store.Vlnum(position, "OCC-T-START");
+  occ_t_end = store.Vlnum(position, "OCC-T-END");
+  ResetLightingWorkingValues();
+
+  // The zone activates its generator; only activated generators count for gas availability.
+  const int generator = ReferencedObject(store, position, "DHW-GENERATOR", "DHW-GENERATOR");
+  if (generator == kNoObject) {
+    SendLog("\n\nWARNING: No/wrong HWS assigned to ZONE [" + name + "]\n");
+    WriteLog();
+  } else if (store.Vcodid(generator, "ACTIVATED") == kNotActivated) {
+    store.ModKey(generator, "ACTIVATED", "YES");
+  }
+
+  // Older comparison buildings keep the design rates; current ones blend for mechanically
+  // ventilated zones; the actual building blends for every zone.
+  bool blend = true;
+  if (actNot == "NOT") {
+    blend = store.Vint(position, "NOT-CASE") > codes::kLastOlderNotionalCase &&
+            store.Vcodid(position, "Q-V-TYPE") == kMechanical;
+  }
+  WriteMonthly(store, position, "OA-FLOW-PERS", OutdoorAirPerPerson(defaults, tables, store, position, blend));
+
+  // The strategy of the system type; a heating-only type takes that of the ventilation.
+  const int hvac = parentPosition;
+  const bool mechanical = store.Vcod(position, "Q-V-TYPE") == "Mechanical";
+  int strategy = tables.Vint("tSERVICE_STRGY", 1, store.Vcodid(hvac, "TYPE"));
+  if (strategy == kNaturalStrategy) {
+    strategy = tables.Vint("tVENT_STRGY", 1, store.Vcodid(position, "Q-V-TYPE"));
+    if (strategy == kNaturalStrategy && mechanical) strategy = kMechanicalStrategy;
+  }
+  if (strategy == kCoolingStrategy && store.Vcod(hvac, "MIXED-MODE") == "YES") strategy = kMixedModeNatural;
+  // Mixed mode, and every conditioned zone of the reference building's mixed-mode set points.
+  if (strategy == kMixedModeNatural ||
+      (strategy != codes::kUnconditionedStrategy && store.Vcod(generalPosition, "COOL-SET-POINT-MODE") == "MIXED-MODE")) {
+    strategy = mechanical ? kMixedModeMechanical : kMixedModeNatural;
+  }
+  store.ModKey(position, "SERVICE-STRATEGY", std::to_string(strategy));
+
+  const int serviceType = store.Vcodid(position, "SERVICE-TYPE");
+  if (serviceType == kTypicallyConditioned && strategy == codes::kUnconditionedStrategy) {
+    SendLog("\nWARNING: ZONE \"" + name +
+            "\" defined as unconditioned but the QUN Activity Database identifies its Activity as typically "
+            "conditioned.\n");
+  } else if (serviceType == kUnconditionedActivity && strategy != codes::kUnconditionedStrategy) {
+    StopRun("\n\nERROR: ZONE \"" + name +
+            "\" defined as conditioned but the QUN Activity Database identifies its Activity as unconditioned with "
+            "no setpoint temperatures for calculating energy demands.\n");
+  }
+
+  // The design illuminance defaults to the activity's minimum; outside a green-deal assessment
+  // the lighting uses it within the activity's range.
+  if (store.Vnum(position, "LIGHT-LUX-DESIGN") <= 0) {
+    store.ModKeyNumber(position, "LIGHT-LUX-DESIGN", store.Vnum(position, "LIGHT-ILLUM-MIN"));
+  }
+  if (store.Vcodid(compliancePosition, "GD-TYPE") == kNoGreenDeal) {
+    const double design = store.Vnum(position, "LIGHT-LUX-DESIGN");
+    const double lowest = store.Vnum(position, "LIGHT-ILLUM-MIN");
+    const double highest = store.Vnum(position, "LIGHT-ILLUM-MAX");
+    const double used = design <= lowest ? lowest : (design >= highest ? highest : design);
+    store.ModKeyNumber(position, "LIGHT-ILLUM", used);
+  }
+
+  if (actNot == "ACT") {
+    double annual = 0;
+    for (double litres : ReadMonthly(store, position, "DHW")) annual += litres;
+    store.ModKey(position, "HW-DEMAND", annual > defaults.Value("dNOT_HW_DEMAND") ? "High" : "Low");
+  }
+}
