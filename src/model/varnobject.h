@@ -3,7 +3,6 @@
 // Links between records other than containment are these store positions.
 #pragma once
 
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -26,5 +25,5 @@ class VARNObject {
   static std::string md5ready(std::string_view text) { return ToCrLf(text); }
 
   // Debug line on standard output: a blank, the position, " [", the ordinal, "] ".
-  void TEST() const { std::cout << ' ' << position << " [" << ordinal << "] " << std::endl; }
+  void TEST() const;
 };
