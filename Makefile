@@ -3,7 +3,6 @@ JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD ?= build
 ASAN  ?= build-asan
 BENCH ?= build-bench
-FUZZ  ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 .PHONY: all setup configure build demo test test-release test-asan test-fuzz bench stamp data clean
@@ -31,36 +30,35 @@ test: test-release test-asan test-fuzz
 test-release: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The sanitizer build at -O1: the checks stay complete and the tests run several times faster
-# than at -O0 (the test code itself is compiled at -O0, see tests/CMakeLists.txt).
+# The sanitizer build: clang at -O1 with AddressSanitizer and UBSan, the checks complete and the
+# tests several times faster than at -O0 (the test code itself is compiled at -O0, see
+# tests/CMakeLists.txt). The same build holds the two fuzz harnesses, so the engine is compiled
+# for them once: its libraries also carry the fuzzer's coverage instrumentation.
 test-asan: setup
-	@cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTOLV_SANITIZE=ON >/dev/null
+	@CXX=clang++ cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTOLV_SANITIZE=ON \
+	  -DTOLV_FUZZ=ON >/dev/null
 	@cmake --build $(ASAN) -j $(JOBS)
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Two harnesses under libFuzzer (clang, AddressSanitizer, UBSan, at -O1 like the sanitizer
-# build), sharing FUZZ_SECONDS: the input reader on a copy of the input fixtures (a third of the
-# time), and the whole building (load with the shipped libraries, set-up, calculation, result
-# files) on a copy of the example and test buildings. A crash, leak, hang, undefined behaviour
-# or a non-finite number in a result file fails the target. Findings and the grown corpora stay
-# in the build folder.
+# Two harnesses under libFuzzer, sharing FUZZ_SECONDS: the input reader on a copy of the input
+# fixtures (a third of the time), and the whole building (load with the shipped libraries,
+# set-up, calculation, result files) on a copy of the example and test buildings. A crash, leak,
+# hang, undefined behaviour or a non-finite number in a result file fails the target. Findings
+# and the grown corpora stay in the sanitizer build folder.
 FUZZ_READER_SECONDS = $(shell expr $(FUZZ_SECONDS) / 3)
 FUZZ_CALC_SECONDS   = $(shell expr $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 3)
-test-fuzz: setup
-	@CXX=clang++ cmake -S . -B $(FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
-	  -DTOLV_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ) -j $(JOBS) --target input_reader_fuzz building_calc_fuzz
-	@rm -rf $(FUZZ)/corpus $(FUZZ)/findings $(FUZZ)/calc-corpus $(FUZZ)/calc-findings
-	@mkdir -p $(FUZZ)/corpus $(FUZZ)/findings $(FUZZ)/calc-corpus $(FUZZ)/calc-findings
-	@cp tests/fixtures/inputs/*.inp $(FUZZ)/corpus/
-	@$(FUZZ)/fuzz/input_reader_fuzz -max_total_time=$(FUZZ_READER_SECONDS) -rss_limit_mb=2048 -max_len=8192 \
-	  -timeout=10 -dict=fuzz/input_reader.dict -artifact_prefix=$(FUZZ)/findings/ -print_final_stats=1 \
-	  $(FUZZ)/corpus
-	@cp examples/*.inp tests/fixtures/results/small.inp tests/fixtures/project/*.inp $(FUZZ)/calc-corpus/
-	@$(FUZZ)/fuzz/building_calc_fuzz -max_total_time=$(FUZZ_CALC_SECONDS) -rss_limit_mb=2048 -max_len=32768 \
-	  -timeout=20 -dict=fuzz/building_calc.dict -artifact_prefix=$(FUZZ)/calc-findings/ -print_final_stats=1 \
-	  $(FUZZ)/calc-corpus
+test-fuzz: test-asan
+	@rm -rf $(ASAN)/corpus $(ASAN)/findings $(ASAN)/calc-corpus $(ASAN)/calc-findings
+	@mkdir -p $(ASAN)/corpus $(ASAN)/findings $(ASAN)/calc-corpus $(ASAN)/calc-findings
+	@cp tests/fixtures/inputs/*.inp $(ASAN)/corpus/
+	@$(ASAN)/fuzz/input_reader_fuzz -max_total_time=$(FUZZ_READER_SECONDS) -rss_limit_mb=2048 -max_len=8192 \
+	  -timeout=10 -dict=fuzz/input_reader.dict -artifact_prefix=$(ASAN)/findings/ -print_final_stats=1 \
+	  $(ASAN)/corpus
+	@cp examples/*.inp tests/fixtures/results/small.inp tests/fixtures/project/*.inp $(ASAN)/calc-corpus/
+	@$(ASAN)/fuzz/building_calc_fuzz -max_total_time=$(FUZZ_CALC_SECONDS) -rss_limit_mb=2048 -max_len=32768 \
+	  -timeout=20 -dict=fuzz/building_calc.dict -artifact_prefix=$(ASAN)/calc-findings/ -print_final_stats=1 \
+	  $(ASAN)/calc-corpus
 
 bench: setup
 	@cmake -S . -B $(BENCH) -DCMAKE_BUILD_TYPE=Release -DTOLV_BENCH=ON >/dev/null
@@ -94,4 +92,4 @@ data: build
 	@$(MAKE) --no-print-directory stamp
 
 clean:
-	rm -rf $(BUILD) $(ASAN) $(BENCH) $(FUZZ)
+	rm -rf $(BUILD) $(ASAN) $(BENCH)
