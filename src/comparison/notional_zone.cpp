@@ -74,7 +74,7 @@ void WriteActivity(ComparisonObject& o, const BOC& store, int at) {
   // An activity object that the zone names is in the comparison file too (the generator copies
   // it), so the reference finds it again when the file is read back.
   const std::string activityRef = store.Vref(at, "ACTIVITY-REF");
-  if (activityRef != " ") o.Reference("ACTIVITY-REF", activityRef);
+  if (activityRef.find_first_not_of(' ') != std::string::npos) o.Reference("ACTIVITY-REF", activityRef);
   const double activity = store.Vnum(at, "ACTIVITY");
   if (activity != 0) {
     o.Number("ACTIVITY", activity);
@@ -96,8 +96,9 @@ void WriteActivity(ComparisonObject& o, const BOC& store, int at) {
 // rules with the suffix of the generator (or of the zone's demand class) that the hot-water
 // transform makes for it.
 void WriteHotWaterReference(ComparisonObject& o, const BOC& store, int at, int nc) {
+  // A reference left blank (the single blank, or the empty name of a "" text) names none.
   const std::string name = store.Vref(at, "DHW-GENERATOR");
-  if (name == " ") return;
+  if (name.find_first_not_of(' ') == std::string::npos) return;
   std::string suffix;
   const int generator = ReferencedObject(store, at, "DHW-GENERATOR", "DHW-GENERATOR");
   if (notional::IsCurrent(nc) && generator != kNoObject) {
