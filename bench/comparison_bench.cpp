@@ -8,6 +8,9 @@
 // engine in-process on the building as it is (its own run types); "ActualOnly/<name>" on the
 // same building with its compliance object asking for no assessment, which ends after the
 // actual building: the ratio of the two is what the comparison steps add to a run.
+// "WriteInp/<name>" writes a filled comparison store (the older method's) with the input-file
+// writer alone, and "Definitions/<name>" reads the definition file into a store's classes, as
+// every generation starts.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -113,6 +116,9 @@ void Load(const std::string& path) {
   b.project->Calc(l.defaults, l.tables, l.hvgTables);
   b.objects = b.project->inputStore.ObjectCount();
   Generate(b);
+  // The older method's store stays filled, for the writer alone.
+  b.project->SetNotCase(1);
+  b.project->Notional((Scratch() / (b.name + "_older.inp")).string(), Definitions(), l.defaults, l.tables);
   if (!ReadFileBytes(b.notionalPath, b.onDisk)) {
     std::cerr << "comparison_bench: " << b.notionalPath << " was not written\n";
     std::exit(1);
@@ -124,6 +130,16 @@ void GenerateBench(benchmark::State& state, Building* b) {
   for (auto _ : state) Generate(*b);
   state.counters["objects"] = b->objects;
   state.counters["bytes"] = static_cast<double>(b->onDisk.size());
+}
+
+void WriteInpBench(benchmark::State& state, Building* b) {
+  const std::string path = (Scratch() / (b->name + "_older.inp")).string();
+  for (auto _ : state) b->project->olderNotionalStore.Write_INP(path);
+}
+
+void DefinitionsBench(benchmark::State& state, Building*) {
+  BOC store;
+  for (auto _ : state) store.Init_NOT(Definitions());
 }
 
 void FloorBench(benchmark::State& state, Building* b) {
@@ -180,6 +196,8 @@ int main(int argc, char** argv) {
   for (Building& b : Buildings()) {
     benchmark::RegisterBenchmark(("Generate/" + b.name).c_str(), GenerateBench, &b)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Floor/" + b.name).c_str(), FloorBench, &b)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("WriteInp/" + b.name).c_str(), WriteInpBench, &b)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Definitions/" + b.name).c_str(), DefinitionsBench, &b)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Run/" + b.name).c_str(), RunBench, &b)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("ActualOnly/" + b.name).c_str(), ActualOnlyBench, &b)->Unit(benchmark::kMillisecond);
   }
