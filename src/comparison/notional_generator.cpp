@@ -60,6 +60,18 @@ void Generate(PROJECT& p, BOC& comparison, GeneratorMethod method, const std::st
 
   p.generals.front().Notional(defaults, tables, store, comparison);
   p.compliances.front().Notional(defaults, tables, store, comparison);
+  // The building-wide objects, made on scratch records that carry the actual general object.
+  CONSTRUCTION constructions;
+  constructions.generalPosition = p.generalPos;
+  constructions.Notional(defaults, tables, store, comparison, nc);
+  GLASS glazing;
+  glazing.generalPosition = p.generalPos;
+  glazing.Notional(defaults, tables, store, comparison, nc);
+  if (method == GeneratorMethod::kCurrent && nc > 11) {
+    PVS array;
+    array.generalPosition = p.generalPos;
+    array.Notional(defaults, tables, store, comparison, nc);
+  }
 
   // The current rules' hot-water decision of every generator comes first, so that a zone given
   // before its generator names the generator that this comparison file holds.
@@ -86,7 +98,7 @@ void Generate(PROJECT& p, BOC& comparison, GeneratorMethod method, const std::st
         break;
       case kWallClass:
         if (zone == nullptr) StopWithoutRecord(store, at);
-        NextRecord(zone->walls, walls, store, at);
+        NextRecord(zone->walls, walls, store, at).Notional(defaults, tables, store, comparison);
         break;
       case kHotWaterClass: {
         DHW_GENERATOR& g = NextRecord(p.dhwGenerators, generators, store, at);

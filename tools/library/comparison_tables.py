@@ -72,10 +72,14 @@ NUMERIC = [
     ("Not_Dist_Heat_Prim", [bands(1.1, 1.1, 1.1, 1.237, 1.237, 1.237), bands(1.3, 1.3, 1.3, 1.237, 1.237, 1.237)],
      ["Not_Dist_Heat_Prim: kWh primary energy per kWh of district heat, from the same sources as Not_Dist_Heat_Emis",
       "(gas 1.126 kWh/kWh over 91 per cent; Jersey rows our estimate)."]),
-    ("tNOT_SFP", [bands(2.0, 2.0, 2.0, 1.8, 1.8, 1.8)],
-     ["tNOT_SFP: specific fan power of the comparison systems, W/(l/s): 1.8 for a central air-handling unit with heating and",
-      "cooling (" + ENGLAND + "; " + WALES + " and " + SCOTLAND + " the same); 2.0 older cases and Jersey (Approved",
-      "Document L2A 2006 limit for new systems)."]),
+    ("tNOT_SFP", [bands(2.0, 2.0, 2.0, 1.8, 1.8, 1.8), bands(1.5, 1.5, 1.5, 1.2, 1.2, 1.2),
+                  bands(0.5, 0.5, 0.5, 0.3, 0.3, 0.3), bands(0.8, 0.8, 0.8, 0.5, 0.5, 0.5),
+                  bands(0.8, 0.8, 0.8, 0.3, 0.3, 0.3)],
+     ["tNOT_SFP: specific fan powers of the comparison building, W/(l/s). Row 1 a system's central air-handling unit (and",
+      "a zone that its system ventilates): 1.8 (" + ENGLAND + "; " + WALES + " and " + SCOTLAND + " the same); 2.0",
+      "older cases and Jersey (Approved Document L2A 2006 limit for new systems). Row 2 a zone's own mechanical supply",
+      "unit, row 3 a local extract fan, row 4 a remote extract fan, row 5 fan-coil terminal units: 1.2, 0.3, 0.5 and 0.3",
+      "(the same editions' notional zonal units and fans), older cases and Jersey 1.5, 0.5, 0.8 and 0.8 (our estimate)."]),
     ("Not_Heat_Recovery_SEff", [bands(0.5, 0.5, 0.5, 0.76, 0.76, 0.76)],
      ["Not_Heat_Recovery_SEff: heat-recovery efficiency of mechanically ventilated comparison systems: 0.76 (" + ENGLAND + ",",
       WALES + ", " + SCOTLAND + "), 0.5 older cases and Jersey (our estimate)."]),
@@ -99,6 +103,93 @@ NUMERIC = [
      ["_6 dual-fuel appliances: as the space-heating table (our estimate)."]),
 ]
 
+
+# Envelope: rows by kind of element (1 pitched roof, 2 flat roof, 3 exposed wall, 4 exposed
+# floor, 5 personnel door, 6 high-usage entrance door, 7 vehicle door, 8 not read, 9 internal
+# wall, 10 internal floor).
+CM_PLAIN = [20, 80, 100, 100, 10, 10, 10, 10, 45, 80]
+CM_METAL_CLAD = [10, 10, 10, 100, 10, 10, 10, 10, 45, 80]
+
+
+def glazing_rows(older, display, jersey, jersey_roof, england, england_roof, wales, wales_roof, scotland,
+                 scotland_roof):
+    """Rows 1 and 2 of a glazing table: up to case 8 row 1 is the general and row 2 the display
+    glazing of the case's column; from case 9 each case n reads the general glazing at n + 1 and
+    the roof-light glazing at n + 2 of row 1 (the case's own column is not read and repeats the
+    general glazing)."""
+    row1 = [older] * 8 + [jersey, jersey, jersey_roof, england, england, england_roof, wales, wales, wales_roof,
+                          scotland, scotland, scotland_roof]
+    row2 = [display] * 8 + row1[8:]
+    return [row1, row2]
+
+
+def lighting_class_columns(side, unlit, top):
+    """The three columns of one band by the zone's lighting class."""
+    return [side, unlit, top]
+
+
+def current_glazing(jersey, england, wales, scotland):
+    """20 columns: the older bands then three lighting-class columns per later band."""
+    older = jersey[0]
+    return [older] * 8 + jersey + england + wales + scotland
+
+
+NUMERIC += [
+    ("Not_CM_Values", [bands(c, c, c, c, c, c) for c in CM_PLAIN],
+     ["Not_CM_Values, Not_CM_Values_MC: thermal capacity of the notional constructions, kJ/(m2 K), by kind of element",
+      "(rows 1 pitched roof, 2 flat roof, 3 exposed wall, 4 exposed floor, 5 to 7 doors, 8 not read, 9 internal wall, 10",
+      "internal floor) and of their metal-clad twins: a lightweight pitched roof, a concrete deck flat roof, a medium",
+      "masonry wall and ground-bearing floor, light partitions (our estimate after the constructions of " + ENGLAND + ")."]),
+    ("Not_CM_Values_MC", [bands(c, c, c, c, c, c) for c in CM_METAL_CLAD], []),
+    ("NotGlass_L_Value", glazing_rows(0.76, 0.9, 0.7, 0.6, 0.7, 0.6, 0.7, 0.6, 0.7, 0.6),
+     ["NotGlass_L_Value, NotGlass_G_Value, NotGlass_U_Value: light transmittance, total solar energy transmittance and",
+      "U-value W/(m2 K) of the notional glazing. Current cases: windows U 1.4 and roof-lights U 2.1 with g 0.40 and 0.36",
+      "(" + ENGLAND + "; " + WALES + " the same), Scotland windows U 1.4 (our reading of " + SCOTLAND + "); light",
+      "transmittance 0.7 and 0.6 our estimate. Jersey U 1.8; older cases double glazing U 2.2 and single display glazing",
+      "U 5.7 (Approved Document L2 2002 notional building; transmittances our estimate)."]),
+    ("NotGlass_G_Value", glazing_rows(0.72, 0.85, 0.4, 0.36, 0.4, 0.36, 0.4, 0.36, 0.4, 0.36), []),
+    ("NotGlass_U_Value", glazing_rows(2.2, 5.7, 1.8, 1.8, 1.4, 2.1, 1.4, 2.1, 1.4, 2.1), []),
+    ("Not_Frame_Factor", [bands(0.1, 0.1, 0.1, 0.1, 0.1, 0.1), bands(0.15, 0.15, 0.15, 0.15, 0.15, 0.15)],
+     ["Not_Frame_Factor: frame share of the notional windows (row 1) and roof-lights (row 2): 0.10 and 0.15 (" + ENGLAND + ",",
+      "applied to every case; our estimate for the older cases and Jersey)."]),
+    ("Not_Win_Door_Area", [bands(40, 40, 40, 40, 40, 40), bands(30, 30, 30, 30, 30, 30), bands(15, 15, 15, 15, 15, 15),
+                           bands(20, 20, 20, 20, 20, 20), bands(20, 20, 20, 20, 20, 20), bands(12, 12, 12, 12, 12, 12)],
+     ["Not_Win_Door_Area: per cent of an exposed wall (rows 1 to 3) or roof (rows 4 to 6) glazed in the older cases, by the",
+      "zone's glazing class (1 daylit occupied, 2 ancillary, 3 storage and plant): walls 40, 30 and 15, roof-lights 20,",
+      "20 and 12 (after the notional building of Approved Document L2 2002; the class split our estimate); the later",
+      "columns are not read and repeat them."]),
+    ("Not_Glazing_Percent", [current_glazing([30, 0, 0], [40, 0, 0], [40, 0, 0], [40, 0, 0]),
+                             current_glazing([20, 0, 12], [0, 0, 12], [0, 0, 12], [0, 0, 12])],
+     ["Not_Glazing_Percent: per cent of an exposed wall (row 1) or roof (row 2) glazed from case 9, by the zone's lighting",
+      "class (side-lit, unlit, top-lit): side-lit walls 40 with the window band capped at dNOT_WIN_HEIGHT, unlit and",
+      "top-lit walls none, roof-lights 12 per cent of the roofs of top-lit zones (" + ENGLAND + ", " + WALES + ",",
+      SCOTLAND + "); Jersey walls 30 (our estimate); the older columns are not read."]),
+    ("Not_U_Value_Factor", [bands(1.1, 1.1, 1.0, 1.0, 1.0, 1.0)],
+     ["Not_U_Value_Factor: factor on the fabric transmission of an older-method comparison zone for its thermal bridges",
+      "(ALPHA = factor - 1): 1.1, a 10 per cent allowance (our estimate after Approved Document L2 2002); the later cases",
+      "carry psi values instead and do not read it."]),
+    ("Not_Light_Lum_Eff", [bands(60, 60, 60, 95, 95, 125)],
+     ["Not_Light_Lum_Eff: luminaire efficacy of the notional lighting from case 9, lumens per circuit watt: 95 (" + ENGLAND + ",",
+      WALES + "), 125 (" + SCOTLAND + "), Jersey 60 (our estimate); the older cases describe their lighting by type."]),
+    ("Not_Disp_Light_Lum_Eff", [bands(15, 15, 22, 80, 80, 80)],
+     ["Not_Disp_Light_Lum_Eff: efficacy of the notional display lighting, lumens per circuit watt: 80 for the current cases",
+      "(our estimate for efficient display lamps), 22 Jersey and 15 older cases (our estimate)."]),
+]
+for name in ("Not_Inf1_HEAT", "Not_Inf1_HEAT_COOL"):
+    NUMERIC.append((name, [bands(10, 10, 5, 5, 5, 3)],
+                    ["Not_Inf1_HEAT(_COOL) to Not_Inf3_HEAT(_COOL): air permeability of the comparison building at 50 Pa,",
+                     "m3/(h m2), by floor-area band (up to dNOT_INF_AREA1, below dNOT_INF_AREA2, larger) and by whether the",
+                     "zone's system cools: 5, 3 and 3 for England (our reading of " + ENGLAND + "), 3 for Wales and Scotland",
+                     "(" + WALES + ", " + SCOTLAND + "), Jersey 5 (our estimate), older cases 10 (Approved Document L2 2002)."]
+                    if name == "Not_Inf1_HEAT" else []))
+for name in ("Not_Inf2_HEAT", "Not_Inf2_HEAT_COOL"):
+    NUMERIC.append((name, [bands(10, 10, 5, 3, 3, 3)], []))
+for name in ("Not_Inf3_HEAT", "Not_Inf3_HEAT_COOL"):
+    NUMERIC.append((name, [bands(10, 10, 5, 3, 3, 3)], []))
+NUMERIC.append(("tNOT_PV_RATIO1_W2021", [[0.1] + [0.1] * 19],
+                ["tNOT_PV_RATIO1_W2021: share of the floor area covered by the Welsh notional array (cell 1, 1; our estimate, the",
+                 "20 columns for the table's shape)."]))
+
 # ---- Text tables: (name, (class, keyword) whose codes the cells are, rows, comment lines) -----
 TEXT = [
     ("Not_Elec_Power_Fac", ("GENERAL", "ELEC-POWER-FACTOR"),
@@ -115,6 +206,30 @@ TEXT = [
       "bypassed in summer (our estimate)."]),
 ]
 
+
+TEXT += [
+    ("NotGlass_U_Value_Corr", ("GLASS", "U-VALUE-CORR"),
+     [["Vertical"] * 10 + ["Horizontal", "Vertical", "Vertical", "Horizontal", "Vertical", "Vertical", "Horizontal",
+                           "Vertical", "Vertical", "Horizontal"]],
+     ["NotGlass_U_Value_Corr: U-value correction of the notional roof-light glazing (read at case + 2): Horizontal."]),
+    ("Not_Light_Occ_Sens", ("ZONE", "LIGHT-OCC-SENS-T"),
+     [bands("NONE", "NONE", "NONE", "Manual on and auto off", "Manual on and auto off", "Manual on and auto off")],
+     ["Not_Light_Occ_Sens: occupancy sensing of the notional lighting: manual on and auto off from case 12 (" + ENGLAND + "),",
+      "none before (our estimate)."]),
+    ("Not_Eff_Disp_Light", ("ZONE", "LIGHT-DISPLAY-EFF"), [bands("NO", "NO", "YES", "YES", "YES", "YES")],
+     ["Not_Eff_Disp_Light, Not_Disp_Light_Time_Switch: efficient display lamps and their time switching from case 9",
+      "(our estimate after " + ENGLAND + ")."]),
+    ("Not_Disp_Light_Time_Switch", ("ZONE", "LIGHT-TIME-SWITCH"), [bands("NO", "NO", "YES", "YES", "YES", "YES")], []),
+    ("Not_Demand_Ctrl_Vent", ("ZONE", "F-CTRL-VENT-DEM"),
+     [bands("None", "None", "None", "Dependent on gas sensors", "Dependent on gas sensors", "Dependent on gas sensors")],
+     ["Not_Demand_Ctrl_Vent, Not_Flow_Regu_Type: demand-controlled ventilation by CO2 sensors with variable-speed fans",
+      "in the mechanically ventilated zones of the current cases (" + ENGLAND + "); none and damper control before (our",
+      "estimate)."]),
+    ("Not_Flow_Regu_Type", ("ZONE", "FLOW-REGU-TYPE"),
+     [bands("Damper control", "Damper control", "Damper control", "Variable speed drive", "Variable speed drive",
+            "Variable speed drive")], []),
+]
+
 # ---- Default values: (name, value, (class, keyword) for a text that must be a code, comment) ---
 DEFAULT_VALUES = [
     ("dNOT_HWS_STORE", 0.4, None,
@@ -124,6 +239,38 @@ DEFAULT_VALUES = [
     ("dNOT_INSUL_THICK", 50, None, None),
     ("dNOT_CIRC_LOSS", 8.76, None,
      "dNOT_CIRC_LOSS: W per m of notional secondary-circulation loop (" + ENGLAND + ")."),
+]
+
+
+DEFAULT_VALUES += [
+    ("dNOT_INF_AREA1", 250, None,
+     "dNOT_INF_AREA1, dNOT_INF_AREA2: floor-area limits, m2, of the comparison building's air-permeability bands (our estimate)."),
+    ("dNOT_INF_AREA2", 3500, None, None),
+    ("dNOT_WIN_HEIGHT", 1.5, None,
+     "dNOT_WIN_HEIGHT: height of the notional window band, m, which caps a wall's glazing at its length times it (" + ENGLAND + ")."),
+    ("dNOT_WIN_TYPE", "Rooflight", ("WINDOW", "ROOF-OPENING-TYPE"), "dNOT_WIN_TYPE: the notional roof-lights are roof-lights."),
+    ("dNOT_LIGHT_CTRL1", "MANUAL", ("ZONE", "LIGHT-CONTROL"),
+     "dNOT_LIGHT_CTRL1, dNOT_LIGHT_CTRL2: lighting control of the older cases (manual switching) and from case 9 (photoelectric"),
+    ("dNOT_LIGHT_CTRL2", "PHOTOELECTRIC", ("ZONE", "LIGHT-CONTROL"),
+     "daylight control, dimming, without back sensor and without constant-illuminance control; " + ENGLAND + ")."),
+    ("dNOT_LIGHT_PH_TYPE", "DIMMING", ("ZONE", "LIGHT-PHOTO-TYPE"), None),
+    ("dNOT_LIGHT_PH_BACK", "NO", ("ZONE", "LIGHT-PH-BACK"), None),
+    ("dNOT_CONST_ILLUM", "NO", ("ZONE", "CONSTANT-ILLUM"), None),
+    ("dNOT_PV_RATIO3", 0.2, None,
+     "dNOT_PV_RATIO3, dNOT_PV_RATIO4: share of the foundation area covered by the English notional array for side-lit and"),
+    ("dNOT_PV_RATIO4", 0.1, None,
+     "unlit floor area (0.2, " + ENGLAND + ") and for top-lit floor area, whose roof carries roof-lights (our estimate)."),
+    ("dNOT_PV_RATIO1_S2021", 0.1, None,
+     "dNOT_PV_RATIO1_S2021: share of the floor area covered by the Scottish notional array (our estimate)."),
+    ("dNOT_PV_RATIO2", 0.5, None,
+     "dNOT_PV_RATIO2: largest share of the roof area that the Welsh and Scottish notional arrays take (our estimate)."),
+    ("dNOT_PV_KW_COEFF", 0.15, None,
+     "dNOT_PV_KW_COEFF: peak power per m2 of notional array, kWp/m2: modules of 15 per cent efficiency (our estimate)."),
+    ("dNOT_PV_ORIENT", "South", ("PVS", "SES-ORIENTATION"),
+     "dNOT_PV_ORIENT to dNOT_PV_VENT: the notional array faces south at 30 degrees, unshaded, moderately ventilated (" + ENGLAND + ")."),
+    ("dNOT_PV_INCLIN", "30", ("PVS", "SES-INCLINATION"), None),
+    ("dNOT_PV_OVERSHAD", "None or very little", ("PVS", "OVERSHADE-TYPE"), None),
+    ("dNOT_PV_VENT", "Moderately ventilated modules", ("PVS", "VENT-STRATEGY"), None),
 ]
 
 RECORD = re.compile(rb"^([12]) ")
@@ -150,7 +297,7 @@ def table_lines(definitions):
     for name, rows, comment in NUMERIC:
         for r in rows:
             assert len(r) == CASES, name
-            assert all(c > 0 for c in r), name
+            assert all(c >= 0 for c in r), name
         out += ["$ " + c for c in comment]
         out.append("1 {n} %s %d %d %s" % (name, len(rows), CASES, " ".join(number(c) for r in rows for c in r)))
     for name, key, rows, comment in TEXT:
