@@ -44,7 +44,9 @@ TEST(ComparisonLibrary, TablesReadAtANotionalCaseHoldEveryCaseAndNoCellOfTheNext
       for (int nc = 1; nc <= 20; ++nc) {
         const double cell = l.tables.Value(t.name, row, nc);
         EXPECT_NE(cell, -5555) << row << " " << nc;
-        if (t.efficiency) EXPECT_GT(cell, 0) << row << " " << nc;
+        if (t.efficiency) {
+          EXPECT_GT(cell, 0) << row << " " << nc;
+        }
       }
     }
   }
