@@ -89,6 +89,7 @@ data: build
 	@python3 tools/lighting/lighting_tables.py
 	@python3 tools/library/zone_energy_tables.py
 	@python3 tools/library/thermal_bridge_tables.py
+	@python3 tools/library/comparison_tables.py
 	@$(MAKE) --no-print-directory stamp
 
 clean:

@@ -1,10 +1,141 @@
 // The comparison-building steps of a run: the older-method and the current notional building,
-// the reference building and their Jersey counterparts.
-#include "engine/tolv.h"
+// the reference building and their Jersey counterparts. Each derives its building from the
+// calculated actual building in slot 0 as an input file, loads that file into a slot of its own
+// like a user's file, calculates it, checks the actual building against it and writes its
+// result files.
+#include <string_view>
 
-// Not built yet: no comparison file is written or loaded and no slot is filled.
-void TOLV::fNotional(bool) {}
-void TOLV::fNotional_2013() {}
-void TOLV::fNotional_JER() {}
+#include "core/runlog.h"
+#include "engine/tolv.h"
+#include "model/codes.h"
+
+namespace {
+
+// Each message of a step is in the log file as soon as it is on the console.
+void LogStep(std::string_view text) {
+  SendLog(text);
+  WriteLog();
+}
+
+constexpr int kHtmlReflection = 1;  // "HTML-DR-REPORTS"
+constexpr int kOlderNotionalCase = 1;
+constexpr int kSection63NotionalCase = 3;
+constexpr int kJerseyNotionalCase = 9;
+constexpr int kEnglandNotionalCase = 12;
+constexpr int kWalesNotionalCase = 15;
+constexpr int kScotlandNotionalCase = 18;
+
+}  // namespace
+
+int CurrentNotionalCase(int brType, int epcType) {
+  if (brType == codes::kBrScotland || epcType == codes::kEpcScotland) return kScotlandNotionalCase;
+  if (brType == codes::kBrWales || epcType == codes::kEpcWales) return kWalesNotionalCase;
+  return kEnglandNotionalCase;
+}
+
+void TOLV::fNotional_2013() {
+  PROJECT& actual = slots[kActualSlot];
+  PROJECT& notional = slots[kNotionalSlot];
+  const BOC& store = actual.inputStore;
+  const int notionalCase =
+      CurrentNotionalCase(store.Vcodid(actual.compliancePos, "BR-TYPE"), store.Vcodid(actual.compliancePos, "EPC-TYPE"));
+
+  actual.SetNotCase(notionalCase);
+  LogStep("Creating 2021 Notional building...");
+  actual.Notional2013(notName, definitionPath, defaults, tables);
+  LogStep(" OK\n");
+  actual.currentNotionalStore.ClearObjects();
+  LogStep("\n* NOTIONAL BUILDING 2021\n");
+
+  notional.Reset();
+  notional.Init(definitionPath, notName, defaults, tables, activityTables, hvgTables, "NORMAL", "NOT");
+  notional.SetNotCase(notionalCase);
+  notional.Calc(defaults, tables, hvgTables);
+
+  LogStep("Writing report *.sim file... ");
+  notional.Results1(notName, defaults, tables);
+  actual.fIF_RB_CHECK(defaults, tables, notional);
+  actual.Results(inputPath, defaults, tables, notional);
+  notional.Results(notName, defaults, tables, notional);
+  LogStep("OK\n");
+
+  LogStep("Writing data reflection reports...");
+  if (store.Vcodid(actual.generalPos, "HTML-DR-REPORTS") == kHtmlReflection) notional.dataref_htm(notName, defaults, tables);
+  notional.dataref_csv(notName, defaults, tables);
+  LogStep(" OK\n\n");
+}
+
+void TOLV::fNotional(bool full) {
+  PROJECT& actual = slots[kActualSlot];
+  PROJECT& notional = slots[kOlderNotionalSlot];
+  LogStep("Creating notional building...");
+  const int notionalCase = s63Type == codes::kS63ActionPlan && s63Stage == codes::kS63FirstStage
+                               ? kSection63NotionalCase
+                               : kOlderNotionalCase;
+  actual.SetNotCase(notionalCase);
+  WriteLog();
+  actual.Notional(full ? notName : refName, definitionPath, defaults, tables);
+  actual.olderNotionalStore.ClearObjects();
+  LogStep(" OK\n");
+  if (!full) return;
+
+  LogStep("\n* NOTIONAL BUILDING 2002\n");
+  notional.Reset();
+  notional.Init(definitionPath, notName, defaults, tables, activityTables, hvgTables, "NORMAL", "NOT");
+  notional.SetNotCase(notionalCase);
+  notional.Calc(defaults, tables, hvgTables);
+  notional.fIFRBCO2(defaults, tables);
+
+  LogStep("Writing report *.sim file... ");
+  notional.Results1(notName, defaults, tables);
+  actual.fIF_RB_CHECK(defaults, tables, notional);
+  actual.Results(inputPath, defaults, tables, notional);
+  notional.Results(notName, defaults, tables, notional);
+  LogStep("OK\n");
+
+  LogStep("Writing data reflection reports...");
+  const bool complianceRun = brType == codes::kBrEngland || brType == codes::kBrScotland ||
+                             brType == codes::kBrEnglandWalesNoGuides || brType == codes::kBrWales;
+  if (!complianceRun) {
+    if (actual.inputStore.Vcodid(actual.generalPos, "HTML-DR-REPORTS") == kHtmlReflection) {
+      notional.dataref_htm(notName, defaults, tables);
+    }
+    notional.dataref_csv(notName, defaults, tables);
+  }
+  LogStep(" OK\n\n");
+}
+
+void TOLV::fNotional_JER() {
+  PROJECT& actual = slots[kActualSlot];
+  PROJECT& reference = slots[kNotionalSlot];
+  LogStep("Creating 2016 reference building...");
+  actual.SetNotCase(kJerseyNotionalCase);
+  WriteLog();
+  actual.Notional2013(notName, definitionPath, defaults, tables);
+  LogStep(" OK\n");
+  actual.currentNotionalStore.ClearObjects();
+
+  LogStep("\n* REFERENCE BUILDING 2016\n");
+  reference.Reset();
+  reference.Init(definitionPath, notName, defaults, tables, activityTables, hvgTables, "NORMAL", "NOT");
+  reference.SetNotCase(kJerseyNotionalCase);
+  reference.Calc(defaults, tables, hvgTables);
+
+  LogStep("Writing report *.sim file... ");
+  reference.Results1(notName, defaults, tables);
+  actual.fIF_RB_CHECK(defaults, tables, reference);
+  actual.Results(inputPath, defaults, tables, reference);
+  reference.Results(notName, defaults, tables, reference);
+  LogStep("OK\n");
+
+  LogStep("Writing data reflection reports...");
+  if (actual.inputStore.Vcodid(actual.generalPos, "HTML-DR-REPORTS") == kHtmlReflection) {
+    reference.dataref_htm(notName, defaults, tables);
+  }
+  reference.dataref_csv(notName, defaults, tables);
+  LogStep(" OK\n\n");
+}
+
+// Not built yet: no reference building is loaded.
 void TOLV::fReference(bool) {}
 void TOLV::fReference_JER() {}

@@ -23,3 +23,8 @@ struct RunTypeCodes {
 // Ireland, green deal, Section 63: a jurisdiction always wins over a green-deal or Section 63
 // assessment named beside it.
 RunBranch SelectBranch(const RunTypeCodes& codes);
+
+// The notional case of the current notional building: Scotland 18 (a Scottish compliance check
+// or certificate), Wales 15 (a Welsh compliance check, or a Welsh certificate beside a check
+// that is neither Scottish nor Welsh), otherwise 12 (England and Northern Ireland).
+int CurrentNotionalCase(int brType, int epcType);

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "project/project.h"
 #include "core/version.h"
@@ -76,6 +78,11 @@ class TOLV {
   // file writers.
   std::string auditText;
 
+  // The steps that the branch ran, by name in their order ("fNotional_2013", "ClearActivity"
+  // for emptying the activity database, "Results" for the actual building's summary file
+  // written against itself): what a run did, for the tests of the sequences.
+  std::vector<std::string> stepsRun;
+
   TOLV() = default;
   TOLV(const TOLV&) = delete;
   TOLV& operator=(const TOLV&) = delete;
@@ -126,6 +133,14 @@ class TOLV {
   void GreenDealBranch(int argc, char** argv);
   void Section63Branch(int argc, char** argv);
   void NoAssessmentBranch();
+  // Records a step of a branch as it starts.
+  void NoteStep(std::string_view step) { stepsRun.emplace_back(step); }
+  // Empties the activity database before a sibling-tool step.
+  void ClearActivityDatabase();
+  // Writes the code text into a run-type keyword of slot 0's compliance or general object and
+  // reads the run-type codes back, so that the steps that follow see the new code.
+  void SetRunType(std::string_view keyword, std::string_view text);
+  void ScottishCertificatePreparation();
 };
 
 // Builds one run controller, runs it and releases it. Returns the run's result (0); every stop

@@ -39,4 +39,8 @@ struct COMPLIANCE : VARNObject {
   // The check against a comparison building is the project's (PROJECT::fIF_RB_CHECK); this one
   // does nothing and nothing calls it.
   void fIF_RB_CHECK(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // The COMPLIANCE object of a comparison building: the actual object's name and run-type codes.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison);
 };

@@ -9,4 +9,8 @@ class PROJECTTables;
 
 struct CONSTRUCTION : VARNObject {
   void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // The fixed set of notional constructions of the notional case, appended to `comparison`.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int notionalCase);
 };

@@ -5,6 +5,8 @@
 // Every step reads what the steps before it wrote on the generator's object in the store.
 #pragma once
 
+#include <string>
+
 #include "model/record_list.h"
 
 #include "model/energy_by_fuel.h"
@@ -69,4 +71,34 @@ struct DHW_GENERATOR : VARNObject, EnergyByFuelBlock {
   // Empties the list of solar water-heating systems.
   void Reset() { solarSystems.clear(); }
   void DtoV() {}
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // The generator's DHW-GENERATOR object of a comparison building under the older rules (one
+  // object of the same name) and under the current rules (one combined object or a high- and a
+  // low-demand one), from the actual generator's object at `position`.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int position);
+  void Notional2021(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int position);
+  // The current rules' decision between one generator for all the zones and a high- and a
+  // low-demand pair, with the notional lists it rests on, recorded on the actual generator as
+  // "COMBINED-HIGH-LOW"; true for one generator. The generator runs it for every generator
+  // before the zones are made, so that each zone names a generator that the file holds.
+  bool fCOMBINED_HIGH_LOW(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, int position);
+  // One generator of the current rules for a share of the zones: the name suffix, whether they
+  // are the high-demand zones, and the floor area they cover.
+  void fNotional_CHOICE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int position,
+                        const std::string& suffix, bool highDemand, double area);
+  // Writes the four notional bivalent lists ("-NOT") on the actual generator.
+  void fADJUST_BH_NOT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, int position);
+  // The notional fuel code, under the older and the current rules, and the storage need under
+  // the current rules, of a heat source, fuel and generator type (codes).
+  static int FuelNot2013(int heatSource, int fuel, int genType, int notionalCase);
+  static int FuelNot2021(int heatSource, int fuel, int genType, int notionalCase, bool highDemand);
+  static bool fSTORE_NOT2021(int heatSource, int fuel, int genType, int notionalCase, bool highDemand);
+  // The load share of one entry over its notional seasonal efficiency (0 for an efficiency that
+  // is not above 0); the notional case is read from the object at `generalPosition`.
+  double fHEAT_GEN_EFF_BH(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& heatSource,
+                          const std::string& fuel, const std::string& genType, double load, int generalPosition);
+  double fHEAT_GEN_EFF_BH2021(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store,
+                              const std::string& heatSource, const std::string& fuel, const std::string& genType,
+                              double load, int generalPosition, bool highDemand);
 };

@@ -21,4 +21,11 @@ struct DOOR : VARNObject {
 
   // ---- Calculation driver ----
   void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // The comparison building's personnel, vehicle access and high-usage entrance door of this
+  // actual door, of the area that the wall transform gives it.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, double area, int caseNumber);
+  void NotionalVdoor(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, double area, int caseNumber);
+  void NotionalHdoor(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, double area, int caseNumber);
 };

@@ -67,4 +67,8 @@ struct GENERAL : VARNObject {
   // ---- After the building environment (general_main_fuel.cpp) ----
   // "MAIN-FUEL-TYPE", the heat-pump totals and the gas rule for the comparison buildings.
   void fMAIN_FUEL_TYPE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // The GENERAL object of a comparison building, the first of its store.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison);
 };

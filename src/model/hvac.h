@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include "model/record_list.h"
 
 #include "model/energy_by_fuel.h"
@@ -60,6 +61,25 @@ struct HVAC : VARNObject, EnergyByFuelBlock {
 
   // ---- Services compliance-guide values ----
   void fCOMP_GUIDE_NO(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, PROJECTTables& hvgTables);
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // The system's HVAC-SYSTEM object of the comparison building, appended to `comparison`, from
+  // the actual system's object at `position` under the notional case of its general object.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int position);
+  // Writes "BH-HEAT-SOURCE-NOT", "BH-FUEL-TYPE-NOT" and "BH-LOAD-NOT" on the actual system: its
+  // bivalent lists with the heat of combined heat and power added as one more boiler.
+  void fADJUST_BH_NOT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, int position);
+  // The notional fuel of a heat source under the Jersey rules and under the current rules.
+  static std::string FuelNot2013(int heatSource, int fuel, const std::string& fuelText, int notionalCase);
+  static std::string FuelNot2021(int heatSource, int fuel, const std::string& fuelText, int notionalCase,
+                                 bool modular);
+  // The load share of one heat source over its notional seasonal efficiency (0 for an efficiency
+  // that is not above 0), under the Jersey and the current rules; the notional case is read
+  // from the system's general object in `store`.
+  double fHSSeff(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& heatSource,
+                 const std::string& fuel, double load);
+  double fHSSeff2021(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& heatSource,
+                     const std::string& fuel, double load, bool modular);
 };
 
 // True when the zone takes part in its system's "AREA" and end-use totals: every zone but the

@@ -22,4 +22,9 @@ struct PVS : VARNObject {
   // An array has no improvement recommendation of its own.
   void Recommendation(PROJECTDefaults&, PROJECTTables&, BOC&) {}
   void TEST() const { VARNObject::TEST(); }
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // The current notional building's one photovoltaic array, sized from the actual building's
+  // figures; the record's general position is the actual building's.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int notionalCase);
 };

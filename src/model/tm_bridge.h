@@ -13,4 +13,9 @@ struct TM_BRIDGE : VARNObject {
   // "H-TR" of the bridge: its linear transmittance times its length.
   void fH_TR(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // An unchanged copy of the actual object at `position`; no generator calls it, so comparison
+  // buildings carry no thermal-bridge objects.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int position);
 };

@@ -39,4 +39,9 @@ struct WALL : VARNObject {
   // ---- Calculation driver ----
   // The element with its windows, doors and thermal bridges, once per building calculation.
   void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // The element's WALL object of the comparison building with its display windows, doors and
+  // notional glazing, appended to `comparison`.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison);
 };

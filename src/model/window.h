@@ -1,6 +1,8 @@
 // Model record of a window or rooflight of a wall, with its own thermal bridges.
 #pragma once
 
+#include <string>
+
 #include "model/record_list.h"
 
 #include "model/varnobject.h"
@@ -25,4 +27,13 @@ struct WINDOW : VARNObject {
 
   // ---- Calculation driver ----
   void Calc(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // The one window object that carries the glazing of a comparison wall (a band of glazing) or
+  // roof (`count` roof-lights of `area` each), named after the wall; the record is not read.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, std::string wallName, double area, double aspectRatio, int typeEnv,
+                int caseNumber, int count);
+  // The comparison building's display window of this actual display window, of the area and
+  // aspect ratio the wall transform gives it.
+  void NotionalDisp(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, double area, double aspectRatio, int caseNumber);
 };

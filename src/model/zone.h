@@ -126,4 +126,9 @@ struct ZONE : SPACE, EnergyByFuelBlock {
   void fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   // The zone's CO2 shares for the improvement factor and the renewable benchmark.
   void fIFRBCO2(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // The zone's ZONE object of the comparison building, appended to `comparison`, from the
+  // actual zone's object at `position`.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int position);
 };

@@ -168,6 +168,22 @@ class PROJECT : public VARNObject {
   // ---- Building roles --------------------------------------------------------------------------
   // Writes the text into "COOL-SET-POINT-MODE" of the object at the general position.
   void SetCoolSetPointMode(std::string mode);
+  // Writes the notional case, as its decimal digits, into "NOT-CASE" of the general object.
+  void SetNotCase(int notionalCase);
+  // Marks the loaded building as the potentially-managed building ("NOT-TYPE" "PMB"), with its
+  // log line; the library sets are not read.
+  void Potentially_Managed(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables);
+
+  // ---- Comparison buildings (defined in comparison/) -----------------------------------------
+  // On the calculated actual building: the comparison building of the current method (the
+  // notional photovoltaic array from notional case 12, the current hot-water rules from 12) and
+  // of the older method, each assembled in its own comparison store and written to `path` as an
+  // input file. The notional case is read from the general object, where the caller wrote it.
+  // The caller empties the comparison store afterwards.
+  void Notional2013(const std::string& path, const std::string& definitionPath, PROJECTDefaults& defaults,
+                    PROJECTTables& tables);
+  void Notional(const std::string& path, const std::string& definitionPath, PROJECTDefaults& defaults,
+                PROJECTTables& tables);
   // The actual building's roof-light, roof-area and heat-pump figures for the notional transform.
   void fPREP_FOR_NOTIONAL(PROJECTDefaults& defaults, PROJECTTables& tables);
 

@@ -4,6 +4,7 @@
 
 #include "load_support.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -62,6 +63,26 @@ TEST(Run, ExampleBuildingRunsToTheEndWithEveryLibraryNameFound) {
       " OK\n\n"
       "Writing report *.sim file... OK\n"
       "Writing data reflection reports... OK\n\n"
+      // The English compliance and certificate branch: the current notional building, checked
+      // against, then the older-method file of the reference building.
+      "Creating 2021 Notional building.... OK\n"  // one dot for the 41st object of the store
+      "\n* NOTIONAL BUILDING 2021\n"
+      "\n-Initializing BOC construction... \n"
+      "  Initializing Matrix... OK\n"
+      "  Reading Input file... OK\n"
+      "  Processing Input file...\n"
+      "    Adding Objects... OK\n\n"
+      "    Assigning Default values to keywords... OK\n\n"
+      "    Checking Code Keywords... OK\n"
+      "    Writing BDL... OK\n"
+      "  OK!\n"
+      "+OK\n"
+      "Creating TOLV Objects... OK\n"
+      "Starting calculation....... OK\n"
+      "Done\n"
+      "Writing report *.sim file... OK\n"
+      "Writing data reflection reports... OK\n\n"
+      "Creating notional building.... OK\n"
       "Done!\n"
       "Results can be found in the new pdf file created\n"
       "Please, wait...\n";
@@ -119,8 +140,13 @@ TEST(Run, ActualBuildingStepLinesFollowTheRunType) {
     std::string lines;
     if (c.solarGainCheck && c.reports) lines += "Checking limit for Solar Gains...\n" + calculated + " OK\n\n";
     if (c.reports) lines += "Writing report *.sim file... OK\nWriting data reflection reports... OK\n\n";
-    EXPECT_EQ(after.substr(at + calculated.size()),
-              lines + "Done!\nResults can be found in the new pdf file created\nPlease, wait...\n");
+    // The branch's comparison steps follow the actual building's lines, and the run ends as a
+    // complete run.
+    const std::string rest = after.substr(at + calculated.size());
+    EXPECT_EQ(rest.substr(0, lines.size()), lines) << rest;
+    EXPECT_EQ(rest.substr(lines.size(), 8), "Creating") << rest;
+    const std::string end = "Done!\nResults can be found in the new pdf file created\nPlease, wait...\n";
+    EXPECT_EQ(rest.substr(rest.size() - std::min(rest.size(), end.size())), end);
   }
 }
 

@@ -1,0 +1,88 @@
+// Comparison buildings in tests: an input file loaded and calculated as the actual building, its
+// comparison file generated under a notional case and read back as a building of its own.
+#pragma once
+
+#include "project/project.h"
+#include "engine/tolv.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/runstop.h"
+#include "test_support.h"
+
+namespace comparison_testing {
+
+inline std::string DataFile(const std::string& relative) { return std::string(TOLV_DATA_DIR) + "/" + relative; }
+inline std::string Definitions() { return DataFile("csv/tolv.csv"); }
+inline std::string Example(const std::string& name) { return std::string(TOLV_SOURCE_DIR) + "/examples/" + name; }
+
+// The four shipped libraries, loaded once per test program.
+struct Libraries {
+  PROJECTDefaults defaults;
+  PROJECTTables tables;
+  PROJECTTables activityDb;
+  PROJECTTables hvgTables;
+};
+
+inline Libraries& Shipped() {
+  static Libraries* libraries = [] {
+    auto* l = new Libraries;
+    l->defaults.Init(DataFile("VARNLib/VARNlibraryDef.lib"));
+    l->tables.Init(DataFile("VARNLib/VARNlibraryTab.lib"));
+    l->hvgTables.Init(DataFile("VARNLib/VARNlibraryTabHVG.lib"));
+    l->activityDb.Init(DataFile("VARNLib/ACTlibraryTab.lib"));
+    return l;
+  }();
+  return *libraries;
+}
+
+// The input file copied into the scratch folder under `name`, loaded and calculated as the actual
+// building.
+inline std::unique_ptr<PROJECT> CalculatedActual(const testing_support::QuietLog& log, const std::string& source,
+                                                 const std::string& name) {
+  const std::string path = log.Scratch().File(name);
+  std::filesystem::copy_file(source, path, std::filesystem::copy_options::overwrite_existing);
+  Libraries& l = Shipped();
+  auto actual = std::make_unique<PROJECT>();
+  actual->Init(Definitions(), path, l.defaults, l.tables, l.activityDb, l.hvgTables, "NORMAL");
+  actual->Calc(l.defaults, l.tables, l.hvgTables);
+  return actual;
+}
+
+// The comparison file of the actual building under the notional case, written to `path`: by the
+// current method for cases 9 and above, by the older method for 1 to 3, as the run steps do.
+inline void Generate(PROJECT& actual, int notionalCase, const std::string& path) {
+  Libraries& l = Shipped();
+  actual.SetNotCase(notionalCase);
+  if (notionalCase >= 9) {
+    actual.Notional2013(path, Definitions(), l.defaults, l.tables);
+    actual.currentNotionalStore.ClearObjects();
+  } else {
+    actual.Notional(path, Definitions(), l.defaults, l.tables);
+    actual.olderNotionalStore.ClearObjects();
+  }
+}
+
+// A comparison file read back as the run steps read it, with its notional case.
+inline std::unique_ptr<PROJECT> Reloaded(const std::string& path, int notionalCase, const std::string& coolMode = "NORMAL",
+                                         const std::string& buildingCase = "NOT") {
+  Libraries& l = Shipped();
+  auto comparison = std::make_unique<PROJECT>();
+  comparison->Init(Definitions(), path, l.defaults, l.tables, l.activityDb, l.hvgTables, coolMode, buildingCase);
+  comparison->SetNotCase(notionalCase);
+  return comparison;
+}
+
+// The file's text with its date line masked.
+inline std::string WithoutDate(std::string text) {
+  const size_t at = text.find("$ Date ");
+  if (at == std::string::npos) return text;
+  const size_t end = text.find('\n', at);
+  return text.replace(at, end - at, "$ Date <masked>\r");
+}
+
+}  // namespace comparison_testing
