@@ -62,7 +62,7 @@ struct RunTypes {
   int br, epc, gd, s63;
 };
 
-RunTypes RunTypesOf(const BOC& s, int compliance) {
+RunTypes RunTypesOf(const Reads& s, int compliance) {
   return {Code(s, compliance, "BR-TYPE"), Code(s, compliance, "EPC-TYPE"), Code(s, compliance, "GD-TYPE"),
           Code(s, compliance, "S63-TYPE")};
 }
@@ -77,7 +77,7 @@ std::string_view NumberWithLineEnd(std::string& into, double x) {
 }  // namespace
 
 void GeneralTables(const Building& b, int g, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   const int c = b.compliance;
   const RunTypes run = RunTypesOf(s, c);
   const bool jersey = run.br == codes::kBrJersey;
@@ -185,9 +185,9 @@ void SummaryTable(const Building& b, int g, const ObjectTallies& n, Table& t) {
 
   // The building area that the user entered is checked against the sum of the zone areas (the
   // calculated one), within 5 % of the calculated area.
-  const double calculated = Number(b.store, g, "BUILDING-AREA-CALC");
+  const double calculated = Number(b.reads, g, "BUILDING-AREA-CALC");
   std::string_view zonesComment = kBlank;
-  const double entered = Number(b.store, g, "BUILDING-AREA");
+  const double entered = Number(b.reads, g, "BUILDING-AREA");
   if (entered != codes::kNotGivenNumber && std::fabs(calculated - entered) > 0.05 * calculated) {
     zonesComment = "! Building area entered by user does not match sum of zone areas";
   }
@@ -211,7 +211,7 @@ void SummaryTable(const Building& b, int g, const ObjectTallies& n, Table& t) {
 }
 
 void ActualRatingTable(const Building& b, int c, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.TitleText("BR Compliance / EPC Generation / GD Assessment");
   t.Row("Analysis for Building Regulations Compliance", Held(s, c, "BR-TYPE"));
   t.Row("Analysis for Asset Rating", Held(s, c, "EPC-TYPE"));
@@ -221,7 +221,7 @@ void ActualRatingTable(const Building& b, int c, Table& t) {
 
 void ComparisonRatingTable(const Building& b, int c, Table& t) {
   t.TitleText("Compliance Check");
-  t.Row("Relevant Compliance", Held(b.store, c, "BR-TYPE"));
+  t.Row("Relevant Compliance", Held(b.reads, c, "BR-TYPE"));
 }
 
 }  // namespace dataref

@@ -20,7 +20,7 @@ constexpr int kNoShading = 3;           // "SHADING-POSITION"
 }  // namespace
 
 void ConstructionRows(const Building& b, int k, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Name", NameOf(s, k));
   t.Row("U-value [W/m2K]", Held(s, k, "U-VALUE"));
   // The second element of the capacity list, in the number text (150.000 shows as 150).
@@ -29,7 +29,7 @@ void ConstructionRows(const Building& b, int k, Table& t) {
 }
 
 void GlazingRows(const Building& b, int k, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Name", NameOf(s, k));
   const bool vertical = Code(s, k, "U-VALUE-CORR") == kVerticalCorrection;
   t.Row("U-value [W/m2K]", Held(s, k, "U-VALUE"), vertical ? "In vertical orientation" : "In horizontal orientation");
@@ -38,7 +38,7 @@ void GlazingRows(const Building& b, int k, Table& t) {
 }
 
 void EnvelopeRows(const Building& b, int w, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Name", NameOf(s, w));
   t.Row("Multiplier", Held(s, w, "MULTIPLIER"));
   t.Row("Type of envelope", Held(s, w, "TYPE-ENV"));
@@ -58,14 +58,14 @@ void EnvelopeRows(const Building& b, int w, Table& t) {
 }
 
 void ThermalBridgeRows(const Building& b, int k, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Multiplier", Held(s, k, "MULTIPLIER"));
   t.Row("Thermal bridge length [m]", Held(s, k, "L"));
   t.Row("Thermal bridge Psi [W/mK]", Held(s, k, "PSI"));
 }
 
 void DoorRows(const Building& b, int d, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Name", NameOf(s, d));
   t.Row("Multiplier", Held(s, d, "MULTIPLIER"));
   t.Row("Type", Held(s, d, "TYPE"));
@@ -75,7 +75,7 @@ void DoorRows(const Building& b, int d, Table& t) {
 }
 
 void WindowRows(const Building& b, int w, int wall, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Name", NameOf(s, w));
   t.Row("Multiplier", Held(s, w, "MULTIPLIER"));
   t.Row("Glazing Type", Held(s, w, "GLASS"), kBlank, LinkTo(s, s.Vrefid(w, "GLASS"), kGlassClass));

@@ -18,7 +18,7 @@ constexpr int kIndependentFan = 1;      // "FAN-INDEPENDENT"
 }  // namespace
 
 void PvRows(const Building& b, int p, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Name", NameOf(s, p));
   t.Row("Multiplier", Held(s, p, "MULTIPLIER"));
   if (Number(s, p, "AREA") > kPeakPowerArea) {
@@ -34,7 +34,7 @@ void PvRows(const Building& b, int p, Table& t) {
 }
 
 void WindRows(const Building& b, int w, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Name", NameOf(s, w));
   t.Row("Multiplier", Held(s, w, "MULTIPLIER"));
   t.Row("Terrain type", Held(s, w, "TERRAIN-TYPE"));
@@ -44,7 +44,7 @@ void WindRows(const Building& b, int w, Table& t) {
 }
 
 void ChpRows(const Building& b, int c, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Fuel type", Held(s, c, "FUEL-TYPE"));
   t.Row("Thermal efficiency", Held(s, c, "HEAT-SEER"));
   // The electrical efficiency is the thermal one over the heat-to-power ratio; a ratio of 0
@@ -67,7 +67,7 @@ void ChpRows(const Building& b, int c, Table& t) {
 }
 
 void CollectorRows(const Building& b, int c, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Name", NameOf(s, c));
   t.Row("Collector type", Held(s, c, "TYPE-COLLECTOR"));
   t.Row("Shading factor", Held(s, c, "SHADING-FACTOR"));

@@ -26,7 +26,7 @@ struct Storage {
   bool ownFuel, stored, circulated;
 };
 
-Storage StorageOf(const BOC& s, int g) {
+Storage StorageOf(const Reads& s, int g) {
   Storage storage{};
   storage.ownFuel = Code(s, g, "HEAT-GEN-TYPE") != kStandAloneHeater;
   storage.stored = TextIs(s, g, "STORE-SYSTEM", "YES");
@@ -34,14 +34,14 @@ Storage StorageOf(const BOC& s, int g) {
   return storage;
 }
 
-void StorageRows(const BOC& s, int g, const Storage& storage, Table& t) {
+void StorageRows(const Reads& s, int g, const Storage& storage, Table& t) {
   if (!storage.stored) return;
   t.Row("Storage volume [l]", Held(s, g, "STORE-VOL"));
   t.Row("Insulation type", CodeText(s, g, "STORE-INSULAT-TYPE"));
   t.Row("Insulation thickness [mm]", Held(s, g, "STORE-INSULAT-THICK"));
 }
 
-void CirculationRows(const BOC& s, int g, const Storage& storage, Table& t) {
+void CirculationRows(const Reads& s, int g, const Storage& storage, Table& t) {
   if (!storage.stored) return;
   t.Row("Secondary circulation", Held(s, g, "SEC-CIRCULATION"));
   if (!storage.circulated) return;
@@ -55,7 +55,7 @@ void CirculationRows(const BOC& s, int g, const Storage& storage, Table& t) {
 // kind's name. The set-up leaves the positions of the shower objects and their counts in two
 // lists of one length; a count list shorter than the position list, an empty list or a position
 // that names no shower object stops the run naming the generator and the keyword.
-void ShowerServedRows(const BOC& s, int g, Table& t) {
+void ShowerServedRows(const Reads& s, int g, Table& t) {
   const std::span<const double> positions = Held(s, g, "SHOWERS-SERVED-REF-ID").Numbers();
   const std::span<const double> counts = Held(s, g, "SHOWERS-SERVED-NUM").Numbers();
   if (positions.empty()) s.V1lnum(g, "SHOWERS-SERVED-REF-ID", 0);
@@ -82,7 +82,7 @@ void ShowerServedRows(const BOC& s, int g, Table& t) {
 }  // namespace
 
 void HotWaterRows(const Building& b, int g, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   const Storage storage = StorageOf(s, g);
   t.Row("Name", NameOf(s, g));
   t.Row("Generator Type", Held(s, g, "HEAT-GEN-TYPE"));
@@ -100,7 +100,7 @@ void HotWaterRows(const Building& b, int g, Table& t) {
 }
 
 void ComparisonHotWaterRows(const Building& b, int g, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   constexpr std::string_view kNotional = "Notional";
   const Storage storage = StorageOf(s, g);
   t.Row("Name", kNotional);
@@ -114,7 +114,7 @@ void ComparisonHotWaterRows(const Building& b, int g, Table& t) {
 }
 
 void SolarWaterRows(const Building& b, int k, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Name", NameOf(s, k));
   t.Row("Multiplier", Held(s, k, "MULTIPLIER"));
   t.Row("Area [m2]", Held(s, k, "AREA"));
@@ -149,7 +149,7 @@ void SolarWaterRows(const Building& b, int k, Table& t) {
 }
 
 void ShowerRows(const Building& b, int k, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   t.Row("Name", NameOf(s, k));
   t.Row("Type", Held(s, k, "TYPE"));
   t.Row("Above bath", Held(s, k, "BATH-PRESENT"));

@@ -31,18 +31,18 @@ struct HvacSections {
 bool TypeFlag(const PROJECTTables& tables, std::string_view table, int type) { return tables.Value(table, 1, type) == 1; }
 
 HvacSections SectionsOf(const Building& b, int h) {
-  const int type = Code(b.store, h, "TYPE");
+  const int type = Code(b.reads, h, "TYPE");
   HvacSections sections{};
   sections.heating = TypeFlag(b.tables, "tSYS_HEAT", type);
   sections.cooling = TypeFlag(b.tables, "tSYS_COOL", type);
   sections.ventilation = TypeFlag(b.tables, "tSYS_VENT", type);
   sections.radiant = TypeFlag(b.tables, "tSYS_RAD", type);
-  sections.metering = !TextIs(b.store, h, "TYPE", kHvacNone);
+  sections.metering = !TextIs(b.reads, h, "TYPE", kHvacNone);
   return sections;
 }
 
 // 1 minus "METERING" in the number text, with the line end that belongs to the value.
-std::string_view MeteringCorrection(const BOC& s, int h, std::string& into) {
+std::string_view MeteringCorrection(const Reads& s, int h, std::string& into) {
   AppendNumberText(into, 1 - Number(s, h, "METERING"));
   into += '\n';
   return into;
@@ -51,7 +51,7 @@ std::string_view MeteringCorrection(const BOC& s, int h, std::string& into) {
 }  // namespace
 
 void HvacRows(const Building& b, int h, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   const HvacSections sections = SectionsOf(b, h);
 
   t.Subtitle("General");
@@ -115,7 +115,7 @@ void HvacRows(const Building& b, int h, Table& t) {
 }
 
 void ComparisonHvacRows(const Building& b, int h, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   constexpr std::string_view kNotional = "Notional";
   t.Subtitle("General");
   if (TextIs(s, h, "TYPE", kHvacNone)) {

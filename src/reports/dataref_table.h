@@ -3,9 +3,11 @@
 // Every row is written at the table's nesting level, which sets its leading marker fields: ">"
 // before a title row and "." before the other rows, one for each level.
 //
-// A field that holds a comma, a double quote or a line end is quoted as RFC 4180 does, so that
+// A value that holds a comma, a double quote or a line end is quoted as RFC 4180 does, so that
 // the names and texts of the input, the business types with their commas and the values that end
-// in a line end of their own (the date, the metering corrections) each stay in one cell.
+// in a line end of their own (the date, the metering corrections) each stay in one cell. Labels,
+// titles and comments are the report's own texts, none of which holds such a character; they
+// are written as they stand.
 #pragma once
 
 #include <string>
@@ -66,7 +68,9 @@ class Table {
 
  private:
   void Markers(char marker);  // the marker and a comma, level times
-  void Field(std::string_view text);
+  void Field(std::string_view text);  // a value, quoted where it needs it
+  void Plain(std::string_view text);  // a text of the report's own
+  void Copied(std::string_view text); // text without a line end, as it stands
   void TitleRow(std::string_view title);
 
   const Form form_;

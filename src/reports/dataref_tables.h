@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "reports/dataref_reads.h"
 #include "reports/dataref_table.h"
 
 class BOC;
@@ -41,13 +42,15 @@ struct ObjectTallies {
 };
 ObjectTallies CountObjects(const PROJECT& project);
 
-// What the writers read: the building's store, the positions of its general and compliance
-// objects (the last of each read from the input) and the run's general tables.
+// What the writers read: the building's store (through a reader of its own for one report),
+// the positions of its general and compliance objects (the last of each read from the input) and
+// the run's general tables.
 struct Building {
   const BOC& store;
   int general;
   int compliance;
   const PROJECTTables& tables;
+  Reads reads{store};
 };
 Building BuildingOf(const PROJECT& project, const PROJECTTables& tables);
 

@@ -18,7 +18,7 @@ Building BuildingOf(const PROJECT& project, const PROJECTTables& tables) {
 }
 
 ObjectTallies CountObjects(const PROJECT& p) {
-  const BOC& s = p.inputStore;
+  const Reads s(p.inputStore);
   ObjectTallies n;
   n.constructions = static_cast<int>(p.constructions.size());
   n.glazings = static_cast<int>(p.glazings.size());
@@ -104,7 +104,7 @@ auto ByPosition(RowWriter rows) {
 
 void WriteReport(const PROJECT& project, Form form, const PROJECTTables& tables, TextBuilder& out) {
   const Building b = BuildingOf(project, tables);
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   const int g = b.general;
 
   if (CodeText(s, g, "ACT-NOT") == "NOT" && Code(s, b.compliance, "BR-TYPE") == codes::kBrJersey) {

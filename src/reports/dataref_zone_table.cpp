@@ -42,7 +42,7 @@ constexpr Junction kJunctions[] = {
 // The rows of the solar collectors that supply the zone's air: one per collector that "SC"
 // names, with its share from "SC-SUPPLY" at the same place. A share list shorter than the
 // collector list is a stop naming the zone and the keyword.
-void CollectorSupplyRows(const BOC& s, int z, Table& t) {
+void CollectorSupplyRows(const Reads& s, int z, Table& t) {
   const KeywordValue& collectors = Held(s, z, "SC");
   const std::vector<std::string>& names = collectors.RefNames();
   const std::vector<int>& positions = collectors.RefIndices();
@@ -61,7 +61,7 @@ void CollectorSupplyRows(const BOC& s, int z, Table& t) {
 }  // namespace
 
 void ZoneRows(const Building& b, int z, Table& t) {
-  const BOC& s = b.store;
+  const Reads& s = b.reads;
   const int c = b.compliance;
 
   t.Subtitle("General");
