@@ -29,7 +29,8 @@ against its goal (2 for the one-zone building and the examples, 3 for the genera
 and the peak resident memory of each (measured by io_floor --measure, so that no memory of
 this script's process is counted).
 The largest building is also handed to bench/results_write_bench, which times writing its four
-result files beside the floor of writing the same bytes with plain stdio.
+result files beside the floor of writing the same bytes with plain stdio, and to
+bench/datareflection_write_bench, which does the same for its data reflection reports.
 With strace on the machine, one run of the largest building also lists every file that the run
 opens more than once for reading (there should be none).
 
@@ -412,6 +413,22 @@ def results_writing(build, path):
           f"ratio {results['real_time'] / floor['real_time']:.2f} (budget 2)")
 
 
+def datareflection_writing(build, path):
+    """Writing the data reflection reports of a generated building against writing the same bytes."""
+    binary = os.path.join(build, "bench", "datareflection_write_bench")
+    if not os.path.exists(binary):
+        print(f"{binary} not found: data reflection writing not measured")
+        return
+    result = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.3", f"--building={path}"],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
+    runs = {run["name"].split("/")[0]: run for run in json.loads(result.stdout)["benchmarks"]}
+    for report in ("Csv",):
+        writer, floor = runs[report], runs[report + "Floor"]
+        print(f"{report} data reflection of {writer['zones']:.0f} zones ({writer['bytes'] / 1e6:.2f} MB): "
+              f"writer {writer['real_time']:.2f} ms, same bytes with stdio {floor['real_time']:.2f} ms, "
+              f"ratio {writer['real_time'] / floor['real_time']:.2f} (budget 2)")
+
+
 def main(argv):
     build = argv[1] if len(argv) > 1 else "build-bench"
     binary = os.path.abspath(os.path.join(build, "tolv"))
@@ -454,6 +471,7 @@ def main(argv):
         in_process(build, [os.path.join(scratch, f"zones{zones}", f"zones{zones}.inp") for zones in sizes])
         beside_floor(build, goals)
         results_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))
+        datareflection_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))
         twice = files_read_twice(binary, *last)
         if twice is None:
             print("strace not found: files read twice not checked")

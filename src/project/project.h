@@ -34,6 +34,9 @@
 namespace results {
 class SectionText;
 }  // namespace results
+namespace dataref {
+struct ObjectTallies;
+}  // namespace dataref
 
 // The head of a project is never filled; the recommendation steps apply the head's rating
 // operations to the project as a whole.
@@ -257,6 +260,54 @@ class PROJECT : public VARNObject {
   void dataref_csv(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_dr.csv"
   void PDF_DataReflection(const std::string& inputPath, PROJECTDefaults& defaults,
                           PROJECTTables& tables);  // "_dr.pdf"
+
+  // ---- The tables of the CSV data reflection report, each returned as its lines ------------
+  // Object tables take the nesting level, the object's store position and its place i of n in
+  // the list it is taken from; the defaults are not read, and only the HVAC system tables read
+  // the tables. The general, summary and rating tables take level 0 from the report.
+  std::string Report_CSVdr_general(int level, int general, PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_CSVdr_summary(int level, int general, const dataref::ObjectTallies& tallies,
+                                   PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_CSVdr_rating(int level, int compliance, PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_CSVdr_rating_act(int level, int compliance, PROJECTDefaults& defaults,
+                                      PROJECTTables& tables) const;
+  std::string Report_CSVdr_envelope_construction(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                                 PROJECTTables& tables) const;
+  std::string Report_CSVdr_glazing(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                   PROJECTTables& tables) const;
+  std::string Report_CSVdr_shower(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                  PROJECTTables& tables) const;
+  std::string Report_CSVdr_dhw_generator(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                         PROJECTTables& tables) const;
+  std::string Report_CSVdr_dhw_generator_not(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                             PROJECTTables& tables) const;
+  std::string Report_CSVdr_ses(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                               PROJECTTables& tables) const;
+  std::string Report_CSVdr_pvs(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                               PROJECTTables& tables) const;
+  std::string Report_CSVdr_wind_generator(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                          PROJECTTables& tables) const;
+  std::string Report_CSVdr_solar_collector(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                           PROJECTTables& tables) const;
+  std::string Report_CSVdr_chp_generator(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                         PROJECTTables& tables) const;
+  std::string Report_CSVdr_hvac(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                PROJECTTables& tables) const;
+  std::string Report_CSVdr_hvac_not(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                    PROJECTTables& tables) const;
+  std::string Report_CSVdr_zone(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                PROJECTTables& tables) const;
+  std::string Report_CSVdr_envelope(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                    PROJECTTables& tables) const;
+  // `kind` names the bridge's parent ("Door - Additional Thermal Bridge").
+  std::string Report_CSVdr_thermal_bridge(int level, int position, int i, int n, std::string kind,
+                                          PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_CSVdr_door(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                PROJECTTables& tables) const;
+  // `wall` is the envelope element that holds the window.
+  std::string Report_CSVdr_window(int level, int position, int wall, int i, int n, PROJECTDefaults& defaults,
+                                  PROJECTTables& tables) const;
+  // ---- End of the CSV data reflection tables ---------------------------------------------------
 
   // The Section 63 audit block of this building with the given label, in the sibling tools'
   // input language.

@@ -1,6 +1,7 @@
 // Whole runs compared byte for byte with the files they wrote when these golden files were made:
 // the listing, the error file and the run log of every input, every value the actual building's
-// store holds at the end of the run, and the file that "/W" writes. The clock is fixed, so dates
+// store holds at the end of the run, the data reflection reports the run writes, and the file
+// that "/W" writes. The clock is fixed, so dates
 // need no masking, and each run works in a folder of its own under a relative input name, so
 // no path of this machine enters a file.
 //
@@ -9,6 +10,7 @@
 // and the diff of tests/fixtures/golden/runs/ then shows what changed.
 #include "project_test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -121,6 +123,33 @@ Outcome RunIn(const fs::path& folder, const Input& input, const char* option) {
 
 std::string Stem(const std::string& name) { return name.substr(0, name.size() - 4); }
 
+// The data reflection reports that the run wrote (the CSV report of every reported building of
+// the run), each against its golden file; a golden file of the input's stem that the run no
+// longer writes is reported too.
+bool IsReport(const std::string& file) {
+  const auto endsWith = [&file](const std::string& suffix) {
+    return file.size() >= suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
+  };
+  return endsWith("_dr.csv");
+}
+
+void ExpectReportGoldens(const fs::path& folder, const std::string& stem) {
+  std::vector<std::string> written;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind(stem + "_", 0) == 0 && IsReport(file)) written.push_back(file);
+  }
+  for (const std::string& file : written) ExpectGolden(file, ReadBytes((folder / file).string()));
+  if (Updating()) return;
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(Fixture("golden/runs")))) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind(stem + "_", 0) == 0 && IsReport(file) &&
+        std::find(written.begin(), written.end(), file) == written.end()) {
+      ADD_FAILURE() << "the run no longer writes " << file;
+    }
+  }
+}
+
 TEST(GoldenRuns, ListingErrorLogAndStoreOfEveryInput) {
   for (const Input& input : Inputs()) {
     SCOPED_TRACE(input.name);
@@ -133,6 +162,7 @@ TEST(GoldenRuns, ListingErrorLogAndStoreOfEveryInput) {
     ExpectGolden(stem + ".err", ReadBytes((folder / (stem + ".err")).string()));
     ExpectGolden(stem + ".log", ReadBytes((folder / "TOLV.log").string()));
     ExpectGolden(stem + ".store", outcome.storeDump);
+    ExpectReportGoldens(folder, stem);
   }
 }
 
