@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/runstop.h"
 #include "test_support.h"
@@ -83,6 +85,51 @@ inline std::string WithoutDate(std::string text) {
   if (at == std::string::npos) return text;
   const size_t end = text.find('\n', at);
   return text.replace(at, end - at, "$ Date <masked>\r");
+}
+
+// The position of the object named `name` in the store (a failure, and 0, when there is none).
+inline int Find(const BOC& store, const std::string& name) {
+  for (int i = 0; i < store.ObjectCount(); ++i) {
+    if (store.Object(i).name == name) return i;
+  }
+  ADD_FAILURE() << "no object " << name;
+  return 0;
+}
+
+// True when the store holds an object of that name.
+inline bool Holds(const BOC& store, const std::string& name) {
+  for (int i = 0; i < store.ObjectCount(); ++i) {
+    if (store.Object(i).name == name) return true;
+  }
+  return false;
+}
+
+// The example's text with each `from` replaced by its `to` (each must be there), as an input of
+// the scratch folder; returns its path.
+inline std::string Variant(const testing_support::QuietLog& log, const std::string& example,
+                           const std::vector<std::pair<std::string, std::string>>& edits, const std::string& name) {
+  std::string text = testing_support::ReadBytes(Example(example));
+  for (const auto& [from, to] : edits) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  }
+  const std::string path = log.Scratch().File("source_" + name);
+  testing_support::WriteBytes(path, text);
+  return path;
+}
+
+// The comparison building of the input under the notional case, read back; the calculated
+// actual building is handed out when asked for.
+inline std::unique_ptr<PROJECT> ComparisonOf(const testing_support::QuietLog& log, const std::string& source,
+                                             const std::string& name, int nc,
+                                             std::unique_ptr<PROJECT>* actualOut = nullptr) {
+  auto actual = CalculatedActual(log, source, name);
+  const std::string path = log.Scratch().File("case" + std::to_string(nc) + "_" + name);
+  Generate(*actual, nc, path);
+  auto comparison = Reloaded(path, nc);
+  if (actualOut != nullptr) *actualOut = std::move(actual);
+  return comparison;
 }
 
 }  // namespace comparison_testing
