@@ -3,9 +3,12 @@
 // calculated actual building in slot 0 as an input file, loads that file into a slot of its own
 // like a user's file, calculates it, checks the actual building against it and writes its
 // result files.
+#include <string>
 #include <string_view>
 
 #include "core/runlog.h"
+#include "engine/output_names.h"
+#include "engine/run_dispatch.h"
 #include "engine/tolv.h"
 #include "model/codes.h"
 
@@ -19,6 +22,7 @@ void LogStep(std::string_view text) {
 
 constexpr int kHtmlReflection = 1;  // "HTML-DR-REPORTS"
 constexpr int kOlderNotionalCase = 1;
+constexpr int kReferenceNotionalCase = 2;
 constexpr int kSection63NotionalCase = 3;
 constexpr int kJerseyNotionalCase = 9;
 constexpr int kEnglandNotionalCase = 12;
@@ -136,6 +140,73 @@ void TOLV::fNotional_JER() {
   LogStep(" OK\n\n");
 }
 
-// Not built yet: no reference building is loaded.
-void TOLV::fReference(bool) {}
-void TOLV::fReference_JER() {}
+void TOLV::fReference(bool fromNotionalFile) {
+  PROJECT& actual = slots[kActualSlot];
+  PROJECT& reference = slots[kReferenceSlot];
+  LogStep("Creating Reference building...");
+  actual.SetNotCase(kReferenceNotionalCase);
+  WriteLog();
+  reference.Reset();
+  reference.Init(definitionPath, fromNotionalFile ? notName : refName, defaults, tables, activityTables, hvgTables,
+                 "MIXED-MODE", "REF");
+  reference.SetNotCase(kReferenceNotionalCase);
+  reference.Reference(defaults, tables, hvgTables);
+  LogStep(" OK\n");
+  LogStep("\n* REFERENCE BUILDING\n");
+  reference.Calc(defaults, tables, hvgTables);
+  actual.fREF_CO2(defaults, tables, reference);
+  if (actual.inputStore.Vcodid(actual.compliancePos, "EPC-TYPE") == codes::kEpcEngland) {
+    actual.fCALC_ASSET_RATING(defaults, tables);
+  }
+  LogStep("Writing report *.sim file... ");
+  reference.Results1(refName, defaults, tables);
+  reference.Results(refName, defaults, tables, reference);
+  LogStep("OK\n");
+}
+
+void TOLV::fReference_JER() {
+  PROJECT& actual = slots[kActualSlot];
+  PROJECT& notional = slots[kReferenceSlot];
+  LogStep("Creating Notional building...");
+  notional.Reset();
+  notional.Init(definitionPath, notName, defaults, tables, activityTables, hvgTables, "", "REF");
+  notional.SetNotCase(kJerseyNotionalCase);
+  notional.Reference(defaults, tables, hvgTables);
+  LogStep(" OK\n");
+  LogStep("\n* NOTIONAL BUILDING\n");
+  notional.Calc(defaults, tables, hvgTables);
+  actual.fREF_CO2(defaults, tables, notional);
+  LogStep("Writing report *.sim file... ");
+  notional.Results1(refName, defaults, tables);
+  notional.Results(refName, defaults, tables, notional);
+  LogStep("OK\n");
+}
+
+void TOLV::fNotional_2021() {
+  PROJECT& actual = slots[kActualSlot];
+  PROJECT& variant = slots[kVariantNotionalSlot];
+  const BOC& store = actual.inputStore;
+  const std::string not2Name = DerivedName(inputPath, "_not2.inp");
+  const int notionalCase =
+      CurrentNotionalCase(store.Vcodid(actual.compliancePos, "BR-TYPE"), store.Vcodid(actual.compliancePos, "EPC-TYPE"));
+  actual.SetNotCase(notionalCase);
+  LogStep("Creating 2021 Notional building...");
+  actual.Notional2021(not2Name, definitionPath, defaults, tables);
+  LogStep(" OK\n");
+  actual.variantNotionalStore.ClearObjects();
+  LogStep("\n* NOTIONAL BUILDING 2021\n");
+  variant.Reset();
+  variant.Init(definitionPath, not2Name, defaults, tables, activityTables, hvgTables, "NORMAL", "NOT");
+  variant.SetNotCase(notionalCase);
+  variant.Calc(defaults, tables, hvgTables);
+  LogStep("Writing report *.sim file... ");
+  variant.Results1(not2Name, defaults, tables);
+  actual.fIF_RB_CHECK_OPTION2(defaults, tables, variant);
+  actual.Results(inputPath, defaults, tables, variant);
+  variant.Results(not2Name, defaults, tables, variant);
+  LogStep("OK\n");
+  LogStep("Writing data reflection reports...");
+  if (store.Vcodid(actual.generalPos, "HTML-DR-REPORTS") == kHtmlReflection) variant.dataref_htm(not2Name, defaults, tables);
+  variant.dataref_csv(not2Name, defaults, tables);
+  LogStep(" OK\n\n");
+}

@@ -132,4 +132,42 @@ inline std::unique_ptr<PROJECT> ComparisonOf(const testing_support::QuietLog& lo
   return comparison;
 }
 
+// A whole run of the engine in-process, as the process entry runs it, on the input text written
+// as `name` into the scratch folder, through an ini file naming the shipped library folder.
+struct RunOutcome {
+  int status = -1;
+  std::vector<std::string> steps;  // the branch's steps, as the controller recorded them
+  std::string log;                 // what the run said on the console
+  std::string message;             // the stop's message, when the run stopped
+  std::unique_ptr<TOLV> controller;
+};
+
+inline RunOutcome RunInput(const testing_support::QuietLog& log, const std::string& text, const std::string& name) {
+  testing_support::WriteBytes(log.Scratch().File(name), text);
+  const std::string ini = log.Scratch().File(name + ".ini");
+  testing_support::WriteBytes(ini, std::string(TOLV_DATA_DIR) + "/\n" + log.Scratch().File(name) + "\n" +
+                                       log.Scratch().File("") + "\n");
+  std::vector<std::string> arguments = {"tolv", "/I", ini};
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  RunOutcome outcome;
+  outcome.controller = std::make_unique<TOLV>();
+  const size_t before = log.Console().size();
+  try {
+    outcome.status = outcome.controller->Run(3, argv.data());
+  } catch (const RunStop& stop) {
+    outcome.status = stop.status();
+    outcome.message = stop.what();
+  }
+  outcome.steps = outcome.controller->stepsRun;
+  outcome.log = log.Console().substr(before);
+  return outcome;
+}
+
+// Every library lookup of the run that found nothing.
+inline long MissedLookups(const TOLV& run) {
+  return run.defaults.MissingLookups() + run.tables.MissingLookups() + run.hvgTables.MissingLookups() +
+         run.activityTables.MissingLookups();
+}
+
 }  // namespace comparison_testing
