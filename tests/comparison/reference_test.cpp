@@ -267,7 +267,7 @@ TEST(BranchExamples, EachRunsItsSequenceToTheEnd) {
        {"_not.inp", "_not.sim", "_not_sim.csv", "_ref.inp", "_ref.sim", "_ref_sim.csv", "_sim.csv"}},
       {"mixed.inp", join(join(current, certificate), {"ClearActivity", "fOSMIT"}), {"_not.inp", "_ref.sim"}},
       {"northern_ireland.inp", join(join(current, certificate), {"ClearActivity"}), {"_not.inp", "_ref.sim"}},
-      {"scotland.inp", join(current, {"ClearActivity", "fOSMIT"}), {"_not.inp", "_not.sim"}},
+      {"scotland.inp", join(current, {"ClearActivity", "fOSMIT"}), {"_not.inp", "_not.sim", "_sim.csv"}},
       {"scotland_certificate.inp",
        join({"fActual_Re_Run", "fNotional", "fActual_Re_Run", "fNotional(false)", "fReference", "fActual_Re_Run"},
             join(current, {"fRecommendations", "ClearActivity", "fCertan"})),
