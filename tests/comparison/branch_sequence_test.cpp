@@ -172,6 +172,13 @@ TEST(CurrentNotionalStep, WritesTheNotionalBuildingAndTheComplianceCheck) {
   EXPECT_EQ(notional.inputStore.Vint(notional.generalPos, "NOT-CASE"), 12);
   EXPECT_EQ(notional.inputStore.Vcod(notional.generalPos, "NOT-TYPE"), "NOT");
   EXPECT_EQ(notional.inputStore.Vcod(notional.generalPos, "COOL-SET-POINT-MODE"), "NORMAL");
+  // The office is specified near the notional standard: its emissions are within a factor of two
+  // of the target, above it (it fails, with no photovoltaics of the notional array's size).
+  const double co2 = actual.inputStore.Vnum(actual.generalPos, "KG-CO2");
+  const double target = actual.inputStore.Vnum(actual.compliancePos, "KG-CO2-TARGET");
+  ASSERT_GT(target, 0);
+  EXPECT_GE(co2 / target, 0.5);
+  EXPECT_LE(co2 / target, 2.0);
   // The reference building came last: slot 0 holds its case.
   EXPECT_EQ(actual.inputStore.Vint(actual.generalPos, "NOT-CASE"), 2);
   EXPECT_EQ(actual.currentNotionalStore.ObjectCount(), 0);
