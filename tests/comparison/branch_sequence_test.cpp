@@ -214,7 +214,11 @@ TEST(CurrentNotionalStep, ComparisonFileThatDoesNotReadBackStopsTheRun) {
   actual.Calc(run.defaults, run.tables, run.hvgTables);
   const RunStop stop = testing_support::ExpectStop([&] { run.fNotional_2013(); });
   EXPECT_EQ(stop.status(), 1);
-  EXPECT_NE(std::string(stop.what()).find("office_not.inp has got errors"), std::string::npos) << stop.what();
+  // The reader's stop, then the line that names the refused object and keyword.
+  EXPECT_NE(log.Console().find("office_not.inp has got errors"), std::string::npos) << log.Console();
+  EXPECT_NE(std::string(stop.what()).find("does not read back: [TOLV-PROJECT-NOTIONAL] ELEC-POWER-FACTOR"),
+            std::string::npos)
+      << stop.what();
   const std::string errors = ReadBytes(log.Scratch().File("office_not.err"));
   EXPECT_NE(errors.find("ELEC-POWER-FACTOR"), std::string::npos) << errors;
 }
