@@ -14,7 +14,7 @@
 
 namespace {
 
-enum class GeneratorMethod { kOlder, kCurrent };
+enum class GeneratorMethod { kOlder, kCurrent, kVariant };
 
 constexpr int kHvacSystemClass = 1;
 constexpr int kWallClass = 4;
@@ -56,9 +56,11 @@ void Generate(PROJECT& p, BOC& comparison, GeneratorMethod method, const std::st
   comparison.Init_NOT(definitionPath);
   BOC& store = p.inputStore;
   const int nc = store.Vint(p.generalPos, "NOT-CASE");
-  const bool currentHotWater = method == GeneratorMethod::kCurrent && notional::IsCurrent(nc);
+  const bool currentMethod = method != GeneratorMethod::kOlder;
+  const bool currentHotWater = currentMethod && notional::IsCurrent(nc);
 
   p.generals.front().Notional(defaults, tables, store, comparison);
+  if (method == GeneratorMethod::kVariant) p.generals.front().fNOTIONAL_OPTION2(tables, store);
   p.compliances.front().Notional(defaults, tables, store, comparison);
   // The building-wide objects, made on scratch records that carry the actual general object.
   CONSTRUCTION constructions;
@@ -67,7 +69,7 @@ void Generate(PROJECT& p, BOC& comparison, GeneratorMethod method, const std::st
   GLASS glazing;
   glazing.generalPosition = p.generalPos;
   glazing.Notional(defaults, tables, store, comparison, nc);
-  if (method == GeneratorMethod::kCurrent && nc > 11) {
+  if (currentMethod && nc > 11) {
     PVS array;
     array.generalPosition = p.generalPos;
     array.Notional(defaults, tables, store, comparison, nc);
@@ -130,4 +132,9 @@ void PROJECT::Notional2013(const std::string& path, const std::string& definitio
 void PROJECT::Notional(const std::string& path, const std::string& definitionPath, PROJECTDefaults& defaults,
                        PROJECTTables& tables) {
   Generate(*this, olderNotionalStore, GeneratorMethod::kOlder, path, definitionPath, defaults, tables);
+}
+
+void PROJECT::Notional2021(const std::string& path, const std::string& definitionPath, PROJECTDefaults& defaults,
+                           PROJECTTables& tables) {
+  Generate(*this, variantNotionalStore, GeneratorMethod::kVariant, path, definitionPath, defaults, tables);
 }

@@ -173,7 +173,11 @@ void TOLV::Section63Branch(int argc, char** argv) {
     ClearActivityDatabase();
     return;
   }
-  if (actual.inputStore.Vnum(actual.compliancePos, "S63-KG-CO2-TARGET-2002") == kNotYetGiven) {
+  if (actual.inputStore.Vnum(actual.compliancePos, "S63-KG-CO2-TARGET-2002") != kNotYetGiven) {
+    // With the 2002 target given, the one re-run applies the prescriptive measures.
+    NoteStep("fActual_Re_Run");
+    fActual_Re_Run();
+  } else {
     const std::string stage = actual.inputStore.Vcod(actual.compliancePos, "S63-STAGE");
     SetRunType("S63-STAGE", "Scottish Building Regulations 2002");
     NoteStep("fActual_Re_Run");

@@ -3,9 +3,14 @@
 // calculated actual building in slot 0 as an input file, loads that file into a slot of its own
 // like a user's file, calculates it, checks the actual building against it and writes its
 // result files.
+#include <string>
 #include <string_view>
 
+#include "core/bocerror.h"
 #include "core/runlog.h"
+#include "core/runstop.h"
+#include "engine/output_names.h"
+#include "engine/run_dispatch.h"
 #include "engine/tolv.h"
 #include "model/codes.h"
 
@@ -19,11 +24,51 @@ void LogStep(std::string_view text) {
 
 constexpr int kHtmlReflection = 1;  // "HTML-DR-REPORTS"
 constexpr int kOlderNotionalCase = 1;
+constexpr int kReferenceNotionalCase = 2;
 constexpr int kSection63NotionalCase = 3;
 constexpr int kJerseyNotionalCase = 9;
 constexpr int kEnglandNotionalCase = 12;
 constexpr int kWalesNotionalCase = 15;
 constexpr int kScotlandNotionalCase = 18;
+
+// The object and line of the first error that the reader recorded in a comparison file, as
+// "[object] KEYWORD = value (the error's text)".
+std::string FirstErrorPlace(const BOC& store) {
+  const Serror& error = store.Diagnostics().errors.front();
+  const std::string text = error.textByCode != 0 ? ErrorCodeText(error.code) : error.message;
+  const auto& lines = store.Lines();
+  const bool onLine = (error.kind == 0 || error.kind == 1) && error.line >= 0 &&
+                      static_cast<size_t>(error.line) < lines.size();
+  if (!onLine) return text;
+  std::string object = "?";
+  for (size_t i = static_cast<size_t>(error.line) + 1; i-- > 0;) {
+    const std::string_view raw = lines[i].Raw();
+    if (!raw.empty() && raw.front() == '"') {
+      object = std::string(raw.substr(1, raw.find('"', 1) - 1));
+      break;
+    }
+  }
+  std::string_view line = lines[static_cast<size_t>(error.line)].Raw();
+  while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+  return "[" + object + "] " + std::string(line) + " (" + text + ")";
+}
+
+// Loads a comparison file into its slot. A file that the reader refuses ends the run as the
+// reader stops it, and the log's last line names the first refused object and keyword, so that
+// the fault of the generator or of the library behind it can be found.
+void LoadComparison(PROJECT& slot, const std::string& definitionPath, const std::string& path, TOLV& run,
+                    const std::string& coolMode, const std::string& buildingCase) {
+  slot.Reset();
+  try {
+    slot.Init(definitionPath, path, run.defaults, run.tables, run.activityTables, run.hvgTables, coolMode,
+              buildingCase);
+  } catch (const RunStop& stop) {
+    if (slot.inputStore.Diagnostics().errors.empty()) throw;
+    StopRun("\nERROR: The comparison building " + path + " does not read back: " + FirstErrorPlace(slot.inputStore) +
+                "\n",
+            stop.status());
+  }
+}
 
 }  // namespace
 
@@ -47,8 +92,7 @@ void TOLV::fNotional_2013() {
   actual.currentNotionalStore.ClearObjects();
   LogStep("\n* NOTIONAL BUILDING 2021\n");
 
-  notional.Reset();
-  notional.Init(definitionPath, notName, defaults, tables, activityTables, hvgTables, "NORMAL", "NOT");
+  LoadComparison(notional, definitionPath, notName, *this, "NORMAL", "NOT");
   notional.SetNotCase(notionalCase);
   notional.Calc(defaults, tables, hvgTables);
 
@@ -80,8 +124,7 @@ void TOLV::fNotional(bool full) {
   if (!full) return;
 
   LogStep("\n* NOTIONAL BUILDING 2002\n");
-  notional.Reset();
-  notional.Init(definitionPath, notName, defaults, tables, activityTables, hvgTables, "NORMAL", "NOT");
+  LoadComparison(notional, definitionPath, notName, *this, "NORMAL", "NOT");
   notional.SetNotCase(notionalCase);
   notional.Calc(defaults, tables, hvgTables);
   notional.fIFRBCO2(defaults, tables);
@@ -116,8 +159,7 @@ void TOLV::fNotional_JER() {
   actual.currentNotionalStore.ClearObjects();
 
   LogStep("\n* REFERENCE BUILDING 2016\n");
-  reference.Reset();
-  reference.Init(definitionPath, notName, defaults, tables, activityTables, hvgTables, "NORMAL", "NOT");
+  LoadComparison(reference, definitionPath, notName, *this, "NORMAL", "NOT");
   reference.SetNotCase(kJerseyNotionalCase);
   reference.Calc(defaults, tables, hvgTables);
 
@@ -136,6 +178,69 @@ void TOLV::fNotional_JER() {
   LogStep(" OK\n\n");
 }
 
-// Not built yet: no reference building is loaded.
-void TOLV::fReference(bool) {}
-void TOLV::fReference_JER() {}
+void TOLV::fReference(bool fromNotionalFile) {
+  PROJECT& actual = slots[kActualSlot];
+  PROJECT& reference = slots[kReferenceSlot];
+  LogStep("Creating Reference building...");
+  actual.SetNotCase(kReferenceNotionalCase);
+  WriteLog();
+  LoadComparison(reference, definitionPath, fromNotionalFile ? notName : refName, *this, "MIXED-MODE", "REF");
+  reference.SetNotCase(kReferenceNotionalCase);
+  reference.Reference(defaults, tables, hvgTables);
+  LogStep(" OK\n");
+  LogStep("\n* REFERENCE BUILDING\n");
+  reference.Calc(defaults, tables, hvgTables);
+  actual.fREF_CO2(defaults, tables, reference);
+  if (actual.inputStore.Vcodid(actual.compliancePos, "EPC-TYPE") == codes::kEpcEngland) {
+    actual.fCALC_ASSET_RATING(defaults, tables);
+  }
+  LogStep("Writing report *.sim file... ");
+  reference.Results1(refName, defaults, tables);
+  reference.Results(refName, defaults, tables, reference);
+  LogStep("OK\n");
+}
+
+void TOLV::fReference_JER() {
+  PROJECT& actual = slots[kActualSlot];
+  PROJECT& notional = slots[kReferenceSlot];
+  LogStep("Creating Notional building...");
+  LoadComparison(notional, definitionPath, notName, *this, "", "REF");
+  notional.SetNotCase(kJerseyNotionalCase);
+  notional.Reference(defaults, tables, hvgTables);
+  LogStep(" OK\n");
+  LogStep("\n* NOTIONAL BUILDING\n");
+  notional.Calc(defaults, tables, hvgTables);
+  actual.fREF_CO2(defaults, tables, notional);
+  LogStep("Writing report *.sim file... ");
+  notional.Results1(refName, defaults, tables);
+  notional.Results(refName, defaults, tables, notional);
+  LogStep("OK\n");
+}
+
+void TOLV::fNotional_2021() {
+  PROJECT& actual = slots[kActualSlot];
+  PROJECT& variant = slots[kVariantNotionalSlot];
+  const BOC& store = actual.inputStore;
+  const std::string not2Name = DerivedName(inputPath, "_not2.inp");
+  const int notionalCase =
+      CurrentNotionalCase(store.Vcodid(actual.compliancePos, "BR-TYPE"), store.Vcodid(actual.compliancePos, "EPC-TYPE"));
+  actual.SetNotCase(notionalCase);
+  LogStep("Creating 2021 Notional building...");
+  actual.Notional2021(not2Name, definitionPath, defaults, tables);
+  LogStep(" OK\n");
+  actual.variantNotionalStore.ClearObjects();
+  LogStep("\n* NOTIONAL BUILDING 2021\n");
+  LoadComparison(variant, definitionPath, not2Name, *this, "NORMAL", "NOT");
+  variant.SetNotCase(notionalCase);
+  variant.Calc(defaults, tables, hvgTables);
+  LogStep("Writing report *.sim file... ");
+  variant.Results1(not2Name, defaults, tables);
+  actual.fIF_RB_CHECK_OPTION2(defaults, tables, variant);
+  actual.Results(inputPath, defaults, tables, variant);
+  variant.Results(not2Name, defaults, tables, variant);
+  LogStep("OK\n");
+  LogStep("Writing data reflection reports...");
+  if (store.Vcodid(actual.generalPos, "HTML-DR-REPORTS") == kHtmlReflection) variant.dataref_htm(not2Name, defaults, tables);
+  variant.dataref_csv(not2Name, defaults, tables);
+  LogStep(" OK\n\n");
+}

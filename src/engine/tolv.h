@@ -21,6 +21,7 @@ enum BuildingSlot : int {
   kOlderNotionalSlot = 1,    // the notional building of the older method
   kNotionalSlot = 3,         // the current notional building (Jersey: the 2016 reference building)
   kReferenceSlot = 5,        // the reference building (Jersey: the notional building)
+  kVariantNotionalSlot = 4,  // the second current-method variant, which no branch fills
   kManagedSlot = 7,          // the potentially-managed building
 };
 
@@ -107,6 +108,8 @@ class TOLV {
   void fNotional(bool loadNotional);  // false: only write the file of the reference step
   void fNotional_JER();
   void fNotional_2013();
+  // The step of the second current-method variant (slot 4, "_not2.inp"); no branch calls it.
+  void fNotional_2021();
   void fReference(bool);
   void fReference_JER();
   void fPotentially_Managed();

@@ -20,4 +20,9 @@ struct COLD_GENERATOR : VARNObject {
   // "GEN-COP" (the default where none is given) and "GEN-CAP-NORM", the capacity per cooled area.
   void fGEN_CAP_NORM(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void TEST() const { VARNObject::TEST(); }
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // A copy of the actual object at `position` in the comparison building; no generator calls
+  // it, so comparison buildings hold no such object.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int position);
 };

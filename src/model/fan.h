@@ -14,4 +14,9 @@ struct FAN : VARNObject {
   // the parent's system type and the electric supply.
   void fP_EFF_CONNECT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   void TEST() const { VARNObject::TEST(); }
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // A copy of the actual object at `position` in the comparison building; no generator calls
+  // it, so comparison buildings hold no such object.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int position);
 };

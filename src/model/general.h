@@ -71,4 +71,7 @@ struct GENERAL : VARNObject {
   // ---- Comparison buildings (defined in comparison/) ----
   // The GENERAL object of a comparison building, the first of its store.
   void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison);
+  // The table settings of the second current-method variant, by the actual building's
+  // "BR-TYPE"; they hold for the rest of the run. No step of a run calls it.
+  void fNOTIONAL_OPTION2(PROJECTTables& tables, BOC& store);
 };

@@ -20,4 +20,9 @@ struct SES : VARNObject {
   // A solar system has no improvement recommendation of its own.
   void Recommendation(PROJECTDefaults&, PROJECTTables&, BOC&) {}
   void TEST() const { VARNObject::TEST(); }
+
+  // ---- Comparison buildings (defined in comparison/) ----
+  // A copy of the actual object at `position` in the comparison building; no generator calls
+  // it, so comparison buildings hold no such object.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, int position);
 };

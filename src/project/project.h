@@ -47,6 +47,7 @@ class PROJECT : public VARNObject {
   BOC inputStore;
   BOC olderNotionalStore;
   BOC currentNotionalStore;
+  BOC variantNotionalStore;  // the second current-method variant's, which no step of a run fills
   QUNKEYS keys;  // the sibling tools' key tables, filled by each load
 
   // Model records by value, each list in input order. Records stay in place while later ones
@@ -187,6 +188,13 @@ class PROJECT : public VARNObject {
                     PROJECTTables& tables);
   void Notional(const std::string& path, const std::string& definitionPath, PROJECTDefaults& defaults,
                 PROJECTTables& tables);
+  // The second current-method variant, assembled in a store of its own; no step of a run calls
+  // it (it changes cells of the run's table set for the rest of the run).
+  void Notional2021(const std::string& path, const std::string& definitionPath, PROJECTDefaults& defaults,
+                    PROJECTTables& tables);
+  // On a loaded comparison building: turns it into the reference building, by the Jersey rules
+  // for "BR-TYPE" Jersey and by the standard rules otherwise. Only the general tables are read.
+  void Reference(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables& hvgTables);
   // The actual building's roof-light, roof-area and heat-pump figures for the notional transform.
   void fPREP_FOR_NOTIONAL(PROJECTDefaults& defaults, PROJECTTables& tables);
 
@@ -194,6 +202,8 @@ class PROJECT : public VARNObject {
   void fSET_POTENTIAL_SCORES(PROJECTDefaults& defaults, PROJECTTables& tables);
   void fCALC_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);
   void fAPPLY_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // ---- Section 63 prescriptive scenario, applied by the re-run of a later stage -----------
+  void fAPPLY_PRESCRIPTIVE(PROJECTDefaults& defaults, PROJECTTables& tables);
 
   // ---- Result files ----------------------------------------------------------------------------
   // The four plain-text result files of a calculated building, each named from the input path

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/runstop.h"
@@ -32,35 +33,10 @@ std::string OfficeWithCompliance(const std::string& lines, const std::string& ge
   return text.replace(at, end - at, from + lines);
 }
 
-struct RunOutcome {
-  int status = -1;
-  std::vector<std::string> steps;
-  std::string log;
-  std::string message;  // the stop's message, when the run stopped
-  std::unique_ptr<TOLV> controller;
-};
+using comparison_testing::RunOutcome;
 
-// Runs the engine in-process on the input text, written as "office.inp" into the scratch folder,
-// through an ini file naming the shipped library folder.
 RunOutcome RunOffice(const QuietLog& log, const std::string& text) {
-  WriteBytes(log.Scratch().File("office.inp"), text);
-  WriteBytes(log.Scratch().File("run.ini"), std::string(TOLV_DATA_DIR) + "/\n" + log.Scratch().File("office.inp") +
-                                                "\n" + log.Scratch().File("") + "\n");
-  std::vector<std::string> arguments = {"tolv", "/I", log.Scratch().File("run.ini")};
-  std::vector<char*> argv;
-  for (std::string& a : arguments) argv.push_back(a.data());
-  RunOutcome outcome;
-  outcome.controller = std::make_unique<TOLV>();
-  const size_t before = log.Console().size();
-  try {
-    outcome.status = outcome.controller->Run(3, argv.data());
-  } catch (const RunStop& stop) {
-    outcome.status = stop.status();
-    outcome.message = stop.what();
-  }
-  outcome.steps = outcome.controller->stepsRun;
-  outcome.log = log.Console().substr(before);
-  return outcome;
+  return comparison_testing::RunInput(log, text, "office.inp");
 }
 
 using Steps = std::vector<std::string>;
@@ -108,7 +84,7 @@ TEST(BranchSequence, EachRunTypeRunsItsSteps) {
       {"Section 63, later stage with the 2002 target given",
        "   S63-TYPE = Scotland Section 63 Action Plan\n   S63-STAGE = All Prescriptive Measures\n"
        "   S63-KG-CO2-TARGET-2002 = 30\n",
-       {"Results", "fTOLVReport(false)", "ClearActivity", "fPelmot"}},
+       {"fActual_Re_Run", "Results", "fTOLVReport(false)", "ClearActivity", "fPelmot"}},  // the measures, once
       {"Section 63, later stage obtaining the 2002 target",
        "   S63-TYPE = Scotland Section 63 Action Plan\n   S63-STAGE = Selected Prescriptive Measures\n",
        {"fActual_Re_Run", "fNotional", "fActual_Re_Run", "Results", "fTOLVReport(false)", "ClearActivity", "fPelmot"}},
@@ -120,6 +96,19 @@ TEST(BranchSequence, EachRunTypeRunsItsSteps) {
     const RunOutcome outcome = RunOffice(log, OfficeWithCompliance(c.compliance, c.general));
     EXPECT_EQ(outcome.status, 0) << outcome.message;
     EXPECT_EQ(outcome.steps, c.steps);
+    EXPECT_EQ(comparison_testing::MissedLookups(*outcome.controller), 0);
+    // The second current-method variant is on no live path: its slot stays empty, its file is
+    // not written and the run-wide tables that it would change keep their library values.
+    const TOLV& run = *outcome.controller;
+    EXPECT_EQ(run.slots[kVariantNotionalSlot].inputStore.ObjectCount(), 0);
+    EXPECT_FALSE(fs::exists(log.Scratch().File("office_not2.inp")));
+    const PROJECTTables& shipped = comparison_testing::Shipped().tables;
+    for (const auto& [table, row, column] : {std::tuple<const char*, int, int>{"tNOT_PV_RATIO1_W2021", 1, 1},
+                                             {"Not_U_Values_HEAT", 3, 18}, {"NotGlass_U_Value", 1, 19},
+                                             {"Not_Inf1_HEAT", 1, 18}, {"Not_Space_Cool_SEER", 1, 19}}) {
+      if (c.steps.empty()) break;  // the run without an assessment empties its libraries
+      EXPECT_EQ(run.tables.Value(table, row, column), shipped.Value(table, row, column)) << table;
+    }
   }
 }
 
@@ -134,8 +123,8 @@ TEST(BranchSequence, ScottishCertificatePreparationObtainsTheMissingFigures) {
   const Steps branch = {"fNotional_2013", "fTOLVReport", "fRecommendations", "ClearActivity", "fCertan"};
   Steps expected = preparation;
   expected.insert(expected.end(), branch.begin(), branch.end());
-  // The English rating is a figure of the reference building, whose step is not built yet: until
-  // then the rating stays unknown, so the first part has no re-run under "EPC Scotland".
+  // The first part leaves the rating unknown (no re-run under "EPC Scotland" there); the English
+  // reference building then gives it.
   EXPECT_EQ(outcome.steps, expected);
   const PROJECT& actual = outcome.controller->slots[kActualSlot];
   const BOC& store = actual.inputStore;
@@ -183,8 +172,15 @@ TEST(CurrentNotionalStep, WritesTheNotionalBuildingAndTheComplianceCheck) {
   EXPECT_EQ(notional.inputStore.Vint(notional.generalPos, "NOT-CASE"), 12);
   EXPECT_EQ(notional.inputStore.Vcod(notional.generalPos, "NOT-TYPE"), "NOT");
   EXPECT_EQ(notional.inputStore.Vcod(notional.generalPos, "COOL-SET-POINT-MODE"), "NORMAL");
-  // The older-method file for the reference building came last: slot 0 holds its case.
-  EXPECT_EQ(actual.inputStore.Vint(actual.generalPos, "NOT-CASE"), 1);
+  // The office is specified near the notional standard: its emissions are within a factor of two
+  // of the target, above it (it fails, with no photovoltaics of the notional array's size).
+  const double co2 = actual.inputStore.Vnum(actual.generalPos, "KG-CO2");
+  const double target = actual.inputStore.Vnum(actual.compliancePos, "KG-CO2-TARGET");
+  ASSERT_GT(target, 0);
+  EXPECT_GE(co2 / target, 0.5);
+  EXPECT_LE(co2 / target, 2.0);
+  // The reference building came last: slot 0 holds its case.
+  EXPECT_EQ(actual.inputStore.Vint(actual.generalPos, "NOT-CASE"), 2);
   EXPECT_EQ(actual.currentNotionalStore.ObjectCount(), 0);
   EXPECT_TRUE(fs::exists(log.Scratch().File("office_ref.inp")));
   EXPECT_FALSE(fs::exists(log.Scratch().File("office_not2.inp")));
@@ -218,7 +214,11 @@ TEST(CurrentNotionalStep, ComparisonFileThatDoesNotReadBackStopsTheRun) {
   actual.Calc(run.defaults, run.tables, run.hvgTables);
   const RunStop stop = testing_support::ExpectStop([&] { run.fNotional_2013(); });
   EXPECT_EQ(stop.status(), 1);
-  EXPECT_NE(std::string(stop.what()).find("office_not.inp has got errors"), std::string::npos) << stop.what();
+  // The reader's stop, then the line that names the refused object and keyword.
+  EXPECT_NE(log.Console().find("office_not.inp has got errors"), std::string::npos) << log.Console();
+  EXPECT_NE(std::string(stop.what()).find("does not read back: [TOLV-PROJECT-NOTIONAL] ELEC-POWER-FACTOR"),
+            std::string::npos)
+      << stop.what();
   const std::string errors = ReadBytes(log.Scratch().File("office_not.err"));
   EXPECT_NE(errors.find("ELEC-POWER-FACTOR"), std::string::npos) << errors;
 }

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/runstop.h"
 #include "test_support.h"
@@ -83,6 +85,89 @@ inline std::string WithoutDate(std::string text) {
   if (at == std::string::npos) return text;
   const size_t end = text.find('\n', at);
   return text.replace(at, end - at, "$ Date <masked>\r");
+}
+
+// The position of the object named `name` in the store (a failure, and 0, when there is none).
+inline int Find(const BOC& store, const std::string& name) {
+  for (int i = 0; i < store.ObjectCount(); ++i) {
+    if (store.Object(i).name == name) return i;
+  }
+  ADD_FAILURE() << "no object " << name;
+  return 0;
+}
+
+// True when the store holds an object of that name.
+inline bool Holds(const BOC& store, const std::string& name) {
+  for (int i = 0; i < store.ObjectCount(); ++i) {
+    if (store.Object(i).name == name) return true;
+  }
+  return false;
+}
+
+// The example's text with each `from` replaced by its `to` (each must be there), as an input of
+// the scratch folder; returns its path.
+inline std::string Variant(const testing_support::QuietLog& log, const std::string& example,
+                           const std::vector<std::pair<std::string, std::string>>& edits, const std::string& name) {
+  std::string text = testing_support::ReadBytes(Example(example));
+  for (const auto& [from, to] : edits) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+  }
+  const std::string path = log.Scratch().File("source_" + name);
+  testing_support::WriteBytes(path, text);
+  return path;
+}
+
+// The comparison building of the input under the notional case, read back; the calculated
+// actual building is handed out when asked for.
+inline std::unique_ptr<PROJECT> ComparisonOf(const testing_support::QuietLog& log, const std::string& source,
+                                             const std::string& name, int nc,
+                                             std::unique_ptr<PROJECT>* actualOut = nullptr) {
+  auto actual = CalculatedActual(log, source, name);
+  const std::string path = log.Scratch().File("case" + std::to_string(nc) + "_" + name);
+  Generate(*actual, nc, path);
+  auto comparison = Reloaded(path, nc);
+  if (actualOut != nullptr) *actualOut = std::move(actual);
+  return comparison;
+}
+
+// A whole run of the engine in-process, as the process entry runs it, on the input text written
+// as `name` into the scratch folder, through an ini file naming the shipped library folder.
+struct RunOutcome {
+  int status = -1;
+  std::vector<std::string> steps;  // the branch's steps, as the controller recorded them
+  std::string log;                 // what the run said on the console
+  std::string message;             // the stop's message, when the run stopped
+  std::unique_ptr<TOLV> controller;
+};
+
+inline RunOutcome RunInput(const testing_support::QuietLog& log, const std::string& text, const std::string& name) {
+  testing_support::WriteBytes(log.Scratch().File(name), text);
+  const std::string ini = log.Scratch().File(name + ".ini");
+  testing_support::WriteBytes(ini, std::string(TOLV_DATA_DIR) + "/\n" + log.Scratch().File(name) + "\n" +
+                                       log.Scratch().File("") + "\n");
+  std::vector<std::string> arguments = {"tolv", "/I", ini};
+  std::vector<char*> argv;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  RunOutcome outcome;
+  outcome.controller = std::make_unique<TOLV>();
+  const size_t before = log.Console().size();
+  try {
+    outcome.status = outcome.controller->Run(3, argv.data());
+  } catch (const RunStop& stop) {
+    outcome.status = stop.status();
+    outcome.message = stop.what();
+  }
+  outcome.steps = outcome.controller->stepsRun;
+  outcome.log = log.Console().substr(before);
+  return outcome;
+}
+
+// Every library lookup of the run that found nothing.
+inline long MissedLookups(const TOLV& run) {
+  return run.defaults.MissingLookups() + run.tables.MissingLookups() + run.hvgTables.MissingLookups() +
+         run.activityTables.MissingLookups();
 }
 
 }  // namespace comparison_testing

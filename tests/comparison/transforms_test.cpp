@@ -9,6 +9,8 @@
 #include "core/boc.h"
 
 using comparison_testing::CalculatedActual;
+using comparison_testing::ComparisonOf;
+using comparison_testing::Find;
 using comparison_testing::Example;
 using comparison_testing::Generate;
 using comparison_testing::Reloaded;
@@ -18,38 +20,6 @@ using testing_support::ReadBytes;
 using testing_support::WriteBytes;
 
 namespace transforms {
-
-int Find(const BOC& store, const std::string& name) {
-  for (int i = 0; i < store.ObjectCount(); ++i) {
-    if (store.Object(i).name == name) return i;
-  }
-  ADD_FAILURE() << "no object " << name;
-  return 0;
-}
-
-// The example text with `from` replaced by `to` (which must be there), as an input of the
-// scratch folder.
-std::string Variant(const QuietLog& log, const std::string& example, const std::string& from, const std::string& to,
-                    const std::string& name) {
-  std::string text = ReadBytes(Example(example));
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  const std::string path = log.Scratch().File("source_" + name);
-  WriteBytes(path, text);
-  return path;
-}
-
-// The comparison building of the input under the case, read back.
-std::unique_ptr<PROJECT> ComparisonOf(const QuietLog& log, const std::string& source, const std::string& name, int nc,
-                                      std::unique_ptr<PROJECT>* actualOut = nullptr) {
-  auto actual = CalculatedActual(log, source, name);
-  const std::string path = log.Scratch().File("case" + std::to_string(nc) + "_" + name);
-  Generate(*actual, nc, path);
-  auto comparison = Reloaded(path, nc);
-  if (actualOut != nullptr) *actualOut = std::move(actual);
-  return comparison;
-}
 
 TEST(NotionalZone, CaseNumberAndHotWaterReferenceFollowTheBands) {
   struct Case {
@@ -78,11 +48,12 @@ TEST(NotionalZone, CaseNumberAndHotWaterReferenceFollowTheBands) {
 
 TEST(NotionalZone, ActivityObjectIsFoundAgainOnReload) {
   QuietLog log;
-  const std::string source =
-      Variant(log, "office.inp", "\"Open-plan office\" = ZONE\n   AREA = 180\n   HEIGHT = 3\n   ACTIVITY = 2\n",
-              "\"Own office activity\" = ACTIVITY\n   ACTIVITY = 2\n   ..\n"
-              "\"Open-plan office\" = ZONE\n   AREA = 180\n   HEIGHT = 3\n   ACTIVITY-REF = \"Own office activity\"\n",
-              "activity.inp");
+  const std::string source = comparison_testing::Variant(
+      log, "office.inp",
+      {{"\"Open-plan office\" = ZONE\n   AREA = 180\n   HEIGHT = 3\n   ACTIVITY = 2\n",
+        "\"Own office activity\" = ACTIVITY\n   ACTIVITY = 2\n   ..\n"
+        "\"Open-plan office\" = ZONE\n   AREA = 180\n   HEIGHT = 3\n   ACTIVITY-REF = \"Own office activity\"\n"}},
+      "activity.inp");
   std::unique_ptr<PROJECT> actual;
   auto comparison = ComparisonOf(log, source, "activity.inp", 12, &actual);
   const BOC& s = comparison->inputStore;
@@ -98,8 +69,9 @@ TEST(NotionalHotWater, GeneratorThatAZoneNamesIsWrittenWithoutServedArea) {
   // The toilets become the one high-demand zone (a changing room's activity, whose hot water is
   // a main service), and count for no floor area.
   QuietLog log;
-  const std::string source = Variant(log, "office.inp", "   HEIGHT = 3\n   ACTIVITY = 5\n",
-                                     "   HEIGHT = 3\n   ACTIVITY = 10\n   MULTIPLIER = 0\n", "zero.inp");
+  const std::string source = comparison_testing::Variant(
+      log, "office.inp", {{"   HEIGHT = 3\n   ACTIVITY = 5\n", "   HEIGHT = 3\n   ACTIVITY = 10\n   MULTIPLIER = 0\n"}},
+      "zero.inp");
   std::unique_ptr<PROJECT> actual;
   auto comparison = ComparisonOf(log, source, "zero.inp", 12, &actual);
   const BOC& s = comparison->inputStore;
@@ -138,8 +110,9 @@ TEST(NotionalHvac, BivalentListsAndSeasonalEfficiency) {
 
 TEST(NotionalGeneral, DistrictHeatingFactorsByBand) {
   QuietLog log;
-  const std::string source = Variant(log, "office.inp", "   GAS-AVAILABILITY = YES\n",
-                                     "   GAS-AVAILABILITY = YES\n   DH-CO2F = 0.05\n   DH-PRIMF = 1.02\n", "dh.inp");
+  const std::string source = comparison_testing::Variant(
+      log, "office.inp", {{"   GAS-AVAILABILITY = YES\n", "   GAS-AVAILABILITY = YES\n   DH-CO2F = 0.05\n   DH-PRIMF = 1.02\n"}},
+      "dh.inp");
   comparison_testing::Libraries& l = Shipped();
   struct Case {
     int nc;

@@ -71,18 +71,35 @@ TEST(Run, ExampleBuildingRunsToTheEndWithEveryLibraryNameFound) {
       "  Initializing Matrix... OK\n"
       "  Reading Input file... OK\n"
       "  Processing Input file...\n"
-      "    Adding Objects... OK\n\n"
-      "    Assigning Default values to keywords... OK\n\n"
-      "    Checking Code Keywords... OK\n"
-      "    Writing BDL... OK\n"
+      "    Adding Objects.... OK\n\n"  // the notional file holds more than 41 objects
+      "    Assigning Default values to keywords.... OK\n\n"
+      "    Checking Code Keywords.... OK\n"
+      "    Writing BDL............ OK\n"
       "  OK!\n"
       "+OK\n"
-      "Creating TOLV Objects... OK\n"
+      "Creating TOLV Objects.... OK\n"
       "Starting calculation....... OK\n"
       "Done\n"
       "Writing report *.sim file... OK\n"
       "Writing data reflection reports... OK\n\n"
       "Creating notional building.... OK\n"
+      "Creating Reference building...\n"
+      "-Initializing BOC construction... \n"
+      "  Initializing Matrix... OK\n"
+      "  Reading Input file... OK\n"
+      "  Processing Input file...\n"
+      "    Adding Objects.... OK\n\n"
+      "    Assigning Default values to keywords.... OK\n\n"
+      "    Checking Code Keywords.... OK\n"
+      "    Writing BDL............ OK\n"
+      "  OK!\n"
+      "+OK\n"
+      "Creating TOLV Objects.... OK\n"
+      "\nUpdating building definition... OK\n"
+      "\n* REFERENCE BUILDING\n"
+      "Starting calculation....... OK\n"
+      "Done\n"
+      "Writing report *.sim file... OK\n"
       "Done!\n"
       "Results can be found in the new pdf file created\n"
       "Please, wait...\n";
@@ -144,7 +161,9 @@ TEST(Run, ActualBuildingStepLinesFollowTheRunType) {
     // complete run.
     const std::string rest = after.substr(at + calculated.size());
     EXPECT_EQ(rest.substr(0, lines.size()), lines) << rest;
-    EXPECT_EQ(rest.substr(lines.size(), 8), "Creating") << rest;
+    // A comparison step, or the re-run that a Scottish certificate's preparation starts with.
+    const std::string next = rest.substr(lines.size(), 25);
+    EXPECT_TRUE(next.rfind("Creating", 0) == 0 || next.rfind("\n* ACTUAL BUILDING RE-RUN", 0) == 0) << rest;
     const std::string end = "Done!\nResults can be found in the new pdf file created\nPlease, wait...\n";
     EXPECT_EQ(rest.substr(rest.size() - std::min(rest.size(), end.size())), end);
   }
