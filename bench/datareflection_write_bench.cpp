@@ -3,13 +3,15 @@
 //     datareflection_write_bench --building=zones400.inp [--building=...] [benchmark options]
 // which bench/whole_run.py generates and passes; without one the program says so and ends.
 // Each building is loaded and calculated once. "Csv/<name>" writes its "_dr.csv" report into a
-// scratch folder; "CsvFloor/<name>" writes the bytes that file holds on disk to the same path
-// with plain stdio and nothing else, which no writer can beat. The ratio of the two is what
+// scratch folder, "Html/<name>" its "_dr.htm" page; "CsvFloor/<name>" and "HtmlFloor/<name>"
+// write the bytes that file holds on disk to the same path with plain stdio and nothing else,
+// which no writer can beat. The ratio of the two is what
 // reading the store, choosing the rows and making the fields cost.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +52,7 @@ struct Report {
 };
 const Report kReports[] = {
     {"Csv", "_dr.csv", &PROJECT::dataref_csv},
+    {"Html", "_dr.htm", &PROJECT::dataref_htm},
 };
 
 struct Building {
@@ -107,7 +110,10 @@ void Floor(benchmark::State& state, Building* b, size_t report) {
   for (auto _ : state) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) std::abort();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    // In pieces of the size that the writers hand to the file, so that neither side of the ratio
+    // pays for one write call of a hundred megabytes (the page of 400 zones is that large).
+    constexpr size_t kPiece = 1 << 16;
+    for (size_t at = 0; at < bytes.size(); at += kPiece) std::fwrite(bytes.data() + at, 1, std::min(kPiece, bytes.size() - at), f);
     std::fclose(f);
   }
   Counters(state, *b, report);

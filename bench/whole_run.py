@@ -422,7 +422,7 @@ def datareflection_writing(build, path):
     result = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.3", f"--building={path}"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
     runs = {run["name"].split("/")[0]: run for run in json.loads(result.stdout)["benchmarks"]}
-    for report in ("Csv",):
+    for report in ("Csv", "Html"):
         writer, floor = runs[report], runs[report + "Floor"]
         print(f"{report} data reflection of {writer['zones']:.0f} zones ({writer['bytes'] / 1e6:.2f} MB): "
               f"writer {writer['real_time']:.2f} ms, same bytes with stdio {floor['real_time']:.2f} ms, "

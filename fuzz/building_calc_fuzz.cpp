@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the engine as a building input file, with the shipped keyword
 // definitions and libraries: a load that succeeds goes on through the set-up and the whole
-// calculation and writes the building's four result files and its CSV data reflection report,
-// so every calculation step and every report table meets hostile values. Input errors and stops on faulty values end in a RunStop, which is caught.
+// calculation and writes the building's four result files and its CSV and HTML data reflection
+// reports, so every calculation step and every report table meets hostile values. Input errors and stops on faulty values end in a RunStop, which is caught.
 // What the fuzzer looks for is a crash, a hang, a leak or undefined behaviour, and a non-finite
 // number ("inf", "nan") in a result file, which aborts like a crash.
 //
@@ -90,9 +90,10 @@ void CalculateAndReport(const std::string& input) {
   project.Results(input, l.defaults, l.tables, project);
   project.Results_dhw(input, l.defaults, l.tables);
   project.Results_ovh(input, l.defaults, l.tables);
-  // The report echoes the input's texts as typed ("inf" typed as a number among them), so its
-  // cells are not checked for non-finite numbers; its own figures are the store's.
+  // The reports echo the input's texts as typed ("inf" typed as a number among them), so their
+  // cells are not checked for non-finite numbers; their own figures are the store's.
   project.dataref_csv(input, l.defaults, l.tables);
+  project.dataref_htm(input, l.defaults, l.tables);
 
   std::set<std::string, std::less<>> names;
   for (int i = 0; i < project.inputStore.ObjectCount(); ++i) names.insert(project.inputStore.Object(i).name);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, only the Debian packages that the build and the tests need and that
-# this machine lacks, then makes the one locale with a decimal comma that a test of the number
+# this machine lacks, and headless Chromium with its WebDriver for the tests that open the HTML
+# reports in a browser (where it cannot be installed those tests are skipped), then makes the one locale with a decimal comma that a test of the number
 # text needs. Safe to run again: it does nothing when everything is present.
 set -euo pipefail
 
@@ -26,6 +27,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+browser=(chromium chromium-driver)
+missing=()
+for p in "${browser[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing packages: ${missing[*]}"
+  if { [ "$(id -u)" -eq 0 ] || [ -n "$SUDO" ]; } && $SUDO apt-get update -qq &&
+     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null; then
+    :
+  else
+    echo "setup: could not install ${missing[*]}: the tests in a browser (HtmlInBrowser.*) will be skipped" >&2
+  fi
 fi
 
 # A host that runs the engine under a locale with a decimal comma must not change its number

@@ -319,6 +319,53 @@ class PROJECT : public VARNObject {
                                   PROJECTTables& tables) const;
   // ---- End of the CSV data reflection tables ---------------------------------------------------
 
+  // ---- The pieces of the HTML data reflection page, each returned as its text --------------
+  // The page's head, its end, and the opening of an object table with its anchor.
+  std::string Report_HTMdr_init(PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_end(PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_start_table(int position) const;
+  // The title row of a nested table, whose marker cells link to the tables of the objects in
+  // `ancestors` (element j - 1 the one at level j); the title text ends in its line feed.
+  std::string Report_HTMdr_table_newtitle(int level, const std::array<int, 5>& ancestors, std::string title) const;
+  // The body opening with the general tables, the summary and the rating tables.
+  std::string Report_HTMdr_general(int level, int general, PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_summary(int level, int general, const dataref::ObjectTallies& tallies,
+                                   PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_rating(int level, int compliance, PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_rating_act(int level, int compliance, PROJECTDefaults& defaults,
+                                      PROJECTTables& tables) const;
+  // Tables of top-level objects, with their own title rows.
+  std::string Report_HTMdr_envelope_construction(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                                 PROJECTTables& tables) const;
+  std::string Report_HTMdr_glazing(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                   PROJECTTables& tables) const;
+  std::string Report_HTMdr_shower(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                  PROJECTTables& tables) const;
+  std::string Report_HTMdr_pvs(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                               PROJECTTables& tables) const;
+  std::string Report_HTMdr_wind_generator(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                          PROJECTTables& tables) const;
+  std::string Report_HTMdr_chp_generator(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                         PROJECTTables& tables) const;
+  std::string Report_HTMdr_solar_collector(int level, int position, int i, int n, PROJECTDefaults& defaults,
+                                           PROJECTTables& tables) const;
+  // Tables that the page opens and titles itself: their rows and closing lines.
+  std::string Report_HTMdr_dhw_generator(int level, int position, PROJECTDefaults& defaults,
+                                         PROJECTTables& tables) const;
+  std::string Report_HTMdr_dhw_generator_not(int level, int position, PROJECTDefaults& defaults,
+                                             PROJECTTables& tables) const;
+  std::string Report_HTMdr_ses(int level, int position, PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_hvac(int level, int position, PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_hvac_not(int level, int position, PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_zone(int level, int position, PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_envelope(int level, int position, PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_thermal_bridge(int level, int position, PROJECTDefaults& defaults,
+                                          PROJECTTables& tables) const;
+  std::string Report_HTMdr_door(int level, int position, PROJECTDefaults& defaults, PROJECTTables& tables) const;
+  std::string Report_HTMdr_window(int level, int position, int wall, PROJECTDefaults& defaults,
+                                  PROJECTTables& tables) const;
+  // ---- End of the HTML data reflection page ----------------------------------------------------
+
   // The Section 63 audit block of this building with the given label, in the sibling tools'
   // input language.
   std::string fTOOLAUDIT_S63(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, std::string label);

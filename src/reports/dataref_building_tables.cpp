@@ -1,6 +1,6 @@
 // The building-level tables of the data reflection reports: the general tables that open the
-// report (date, project and building, assessor, engine), the object summary, and the rating
-// table that closes it.
+// report (date, project and building, assessor, engine; on the page they open its body), the
+// object summary, and the rating table that closes it.
 #include <array>
 #include <cmath>
 #include <string>
@@ -67,6 +67,19 @@ RunTypes RunTypesOf(const Reads& s, int compliance) {
           Code(s, compliance, "S63-TYPE")};
 }
 
+// The page's pieces between the general tables: the end of one table, a spacer paragraph and
+// the start of the next.
+#define DR_GENERAL_TABS "\t\t\n"
+#define DR_GENERAL_TABLE_START                                                  \
+  "<table class=MsoNormalTable border=0 cellspacing=0 cellpadding=0" DR_GENERAL_TABS \
+  " style='border-collapse:collapse;mso-yfti-tbllook:191;mso-padding-alt:0cm 5.4pt 0cm 5.4pt'>" DR_GENERAL_TABS
+constexpr std::string_view kGeneralTableStart = DR_GENERAL_TABLE_START;
+constexpr std::string_view kGeneralTableChange =
+    "</table>" DR_GENERAL_TABS DR_GENERAL_TABS
+    "<p class=MsoNormal><span style='font-size:10.0pt;mso-bidi-font-size:12.0pt;" DR_GENERAL_TABS
+    "font-family:Arial'><o:p>&nbsp;</o:p></span></p>" DR_GENERAL_TABS DR_GENERAL_TABS DR_GENERAL_TABLE_START;
+#undef DR_GENERAL_TABLE_START
+
 // A number in the engine's number text followed by a line end, which belongs to the value.
 std::string_view NumberWithLineEnd(std::string& into, double x) {
   AppendNumberText(into, x);
@@ -82,9 +95,26 @@ void GeneralTables(const Building& b, int g, Table& t) {
   const RunTypes run = RunTypesOf(s, c);
   const bool jersey = run.br == codes::kBrJersey;
 
-  // The date text ends in a line end of its own.
-  t.Row("Date", Ahora());
-  t.Row(" ", " ");
+  if (t.Html()) {
+    // The page's body and title, with the kind of building and the date (whose text ends in a
+    // line end of its own), then the first table.
+    std::string_view kind = "Actual building";
+    if (TextIs(s, g, "ACT-NOT", "NOT")) kind = jersey ? "Reference building" : "Notional building";
+    t.Raw("<body lang=EN-GB style='tab-interval:36.0pt'>" DR_GENERAL_TABS DR_GENERAL_TABS
+          "<div class=Section1>" DR_GENERAL_TABS DR_GENERAL_TABS
+          "<p class=MsoTitle><span class=GramE>TOLV</span> Data Reflection Report - ");
+    t.Raw(kind);
+    t.Raw(" <br><span style='font-size:10.0pt;mso-bidi-font-size:10.0pt;" DR_GENERAL_TABS "font-family:Arial'>");
+    t.Raw(Ahora());
+    t.Raw("</span></p>" DR_GENERAL_TABS DR_GENERAL_TABS
+          "<p class=MsoNormal><span style='font-family:Arial'><o:p>&nbsp;</o:p></span></p>" DR_GENERAL_TABS
+          DR_GENERAL_TABS);
+    t.Raw(kGeneralTableStart);
+  } else {
+    // The date text ends in a line end of its own.
+    t.Row("Date", Ahora());
+    t.Row(" ", " ");
+  }
 
   t.TitleText("Project Details");
   t.Row("Name of the project", Held(s, g, "P-NAME"));
@@ -103,8 +133,10 @@ void GeneralTables(const Building& b, int g, Table& t) {
     t.Row("Inspection date", Held(s, g, "B-INSP-DATE"));
   }
   if (run.epc != kCodeOne && run.epc != codes::kEpcScotland) {
+    // The page names the conservation status first.
+    if (t.Html()) t.Row("Special conservation status", CodeText(s, c, "ENG-HERITAGE"));
     t.Row("Transaction type", CodeText(s, g, "TRANSACTION-TYPE"));
-    t.Row("Special conservation status", CodeText(s, c, "ENG-HERITAGE"));
+    if (!t.Html()) t.Row("Special conservation status", CodeText(s, c, "ENG-HERITAGE"));
     t.Row("Related party disclosure", CodeText(s, g, "C-REL-PART-DISC"));
     t.Row("Project complexity", CodeText(s, g, "NOS-LEVEL"));
   }
@@ -125,10 +157,14 @@ void GeneralTables(const Building& b, int g, Table& t) {
   t.Row("Building (clockwise) rotation [degrees]", CodeText(s, g, "BUILD-ORIENTATION"), rotation);
   if (run.s63 == codes::kS63ActionPlan && Code(s, c, "S63-STAGE") == codes::kS63FirstStage) {
     t.Row("Gas available on site", CodeText(s, g, "GAS-AVAILABILITY"));
-    t.Row("Notional Building fuel", CodeText(s, g, "NOT-FUEL"));
+    t.Row(t.Html() ? "Notional building fuel" : "Notional Building fuel", CodeText(s, g, "NOT-FUEL"));
   }
-  t.Row("CO2 emission factor for district heating network [kgCO2/kWh]", Held(s, g, "DH-CO2F"), "If applicable");
-  t.Row("Primary energy factor for district heating network [kWh/kWh]", Held(s, g, "DH-PRIMF"), "If applicable");
+  t.Row(t.Html() ? "CO2 emission factor for district heating [kgCO2/kWh]"
+                 : "CO2 emission factor for district heating network [kgCO2/kWh]",
+        Held(s, g, "DH-CO2F"), "If applicable");
+  t.Row(t.Html() ? "Primary energy factor for district heating [kWh/kWh]"
+                 : "Primary energy factor for district heating network [kWh/kWh]",
+        Held(s, g, "DH-PRIMF"), "If applicable");
   if (england) t.Row("New district heating network", CodeText(s, g, "DH-NEW"), "If applicable");
   t.PlainLine();
 
@@ -144,9 +180,11 @@ void GeneralTables(const Building& b, int g, Table& t) {
     }
   }
 
+  // The page holds the general tables in three tables of its own.
+  if (t.Html()) t.Raw(kGeneralTableChange);
+  const bool scottishGreenDeal = run.gd == codes::kGreenDeal && Code(s, g, "B-COUNTRY") == kScotlandCountry;
   const bool scottish = run.br == codes::kBrScotland || run.epc == codes::kEpcScotland ||
-                        run.s63 == codes::kS63ActionPlan ||
-                        (run.gd == codes::kGreenDeal && Code(s, g, "B-COUNTRY") == kScotlandCountry);
+                        run.s63 == codes::kS63ActionPlan || scottishGreenDeal;
   t.TitleText(scottish ? "Qualified/Accredited Person Details" : "Certifier/Energy Assessor Details");
   t.Row("Name", Held(s, g, "C-NAME"));
   t.Row("Telephone number", Held(s, g, "C-TELEPHONE"));
@@ -155,7 +193,9 @@ void GeneralTables(const Building& b, int g, Table& t) {
   t.Row(jersey ? "Parish" : "City", Held(s, g, "C-CITY"));
   t.Row("Postcode", Held(s, g, "C-POSTCODE"));
   if (!noAssessment) {
-    const bool scottishNumber = run.epc == codes::kEpcScotland || run.s63 == codes::kS63ActionPlan;
+    // The page also shows the Scottish number of a Scottish green-deal assessment.
+    const bool scottishNumber = run.epc == codes::kEpcScotland || run.s63 == codes::kS63ActionPlan ||
+                                (t.Html() && scottishGreenDeal);
     t.Row("Registration/Membership number", Held(s, g, scottishNumber ? "C-REG-NUMBER-S" : "C-REG-NUMBER"));
     t.Row("Accreditation scheme / Protocol organisation", Held(s, g, "C-ACCRED-SCHEME"));
     t.Row("Qualifications", CodeText(s, g, "C-QUALIFICATIONS"));
@@ -168,14 +208,17 @@ void GeneralTables(const Building& b, int g, Table& t) {
     t.Row("Employer/Trading address", Held(s, g, "C-EMP-TRAD-ADDRESS"));
   }
 
+  if (t.Html()) t.Raw(kGeneralTableChange);
   t.TitleText("TOLV Information");
   t.Row("Calculation engine (version)", kTolvVersion);
   t.Row("Interface to TOLV", Held(s, g, "INTERFACE"));
   t.Row("Interface to TOLV (version)", Held(s, g, "INTERFACE-VERSION"));
+  t.Close();
 }
 
 void SummaryTable(const Building& b, int g, const ObjectTallies& n, Table& t) {
-  constexpr int kAreaDecimals = 3;
+  // Areas to three decimals in the CSV file, to one on the page.
+  const int kAreaDecimals = t.Html() ? 1 : 3;
   std::string area;
   const auto areaText = [&area](double x, int decimals) -> std::string_view {
     area = num2string(x, decimals);
@@ -192,6 +235,7 @@ void SummaryTable(const Building& b, int g, const ObjectTallies& n, Table& t) {
     zonesComment = "! Building area entered by user does not match sum of zone areas";
   }
 
+  if (t.Html()) t.Raw(SmallTableStart());
   t.SummaryTitle();
   t.SummaryRow("Envelope/Door Constructions", n.constructions, none, kBlank);
   t.SummaryRow("Window/Rooflight Constructions", n.glazings, none, kBlank);
@@ -206,22 +250,30 @@ void SummaryTable(const Building& b, int g, const ObjectTallies& n, Table& t) {
   t.SummaryRow("Zones", n.zones, areaText(calculated, 1), zonesComment);
   t.SummaryRow("Envelopes", n.envelopes, areaText(n.envelopeArea, kAreaDecimals), kBlank);
   t.SummaryRow("Doors", n.doors, areaText(n.doorArea, kAreaDecimals), kBlank);
-  t.SummaryRow("Windows & Rooflights", n.windows, areaText(n.windowArea, kAreaDecimals), kBlank);
+  t.SummaryRow(t.Html() ? "Windows/Rooflights" : "Windows & Rooflights", n.windows,
+               areaText(n.windowArea, kAreaDecimals), kBlank);
   t.SummaryRow("Additional Thermal Bridges", n.thermalBridges, none, kBlank);
+  t.Close();
 }
 
 void ActualRatingTable(const Building& b, int c, Table& t) {
   const Reads& s = b.reads;
+  if (t.Html()) t.Raw(SmallTableStart());
   t.TitleText("BR Compliance / EPC Generation / GD Assessment");
   t.Row("Analysis for Building Regulations Compliance", Held(s, c, "BR-TYPE"));
   t.Row("Analysis for Asset Rating", Held(s, c, "EPC-TYPE"));
   t.Row("Analysis for Green Deal", Held(s, c, "GD-TYPE"));
   if (Code(s, b.compliance, "BR-TYPE") != kCodeOne) t.Row("Stage of Analysis", Held(s, c, "BR-STAGE"));
+  t.Close();
 }
 
 void ComparisonRatingTable(const Building& b, int c, Table& t) {
+  if (t.Html()) t.Raw(SmallTableStart());
   t.TitleText("Compliance Check");
   t.Row("Relevant Compliance", Held(b.reads, c, "BR-TYPE"));
+  t.Close();
 }
+
+#undef DR_GENERAL_TABS
 
 }  // namespace dataref

@@ -105,10 +105,12 @@ void ComparisonHotWaterRows(const Building& b, int g, Table& t) {
   const Storage storage = StorageOf(s, g);
   t.Row("Name", kNotional);
   t.Row("Generator Type", kNotional);
-  if (storage.ownFuel) {
+  // The page shows the notional fuel and efficiency of every generator, and names its storage.
+  if (storage.ownFuel || t.Html()) {
     t.Row("Fuel type", kNotional);
     t.Row("Effective heat generator seasonal efficiency", kNotional);
   }
+  if (storage.stored && t.Html()) t.Row("Storage system", Held(s, g, "STORE-SYSTEM"));
   StorageRows(s, g, storage, t);
   CirculationRows(s, g, storage, t);
 }

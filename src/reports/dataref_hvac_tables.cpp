@@ -131,7 +131,7 @@ void ComparisonHvacRows(const Building& b, int h, Table& t) {
     t.Row("Heat source", kNotional);
     t.Row("Fuel type", kNotional);
     t.Row("Effective heat generator seasonal efficiency", kNotional);
-    t.Row("System also uses CHP", "No");
+    t.Row("System also uses CHP", t.Html() ? "NO" : "No");
   }
   if (sections.cooling) {
     t.Subtitle("Cooling");

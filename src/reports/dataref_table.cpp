@@ -39,6 +39,85 @@ bool NeedsQuotes(std::string_view text) {
 constexpr std::string_view kTitleMarkers = ">,>,>,>,>,>,>,>,";
 constexpr std::string_view kRowMarkers = ".,.,.,.,.,.,.,.,";
 
+// Two tab characters and a line end: how nearly every line of the page's cells ends.
+#define DR_TABS "\t\t\n"
+
+constexpr std::string_view kPlainCellOpen =
+    "<td valign=top style='padding:0cm 5.4pt 0cm 5.4pt'>" DR_TABS
+    "<p class=MsoNormal><span style='font-size:10.0pt;mso-bidi-font-size:12.0pt;" DR_TABS;
+constexpr std::string_view kTitleMarkerLine = "font-family:Arial'>&gt;</span></p>" DR_TABS;
+constexpr std::string_view kRowMarkerLine = "font-family:Arial'>.<o:p></o:p></span></p>" DR_TABS;
+constexpr std::string_view kCellClose = "</td>" DR_TABS;
+
+constexpr std::string_view kHeaderCellOpen = "<td valign=top style='border-top:solid black 1.5pt;border-left:none;" DR_TABS;
+constexpr std::string_view kHeaderBorder =
+    "border-bottom:solid black 1.5pt;border-right:none;padding:0cm 5.4pt 0cm 5.4pt'>" DR_TABS;
+constexpr std::string_view kHeaderBorderSilver =
+    "border-bottom:solid black 1.5pt;border-right:none;background:silver;padding:0cm 5.4pt 0cm 5.4pt'>" DR_TABS;
+constexpr std::string_view kHeaderText =
+    "<p class=MsoNormal><b><span style='font-size:10.0pt;mso-bidi-font-size:12.0pt;" DR_TABS "font-family:Arial'>";
+constexpr std::string_view kHeaderClose = "<o:p></o:p></span></b></p>" DR_TABS "</td>" DR_TABS;
+
+constexpr std::string_view kBodyCellOpen =
+    "<td valign=top style='border:none;mso-border-top-alt:solid black 1.5pt;" DR_TABS
+    "padding:0cm 5.4pt 0cm 5.4pt'>" DR_TABS
+    "<p class=MsoNormal><span style='font-size:10.0pt;mso-bidi-font-size:12.0pt;" DR_TABS "font-family:Arial'>";
+constexpr std::string_view kBodyCellClose = "<o:p></o:p></span></p>" DR_TABS "</td>" DR_TABS;
+// A linked value's line carries no tabs.
+constexpr std::string_view kLinkedCellClose = "</a><o:p></o:p></span></p>\n</td>" DR_TABS;
+
+constexpr std::string_view kLabelCellOpen =
+    "<td valign=top style='border:none;mso-border-top-alt:solid black 1.5pt;" DR_TABS
+    "padding:0cm 5.4pt 0cm 5.4pt'>" DR_TABS
+    "<p class=MsoNormal align=right style='text-align:right'><span" DR_TABS
+    "style='font-size:10.0pt;mso-bidi-font-size:12.0pt;font-family:Arial'>\n ";
+constexpr std::string_view kLabelCellClose = ":<o:p></o:p></span></p>" DR_TABS "</td>" DR_TABS;
+
+constexpr std::string_view kTitleRowOpen = " <tr style='mso-yfti-irow:0'>" DR_TABS;
+constexpr std::string_view kRowOpen = " <tr>" DR_TABS;
+constexpr std::string_view kRowClose = "</tr>" DR_TABS;
+
+// The row of four empty cells before a section heading and between groups of the general
+// tables ("&nbsp" without its semicolon, as the page has always had it).
+constexpr std::string_view kEmptyRow = "<tr><td>&nbsp</td><td>&nbsp</td><td>&nbsp</td><td>&nbsp</td></tr>\n";
+
+// The section heading: none of its lines carries tabs.
+constexpr std::string_view kSubtitleOpen = "<tr style='mso-yfti-irow:4'>\n";
+constexpr std::string_view kSubtitleMarkerCell =
+    "<td valign=top style='padding:0cm 5.4pt 0cm 5.4pt'>\n"
+    "<p class=MsoNormal><span style='font-size:10.0pt;mso-bidi-font-size:12.0pt;\n"
+    "font-family:Arial'>.<o:p></o:p></span></p>\n"
+    "</td>\n";
+constexpr std::string_view kSubtitleHeadingOpen =
+    "<td valign=top style='padding:0cm 5.4pt 0cm 5.4pt'>\n"
+    "<p class=MsoNormal><b><span style='font-size:10.0pt;mso-bidi-font-size:12.0pt;\n"
+    "font-family:Arial'>";
+constexpr std::string_view kSubtitleHeadingClose =
+    "</span></b><b style='mso-bidi-font-weight:normal'><span\n"
+    "style='font-size:10.0pt;mso-bidi-font-size:12.0pt;font-family:Arial'><o:p></o:p></span></b></p>\n"
+    "</td>\n";
+constexpr std::string_view kSubtitleEmptyCell =
+    "<td valign=top style='padding:0cm 5.4pt 0cm 5.4pt'>\n"
+    "<p class=MsoNormal><span style='font-size:10.0pt;mso-bidi-font-size:12.0pt;\n"
+    "font-family:Arial'><o:p>&nbsp;</o:p></span></p>\n"
+    "</td>\n";
+constexpr std::string_view kSubtitleClose = "</tr>\n";
+
+constexpr std::string_view kParameterValue = "Parameter Value";
+constexpr std::string_view kCommentsWarnings = "Comments / Warnings";
+
+bool HtmlNeedsReferences(std::string_view text) {
+  for (char c : text) {
+    if (c == '&' || c == '<' || c == '>' || c == '"') return true;
+  }
+  return false;
+}
+
+void AppendInt(TextBuilder& out, int n) {
+  char* at = out.Room(16);
+  out.Advance(std::to_chars(at, at + 16, n).ptr);
+}
+
 // "i/n" and the kind text.
 void SetTitleText(std::string& text, int i, int n, std::string_view kind) {
   char buffer[32];
@@ -106,19 +185,44 @@ void Table::TitleRow(std::string_view title) {
 
 void Table::Title(int i, int n, std::string_view kind) {
   SetTitleText(text_, i, n, kind);
-  TitleRow(text_);
+  if (Html()) {
+    text_ += '\n';
+    HtmlTitle(text_, nullptr, false);
+  } else {
+    TitleRow(text_);
+  }
 }
 
-void Table::TitleText(std::string_view title) { TitleRow(title); }
+void Table::TitleText(std::string_view title) {
+  if (Html()) HtmlTitle(title, nullptr, false);
+  else TitleRow(title);
+}
 
 void Table::Subtitle(std::string_view heading) {
+  if (Html()) {
+    out_.Append(kEmptyRow);
+    out_.Append(kSubtitleOpen);
+    for (int k = 0; k < level_; ++k) out_.Append(kSubtitleMarkerCell);
+    out_.Append(kSubtitleHeadingOpen);
+    out_.Append(heading);
+    out_.Append(kSubtitleHeadingClose);
+    out_.Append(kSubtitleEmptyCell);
+    out_.Append(kSubtitleEmptyCell);
+    out_.Append(kSubtitleClose);
+    out_.Append('\n');
+    return;
+  }
   Markers('.');
   Plain(heading);
   out_.LineEnd();
 }
 
-void Table::Row(std::string_view label, std::string_view value, std::string_view comment, int) {
+void Table::Row(std::string_view label, std::string_view value, std::string_view comment, int link) {
   assert(!NeedsQuotes(label) && !NeedsQuotes(comment));
+  if (Html()) {
+    HtmlRow(label, value, comment, link);
+    return;
+  }
   const auto markers = 2 * static_cast<size_t>(level_ > 0 ? level_ : 0);
   const size_t size = markers + label.size() + value.size() + comment.size() + 2;
   if (markers > kRowMarkers.size() || size > TextBuilder::kRoomMax || NeedsQuotes(value)) {
@@ -158,12 +262,38 @@ void Table::NumberRow(std::string_view label, double value, std::string_view com
 }
 
 void Table::SummaryTitle() {
+  if (Html()) {
+    out_.Append(kTitleRowOpen);
+    HtmlMarkerCells(kTitleMarkerLine);
+    for (std::string_view heading : {"Object Summary", "Total Number in Project", "Total Related Area [m2]",
+                                     "Comments / Warnings"}) {
+      HtmlHeaderCell(heading, false);
+    }
+    out_.Append(kRowClose);
+    out_.Append('\n');
+    return;
+  }
   Markers('>');
   Copied("Object Summary,Total Number in Project,Total Related Area [m2],Comments / Warnings");
   out_.LineEnd();
 }
 
 void Table::SummaryRow(std::string_view label, int count, std::string_view area, std::string_view comment) {
+  if (Html()) {
+    char buffer[16];
+    const auto countSize = static_cast<size_t>(std::to_chars(buffer, buffer + sizeof buffer, count).ptr - buffer);
+    out_.Append(kRowOpen);
+    HtmlMarkerCells(kRowMarkerLine);
+    out_.Append(kLabelCellOpen);
+    out_.Append(label);
+    out_.Append(kLabelCellClose);
+    HtmlBodyCell(std::string_view(buffer, countSize));
+    HtmlBodyCell(area);
+    HtmlBodyCell(comment);
+    out_.Append(kRowClose);
+    out_.Append('\n');
+    return;
+  }
   Markers('.');
   Plain(label);
   out_.Append(',');
@@ -176,6 +306,117 @@ void Table::SummaryRow(std::string_view label, int count, std::string_view area,
   out_.LineEnd();
 }
 
-void Table::PlainLine() { out_.Append(" \n"); }
+// ---- The page's cells ------------------------------------------------------------------
+
+void Table::HtmlText(std::string_view text) {
+  if (!HtmlNeedsReferences(text)) {
+    out_.Append(text);
+    return;
+  }
+  size_t start = 0;
+  for (size_t k = 0; k < text.size(); ++k) {
+    std::string_view reference;
+    switch (text[k]) {
+      case '&': reference = "&amp;"; break;
+      case '<': reference = "&lt;"; break;
+      case '>': reference = "&gt;"; break;
+      case '"': reference = "&quot;"; break;
+      default: continue;
+    }
+    out_.Append(text.substr(start, k - start));
+    out_.Append(reference);
+    start = k + 1;
+  }
+  out_.Append(text.substr(start));
+}
+
+void Table::HtmlMarkerCells(std::string_view markerLine) {
+  for (int k = 0; k < level_; ++k) {
+    out_.Append(kPlainCellOpen);
+    out_.Append(markerLine);
+    out_.Append(kCellClose);
+  }
+}
+
+void Table::HtmlHeaderCell(std::string_view heading, bool silver) {
+  out_.Append(kHeaderCellOpen);
+  out_.Append(silver ? kHeaderBorderSilver : kHeaderBorder);
+  out_.Append(kHeaderText);
+  out_.Append(heading);
+  out_.Append(kHeaderClose);
+}
+
+void Table::HtmlBodyCell(std::string_view text) {
+  out_.Append(kBodyCellOpen);
+  out_.Append(text);
+  out_.Append(kBodyCellClose);
+}
+
+void Table::HtmlTitle(std::string_view title, const Ancestors* ancestors, bool silver) {
+  out_.Append(kTitleRowOpen);
+  if (ancestors != nullptr) {
+    // A marker for each enclosing object, outermost first, leading to its table; then the
+    // table's own, unlinked.
+    for (int j = 1; j < level_ && j <= static_cast<int>(ancestors->size()); ++j) {
+      out_.Append(kPlainCellOpen);
+      out_.Append("font-family:Arial'><a href=\"#ref");
+      AppendInt(out_, (*ancestors)[static_cast<size_t>(j - 1)]);
+      out_.Append("\">&gt;</a></span></p>" DR_TABS);
+      out_.Append(kCellClose);
+    }
+    if (level_ >= 1) {
+      out_.Append(kPlainCellOpen);
+      out_.Append(kTitleMarkerLine);
+      out_.Append(kCellClose);
+    }
+  } else {
+    HtmlMarkerCells(kTitleMarkerLine);
+  }
+  HtmlHeaderCell(title, silver);
+  HtmlHeaderCell(kParameterValue, silver);
+  HtmlHeaderCell(kCommentsWarnings, silver);
+  out_.Append(kRowClose);
+  out_.Append('\n');
+}
+
+void Table::HtmlRow(std::string_view label, std::string_view value, std::string_view comment, int link) {
+  out_.Append(kRowOpen);
+  HtmlMarkerCells(kRowMarkerLine);
+  out_.Append(kLabelCellOpen);
+  out_.Append(label);
+  out_.Append(kLabelCellClose);
+  out_.Append(kBodyCellOpen);
+  if (link < 0) {
+    HtmlText(value);
+    out_.Append(kBodyCellClose);
+  } else {
+    out_.Append("<a href=\"#ref");
+    AppendInt(out_, link);
+    out_.Append("\">");
+    HtmlText(value);
+    out_.Append(kLinkedCellClose);
+  }
+  HtmlBodyCell(comment);
+  out_.Append(kRowClose);
+  out_.Append('\n');
+}
+
+void Table::NestedTitle(const Ancestors& ancestors, int i, int n, std::string_view kind) {
+  SetTitleText(text_, i, n, kind);
+  text_ += '\n';
+  NestedTitleText(ancestors, text_);
+}
+
+void Table::NestedTitleText(const Ancestors& ancestors, std::string_view title) {
+  HtmlTitle(title, &ancestors, level_ <= 2);
+}
+
+void Table::PlainLine() { out_.Append(Html() ? kEmptyRow : std::string_view(" \n")); }
+
+void Table::Close() {
+  if (Html()) out_.Append("</table>" DR_TABS DR_TABS);
+}
+
+#undef DR_TABS
 
 }  // namespace dataref

@@ -69,6 +69,7 @@ inline constexpr std::string_view kZoneKind = " Zone";
 inline constexpr std::string_view kEnvelopeKind = " Envelope";
 inline constexpr std::string_view kDoorKind = " Door";
 inline constexpr std::string_view kWindowKind = " Window";
+inline constexpr std::string_view kPageWindowKind = " Window/Rooflight";  // the page's name of the same
 // The thermal bridges' kind texts, by their parent.
 inline constexpr std::string_view kWallBridge = "Envelope - Additional Thermal Bridge";
 inline constexpr std::string_view kDoorBridge = "Door - Additional Thermal Bridge";

@@ -74,7 +74,8 @@ void ZoneRows(const Building& b, int z, Table& t) {
   if (Code(s, c, "SHELL-AND-CORE") == kZoneFirstCode) t.Row("Fit-out area", Held(s, z, "SHELL-ASSUMED"));
 
   t.Subtitle("HVAC and HWS");
-  t.Row("HWS", Held(s, z, "DHW-GENERATOR"), kBlank, LinkTo(s, s.Vrefid(z, "DHW-GENERATOR"), kHotWaterClass));
+  t.Row(t.Html() ? "HWS Generator" : "HWS", Held(s, z, "DHW-GENERATOR"), kBlank,
+        LinkTo(s, s.Vrefid(z, "DHW-GENERATOR"), kHotWaterClass));
   t.Row("Deadleg length [m]", Held(s, z, "DHW-PIPE-LEN"));
 
   t.Subtitle("Ventilation and Exhaust");
@@ -83,7 +84,11 @@ void ZoneRows(const Building& b, int z, Table& t) {
   const bool zonalMechanical = TextIs(s, z, "VENT-ZONE-HVAC", "ZONE") && mechanical;
   t.Row("Zonal ventilation type", Held(s, z, "Q-V-TYPE"));
   if (zonalMechanical) {
-    t.Row("Specific fan power for supply & extract [W/(l/s)]", Held(s, z, "VENT-SFP"));
+    t.Row(t.Html() ? "Specific fan power for mechanical supply & extract [W/(l/s)]"
+                   : "Specific fan power for supply & extract [W/(l/s)]",
+          Held(s, z, "VENT-SFP"));
+    // The page names the demand control of a zone's own mechanical ventilation here as well.
+    if (t.Html()) t.Row("Demand-controlled ventilation", CodeText(s, z, "F-CTRL-VENT-DEM"));
     t.Row("Heat recovery system", Held(s, z, "HEAT-REC-SYSTEM"));
     if (!TextIs(s, z, "HEAT-REC-SYSTEM", "No Heat Recovery")) {
       t.Row("Heat recovery efficiency", Held(s, z, "HEAT-REC-SEFF"));
@@ -153,11 +158,12 @@ void ZoneRows(const Building& b, int z, Table& t) {
       t.Row("Percentage area controlled [%]", Held(s, z, "LIGHT-DL-AREA-PERC"));
     }
   }
+  // The page puts the parasitic power of the occupancy sensing next to it.
   t.Row("Occupancy sensing", Held(s, z, "LIGHT-OCC-SENS-T"));
+  const bool sensing = Code(s, z, "LIGHT-OCC-SENS-T") != kZoneNoOccupancySensing;
+  if (t.Html() && sensing) t.Row("Occupancy sensing parasitic power [W/m2]", Held(s, z, "LIGHT-PARAS-PW-OCC"));
   t.Row("Time switching for display lighting", Held(s, z, "LIGHT-TIME-SWITCH"));
-  if (Code(s, z, "LIGHT-OCC-SENS-T") != kZoneNoOccupancySensing) {
-    t.Row("Occupancy sensing parasitic power [W/m2]", Held(s, z, "LIGHT-PARAS-PW-OCC"));
-  }
+  if (!t.Html() && sensing) t.Row("Occupancy sensing parasitic power [W/m2]", Held(s, z, "LIGHT-PARAS-PW-OCC"));
   t.Row("Served by solar collector", Held(s, z, "SC-SYSTEM"));
   if (Code(s, z, "SC-SYSTEM") == kZoneFirstCode) CollectorSupplyRows(s, z, t);
 

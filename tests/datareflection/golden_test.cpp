@@ -1,7 +1,8 @@
-// The data reflection reports of comparison buildings byte for byte: the two examples as
-// generated notional buildings carry them (tests/fixtures/datareflection/*_not.inp), loaded,
-// calculated and reported with a fixed clock. The actual buildings' reports are pinned with the
-// whole runs (tests/project/golden_runs_test.cpp).
+// The data reflection reports byte for byte, with a fixed clock: the pages of the two examples
+// from whole runs with "HTML-DR-REPORTS" on, and both reports of the examples as generated
+// notional buildings carry them (tests/fixtures/datareflection/*_not.inp), loaded, calculated
+// and reported. The CSV reports of the actual buildings are pinned with the whole runs
+// (tests/project/golden_runs_test.cpp).
 //
 // After a deliberate change of a layout, TOLV_UPDATE_GOLDEN=1 rewrites the golden files under
 // tests/fixtures/golden/datareflection/; read the difference before committing it.
@@ -57,7 +58,23 @@ TEST(DataReflectionGoldens, NotionalBuildingsOfTheExamples) {
     b.Calculate();
     project_testing::Libraries& l = b.Libraries();
     b.Project().dataref_csv(b.InputPath(), l.defaults, l.tables);
-    ExpectGolden(std::string(stem) + "_dr.csv", testing_support::ReadBytes(log.Scratch().File(std::string(stem) + "_dr.csv")));
+    b.Project().dataref_htm(b.InputPath(), l.defaults, l.tables);
+    for (const char* suffix : {"_dr.csv", "_dr.htm"}) {
+      ExpectGolden(stem + std::string(suffix), testing_support::ReadBytes(log.Scratch().File(stem + std::string(suffix))));
+    }
+  }
+}
+
+TEST(DataReflectionGoldens, PagesOfTheExamplesInWholeRuns) {
+  for (const char* stem : {"office", "mixed"}) {
+    SCOPED_TRACE(stem);
+    QuietLog log;
+    SetClock(GoldenClock);
+    std::string text = testing_support::ReadBytes(dataref_testing::Example(std::string(stem) + ".inp"));
+    text.insert(text.find("= GENERAL\n") + 10, "   HTML-DR-REPORTS = YES\n");
+    const project_testing::Run run = project_testing::RunInput(log, text);
+    ASSERT_EQ(run.status, 0) << log.Console();
+    ExpectGolden(std::string(stem) + "_dr.htm", testing_support::ReadBytes(log.Scratch().File("house_dr.htm")));
   }
 }
 

@@ -124,13 +124,13 @@ Outcome RunIn(const fs::path& folder, const Input& input, const char* option) {
 std::string Stem(const std::string& name) { return name.substr(0, name.size() - 4); }
 
 // The data reflection reports that the run wrote (the CSV report of every reported building of
-// the run), each against its golden file; a golden file of the input's stem that the run no
+// the run, and its page where the input asks for one), each against its golden file; a golden file of the input's stem that the run no
 // longer writes is reported too.
 bool IsReport(const std::string& file) {
   const auto endsWith = [&file](const std::string& suffix) {
     return file.size() >= suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
   };
-  return endsWith("_dr.csv");
+  return endsWith("_dr.csv") || endsWith("_dr.htm");
 }
 
 void ExpectReportGoldens(const fs::path& folder, const std::string& stem) {
