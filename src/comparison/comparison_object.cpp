@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/numbertext.h"
+#include "core/keywordvalue.h"
 #include "core/runstop.h"
 
 ComparisonObject::ComparisonObject(const BOC& comparison, std::string_view name, std::string_view className) {
@@ -23,7 +24,15 @@ void ComparisonObject::Add(std::string_view keyword, int type, std::string_view 
   object_.Insert(keyword, value_);
 }
 
-void ComparisonObject::Number(std::string_view keyword, double x) { Add(keyword, NUM, NumberTextOf(x)); }
+void ComparisonObject::Number(std::string_view keyword, double x) {
+  // The value that the six-digit text of x makes, held as its number: the text is written out
+  // only when the file is.
+  if (object_.Holds(keyword)) return;
+  value_.Reset();
+  value_.type = NUM;
+  value_.InitNumber(NumberTextValue(x));
+  object_.Insert(keyword, value_);
+}
 
 void ComparisonObject::Whole(std::string_view keyword, long n) { Add(keyword, NUM, std::to_string(n)); }
 
@@ -41,7 +50,17 @@ void ComparisonObject::Reference(std::string_view keyword, std::string_view name
 void ComparisonObject::Code(std::string_view keyword, std::string_view code) { Add(keyword, COD, code); }
 
 void ComparisonObject::Numbers(std::string_view keyword, const std::vector<double>& values) {
-  Add(keyword, LNUM, NumberListTextOf(values));
+  if (values.empty()) {
+    Add(keyword, LNUM, NumberListTextOf(values));
+    return;
+  }
+  if (object_.Holds(keyword)) return;
+  std::vector<double> rounded(values.size());
+  for (size_t i = 0; i < values.size(); ++i) rounded[i] = NumberTextValue(values[i]);
+  value_.Reset();
+  value_.type = LNUM;
+  value_.InitNumbers(rounded.data(), rounded.size());
+  object_.Insert(keyword, value_);
 }
 
 void ComparisonObject::ListText(std::string_view keyword, std::string_view text) { Add(keyword, LNUM, text); }

@@ -255,3 +255,49 @@ TEST(NotionalZone, LightingVentilationAndInfiltrationBands) {
 }
 
 }  // namespace envelope
+
+namespace ventilation {
+
+TEST(NotionalZone, VentilationHeatRecoveryAndFanPowers) {
+  comparison_testing::Libraries& l = Shipped();
+  struct Case {
+    int nc;
+    const char* zone;
+    bool mechanical;  // "Q-V-TYPE" code 2: heat recovery and demand control from the tables
+    int supplyRow;    // row of tNOT_SFP for "VENT-SFP" (0: none)
+    int exhaustRow;   // row of tNOT_SFP for "VENT-SFP-EXH" (0: no exhaust)
+  };
+  const Case cases[] = {
+      {12, "Shop", true, 2, 0},                 // its own mechanical supply
+      {1, "Shop", true, 2, 0},                  // the older case: no flow regulation
+      {12, "First floor offices", true, 1, 0},   // mechanical supply by its system
+      {12, "Toilets", false, 0, 3},             // natural supply, a local extract fan
+      {15, "Fitness room", false, 0, 4},        // a remote extract fan
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.nc));
+    QuietLog log;
+    auto comparison = ComparisonOf(log, Example("mixed.inp"), "mixed.inp", c.nc);
+    const BOC& s = comparison->inputStore;
+    const int z = Find(s, c.zone);
+    const int cn = s.Vint(z, "NOT-CASE");
+    if (c.mechanical) {
+      EXPECT_EQ(s.Vcod(z, "HEAT-REC-SYSTEM"), l.tables.TValue("Not_Heat_Recovery_Sys", 1, cn));
+      EXPECT_EQ(s.Vnum(z, "HEAT-REC-SEFF"), l.tables.Value("Not_Heat_Recovery_SEff", 1, cn));
+      EXPECT_EQ(s.Vcod(z, "F-CTRL-VENT-DEM"), l.tables.TValue("Not_Demand_Ctrl_Vent", 1, cn));
+      // Flow regulation from case 9 only; below, the definition file's default.
+      if (c.nc >= 9) {
+        EXPECT_EQ(s.Vcod(z, "FLOW-REGU-TYPE"), l.tables.TValue("Not_Flow_Regu_Type", 1, cn));
+      }
+    } else {
+      EXPECT_EQ(s.Vcod(z, "HEAT-REC-SYSTEM"), "No heat recovery");
+      EXPECT_EQ(s.Vnum(z, "HEAT-REC-SEFF"), 0);
+    }
+    EXPECT_EQ(s.Vnum(z, "VENT-SFP"), c.supplyRow > 0 ? l.tables.Value("tNOT_SFP", c.supplyRow, cn) : 0.0);
+    if (c.exhaustRow > 0) {
+      EXPECT_EQ(s.Vnum(z, "VENT-SFP-EXH"), l.tables.Value("tNOT_SFP", c.exhaustRow, cn));
+    }
+  }
+}
+
+}  // namespace ventilation
