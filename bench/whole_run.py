@@ -23,8 +23,8 @@ once and times, in-process, the whole-building calculation and the set-up run ag
 loaded records.
 Then the goals: the one-zone building, the examples and the buildings of 200 and 400 zones run in
 turn with the floor program bench/io_floor, which only reads the same input files and writes as
-many output bytes as the run did (it is linked as the engine is, statically by default, so the
-two differ in their work, not in how their processes start); printed are the median wall times of both, their ratio
+many output bytes as the run did (it is linked as the engine is, with the same shared libraries,
+so the two differ in their work, not in how their processes start); printed are the median wall times of both, their ratio
 against its goal (2 for the one-zone building and the examples, 3 for the generated buildings)
 and the peak resident memory of each (measured by io_floor --measure, so that no memory of
 this script's process is counted).
