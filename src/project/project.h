@@ -35,6 +35,8 @@ namespace results {
 class SectionText;
 }  // namespace results
 
+struct DATA;  // the PDF reports' data record (reports/pdf_data.h)
+
 // The head of a project is never filled; the recommendation steps apply the head's rating
 // operations to the project as a whole.
 class PROJECT : public VARNObject {
@@ -241,6 +243,13 @@ class PROJECT : public VARNObject {
   void dataref_csv(const std::string& inputPath, PROJECTDefaults& defaults, PROJECTTables& tables);  // "_dr.csv"
   void PDF_DataReflection(const std::string& inputPath, PROJECTDefaults& defaults,
                           PROJECTTables& tables);  // "_dr.pdf"
+
+  // ---- PDF results report ---------------------------------------------------------------------
+  // "_tolv.pdf" of the actual building: the main page with its end-use and CO2 charts and, in
+  // every run but a green-deal or Section 63 one, the demand page against the comparison
+  // building, whose monthly heating and cooling demand per m2 of this building's floor area
+  // `comparison` holds in series1 and series2. A report that cannot be written stops the run.
+  void PDF_Report(const std::string& inputPath, DATA& comparison);
 
   // The Section 63 audit block of this building with the given label, in the sibling tools'
   // input language.
