@@ -13,6 +13,7 @@
 #include "core/runstop.h"
 #include "core/version.h"
 #include "library/secrets.h"
+#include "reports/pdf_page_content.h"
 
 namespace pdf_document_frame {
 
@@ -48,62 +49,6 @@ HPDF_Date PdfCreationDate(const std::tm& now) {
   return date;
 }
 
-// A page of the document as the reports draw on it.
-class PdfDocument::HaruPage final : public PdfCanvas {
- public:
-  HaruPage(HPDF_Page page, HPDF_Font regular, HPDF_Font bold) : page_(page), regular_(regular), bold_(bold) {}
-
-  void SetFill(PdfColour c) override { HPDF_Page_SetRGBFill(page_, Real(c.r), Real(c.g), Real(c.b)); }
-  void SetStroke(PdfColour c) override { HPDF_Page_SetRGBStroke(page_, Real(c.r), Real(c.g), Real(c.b)); }
-  void SetLineWidth(double width) override { HPDF_Page_SetLineWidth(page_, Real(width)); }
-  void SetRoundLineJoin() override { HPDF_Page_SetLineJoin(page_, HPDF_ROUND_JOIN); }
-  void SetWordSpace(double space) override { HPDF_Page_SetWordSpace(page_, Real(space)); }
-  void Rectangle(double x, double y, double width, double height) override {
-    HPDF_Page_Rectangle(page_, Real(x), Real(y), Real(width), Real(height));
-  }
-  void MoveTo(double x, double y) override { HPDF_Page_MoveTo(page_, Real(x), Real(y)); }
-  void LineTo(double x, double y) override { HPDF_Page_LineTo(page_, Real(x), Real(y)); }
-  void Arc(double cx, double cy, double radius, double from, double to) override {
-    HPDF_Page_Arc(page_, Real(cx), Real(cy), Real(radius), Real(from), Real(to));
-  }
-  void Circle(double cx, double cy, double radius) override {
-    HPDF_Page_Circle(page_, Real(cx), Real(cy), Real(radius));
-  }
-  void Fill() override { HPDF_Page_Fill(page_); }
-  void Stroke() override { HPDF_Page_Stroke(page_); }
-
-  void Text(PdfFace face, double size, double x, double y, std::string_view text) override {
-    HPDF_Page_SetFontAndSize(page_, Font(face), Real(size));
-    HPDF_Page_BeginText(page_);
-    HPDF_Page_MoveTextPos(page_, Real(x), Real(y));
-    HPDF_Page_ShowText(page_, Terminated(text));
-    HPDF_Page_EndText(page_);
-  }
-  PdfPoint TextRect(PdfFace face, double size, double left, double top, double right, double bottom,
-                    std::string_view text, PdfAlign align) override {
-    HPDF_Page_SetFontAndSize(page_, Font(face), Real(size));
-    HPDF_Page_BeginText(page_);
-    HPDF_Page_TextRect(page_, Real(left), Real(top), Real(right), Real(bottom), Terminated(text),
-                       align == PdfAlign::kJustify ? HPDF_TALIGN_JUSTIFY : HPDF_TALIGN_LEFT, nullptr);
-    const HPDF_Point end = HPDF_Page_GetCurrentTextPos(page_);
-    HPDF_Page_EndText(page_);
-    return {end.x, end.y};
-  }
-
- private:
-  static HPDF_REAL Real(double x) { return static_cast<HPDF_REAL>(x); }
-  HPDF_Font Font(PdfFace face) const { return face == PdfFace::kBold ? bold_ : regular_; }
-  const char* Terminated(std::string_view text) {
-    text_.assign(text);
-    return text_.c_str();
-  }
-
-  HPDF_Page page_;
-  HPDF_Font regular_;
-  HPDF_Font bold_;
-  std::string text_;  // the text being shown, with its terminating zero
-};
-
 PdfDocument::PdfDocument(const std::string& inputPath, const PdfReportForm& form, const BOC& store, int generalPos)
     : form_(form), store_(store), generalPos_(generalPos) {
   if (inputPath.size() < pdf_document_frame::kReplacedEnding) {
@@ -115,20 +60,27 @@ PdfDocument::PdfDocument(const std::string& inputPath, const PdfReportForm& form
 
   doc_.reset(HPDF_New(pdf_document_frame::OnLibraryError, this));
   if (doc_ == nullptr) Fail("error: cannot create PdfDoc object\n");
+  // The library compresses the streams of the pages added after the mode is set: set at the
+  // end, it would leave every page as it was drawn.
+  HPDF_SetCompressionMode(doc_.get(), HPDF_COMP_ALL);
   regular_ = HPDF_GetFont(doc_.get(), "Helvetica", "WinAnsiEncoding");
   bold_ = HPDF_GetFont(doc_.get(), "Helvetica-Bold", "WinAnsiEncoding");
   StopOnLibraryError();
   AddPage();
 }
 
+PdfDocument::~PdfDocument() = default;
+
 PdfCanvas& PdfDocument::Page() { return *pages_.back(); }
 
 PdfCanvas& PdfDocument::AddPage() {
+  // The page before is never drawn on again (but for its number, at the end).
+  if (!pages_.empty()) pages_.back()->Flush();
   HPDF_Page page = HPDF_AddPage(doc_.get());
   StopOnLibraryError();
   HPDF_Page_SetSize(page, form_.a3Landscape ? HPDF_PAGE_SIZE_A3 : HPDF_PAGE_SIZE_A4,
                     form_.a3Landscape ? HPDF_PAGE_LANDSCAPE : HPDF_PAGE_PORTRAIT);
-  pages_.push_back(std::make_unique<HaruPage>(page, regular_, bold_));
+  pages_.push_back(std::make_unique<PdfPageContent>(page, regular_, bold_));
   return *pages_.back();
 }
 
@@ -140,6 +92,9 @@ void PdfDocument::RecordLibraryError(unsigned long errorNo, unsigned long detail
 }
 
 void PdfDocument::StopOnLibraryError() {
+  // An error that the library only recorded, without calling back, counts the same.
+  if (libraryError_.empty() && doc_ != nullptr && HPDF_GetError(doc_.get()) != HPDF_OK)
+    RecordLibraryError(HPDF_GetError(doc_.get()), HPDF_GetErrorDetail(doc_.get()));
   if (!libraryError_.empty()) Fail(libraryError_);
 }
 
@@ -159,10 +114,11 @@ void PdfDocument::Fail(const std::string& cause) {
 void PdfDocument::Finish() {
   const int n = PageCount();
   for (int i = 0; i < n; ++i) {
-    PdfCanvas& page = *pages_[static_cast<size_t>(i)];
+    PdfPageContent& page = *pages_[static_cast<size_t>(i)];
     if (form_.footerInBlack) page.SetFill(kPdfBlack);
     page.Text(PdfFace::kRegular, form_.footerSize, form_.footerAt.x, form_.footerAt.y,
               "Page " + std::to_string(i + 1) + " of " + std::to_string(n));
+    page.Flush();
   }
 
   HPDF_SetInfoDateAttr(doc_.get(), HPDF_INFO_CREATION_DATE, PdfCreationDate(LocalNow()));
@@ -172,7 +128,6 @@ void PdfDocument::Finish() {
   HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_SUBJECT, "Output report");
   HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_KEYWORDS, "Energy Performance Buildings");
 
-  HPDF_SetCompressionMode(doc_.get(), HPDF_COMP_ALL);
   HPDF_SetPassword(doc_.get(), Secret(secret_entry::kPdfOwnerPassword).c_str(), "");
   HPDF_SetPermission(doc_.get(), HPDF_ENABLE_PRINT);
   HPDF_SetEncryptionMode(doc_.get(), HPDF_ENCRYPT_R3, 16);
@@ -180,16 +135,15 @@ void PdfDocument::Finish() {
 
   HPDF_SaveToStream(doc_.get());
   StopOnLibraryError();
-  std::string bytes(HPDF_GetStreamSize(doc_.get()), '\0');
-  auto size = static_cast<HPDF_UINT32>(bytes.size());
-  HPDF_ReadFromStream(doc_.get(), reinterpret_cast<HPDF_BYTE*>(bytes.data()), &size);
+  auto size = static_cast<HPDF_UINT32>(HPDF_GetStreamSize(doc_.get()));
+  const std::unique_ptr<HPDF_BYTE[]> bytes(new HPDF_BYTE[size]);  // the library fills it whole
+  HPDF_ReadFromStream(doc_.get(), bytes.get(), &size);
   StopOnLibraryError();
-  bytes.resize(size);
   doc_.reset();
-  WriteFile(bytes);
+  WriteFile(std::string_view(reinterpret_cast<const char*>(bytes.get()), size));
 }
 
-void PdfDocument::WriteFile(const std::string& bytes) {
+void PdfDocument::WriteFile(std::string_view bytes) {
   // An earlier report is unlinked rather than truncated: a file truncated and written again is
   // flushed to the disk when it is closed (ext4's guard for files replaced in place), which costs
   // a few milliseconds a report. Only a file goes; anything else in the way stays and fails the

@@ -24,6 +24,7 @@
 #include "reports/pdf_canvas.h"
 
 class BOC;
+class PdfPageContent;
 
 // The creation date of the document information from a local time: the time-zone mark blank
 // and no offset; a leap second (60) is written as 59, which a PDF date can hold.
@@ -45,6 +46,7 @@ class PdfDocument {
   // Derives the output name, creates the document, loads the fonts and adds the first page.
   // The general object at `generalPos` of the store is asked about the pause on failure.
   PdfDocument(const std::string& inputPath, const PdfReportForm& form, const BOC& store, int generalPos);
+  ~PdfDocument();
   PdfDocument(const PdfDocument&) = delete;
   PdfDocument& operator=(const PdfDocument&) = delete;
 
@@ -64,11 +66,9 @@ class PdfDocument {
   void RecordLibraryError(unsigned long errorNo, unsigned long detailNo);
 
  private:
-  class HaruPage;
-
   [[noreturn]] void Fail(const std::string& cause);
   void StopOnLibraryError();
-  void WriteFile(const std::string& bytes);
+  void WriteFile(std::string_view bytes);
 
   PdfReportForm form_;
   const BOC& store_;
@@ -81,6 +81,6 @@ class PdfDocument {
   std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, Release> doc_;
   HPDF_Font regular_ = nullptr;
   HPDF_Font bold_ = nullptr;
-  std::deque<std::unique_ptr<PdfCanvas>> pages_;
+  std::deque<std::unique_ptr<PdfPageContent>> pages_;
   std::string libraryError_;  // the callback's line of the first error, empty while there is none
 };

@@ -57,6 +57,21 @@ void ExpectSealedDocument(const std::string& path, const std::string& title) {
                              "modify annotations: not allowed", "modify forms: not allowed"})
     EXPECT_TRUE(Has(e, denied)) << denied;
 
+  // Every page's content is compressed: decrypted with its streams left as they are, the file
+  // names the filter once per page.
+  const std::string decrypted = path + ".decrypted";
+  EXPECT_EQ(RunTool("qpdf --decrypt --stream-data=preserve --object-streams=disable " + Quoted(path) + " " +
+                    Quoted(decrypted))
+                .status,
+            0);
+  const std::string plain = testing_support::ReadBytes(decrypted);
+  std::smatch pages;
+  const std::string infoText = RunTool("pdfinfo " + Quoted(path)).output;
+  ASSERT_TRUE(std::regex_search(infoText, pages, std::regex("Pages: +([0-9]+)")));
+  size_t filters = 0;
+  for (size_t at = 0; (at = plain.find("/FlateDecode", at)) != std::string::npos; ++at) ++filters;
+  EXPECT_GE(filters, std::stoul(pages[1]));
+
   const pdf_testing::Tool info = RunTool("pdfinfo " + Quoted(path));
   EXPECT_EQ(info.status, 0) << info.output;
   const std::string& i = info.output;
@@ -179,7 +194,8 @@ TEST(ResultsReportFile, ALibraryErrorIsLoggedWithTheOutputPathAndWritesNoFile) {
   PdfReportForm form{"_x.pdf", false, 8, {500, 16}, true, "t", "The report could not be made"};
   const RunStop stop = ExpectStop([&] {
     PdfDocument document(input, form, office->Store(), office->General());
-    document.Page().Text(PdfFace::kRegular, 0, 10, 10, "a text of no size");  // refused by the library
+    // A text set in a rectangle goes through the library, which refuses a font of no size.
+    document.Page().TextRect(PdfFace::kRegular, 0, 10, 100, 200, 0, "a text of no size", PdfAlign::kLeft);
     document.Finish();
   });
   EXPECT_EQ(stop.status(), 1);
