@@ -240,10 +240,22 @@ double PdfPageContent::Text(PdfFace face, double size, double x, double y, std::
     face_ = i;
     fontSize_ = size;
   }
-  Numbers({x - lineStart_.x, y - lineStart_.y}, "Td");
+  // A text straight below the one before goes to the next line (the ' operator) at the leading
+  // of the content, set once: most texts of a table stand in columns of rows.
+  const double dx = x - lineStart_.x;
+  const double dy = y - lineStart_.y;
+  const bool nextLine = dx == 0 && dy < 0;
+  if (nextLine) {
+    if (-dy != leading_) {
+      Numbers({-dy}, "TL");
+      leading_ = -dy;
+    }
+  } else {
+    Numbers({dx, dy}, "Td");
+  }
   lineStart_ = {x, y};
   pdf_page_writer::AppendLiteral(out_, text);
-  out_.append(" Tj\n");
+  out_.append(nextLine ? " '\n" : " Tj\n");
   const HPDF_TextWidth width =
       HPDF_Font_TextWidth(fonts_[i], reinterpret_cast<const HPDF_BYTE*>(text.data()), static_cast<HPDF_UINT>(text.size()));
   return x + static_cast<double>(width.width) * size / 1000 + wordSpace_ * static_cast<double>(width.numspace);
@@ -254,6 +266,11 @@ PdfPoint PdfPageContent::TextRect(PdfFace face, double size, double left, double
   // The library wraps and justifies the text, writing into the page stream itself: what is
   // written so far goes first. The library sets the font, so the content knows it too.
   Flush();
+  // The library lays the lines out with its own leading and the word spacing it knows of: the
+  // content takes its leading, and it is told the spacing in force.
+  HPDF_Page_SetTextLeading(page_, HPDF_Page_GetTextLeading(page_));
+  leading_ = HPDF_Page_GetTextLeading(page_);
+  HPDF_Page_SetWordSpace(page_, static_cast<HPDF_REAL>(wordSpace_));
   HPDF_Page_SetFontAndSize(page_, fonts_[face == PdfFace::kBold ? 1 : 0], static_cast<HPDF_REAL>(size));
   face_ = face == PdfFace::kBold ? 1 : 0;
   fontSize_ = size;

@@ -4,7 +4,8 @@
 // document). Writing the operators directly spares the library's work per operation, which
 // made up most of the cost of a report of many pages, and lets the content say each thing once:
 // a colour, width or font already in force is not set again, consecutive texts share one text
-// object, positioned relative to each other, and consecutive stroked lines one path. What is
+// object, positioned relative to each other (a text below the one before goes to the next line),
+// and consecutive stroked lines one path. What is
 // drawn is the same as operation by operation. A text set in a rectangle goes through the
 // library, which wraps it.
 #pragma once
@@ -63,6 +64,7 @@ class PdfPageContent final : public PdfCanvas {
   double lineWidth_ = 1;  // the PDF default
   bool roundJoin_ = false;
   double wordSpace_ = 0;
+  double leading_ = 0;    // the distance between lines of text
   int face_ = -1;         // the font in force, -1 for none
   double fontSize_ = 0;
 

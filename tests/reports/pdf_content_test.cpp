@@ -79,8 +79,9 @@ TEST(PdfContent, TextsShareATextObjectAndStandWhereTheyWerePut) {
     for (const Placed& p : placed) page.Text(p.face, p.size, p.x, p.y, p.text);
   });
   // One text object for the five texts (and another for the page number), the font set when it
-  // changes, each position relative to the one before.
-  EXPECT_NE(w.content.find("BT\n/F1 9 Tf\n27 731 Td\n(Name) Tj\n0 -16 Td\n(Destratification) Tj\n203.5 16 Td\n"
+  // changes, each position relative to the one before; a text below the one before on the next
+  // line.
+  EXPECT_NE(w.content.find("BT\n/F1 9 Tf\n27 731 Td\n(Name) Tj\n16 TL\n(Destratification) '\n203.5 16 Td\n"
                            "(System) Tj\n/F2 12 Tf\n-119.932 -231 Td\n(Bold) Tj\n/F1 12 Tf\n289.432 -199.75 Td\n"
                            "(Regular) Tj\n"),
             std::string::npos)
@@ -97,6 +98,35 @@ TEST(PdfContent, TextsShareATextObjectAndStandWhereTheyWerePut) {
     EXPECT_LT(found->yMin, baseline);
     EXPECT_GT(found->yMax, baseline);
   }
+}
+
+// A text that the library sets in a rectangle starts at the rectangle's top, whatever leading the
+// texts before it left in force: the library sets its leading once and relies on it for the next
+// rectangle.
+TEST(PdfContent, TextSetInARectangleStartsAtItsTop) {
+  QuietLog log;
+  auto office = pdf_testing::RunExample(log, "office.inp");
+  const Written w = WriteOnePage(log, *office, [](PdfCanvas& page) {
+    page.SetFill(kPdfBlack);
+    page.TextRect(PdfFace::kRegular, 10, 42.5, 800, 560, 0, "First rectangle", PdfAlign::kJustify);
+    page.Text(PdfFace::kBold, 12, 42, 724, "Above");
+    page.Text(PdfFace::kBold, 12, 42, 667, "Below");  // 57 below: a leading of 57 in force
+    page.SetWordSpace(2.5);
+    page.Text(PdfFace::kBold, 12, 42, 600, "Spaced out");
+    page.SetWordSpace(0);
+    page.TextRect(PdfFace::kBold, 10, 260, 553.5, 560, 0, "Rectangle text", PdfAlign::kLeft);
+  });
+  const std::vector<Word> words = Words(w.path);
+  const auto top = [&](const std::string& text) {
+    for (const Word& word : words)
+      if (word.text == text) return word.yMin;
+    ADD_FAILURE() << text;
+    return 0.0;
+  };
+  // The first line's glyphs reach up to the rectangle's top, no further.
+  EXPECT_NEAR(top("First"), kA4Height - 800, 2.5);
+  EXPECT_NEAR(top("Rectangle"), kA4Height - 553.5, 2.5);
+  EXPECT_NEAR(top("Below") - top("Above"), 57, 0.5);
 }
 
 TEST(PdfContent, SettingsOnceLinesInOnePathStringsEscaped) {
