@@ -1,6 +1,7 @@
-// Writing the PDF reports of calculated buildings: "PdfResults/<name>" writes the results report
-// "_tolv.pdf" (the building compared with itself, so it has its demand page) into a scratch
-// folder, from drawing the pages to the checked write of the file. The buildings are input files
+// Writing the PDF reports of calculated buildings into a scratch folder, from drawing the pages
+// to the checked write of the file: "PdfResults/<name>" writes the results report "_tolv.pdf"
+// (the building compared with itself, so it has its demand page), "PdfDataReflection/<name>" the
+// data reflection report "_dr.pdf". The buildings are input files
 // named on the command line,
 //     pdf_reports_bench --building=zones100.inp [--building=...] [benchmark options]
 // (bench/whole_run.py passes the generated buildings); without one the two shipped examples are
@@ -85,6 +86,12 @@ void PdfResults(benchmark::State& state, Building* b) {
   FileSize(state, *b, "_tolv.pdf");
 }
 
+void PdfDataReflection(benchmark::State& state, Building* b) {
+  ShippedLibraries& l = Shipped();
+  for (auto _ : state) b->project->PDF_DataReflection(b->outputPath, l.defaults, l.tables);
+  FileSize(state, *b, "_dr.pdf");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +113,8 @@ int main(int argc, char** argv) {
   for (const std::string& path : paths) Load(path);
   for (Building& b : Buildings()) {
     benchmark::RegisterBenchmark(("PdfResults/" + b.name).c_str(), PdfResults, &b)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("PdfDataReflection/" + b.name).c_str(), PdfDataReflection, &b)
+        ->Unit(benchmark::kMillisecond);
   }
   int count = static_cast<int>(rest.size());
   benchmark::Initialize(&count, rest.data());

@@ -29,7 +29,8 @@ against its goal (2 for the one-zone building and the examples, 3 for the genera
 and the peak resident memory of each (measured by io_floor --measure, so that no memory of
 this script's process is counted).
 The largest building is also handed to bench/results_write_bench, which times writing its four
-result files beside the floor of writing the same bytes with plain stdio.
+result files beside the floor of writing the same bytes with plain stdio, and the examples and the
+building of 100 zones to bench/pdf_reports_bench, which times writing their two PDF reports.
 With strace on the machine, one run of the largest building also lists every file that the run
 opens more than once for reading (there should be none).
 
@@ -412,6 +413,22 @@ def results_writing(build, path):
           f"ratio {results['real_time'] / floor['real_time']:.2f} (budget 2)")
 
 
+def pdf_reports(build, paths):
+    """Writing the two PDF reports of the examples and of a generated building, in-process."""
+    binary = os.path.join(build, "bench", "pdf_reports_bench")
+    if not os.path.exists(binary):
+        print(f"{binary} not found: PDF reports not measured")
+        return
+    result = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.3"] +
+                            [f"--building={path}" for path in paths],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
+    for run in json.loads(result.stdout)["benchmarks"]:
+        report, name = run["name"].split("/")
+        budget = {("PdfResults", "office"): 5, ("PdfDataReflection", "zones100"): 30}.get((report, name))
+        print(f"{report:<18} {name:<10} {run['real_time']:>7.2f} ms  {run['bytes'] / 1e3:>7.1f} kB"
+              + (f"  (budget {budget} ms)" if budget is not None else ""))
+
+
 def main(argv):
     build = argv[1] if len(argv) > 1 else "build-bench"
     binary = os.path.abspath(os.path.join(build, "tolv"))
@@ -454,6 +471,8 @@ def main(argv):
         in_process(build, [os.path.join(scratch, f"zones{zones}", f"zones{zones}.inp") for zones in sizes])
         beside_floor(build, goals)
         results_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))
+        pdf_reports(build, [os.path.join(ROOT, "examples", "office.inp"), os.path.join(ROOT, "examples", "mixed.inp"),
+                            os.path.join(scratch, "zones100", "zones100.inp")])
         twice = files_read_twice(binary, *last)
         if twice is None:
             print("strace not found: files read twice not checked")

@@ -2,7 +2,7 @@
 // example as its comparison building) and checked with qpdf and poppler's tools, its pages
 // rendered into the build folder (pdf-pages/) for a person to look at; then the failures of the
 // writer, which end the run with exit status 1 and leave every earlier file as it was.
-#include "pdf_test_support.h"
+#include "pdf_tool_checks.h"
 
 #include <unistd.h>
 
@@ -12,91 +12,22 @@
 #include <regex>
 #include <string>
 
-#include "library/secrets.h"
 #include "reports/pdf_document.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using pdf_testing::ExpectRenders;
+using pdf_testing::ExpectSealedDocument;
+using pdf_testing::Has;
+using pdf_testing::PageCount;
 using pdf_testing::PdfText;
+using pdf_testing::ReportClock;
 using pdf_testing::QuietLog;
 using pdf_testing::Quoted;
 using pdf_testing::RunTool;
 using testing_support::ExpectStop;
 using testing_support::ReadBytes;
-
-std::time_t ReportClock() {
-  std::tm t{};
-  t.tm_year = 2026 - 1900;
-  t.tm_mon = 2;
-  t.tm_mday = 9;
-  t.tm_hour = 14;
-  t.tm_min = 5;
-  t.tm_sec = 6;
-  t.tm_isdst = -1;
-  return std::mktime(&t);
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-// What every document of the engine must show to qpdf and pdfinfo: no user password, revision-3
-// encryption with a 128-bit key and printing as the only permission, the information entries.
-void ExpectSealedDocument(const std::string& path, const std::string& title) {
-  const pdf_testing::Tool check = RunTool("qpdf --check " + Quoted(path));
-  EXPECT_EQ(check.status, 0) << check.output;
-  const pdf_testing::Tool encryption = RunTool("qpdf --show-encryption --show-encryption-key " + Quoted(path));
-  EXPECT_EQ(encryption.status, 0) << encryption.output;
-  const std::string& e = encryption.output;
-  EXPECT_TRUE(Has(e, "R = 3\n")) << e;
-  EXPECT_TRUE(Has(e, "P = 4\n")) << e;
-  EXPECT_TRUE(Has(e, "User password = \n")) << e;
-  EXPECT_TRUE(Has(e, "Supplied password is user password")) << e;
-  EXPECT_TRUE(std::regex_search(e, std::regex("Encryption key = [0-9a-f]{32}\n"))) << e;  // 16 bytes
-  EXPECT_TRUE(Has(e, "print low resolution: allowed")) << e;
-  for (const char* denied : {"extract for any purpose: not allowed", "modify anything: not allowed",
-                             "modify annotations: not allowed", "modify forms: not allowed"})
-    EXPECT_TRUE(Has(e, denied)) << denied;
-
-  // Every page's content is compressed: decrypted with its streams left as they are, the file
-  // names the filter once per page.
-  const std::string decrypted = path + ".decrypted";
-  EXPECT_EQ(RunTool("qpdf --decrypt --stream-data=preserve --object-streams=disable " + Quoted(path) + " " +
-                    Quoted(decrypted))
-                .status,
-            0);
-  const std::string plain = testing_support::ReadBytes(decrypted);
-  std::smatch pages;
-  const std::string infoText = RunTool("pdfinfo " + Quoted(path)).output;
-  ASSERT_TRUE(std::regex_search(infoText, pages, std::regex("Pages: +([0-9]+)")));
-  size_t filters = 0;
-  for (size_t at = 0; (at = plain.find("/FlateDecode", at)) != std::string::npos; ++at) ++filters;
-  EXPECT_GE(filters, std::stoul(pages[1]));
-
-  const pdf_testing::Tool info = RunTool("pdfinfo " + Quoted(path));
-  EXPECT_EQ(info.status, 0) << info.output;
-  const std::string& i = info.output;
-  EXPECT_TRUE(Has(i, "Title:           " + title + "\n")) << i;
-  EXPECT_TRUE(Has(i, "Subject:         Output report\n")) << i;
-  EXPECT_TRUE(Has(i, "Keywords:        Energy Performance Buildings\n")) << i;
-  EXPECT_TRUE(Has(i, "Creator:         TOLV v6.1.a.0\n")) << i;
-  EXPECT_TRUE(Has(i, "Author:          " + Secret(secret_entry::kPdfAuthor) + "\n")) << i;
-  EXPECT_TRUE(Has(i, "CreationDate:    Mon Mar  9 14:05:06 2026")) << i;
-  EXPECT_TRUE(Has(i, "Encrypted:       yes (print:yes copy:no change:no addNotes:no")) << i;
-  EXPECT_FALSE(Has(i, Secret(secret_entry::kPdfOwnerPassword)));
-}
-
-int PageCount(const std::string& path) {
-  std::smatch m;
-  const std::string info = RunTool("pdfinfo " + Quoted(path)).output;
-  return std::regex_search(info, m, std::regex("Pages: +([0-9]+)")) ? std::stoi(m[1]) : -1;
-}
-
-// Renders every page with pdftoppm; fails on any complaint of the renderer.
-void ExpectRenders(const std::string& path, const std::string& pngStem) {
-  const pdf_testing::Tool render = RunTool("pdftoppm -r 110 -png " + Quoted(path) + " " + Quoted(pngStem));
-  EXPECT_EQ(render.status, 0) << render.output;
-  EXPECT_EQ(render.output, "");
-}
 
 TEST(ResultsReportFile, OfficeReportPassesTheToolChecks) {
   QuietLog log;
