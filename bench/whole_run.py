@@ -23,14 +23,16 @@ once and times, in-process, the whole-building calculation and the set-up run ag
 loaded records.
 Then the goals: the one-zone building, the examples and the buildings of 200 and 400 zones run in
 turn with the floor program bench/io_floor, which only reads the same input files and writes as
-many output bytes as the run did (it is linked as the engine is, statically by default, so the
-two differ in their work, not in how their processes start); printed are the median wall times of both, their ratio
+many output bytes as the run did (it is linked as the engine is, with the same shared libraries,
+so the two differ in their work, not in how their processes start); printed are the median wall times of both, their ratio
 against its goal (2 for the one-zone building and the examples, 3 for the generated buildings)
 and the peak resident memory of each (measured by io_floor --measure, so that no memory of
 this script's process is counted).
 The largest building is also handed to bench/results_write_bench, which times writing its four
 result files beside the floor of writing the same bytes with plain stdio, and to
 bench/datareflection_write_bench, which does the same for its data reflection reports.
+result files beside the floor of writing the same bytes with plain stdio, and the examples and the
+building of 100 zones to bench/pdf_reports_bench, which times writing their two PDF reports.
 With strace on the machine, one run of the largest building also lists every file that the run
 opens more than once for reading (there should be none).
 
@@ -427,6 +429,20 @@ def datareflection_writing(build, path):
         print(f"{report} data reflection of {writer['zones']:.0f} zones ({writer['bytes'] / 1e6:.2f} MB): "
               f"writer {writer['real_time']:.2f} ms, same bytes with stdio {floor['real_time']:.2f} ms, "
               f"ratio {writer['real_time'] / floor['real_time']:.2f} (budget 2)")
+def pdf_reports(build, paths):
+    """Writing the two PDF reports of the examples and of a generated building, in-process."""
+    binary = os.path.join(build, "bench", "pdf_reports_bench")
+    if not os.path.exists(binary):
+        print(f"{binary} not found: PDF reports not measured")
+        return
+    result = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.3"] +
+                            [f"--building={path}" for path in paths],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
+    for run in json.loads(result.stdout)["benchmarks"]:
+        report, name = run["name"].split("/")
+        budget = {("PdfResults", "office"): 5, ("PdfDataReflection", "zones100"): 30}.get((report, name))
+        print(f"{report:<18} {name:<10} {run['real_time']:>7.2f} ms  {run['bytes'] / 1e3:>7.1f} kB"
+              + (f"  (budget {budget} ms)" if budget is not None else ""))
 
 
 def main(argv):
@@ -472,6 +488,8 @@ def main(argv):
         beside_floor(build, goals)
         results_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))
         datareflection_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))
+        pdf_reports(build, [os.path.join(ROOT, "examples", "office.inp"), os.path.join(ROOT, "examples", "mixed.inp"),
+                            os.path.join(scratch, "zones100", "zones100.inp")])
         twice = files_read_twice(binary, *last)
         if twice is None:
             print("strace not found: files read twice not checked")

@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the engine as a building input file, with the shipped keyword
 // definitions and libraries: a load that succeeds goes on through the set-up and the whole
-// calculation and writes the building's four result files and its CSV and HTML data reflection
-// reports, so every calculation step and every report table meets hostile values. Input errors and stops on faulty values end in a RunStop, which is caught.
+// calculation and writes the building's four result files, its CSV and HTML data reflection
+// reports and its two PDF reports (the results report against the building itself), so every
+// calculation step and every report table meets hostile values. Input errors and stops on faulty
+// values end in a RunStop, which is caught.
 // What the fuzzer looks for is a crash, a hang, a leak or undefined behaviour, and a non-finite
 // number ("inf", "nan") in a result file, which aborts like a crash.
 //
-// The listing, error, log and result files go to a scratch folder of the process, emptied after
-// every input and removed when the process ends.
+// The listing, error, log, result and report files go to a scratch folder of the process,
+// emptied after every input and removed when the process ends.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include "core/runstop.h"
 #include "core/textfile.h"
 #include "project/project.h"
+#include "reports/pdf_data.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -94,6 +97,13 @@ void CalculateAndReport(const std::string& input) {
   // cells are not checked for non-finite numbers; their own figures are the store's.
   project.dataref_csv(input, l.defaults, l.tables);
   project.dataref_htm(input, l.defaults, l.tables);
+  project.PDF_DataReflection(input, l.defaults, l.tables);
+  const BOC& store = project.inputStore;
+  const double area = store.Vnum(project.generalPos, "AREA");
+  DATA comparison;
+  comparison.series1 = store.Vlnum_Div(project.generalPos, "KWH-HEAT-DEMAND-M", area);
+  comparison.series2 = store.Vlnum_Div(project.generalPos, "KWH-COOL-DEMAND-M", area);
+  project.PDF_Report(input, comparison);
 
   std::set<std::string, std::less<>> names;
   for (int i = 0; i < project.inputStore.ObjectCount(); ++i) names.insert(project.inputStore.Object(i).name);

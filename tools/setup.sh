@@ -5,7 +5,7 @@
 # text needs. Safe to run again: it does nothing when everything is present.
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev zlib1g-dev
+packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev zlib1g-dev poppler-utils qpdf
           clang libclang-rt-14-dev python3 locales)
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -96,11 +96,16 @@ void WriteLog() {
 
 bool CloseLog() { return CloseFile(State()); }
 
-std::string Ahora() {
+std::tm LocalNow() {
   RunLogState& s = State();
   std::time_t now = s.clock != nullptr ? s.clock() : std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
+  return local;
+}
+
+std::string Ahora() {
+  const std::tm local = LocalNow();
   char buffer[64];
   static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

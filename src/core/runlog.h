@@ -36,6 +36,8 @@ bool LogFileKnown();
 
 // The local time in the C library's asctime form, e.g. "Mon Jan  5 09:03:04 2026\n".
 std::string Ahora();
+// The same local time as calendar fields (the test clock of SetClock applies to both).
+std::tm LocalNow();
 
 // Everything logged so far.
 const std::string& LogText();

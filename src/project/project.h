@@ -38,6 +38,8 @@ namespace dataref {
 struct ObjectTallies;
 }  // namespace dataref
 
+struct DATA;  // the PDF reports' data record (reports/pdf_data.h)
+
 // The head of a project is never filled; the recommendation steps apply the head's rating
 // operations to the project as a whole.
 class PROJECT : public VARNObject {
@@ -365,6 +367,12 @@ class PROJECT : public VARNObject {
   std::string Report_HTMdr_window(int level, int position, int wall, PROJECTDefaults& defaults,
                                   PROJECTTables& tables) const;
   // ---- End of the HTML data reflection page ----------------------------------------------------
+  // ---- PDF results report ---------------------------------------------------------------------
+  // "_tolv.pdf" of the actual building: the main page with its end-use and CO2 charts and, in
+  // every run but a green-deal or Section 63 one, the demand page against the comparison
+  // building, whose monthly heating and cooling demand per m2 of this building's floor area
+  // `comparison` holds in series1 and series2. A report that cannot be written stops the run.
+  void PDF_Report(const std::string& inputPath, DATA& comparison);
 
   // The Section 63 audit block of this building with the given label, in the sibling tools'
   // input language.

@@ -1,0 +1,160 @@
+#include "reports/pdf_document.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "core/boc.h"
+#include "core/runlog.h"
+#include "core/runstop.h"
+#include "core/version.h"
+#include "library/secrets.h"
+#include "reports/pdf_page_content.h"
+
+namespace pdf_document_frame {
+
+constexpr size_t kReplacedEnding = 4;  // the input path's ".inp"
+
+void HPDF_STDCALL OnLibraryError(HPDF_STATUS errorNo, HPDF_STATUS detailNo, void* document) {
+  static_cast<PdfDocument*>(document)->RecordLibraryError(errorNo, detailNo);
+}
+
+// "PAUSE": waits for Enter, but only when someone can press it; a run under a driving tool or a
+// test never blocks.
+void PauseForKey() {
+  if (isatty(STDIN_FILENO) == 0) return;
+  std::cout << "Press Enter to continue . . ." << std::flush;
+  for (int c = std::getchar(); c != '\n' && c != EOF; c = std::getchar()) {
+  }
+}
+
+}  // namespace pdf_document_frame
+
+HPDF_Date PdfCreationDate(const std::tm& now) {
+  HPDF_Date date{};
+  date.year = 1900 + now.tm_year;
+  date.month = now.tm_mon + 1;
+  date.day = now.tm_mday;
+  date.hour = now.tm_hour;
+  date.minutes = now.tm_min;
+  // A leap second reads 60, which a PDF date cannot hold.
+  date.seconds = now.tm_sec > 59 ? 59 : now.tm_sec;
+  date.ind = ' ';
+  date.off_hour = 0;
+  date.off_minutes = 0;
+  return date;
+}
+
+PdfDocument::PdfDocument(const std::string& inputPath, const PdfReportForm& form, const BOC& store, int generalPos)
+    : form_(form), store_(store), generalPos_(generalPos) {
+  if (inputPath.size() < pdf_document_frame::kReplacedEnding) {
+    StopRun("\nERROR: Input file name \"" + inputPath +
+            "\" is too short: it must end in a four-character extension such as \".inp\"\n");
+  }
+  outputPath_ = inputPath.substr(0, inputPath.size() - pdf_document_frame::kReplacedEnding);
+  outputPath_.append(form.suffix);
+
+  doc_.reset(HPDF_New(pdf_document_frame::OnLibraryError, this));
+  if (doc_ == nullptr) Fail("error: cannot create PdfDoc object\n");
+  // The library compresses the streams of the pages added after the mode is set: set at the
+  // end, it would leave every page as it was drawn.
+  HPDF_SetCompressionMode(doc_.get(), HPDF_COMP_ALL);
+  regular_ = HPDF_GetFont(doc_.get(), "Helvetica", "WinAnsiEncoding");
+  bold_ = HPDF_GetFont(doc_.get(), "Helvetica-Bold", "WinAnsiEncoding");
+  StopOnLibraryError();
+  AddPage();
+}
+
+PdfDocument::~PdfDocument() = default;
+
+PdfCanvas& PdfDocument::Page() { return *pages_.back(); }
+
+PdfCanvas& PdfDocument::AddPage() {
+  // The page before is never drawn on again (but for its number, at the end).
+  if (!pages_.empty()) pages_.back()->Flush();
+  HPDF_Page page = HPDF_AddPage(doc_.get());
+  StopOnLibraryError();
+  HPDF_Page_SetSize(page, form_.a3Landscape ? HPDF_PAGE_SIZE_A3 : HPDF_PAGE_SIZE_A4,
+                    form_.a3Landscape ? HPDF_PAGE_LANDSCAPE : HPDF_PAGE_PORTRAIT);
+  pages_.push_back(std::make_unique<PdfPageContent>(page, regular_, bold_));
+  return *pages_.back();
+}
+
+void PdfDocument::RecordLibraryError(unsigned long errorNo, unsigned long detailNo) {
+  if (!libraryError_.empty()) return;
+  char line[96];
+  std::snprintf(line, sizeof line, "ERROR: error_no=%04lX, detail_no=%lu\n", errorNo, detailNo);
+  libraryError_ = line;
+}
+
+void PdfDocument::StopOnLibraryError() {
+  // An error that the library only recorded, without calling back, counts the same.
+  if (libraryError_.empty() && doc_ != nullptr && HPDF_GetError(doc_.get()) != HPDF_OK)
+    RecordLibraryError(HPDF_GetError(doc_.get()), HPDF_GetErrorDetail(doc_.get()));
+  if (!libraryError_.empty()) Fail(libraryError_);
+}
+
+void PdfDocument::Fail(const std::string& cause) {
+  // What the library said, the report's message on a line of its own between empty lines, and
+  // the file that was not written.
+  std::string text = cause;
+  text += "\n";
+  text += form_.failureMessage;
+  text += "\n\n\nERROR: Could not write file " + outputPath_ + "\n";
+  SendLog(text);
+  WriteLog();
+  if (store_.Vcod(generalPos_, "PAUSE-KNOWN-ERRORS") == "YES") pdf_document_frame::PauseForKey();
+  throw RunStop(1, "ERROR: Could not write file " + outputPath_);
+}
+
+void PdfDocument::Finish() {
+  const int n = PageCount();
+  for (int i = 0; i < n; ++i) {
+    PdfPageContent& page = *pages_[static_cast<size_t>(i)];
+    if (form_.footerInBlack) page.SetFill(kPdfBlack);
+    page.Text(PdfFace::kRegular, form_.footerSize, form_.footerAt.x, form_.footerAt.y,
+              "Page " + std::to_string(i + 1) + " of " + std::to_string(n));
+    page.Flush();
+  }
+
+  HPDF_SetInfoDateAttr(doc_.get(), HPDF_INFO_CREATION_DATE, PdfCreationDate(LocalNow()));
+  HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_AUTHOR, Secret(secret_entry::kPdfAuthor).c_str());
+  HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_CREATOR, (std::string("TOLV ") + kTolvVersion).c_str());
+  HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_TITLE, std::string(form_.title).c_str());
+  HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_SUBJECT, "Output report");
+  HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_KEYWORDS, "Energy Performance Buildings");
+
+  HPDF_SetPassword(doc_.get(), Secret(secret_entry::kPdfOwnerPassword).c_str(), "");
+  HPDF_SetPermission(doc_.get(), HPDF_ENABLE_PRINT);
+  HPDF_SetEncryptionMode(doc_.get(), HPDF_ENCRYPT_R3, 16);
+  StopOnLibraryError();
+
+  HPDF_SaveToStream(doc_.get());
+  StopOnLibraryError();
+  auto size = static_cast<HPDF_UINT32>(HPDF_GetStreamSize(doc_.get()));
+  const std::unique_ptr<HPDF_BYTE[]> bytes(new HPDF_BYTE[size]);  // the library fills it whole
+  HPDF_ReadFromStream(doc_.get(), bytes.get(), &size);
+  StopOnLibraryError();
+  doc_.reset();
+  WriteFile(std::string_view(reinterpret_cast<const char*>(bytes.get()), size));
+}
+
+void PdfDocument::WriteFile(std::string_view bytes) {
+  // An earlier report is unlinked rather than truncated: a file truncated and written again is
+  // flushed to the disk when it is closed (ext4's guard for files replaced in place), which costs
+  // a few milliseconds a report. Only a file goes; anything else in the way stays and fails the
+  // open.
+  ::unlink(outputPath_.c_str());
+  std::FILE* file = std::fopen(outputPath_.c_str(), "wb");
+  if (file == nullptr) Fail("");
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool closed = std::fclose(file) == 0;
+  if (written && closed) return;
+  // What reached the disk is not the document.
+  ::unlink(outputPath_.c_str());
+  Fail("");
+}

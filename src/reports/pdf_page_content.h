@@ -1,0 +1,77 @@
+// A page of a PDF document as the reports draw on it: the drawing operations are written as
+// the page's content in the PDF operators themselves, into a buffer that goes into the
+// library's page stream in one piece (the library then compresses and encrypts it with the
+// document). Writing the operators directly spares the library's work per operation, which
+// made up most of the cost of a report of many pages, and lets the content say each thing once:
+// a colour, width or font already in force is not set again, consecutive texts share one text
+// object, positioned relative to each other (a text below the one before goes to the next line),
+// and consecutive stroked lines one path. What is
+// drawn is the same as operation by operation. A text set in a rectangle goes through the
+// library, which wraps it.
+#pragma once
+
+#include <hpdf.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "reports/pdf_canvas.h"
+
+class PdfPageContent final : public PdfCanvas {
+ public:
+  PdfPageContent(HPDF_Page page, HPDF_Font regular, HPDF_Font bold) : page_(page), fonts_{regular, bold} {}
+
+  void SetFill(PdfColour c) override;
+  void SetStroke(PdfColour c) override;
+  void SetLineWidth(double width) override;
+  void SetRoundLineJoin() override;
+  void SetWordSpace(double space) override;
+  void Rectangle(double x, double y, double width, double height) override;
+  void MoveTo(double x, double y) override;
+  void LineTo(double x, double y) override;
+  void Arc(double cx, double cy, double radius, double from, double to) override;
+  void Circle(double cx, double cy, double radius) override;
+  void Fill() override;
+  void Stroke() override;
+  double Text(PdfFace face, double size, double x, double y, std::string_view text) override;
+  PdfPoint TextRect(PdfFace face, double size, double left, double top, double right, double bottom,
+                    std::string_view text, PdfAlign align) override;
+
+  // Ends what is open and hands the content written so far to the library's page stream.
+  void Flush();
+
+ private:
+  // Before a path operator: no text object open, and lines waiting for their stroke stroked
+  // unless the path continues them.
+  void ToPath(bool continuesLines);
+  void EndText();
+  void EndPendingStroke();
+  void Number(double x);
+  void Numbers(std::initializer_list<double> values, std::string_view op);
+  const char* FontName(PdfFace face);
+
+  HPDF_Page page_;
+  HPDF_Font fonts_[2];
+  const char* fontNames_[2] = {nullptr, nullptr};
+  std::string out_;
+
+  // What the content has set so far.
+  bool fillKnown_ = false;
+  PdfColour fill_;
+  bool strokeKnown_ = false;
+  PdfColour stroke_;
+  double lineWidth_ = 1;  // the PDF default
+  bool roundJoin_ = false;
+  double wordSpace_ = 0;
+  double leading_ = 0;    // the distance between lines of text
+  int face_ = -1;         // the font in force, -1 for none
+  double fontSize_ = 0;
+
+  bool inText_ = false;
+  PdfPoint lineStart_;     // where the last text of the open text object began
+  bool pathOpen_ = false;  // a path is being built
+  bool linesOnly_ = true;  // ... of moves and lines only
+  bool strokePending_ = false;  // a path of lines stroked, its "S" not yet written
+  PdfPoint current_;       // the path's current point
+};
