@@ -3,6 +3,8 @@
 // ends cleanly, with the reason where the user looks: the error file or the end of the log.
 #include "project_test_support.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 
@@ -57,10 +59,19 @@ TEST(HostileInput, AFolderInPlaceOfAFileIsTheOpenFailureWithNothingWritten) {
   std::filesystem::copy(DataFile("VARNLib"), folder / "lib/VARNLib");
   std::filesystem::copy(DataFile("secrets"), folder / "lib/secrets");
   WriteBytes((folder / "real.inp").string(), ReadBytes(project_testing::ExamplePath()));
+  // A pipe with no writer and a device that never ends are refused without a read.
+  ASSERT_EQ(mkfifo((folder / "pipe.inp").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", folder / "zero.inp");
+  std::filesystem::create_directories(folder / "devlib/VARNLib");
+  std::filesystem::create_symlink("/dev/zero", folder / "devlib/VARNLib/VARNlibraryDef.lib");
   const Case cases[] = {
       {"input file", DataFile(""), (folder / "house.inp").string(), (folder / "house.inp").string()},
       {"definition file", (folder / "lib/").string(), (folder / "real.inp").string(),
        (folder / "lib/csv/tolv.csv").string()},
+      {"a pipe as the input file", DataFile(""), (folder / "pipe.inp").string(), (folder / "pipe.inp").string()},
+      {"a device as the input file", DataFile(""), (folder / "zero.inp").string(), (folder / "zero.inp").string()},
+      {"a device as a library file", (folder / "devlib/").string(), (folder / "real.inp").string(),
+       (folder / "devlib/VARNLib/VARNlibraryDef.lib").string()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -79,9 +90,29 @@ TEST(HostileInput, AFolderInPlaceOfAFileIsTheOpenFailureWithNothingWritten) {
     EXPECT_EQ(status, 1);
     const std::string runLog = TextOf((folder / "TOLV.log").string());
     EXPECT_TRUE(runLog.ends_with("\nCould not open file " + c.unopened + "\n")) << runLog;
-    for (const char* written : {"house.bdl", "house.err", "real.bdl", "real.err"})
+    for (const char* written : {"house.bdl", "house.err", "real.bdl", "real.err", "pipe.bdl", "zero.bdl"})
       EXPECT_FALSE(std::filesystem::exists(folder / written)) << written;
   }
+}
+
+// A run that stops on input errors leaves no result of the run before beside its new listing
+// and error files; the next complete run writes them again.
+TEST(HostileInput, ARunStoppedByInputErrorsLeavesNoEarlierResults) {
+  QuietLog log;
+  const std::string good = ReadBytes(project_testing::ExamplePath());
+  const char* results[] = {"house.sim", "house_sim.hws", "house_sim.csv", "house_sim.ovh", "house_dr.htm"};
+  ASSERT_EQ(RunInput(log, good).status, 0);
+  ASSERT_TRUE(std::filesystem::exists(log.Scratch().File("house.sim")));
+  for (const char* name : {"house_sim.csv", "house_sim.ovh", "house_dr.htm"}) WriteBytes(log.Scratch().File(name), "old");
+
+  const auto stopped = RunInput(log, Preamble() + HvacSystem("S") + Zone("Z", "   AREA = 100\n   NO-SUCH-KEYWORD = 1\n"));
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_NE(TextOf(log.Scratch().File("house.err")).find("Keyword unknown"), std::string::npos);
+  for (const char* name : results) EXPECT_FALSE(std::filesystem::exists(log.Scratch().File(name))) << name;
+
+  ASSERT_EQ(RunInput(log, good).status, 0);
+  EXPECT_TRUE(std::filesystem::exists(log.Scratch().File("house.sim")));
+  EXPECT_TRUE(std::filesystem::exists(log.Scratch().File("house_sim.hws")));
 }
 
 TEST(HostileInput, AnActivityNumberThatNamesNoActivityEndsTheLogWithAWarning) {
