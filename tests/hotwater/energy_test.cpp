@@ -66,13 +66,9 @@ TEST(HotWaterChp, TakesItsShareAfterTheSunAndBooksItsFuelOnTheChpGenerator) {
   }
 }
 
-TEST(HotWaterChp, NoShareWithoutACombinedHeatAndPowerGeneratorOrWithoutZones) {
-  QuietLog log;
-  Building b = Demand360(log, Generator("Asks", "   CHP = YES\n"), {"Asks"});
-  b.Calc();
-  EXPECT_THAT(b.List("Asks", "Q-CHP-DHW"), Each(0.0));
-  EXPECT_THAT(b.List("Asks", "Q-PRIM-M"), AllAbout(400));
-
+// A generator that no zone activates takes no share, also when it asks for one. (One that a zone
+// activates in a building without a CHP generator stops at set-up, HotWaterSetUp.)
+TEST(HotWaterChp, NoShareWithoutZones) {
   QuietLog log2;
   Building unused = Load(log2, Preamble() + Chp("   BUILD-CHP-DHEAT = 0.4\n") + Generator("Idle", "   CHP = YES\n"));
   SetUpChp(unused);
