@@ -6,6 +6,7 @@
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "envelope/envelope_rules.h"
+#include "model/codes.h"
 #include "model/window.h"
 
 
@@ -14,7 +15,7 @@ namespace {
 // The older comparison rules reduce the transmittances of a window that faces neither north nor
 // south, and of every rooflight; display windows keep theirs.
 double OlderRulesFactor(const PROJECTDefaults& defaults, const BOC& store, int window, int wall) {
-  if (store.Vcod(window, "DISP-WIND") != "NO") return 1.0;
+  if (store.Vcodid(window, "DISP-WIND") == codes::kDisplayWindow) return 1.0;
   switch (store.Vcodid(wall, "TYPE-ENV")) {
     case envelope::kWall: {
       const std::string facing = store.Vcod(wall, "ORIENTATION");
