@@ -96,6 +96,7 @@ std::vector<Input> Inputs() {
 struct Outcome {
   int status = -1;
   std::string storeDump;
+  long missingLookups = 0;  // library names the run looked up and did not find
 };
 
 Outcome RunIn(const fs::path& folder, const Input& input, const char* option) {
@@ -116,6 +117,8 @@ Outcome RunIn(const fs::path& folder, const Input& input, const char* option) {
     outcome.status = stop.status();
   }
   outcome.storeDump = DumpStore(controller->slots[kActualSlot].inputStore);
+  outcome.missingLookups = controller->defaults.MissingLookups() + controller->tables.MissingLookups() +
+                           controller->hvgTables.MissingLookups() + controller->activityTables.MissingLookups();
   return outcome;
 }
 
@@ -127,6 +130,8 @@ TEST(GoldenRuns, ListingErrorLogAndStoreOfEveryInput) {
     QuietLog log;
     const Outcome outcome = RunIn(log.Scratch().Path(), input, "/I");
     EXPECT_EQ(outcome.status, input.status);
+    // Every library name that a run of these inputs forms exists in the shipped libraries.
+    EXPECT_EQ(outcome.missingLookups, 0);
     const fs::path folder = log.Scratch().Path();
     const std::string stem = Stem(input.name);
     ExpectGolden(stem + ".bdl", ReadBytes((folder / (stem + ".bdl")).string()));
