@@ -169,7 +169,9 @@ TEST(ZoneGuide, LightingEfficacyFromEachDescriptionWithItsGuide) {
     const double expected = c.efficacy >= 0     ? c.efficacy
                             : c.efficacy == -1 ? b.Defaults().Value("dNOT_LUMIN_EFF_E2021") * 0.9 / 2.4
                                                : b.Defaults().Value("dNOT_LUMIN_EFF_J2016") * 0.9 / 2.4 / 0.7;
-    if (c.efficacy < 0) EXPECT_GT(expected, 0);  // the library holds the figures it is worked from
+    if (c.efficacy < 0) {
+      EXPECT_GT(expected, 0);  // the library holds the figures it is worked from
+    }
     EXPECT_CLOSE(b.Number(zone.position, c.written), expected);
     EXPECT_EQ(b.Number(zone.position, "HVACGUIDE-LIGHT"), GuideCell(b, c.guide));
     EXPECT_EQ(b.Store().Vtext(zone.position, "HVACGUIDE-DSP-LIGHT"), "-1111");
