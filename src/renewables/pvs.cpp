@@ -39,7 +39,10 @@ void PVS::fQ_DISP(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
   double peak = store.Vnum(position, "KW-PEAK");
   if (peak == kPeakNotGiven) {
     peak = area > 0.0 ? tables.Value("T102_PVS_PEAK", 1, moduleType) * area : 0.0;
-    store.ModKeyNumber(position, "KW-PEAK", peak);  // the calculation goes on unrounded
+    // The calculation goes on with the peak power as stored, six significant digits, so that
+    // a later calculation of the same store, which finds it given, comes to the same figures.
+    store.ModKeyNumber(position, "KW-PEAK", peak);
+    peak = store.Vnum(position, "KW-PEAK");
   }
   const double overshading = tables.Value("tPVS_OVERSHADE", store.Vcodid(position, "OVERSHADE-TYPE"), moduleType);
   const double performance = tables.Value("tPVS_PERFORM", store.Vcodid(position, "VENT-STRATEGY"), moduleType);
