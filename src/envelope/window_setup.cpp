@@ -50,14 +50,18 @@ void WINDOW::Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
   const double solar = store.Vnum(glass, "TOT-SOL-TRANS");
 
   // The actual building and the current comparison buildings correct the glass values for the
-  // pitch and orientation of the glazing; the older comparison rules apply fixed factors.
+  // pitch, the orientation and the angular transmittance of the glazing at the building's site;
+  // the older comparison rules apply fixed factors.
   const bool actual = envelope::IsActualBuilding(store, generalPosition);
   double usedLight = 0.0;
   double usedSolar = 0.0;
   double keptLight = light;
   double keptSolar = solar;
   if (actual || envelope::IsCurrentComparison(store, generalPosition, grandparentPosition)) {
-    const double f = tables.Value("tG_Value_Adjust", store.Vcodid(wall, "ROOF-PITCH"), store.Vcodid(wall, "ORIENTATION"));
+    // By the building's weather location: the slope and the time-averaged angular transmittance
+    // of the glazing in its own plane.
+    const double f = tables.Value("tG_Value_Adjust" + envelope::WeatherSuffix(store, generalPosition),
+                                  store.Vcodid(wall, "ROOF-PITCH"), store.Vcodid(wall, "ORIENTATION"));
     usedLight = f * light;
     usedSolar = f * solar;
   } else {

@@ -52,8 +52,10 @@ void PVS::fQ_DISP(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
   double year = 0.0;
   if (ScottishComparison(store, generalPosition, compliancePosition)) {
     const double yield = defaults.Value("dNOT_PV_KWH_M2_S2021");
+    // Spread over the months as the year's sun on a south panel at 30 degrees falls at the site.
+    const std::string shares = "tANN_2_MON_" + WeatherCode(store, generalPosition);
     for (int m = 0; m < 12; ++m) {
-      energy[m] = area * yield * codes::kMjPerKwh * tables.Value("tANN_2_MON", 1, m + 1);
+      energy[m] = area * yield * codes::kMjPerKwh * tables.Value(shares, 1, m + 1);
       year += energy[m];
     }
   } else {
