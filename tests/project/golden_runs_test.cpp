@@ -1,6 +1,7 @@
 // Whole runs compared byte for byte with the files they wrote when these golden files were made:
 // the listing, the error file and the run log of every input, every value the actual building's
-// store holds at the end of the run, and the file that "/W" writes. The clock is fixed, so dates
+// store holds at the end of the run, the result files of every input that calculates (both
+// examples and every calculating fixture), and the file that "/W" writes. The clock is fixed, so dates
 // need no masking, and each run works in a folder of its own under a relative input name, so
 // no path of this machine enters a file.
 //
@@ -86,6 +87,8 @@ std::vector<Input> Inputs() {
       {"minimal.inp", Fixture("runs/minimal.inp"), 1},  // only shell zones: the as-built stop
       {"zones20.inp", Fixture("runs/zones20.inp")},
       {"green_deal.inp", Fixture("runs/green_deal.inp")},
+      {"modes.inp", Fixture("runs/modes.inp")},  // mixed mode, night cooling, intermittency
+      {"small.inp", Fixture("results/small.inp")},
       {"envelope.inp", Fixture("project/envelope.inp")},
       {"services.inp", Fixture("project/services.inp"), 1},  // no zones to calculate: the same stop
       {"placeholder.inp", Fixture("engine/placeholder.inp"), 1},  // input errors: a stopped run
@@ -138,6 +141,18 @@ TEST(GoldenRuns, ListingErrorLogAndStoreOfEveryInput) {
     ExpectGolden(stem + ".err", ReadBytes((folder / (stem + ".err")).string()));
     ExpectGolden(stem + ".log", ReadBytes((folder / "TOLV.log").string()));
     ExpectGolden(stem + ".store", outcome.storeDump);
+    // A run that calculates writes its result files, pinned whole too (the overheating report
+    // where the run checks overheating); one that stops writes none.
+    for (const char* suffix : {".sim", "_sim.hws", "_sim.ovh"}) {
+      const fs::path result = folder / (stem + suffix);
+      const bool optional = std::string(suffix) == "_sim.ovh";
+      if (input.status != 0 || (optional && !fs::exists(result))) {
+        EXPECT_FALSE(fs::exists(result)) << result;
+        EXPECT_FALSE(fs::exists(Fixture("golden/runs/" + stem + suffix))) << "the run no longer writes " << result;
+        continue;
+      }
+      ExpectGolden(stem + suffix, ReadBytes(result.string()));
+    }
   }
 }
 

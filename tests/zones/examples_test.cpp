@@ -85,7 +85,8 @@ TEST(Examples, MixedUseHoldsEveryClassTheCalculationReads) {
 // building does, so does the whole store. Both examples and every input fixture that calculates.
 std::vector<std::string> CalculatingBuildings() {
   std::vector<std::string> paths = {ExamplePath("office.inp"), ExamplePath("mixed.inp")};
-  for (const char* fixture : {"runs/zones20.inp", "runs/green_deal.inp", "project/envelope.inp", "results/small.inp"}) {
+  for (const char* fixture :
+       {"runs/zones20.inp", "runs/green_deal.inp", "runs/modes.inp", "project/envelope.inp", "results/small.inp"}) {
     paths.push_back(testing_support::Fixture(fixture));
   }
   return paths;
