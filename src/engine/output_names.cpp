@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr size_t kEnding = 4;
+constexpr size_t kNameEnding = 4;
 
 // Every name that a run writes beside its input, as the suffix that replaces the input's last
 // four characters: the listing and error files, the result files, the data-reflection and
@@ -28,7 +28,7 @@ constexpr std::string_view kResultSuffixes[] = {".sim",    "_sim.csv", "_sim.hws
                                                 "_dr.csv", "_dr.htm",  "_dr.pdf",  "_tolv.pdf"};
 
 // One spelling for every path that names the same place ("./a.inp" and "a.inp").
-std::filesystem::path Normal(const std::string& path) {
+std::filesystem::path NormalOutputPath(const std::string& path) {
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(path, error);
   if (error) absolute = path;
@@ -38,12 +38,12 @@ std::filesystem::path Normal(const std::string& path) {
 }  // namespace
 
 std::string DerivedName(const std::string& name, std::string_view suffix) {
-  if (name.size() < kEnding)
+  if (name.size() < kNameEnding)
     StopRun("\nERROR: Input file name \"" + name +
             "\" is too short: it must end in a four-character extension such as \".inp\"\n");
   std::string derived;
-  derived.reserve(name.size() - kEnding + suffix.size());
-  derived.append(name, 0, name.size() - kEnding);
+  derived.reserve(name.size() - kNameEnding + suffix.size());
+  derived.append(name, 0, name.size() - kNameEnding);
   derived.append(suffix);
   return derived;
 }
@@ -52,12 +52,12 @@ std::string OutputNameFault(const std::string& inputPath, const std::string& log
   const size_t slash = inputPath.rfind('/');
   const std::string_view fileName =
       slash == std::string::npos ? std::string_view(inputPath) : std::string_view(inputPath).substr(slash + 1);
-  if (fileName.size() <= kEnding) {
+  if (fileName.size() <= kNameEnding) {
     return "ERROR: Input file name \"" + inputPath +
            "\" is too short: the file name must be longer than its four-character extension, such as \"house.inp\"\n";
   }
-  const std::filesystem::path input = Normal(inputPath);
-  auto sameAsInput = [&input](const std::string& path) { return !path.empty() && Normal(path) == input; };
+  const std::filesystem::path input = NormalOutputPath(inputPath);
+  auto sameAsInput = [&input](const std::string& path) { return !path.empty() && NormalOutputPath(path) == input; };
   for (std::string_view suffix : kWrittenSuffixes) {
     const std::string written = DerivedName(inputPath, suffix);
     if (sameAsInput(written)) {
