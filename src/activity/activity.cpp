@@ -36,10 +36,13 @@ constexpr std::array<int, kActivityRowCount> kCheckOrder = {
 // 56 itself, and the first one missing stops the run.
 void CompleteOrCheck(const PROJECTTables& activityDb, BOC& store, int p) {
   if (store.Vnum(p, "ACTIVITY") != 0) {
-    const std::string table = ActivityTableName(store.Vtext(p, "ACTIVITY"));
+    // The number must name a database entry once a value is to come from it.
+    std::string table;
     for (int row = 1; row <= kActivityRowCount; ++row) {
       const std::string_view K = kActivityRows[static_cast<size_t>(row - 1)].keyword;
-      if (Blank(store, p, K)) store.ModKey(p, K, DatabaseValueText(activityDb, table, row));
+      if (!Blank(store, p, K)) continue;
+      if (table.empty()) table = DatabaseActivityTable(activityDb, store, p);
+      store.ModKey(p, K, DatabaseValueText(activityDb, table, row));
     }
     return;
   }
@@ -61,7 +64,7 @@ void ACTIVITY::fGET_ACTIVITY_VALUES(const PROJECTDefaults& defaults, PROJECTTabl
     return;
   }
   // Every value is overwritten from the database, whatever the input gave.
-  const std::string table = ActivityTableName(store.Vtext(position, "ACTIVITY"));
+  const std::string table = DatabaseActivityTable(activityDb, store, position);
   for (int row = 1; row <= kActivityRowCount; ++row) {
     store.ModKey(position, kActivityRows[static_cast<size_t>(row - 1)].keyword,
                  DatabaseValueText(activityDb, table, row));

@@ -3,6 +3,8 @@
 // Each step reads what the earlier steps stored, so it sees their values in stored text form.
 #include "activity/activity_overrides.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,25 @@ Monthly OccupancyFactor(const BOC& store, int p) {
   for (size_t m = 0; m < 12; ++m) factor[m] = Quotient(gains[m], perHour);
   return factor;
 }
+
+// The two terms of the database's design outdoor air of one month: what the occupants need
+// (rate per person x density x occupied hours) and what is left, the floor-area term.
+struct OutdoorAirTerms {
+  double density;
+  double rate;
+  const Monthly& occupiedHours;
+  const Monthly& design;
+
+  // The floor-area term of month m, 0 or above. The stored figures carry six significant
+  // digits, so a term that the minimum matches to that precision is the minimum itself (the
+  // database gives the floor-area term alone as its minimum).
+  double FloorAreaTerm(size_t m, double minimum) const {
+    const double area = std::max(0.0, design[m] - rate * (density * occupiedHours[m]));
+    constexpr double kStoredPrecision = 1e-5;
+    return std::abs(area - minimum) <= kStoredPrecision * std::max(std::abs(design[m]), std::abs(minimum)) ? minimum
+                                                                                                          : area;
+  }
+};
 
 bool ListGiven(const BOC& store, int p, std::string_view K) { return Given(store.V1lnum(p, K, 0)); }
 
@@ -116,18 +137,27 @@ void ACTIVITY::fMODIFY_ACTIVITY_VALUES(const PROJECTDefaults& defaults, PROJECTT
     AverageHeatingSetPoint(general, store, p, ReadMonthly(store, p, "SYS-T-HOURS"));
   }
 
-  // 10, 11. Outdoor air: the minimum in proportion to density and rate; the design flow anew
-  // from the rate per occupant, the density and the occupied hours.
+  // 10, 11. Outdoor air. The database's design flow is a per-person term (rate x density x
+  // occupied hours) and a floor-area term (the building's own emissions), and its minimum is
+  // the share of it that demand control keeps. The user's density and rate change the per-person
+  // term alone: the floor-area term stays as the database gives it, in the design and the
+  // minimum alike.
   if (densityGiven || freshAirGiven) {
-    Monthly minimum = ReadMonthly(store, p, "OA-FLOW-PERS-MIN");
-    if (densityGiven && density > 0) minimum = Scaled(minimum, userDensity / density);
-    if (freshAirGiven && freshAir > 0) minimum = Scaled(minimum, userFreshAir / freshAir);
-    WriteMonthly(store, p, "OA-FLOW-PERS-MIN", minimum);
-
     const Monthly occupiedHours = ReadMonthly(store, p, "OCC-T-HOURS");
-    Monthly design;
-    for (size_t m = 0; m < 12; ++m) design[m] = freshAirUsed * (densityUsed * occupiedHours[m]);
-    WriteMonthly(store, p, "OA-FLOW-PERS-DES", design);
+    const Monthly design = ReadMonthly(store, p, "OA-FLOW-PERS-DES");
+    const OutdoorAirTerms terms{density, freshAir, occupiedHours, design};
+    Monthly minimum = ReadMonthly(store, p, "OA-FLOW-PERS-MIN");
+    double ratio = 1;
+    if (densityGiven && density > 0) ratio *= userDensity / density;
+    if (freshAirGiven && freshAir > 0) ratio *= userFreshAir / freshAir;
+    Monthly userDesign;
+    for (size_t m = 0; m < 12; ++m) {
+      const double area = terms.FloorAreaTerm(m, minimum[m]);
+      minimum[m] = std::min(minimum[m], area) + std::max(0.0, minimum[m] - area) * ratio;
+      userDesign[m] = freshAirUsed * (densityUsed * occupiedHours[m]) + area;
+    }
+    WriteMonthly(store, p, "OA-FLOW-PERS-MIN", minimum);
+    WriteMonthly(store, p, "OA-FLOW-PERS-DES", userDesign);
   }
 
   // 12. Hot water in proportion to the use.

@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "core/auxiliar.h"
+#include "core/boc.h"
+#include "core/runstop.h"
 #include "library/PROJECTLibraryTab.h"
 
 namespace {
@@ -43,6 +45,17 @@ std::string ActivityTableName(std::string_view activityText) {
   name += 'A';
   name += activityText;
   return name;
+}
+
+std::string DatabaseActivityTable(const PROJECTTables& activityDb, const BOC& store, int position) {
+  const std::string number = store.Vtext(position, "ACTIVITY");
+  std::string table = ActivityTableName(number);
+  if (!activityDb.HoldsNumeric(table)) {
+    const BObject& object = store.Object(position);
+    StopRun("\n\nERROR: Keyword ACTIVITY of " + object.ClassName() + " [" + object.name + "] is " + number +
+            ", which is not an activity of the activity database\n");
+  }
+  return table;
 }
 
 namespace {

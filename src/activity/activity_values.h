@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+class BOC;
 class PROJECTTables;
 
 // How a value is written as keyword text.
@@ -40,6 +41,11 @@ extern const std::array<int, kZoneRowCount> kZoneRows;
 // The name of an activity's table: "A" followed by the activity number's text exactly as the
 // store holds it (so "12" and "12.0" name different tables).
 std::string ActivityTableName(std::string_view activityText);
+
+// The activity table of the object's "ACTIVITY" number. A number that the database does not hold
+// (past its end, negative, or not written as the whole number of an entry) is an input error:
+// the run stops naming the object and the keyword, rather than reading -5555 for every value.
+std::string DatabaseActivityTable(const PROJECTTables& activityDb, const BOC& store, int position);
 
 // The keyword text of row k (from 1) for the activity whose table is `table`. A table or a
 // column that the database lacks reads -5555; a column of 0 stops the run through the table's

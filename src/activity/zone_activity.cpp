@@ -81,7 +81,7 @@ ZoneValuesOfActivities& ZoneValuesCache() {
 
 // The database's standard values for the zone's activity number; no overrides.
 void FillFromDatabase(const PROJECTTables& activityDb, BOC& store, int zone) {
-  const std::string table = ActivityTableName(store.Vtext(zone, "ACTIVITY"));
+  const std::string table = DatabaseActivityTable(activityDb, store, zone);
   ZoneValuesOfActivities& cache = ZoneValuesCache();
   const std::vector<KeywordValue>* values = cache.Find(activityDb, store, zone, table);
   if (values == nullptr) {

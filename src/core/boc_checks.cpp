@@ -42,6 +42,20 @@ struct QuietRange {
   bool Holds(double x) const { return x >= low && x <= high && std::isfinite(x); }
 };
 
+// Whether x is the not-given marker (-5555 or -6666) that the keyword takes as its default: such
+// a value given in the input (or written by a step) stands for "not given", as leaving the
+// keyword out does, so it passes the limits that a given value must meet.
+bool IsDefaultMarker(const Propiedad& d, double x) {
+  if (x != -5555 && x != -6666) return false;
+  std::string_view text = d.defaultText;
+  if (d.valueType == LNUM) {
+    // A default list holds one element: "( -5555 )".
+    while (!text.empty() && (text.front() == '(' || text.front() == ' ')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ')' || text.back() == ' ')) text.remove_suffix(1);
+  }
+  return NumberTextReadWhole(NUM, text) && !text.empty() && LeadingNumber(text) == x;
+}
+
 }  // namespace
 
 void BOC::RecordError(const RecordForm& form, int code, std::string_view info) {
@@ -53,6 +67,7 @@ void BOC::RecordError(const RecordForm& form, int code, std::string_view info) {
 bool BOC::TestLimits(const Propiedad& d, double x, const RecordForm& form) {
   // Limits are inclusive; -6666 means no limit and is never compared. The first failure is the
   // one recorded.
+  if (IsDefaultMarker(d, x)) return false;
   auto below = [x](double limit) { return limit != kNoLimit && x < limit; };
   auto above = [x](double limit) { return limit != kNoLimit && x > limit; };
   if (below(d.errorMin) || above(d.errorMax)) {

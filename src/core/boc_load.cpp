@@ -202,6 +202,14 @@ void BOC::AddKey(BObject& object, size_t& line, int classPos, size_t keywordLine
         KeywordValue value;
         value.Init(definition.valueType, l.Value());
         ComKey(object, value, static_cast<int>(line + 1), classPos, d);
+        // A number that goes on after its leading number ("0,18", "12abc") is read as that
+        // number; the listing says so on its line.
+        if (!NumberTextReadWhole(definition.valueType, l.Value())) {
+          Swarn w;
+          w.Init(1, -1, 0, static_cast<int>(line + 1));
+          w.message = "Number text not read whole";
+          diagnostics_.warnings.push_back(std::move(w));
+        }
         value.id = definition.number;
         // A keyword given twice keeps its first value; the second is tested all the same.
         object.Insert(l.Keyword(), std::move(value));

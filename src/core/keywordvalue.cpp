@@ -129,6 +129,33 @@ double LeadingNumber(std::string_view text) {
   return std::strtod(p, nullptr);
 }
 
+namespace {
+
+bool IsBlankChar(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+bool NumberElementWhole(std::string_view text) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && IsBlankChar(*p)) ++p;
+  if (p == end) return true;  // nothing given, not a number that goes on
+  const DecimalPrefix number = ScanDecimal(p, end);
+  if (number.end == nullptr) return false;
+  for (p = number.end; p < end; ++p) {
+    if (!IsBlankChar(*p)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool NumberTextReadWhole(int valueType, std::string_view text) {
+  if (valueType == NUM) return NumberElementWhole(text);
+  if (valueType != LNUM) return true;
+  bool whole = true;
+  SplitList(text, [&whole](std::string_view element) { whole = whole && NumberElementWhole(element); });
+  return whole;
+}
+
 double NumberTextValue(double x) {
   // Zero, the commonest result of all, is written "0" or "-0", which reads back as that zero.
   if (x == 0) return x;

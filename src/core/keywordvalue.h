@@ -17,6 +17,11 @@ enum KeywordType : int { NUM = 1, TEXT = 2, REF = 3, COD = 4, LNUM = 5, LREF = 6
 // leading white space, an optional sign, digits with an optional point and fraction, an optional
 // exponent; 0 when the text does not begin with a number ("inf", "nan" and hex texts read 0).
 double LeadingNumber(std::string_view text);
+// Whether the leading number of a number text (NUM), or of every element of a list text (LNUM),
+// is the whole text but for blanks around it: "0,18" and "12abc" read 12 and 0 ... as their
+// leading number yet go on after it, and "abc" or "nan" hold no number at all. An empty element
+// is whole. Other types are always whole.
+bool NumberTextReadWhole(int valueType, std::string_view text);
 // The number that the engine's number text of x (WriteNumberText) reads as: x to six
 // significant digits, which a value stored from that text holds.
 double NumberTextValue(double x);

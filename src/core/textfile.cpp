@@ -1,6 +1,8 @@
 #include "core/textfile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,17 +30,23 @@ void AppendCrLf(std::string& out, std::string_view lfText) {
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
-  // A folder opens for reading on some systems and then reads as nothing: it is no file.
+  // Opened without waiting, so that a pipe with no writer does not hold the run before it is
+  // refused; only a regular file is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
   struct stat info {};
-  if (fstat(fileno(f), &info) != 0 || S_ISDIR(info.st_mode)) {
-    std::fclose(f);
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (f == nullptr) {
+    ::close(fd);
     return false;
   }
   bytes.clear();
-  // A regular file is read in one piece of its size (and whatever it grew by meanwhile).
-  if (S_ISREG(info.st_mode) && info.st_size > 0) {
+  // Read in one piece of its size, then whatever it grew by meanwhile.
+  if (info.st_size > 0) {
     bytes.resize(static_cast<size_t>(info.st_size));
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
   }

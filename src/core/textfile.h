@@ -35,8 +35,9 @@ void ForEachLine(std::string_view text, F line) {
 // How many lines ForEachLine finds in the text.
 size_t LineCount(std::string_view text);
 
-// Reads the whole file as stored. Returns false when the file does not open, is a folder, or
-// cannot be read to its end.
+// Reads the whole file as stored. Returns false when the file does not open, is not a regular
+// file (a folder, a device such as /dev/zero, a pipe: none of them is read, so no read waits or
+// runs without end), or cannot be read to its end.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 
 // The on-disk form of a text: a carriage return before every line feed.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/runlog.h"
+#include "engine/output_names.h"
 #include "engine/tolv.h"
 #include "model/codes.h"
 
@@ -25,6 +26,9 @@ void Log(std::string_view text) {
 
 void TOLV::fActual() {
   Log("\n* ACTUAL BUILDING\n");
+
+  // No result of an earlier run stands beside what this run writes, should it stop first.
+  RemoveEarlierResults(inputPath);
 
   PROJECT& actual = slots[kActualSlot];
   actual.Reset();

@@ -107,7 +107,6 @@ void TOLV::Init(int argc, char** argv) {
     libraryFolder.clear();
     logFolder.clear();
     inputPath = source;
-    WriteIniForLaterRuns(source);
   } else if (option == kOptionIni) {
     std::vector<std::string> lines;
     assure(ReadTextLines(source, lines), source);
@@ -121,6 +120,11 @@ void TOLV::Init(int argc, char** argv) {
     writeModel = true;
     inputPath = source;
   }
+
+  // Nothing is written before the output names are known to stay within the input's own name.
+  const std::string fault = OutputNameFault(inputPath, logFolder + kLogFileName, option == kOptionFile ? kIniFileName : "");
+  if (!fault.empty()) StopWithoutLogFile(fault);
+  if (option == kOptionFile) WriteIniForLaterRuns(source);
 
   // From here on the log file holds the whole log so far.
   SetFileLog(logFolder + kLogFileName);

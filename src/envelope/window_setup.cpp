@@ -6,6 +6,7 @@
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "envelope/envelope_rules.h"
+#include "model/codes.h"
 #include "model/window.h"
 
 
@@ -14,7 +15,7 @@ namespace {
 // The older comparison rules reduce the transmittances of a window that faces neither north nor
 // south, and of every rooflight; display windows keep theirs.
 double OlderRulesFactor(const PROJECTDefaults& defaults, const BOC& store, int window, int wall) {
-  if (store.Vcod(window, "DISP-WIND") != "NO") return 1.0;
+  if (store.Vcodid(window, "DISP-WIND") == codes::kDisplayWindow) return 1.0;
   switch (store.Vcodid(wall, "TYPE-ENV")) {
     case envelope::kWall: {
       const std::string facing = store.Vcod(wall, "ORIENTATION");
@@ -49,14 +50,18 @@ void WINDOW::Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
   const double solar = store.Vnum(glass, "TOT-SOL-TRANS");
 
   // The actual building and the current comparison buildings correct the glass values for the
-  // pitch and orientation of the glazing; the older comparison rules apply fixed factors.
+  // pitch, the orientation and the angular transmittance of the glazing at the building's site;
+  // the older comparison rules apply fixed factors.
   const bool actual = envelope::IsActualBuilding(store, generalPosition);
   double usedLight = 0.0;
   double usedSolar = 0.0;
   double keptLight = light;
   double keptSolar = solar;
   if (actual || envelope::IsCurrentComparison(store, generalPosition, grandparentPosition)) {
-    const double f = tables.Value("tG_Value_Adjust", store.Vcodid(wall, "ROOF-PITCH"), store.Vcodid(wall, "ORIENTATION"));
+    // By the building's weather location: the slope and the time-averaged angular transmittance
+    // of the glazing in its own plane.
+    const double f = tables.Value("tG_Value_Adjust" + envelope::WeatherSuffix(store, generalPosition),
+                                  store.Vcodid(wall, "ROOF-PITCH"), store.Vcodid(wall, "ORIENTATION"));
     usedLight = f * light;
     usedSolar = f * solar;
   } else {

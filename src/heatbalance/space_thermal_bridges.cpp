@@ -13,6 +13,7 @@
 #include "core/boc.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
+#include "model/codes.h"
 #include "model/space.h"
 
 namespace {
@@ -232,7 +233,7 @@ void SPACE::fH_TR_TM_NOT_S6(PROJECTDefaults& defaults, PROJECTTables& tables, BO
       } else if (envelope == kWall) {
         wallArea += store.Vnum(wall.position, "AREA") * wallMultiplier;
         for (const WINDOW& window : wall.windows) {
-          if (store.Vcodid(window.position, "DISP-WIND") == 1) continue;  // display windows
+          if (store.Vcodid(window.position, "DISP-WIND") == codes::kDisplayWindow) continue;
           const double area = store.Vnum(window.position, "AREA");
           const double count = wallMultiplier * store.Vnum(window.position, "MULTIPLIER");
           const double width = std::sqrt(area / windowRatio);

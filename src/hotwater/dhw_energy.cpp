@@ -13,18 +13,7 @@
 #include "model/codes.h"
 #include "model/dhw_generator.h"
 #include "model/monthly_values.h"
-
-namespace {
-
-
-
-// The building's combined heat and power generator, as the general object records it, or -1.
-int ChpGenerator(const BOC& store, int generalPosition) {
-  const int at = store.Vint(generalPosition, "CHP-POS");
-  return at >= 0 && at < store.ObjectCount() && store.Object(at).ClassName() == "CCHP-GENERATOR" ? at : -1;
-}
-
-}  // namespace
+#include "model/object_references.h"
 
 void DHW_GENERATOR::fTOTAL_VALUES(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
   Monthly demand = ReadMonthly(store, position, "Q-DEM-TOT");
@@ -41,12 +30,12 @@ void DHW_GENERATOR::fTOTAL_VALUES(PROJECTDefaults& defaults, PROJECTTables&, BOC
 
   // The CHP generator covers its share of what the solar heat leaves, and its fuel for that
   // heat is booked on it. A generator that asks for CHP heat in a building without a CHP
-  // generator takes none.
+  // generator is an input error, which its set-up already stopped at.
   Monthly chp{};
-  const int chpAt = store.Vcod(position, "CHP") == "YES" && store.Vcodid(position, "ACTIVATED") == codes::kYes
-                        ? ChpGenerator(store, generalPosition)
-                        : -1;
-  if (chpAt >= 0) {
+  const int chpAt = store.Vcodid(position, "ACTIVATED") == codes::kYes
+                        ? ChpSupplierOf(store, generalPosition, position)
+                        : kNoObject;
+  if (chpAt != kNoObject) {
     const double share = store.Vnum(chpAt, "BUILD-CHP-DHEAT");
     double efficiency = store.Vnum(chpAt, "HEAT-SEER");
     if (store.Vnum(chpAt, "BUILD-CHP-SHEAT") > 0 || store.Vnum(chpAt, "BUILD-CHP-SCOOL") > 0) {

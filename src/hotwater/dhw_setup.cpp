@@ -18,6 +18,7 @@
 #include "model/codes.h"
 #include "model/dhw_generator.h"
 #include "model/monthly_values.h"
+#include "model/object_references.h"
 
 namespace {
 
@@ -290,14 +291,12 @@ void DHW_GENERATOR::Init(PROJECTDefaults&, PROJECTTables&, BOC& store) {
 void DHW_GENERATOR::Init_fuel(PROJECTDefaults&, PROJECTTables&, BOC& store, PROJECTDefaults&, PROJECTTables&) {
   constexpr const char* kGas = "Natural Gas";
   auto gasIsAvailable = [&] { store.ModKey(generalPosition, "NOT-FUEL", "GAS"); };
+  // A generator that asks for heat from a combined heat and power generator that the building
+  // lacks stops here, at set-up.
+  const int chp = ChpSupplierOf(store, generalPosition, position);
   if (store.Vcod(position, "FUEL-TYPE") == kGas) return gasIsAvailable();
-  if (store.Vcod(position, "CHP") == "YES") {
-    // Without a combined heat and power generator there is no fuel to look at.
-    const int chp = store.Vint(generalPosition, "CHP-POS");
-    if (chp >= 0 && chp < store.ObjectCount() && store.Object(chp).ClassName() == "CCHP-GENERATOR" &&
-        store.Vcod(chp, "FUEL-TYPE") == kGas) {
-      gasIsAvailable();
-    }
+  if (chp != kNoObject) {
+    if (store.Vcod(chp, "FUEL-TYPE") == kGas) gasIsAvailable();
     return;
   }
   const std::vector<std::string> fuels = store.Vltext(position, "BH-FUEL-TYPE");

@@ -351,6 +351,11 @@ PROJECTTables::NumericTable PROJECTTables::Numeric(std::string_view name) const 
   return found;
 }
 
+bool PROJECTTables::HoldsNumeric(std::string_view name) const {
+  int number = 0;
+  return NumberOf(numeric_.names, name, number) && RecordAt(numeric_.tables, number) != nullptr;
+}
+
 double PROJECTTables::NumericTable::Value(int row, int column) const {
   if (table_ == nullptr) {
     set_->NoteMissing(missingName_);

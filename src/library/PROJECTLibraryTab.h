@@ -77,6 +77,8 @@ class PROJECTTables {
     std::string missingName_;      // the name asked for, kept when the set does not hold it
   };
   NumericTable Numeric(std::string_view name) const;
+  // Whether the set holds a numeric table of that name; asking counts no missed lookup.
+  bool HoldsNumeric(std::string_view name) const;
 
   // By table number (the position in the list of its kind).
   double Value(int number, int row, int column) const;

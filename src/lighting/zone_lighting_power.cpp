@@ -179,7 +179,9 @@ void LimitDisplayWindowParasitics(const PROJECTDefaults& defaults, BOC& store, c
   double displayArea = 0.0;
   for (const WALL& wall : zone.walls) {
     for (const WINDOW& window : wall.windows) {
-      if (store.Vcodid(window.position, "DISP-WIND") == kCodeYes) displayArea += store.Vnum(window.position, "AREA");
+      if (store.Vcodid(window.position, "DISP-WIND") == codes::kDisplayWindow) {
+        displayArea += store.Vnum(window.position, "AREA");
+      }
     }
   }
   if (displayArea <= 0) {

@@ -16,6 +16,9 @@ inline constexpr double kMjPerKwh = 3.6;
 // Code 1 of every YES/NO keyword.
 inline constexpr int kYes = 1;
 
+// A display window is a window whose "DISP-WIND" has code 1 ("YES"), in every step that asks.
+inline constexpr int kDisplayWindow = 1;
+
 // Object class number of a zone.
 inline constexpr int kZoneClass = 9;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/boc.h"
+#include "core/runstop.h"
 
 int ReferencedObject(const BOC& store, int i, std::string_view K, std::string_view className) {
   const std::string name = store.Vref(i, K);
@@ -13,4 +14,15 @@ int ReferencedObject(const BOC& store, int i, std::string_view K, std::string_vi
   if (at < 0 || at >= store.ObjectCount()) return kNoObject;
   const BObject& object = store.Object(at);
   return object.ClassName() == className && object.name == name ? at : kNoObject;
+}
+
+int ChpSupplierOf(const BOC& store, int generalPosition, int user) {
+  if (store.Vcod(user, "CHP") != "YES") return kNoObject;
+  const int at = store.Vint(generalPosition, "CHP-POS");
+  if (at < 0 || at >= store.ObjectCount() || store.Object(at).ClassName() != "CCHP-GENERATOR") {
+    const BObject& object = store.Object(user);
+    StopRun("\nERROR: " + object.ClassName() + " [" + object.name +
+            "] has CHP = YES but the building has no CCHP-GENERATOR to supply it\n");
+  }
+  return at;
 }

@@ -20,18 +20,6 @@ constexpr double kPhotovoltaicCeiling = 999999999.0;
 // "BUILDING-ENVIRONMENT" code positions of the service strategies 1, 2, 3, 5 and 6; a building
 // whose zones emit no CO2 under any of them is unconditioned (position 6).
 
-// The hot-water generator's delivered energy by month and fuel; a generator record that keeps no
-// energy-by-fuel block delivers nothing.
-template <class Generator>
-const FuelTable& DeliveredByFuel(const Generator& generator) {
-  if constexpr (requires { generator.kwh_fuel; }) {
-    return generator.kwh_fuel;
-  } else {
-    static const FuelTable nothing{};
-    return nothing;
-  }
-}
-
 }  // namespace
 
 void PROJECT::fENERGY_FUEL_TYPE(PROJECTDefaults&, PROJECTTables& tables) {
@@ -60,7 +48,7 @@ void PROJECT::fENERGY_FUEL_TYPE(PROJECTDefaults&, PROJECTTables& tables) {
   }
 
   for (const DHW_GENERATOR& generator : dhwGenerators) {
-    const FuelTable& delivered = DeliveredByFuel(generator);
+    const FuelTable& delivered = generator.kwh_fuel;
     for (size_t f = 0; f < kFuelCount; ++f) {
       for (size_t k = 0; k < 12; ++k) {
         g.KWH_FUEL_M[k][f] += delivered[k][f];

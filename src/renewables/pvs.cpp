@@ -39,7 +39,10 @@ void PVS::fQ_DISP(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
   double peak = store.Vnum(position, "KW-PEAK");
   if (peak == kPeakNotGiven) {
     peak = area > 0.0 ? tables.Value("T102_PVS_PEAK", 1, moduleType) * area : 0.0;
-    store.ModKeyNumber(position, "KW-PEAK", peak);  // the calculation goes on unrounded
+    // The calculation goes on with the peak power as stored, six significant digits, so that
+    // a later calculation of the same store, which finds it given, comes to the same figures.
+    store.ModKeyNumber(position, "KW-PEAK", peak);
+    peak = store.Vnum(position, "KW-PEAK");
   }
   const double overshading = tables.Value("tPVS_OVERSHADE", store.Vcodid(position, "OVERSHADE-TYPE"), moduleType);
   const double performance = tables.Value("tPVS_PERFORM", store.Vcodid(position, "VENT-STRATEGY"), moduleType);
@@ -49,8 +52,10 @@ void PVS::fQ_DISP(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
   double year = 0.0;
   if (ScottishComparison(store, generalPosition, compliancePosition)) {
     const double yield = defaults.Value("dNOT_PV_KWH_M2_S2021");
+    // Spread over the months as the year's sun on a south panel at 30 degrees falls at the site.
+    const std::string shares = "tANN_2_MON_" + WeatherCode(store, generalPosition);
     for (int m = 0; m < 12; ++m) {
-      energy[m] = area * yield * codes::kMjPerKwh * tables.Value("tANN_2_MON", 1, m + 1);
+      energy[m] = area * yield * codes::kMjPerKwh * tables.Value(shares, 1, m + 1);
       year += energy[m];
     }
   } else {

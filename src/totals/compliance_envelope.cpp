@@ -30,7 +30,6 @@ constexpr int kEnvWall = 1;             // wall "TYPE-ENV"
 constexpr int kEnvRoof = 2;
 constexpr int kEnvFloor = 3;
 constexpr int kFlatRoofPitch = 2;       // "ROOF-PITCH" codes up to this one are flat
-constexpr int kNotDisplay = 2;          // window "DISP-WIND" "NO"
 
 // How an extreme names its element: building-wide, the element must beat the extreme of every
 // orientation; by orientation, the last element that moved the extreme of its own orientation.
@@ -164,7 +163,7 @@ void COMPLIANCE::fU_VALUES_INF(PROJECTDefaults& defaults, PROJECTTables&, BOC& s
       }
       build.areaTimesU[k] += a * u;
     } else if (cls == "WINDOW") {
-      if (!countedSystem() || store.Vcodid(i, "DISP-WIND") != kNotDisplay || !exteriorWall()) continue;
+      if (!countedSystem() || store.Vcodid(i, "DISP-WIND") == codes::kDisplayWindow || !exteriorWall()) continue;
       if (!hasOrientation(wallOrientation)) continue;
       const double a = store.Vnum(i, "AREA") * store.Vnum(i, "MULTIPLIER");
       double u = store.Vnum(i, "U-VALUE-COMP");

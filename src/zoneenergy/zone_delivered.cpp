@@ -14,24 +14,13 @@
 #include "library/PROJECTLibraryTab.h"
 #include "model/codes.h"
 #include "model/monthly_values.h"
+#include "model/object_references.h"
 #include "model/zone.h"
 #include "zoneenergy/zone_energy_roles.h"
 
 namespace {
 
 constexpr int kFirstCase2021 = 12;
-
-// The store position of the combined heat and power generator that a system with "CHP" "YES"
-// takes heat from: the general object's "CHP-POS", which the generator's set-up writes. A
-// building without such a generator cannot serve that system, and the run stops saying so.
-int GeneratorPosition(const BOC& store, int generalPosition, int hvacPosition) {
-  const int g = store.Vint(generalPosition, "CHP-POS");
-  if (g < 0 || g >= store.ObjectCount() || store.Object(g).ClassName() != "CCHP-GENERATOR") {
-    StopRun("\nERROR: HVAC-SYSTEM [" + store.Object(hvacPosition).name +
-            "] has CHP = YES but the building has no CCHP-GENERATOR to supply it\n");
-  }
-  return g;
-}
 
 // Writes a demand or energy pair: the twelve months and their sum.
 void WritePair(BOC& store, int zone, const char* monthly, const char* annual, const Monthly& values, double year) {
@@ -47,8 +36,7 @@ void ZONE::fQ_PRIM_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& s
   double demandYear = SumOf(demand);
   Monthly generatorFuel{};  // MJ
 
-  if (store.Vcod(hvac, "CHP") == "YES") {
-    const int g = GeneratorPosition(store, generalPosition, hvac);
+  if (const int g = ChpSupplierOf(store, generalPosition, hvac); g != kNoObject) {
     const double share = store.Vnum(g, "BUILD-CHP-SHEAT");
     double efficiency = store.Vnum(g, "HEAT-SEER");
     const double generatorEfficiency = store.Vnum(hvac, "HEAT-GEN-SEFF");
@@ -129,7 +117,7 @@ void ZONE::fQ_PRIM_COOL(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   double demandYear = SumOf(demand);
 
   if (store.Vcod(hvac, "CHP") == "YES" && tables.Vint("tSYS_COOL", 1, type) != 0) {
-    const int g = GeneratorPosition(store, generalPosition, hvac);
+    const int g = ChpSupplierOf(store, generalPosition, hvac);
     if (store.Vcod(g, "TRIGENERATION") == "YES") {
       const double share = store.Vnum(g, "BUILD-CHP-SCOOL");
       double heat = store.Vnum(g, "HEAT-SEER");

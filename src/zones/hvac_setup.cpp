@@ -10,6 +10,7 @@
 #include "library/PROJECTLibraryTab.h"
 #include "model/codes.h"
 #include "model/hvac.h"
+#include "model/object_references.h"
 
 namespace {
 
@@ -83,21 +84,18 @@ void HVAC::Init(PROJECTDefaults&, PROJECTTables& tables, BOC& store, PROJECTDefa
 }
 
 void HVAC::Init_fuel(PROJECTDefaults&, PROJECTTables&, BOC& store, PROJECTDefaults&, PROJECTTables&) {
+  // A system that asks for heat from a combined heat and power generator that the building
+  // lacks stops here, at set-up.
+  const int chp = ChpSupplierOf(store, generalPosition, position);
   // "NOT-FUEL" only ever becomes "GAS": once any system or generator burns natural gas, gas is
   // available to the comparison buildings.
   if (store.Vcod(position, "FUEL-TYPE") == "Natural Gas") {
     store.ModKey(generalPosition, "NOT-FUEL", "GAS");
     return;
   }
-  if (store.Vcod(position, "CHP") == "YES") {
-    // Only the generator's own fuel counts, not the system's secondary sources. A building
-    // without a combined heat and power generator has no position recorded (or one that names
-    // another object): such a system adds nothing here.
-    const int chp = store.Vint(generalPosition, "CHP-POS");
-    if (chp >= 0 && chp < store.ObjectCount() && store.Object(chp).ClassName() == "CCHP-GENERATOR" &&
-        store.Vcod(chp, "FUEL-TYPE") == "Natural Gas") {
-      store.ModKey(generalPosition, "NOT-FUEL", "GAS");
-    }
+  // Only the generator's own fuel counts, not the system's secondary sources.
+  if (chp != kNoObject) {
+    if (store.Vcod(chp, "FUEL-TYPE") == "Natural Gas") store.ModKey(generalPosition, "NOT-FUEL", "GAS");
     return;
   }
   const std::vector<std::string> fuels = store.Vltext(position, "BH-FUEL-TYPE");

@@ -120,7 +120,8 @@ TEST(ActivityFill, NumbersAreWrittenWithSixSignificantDigits) {
 }
 
 TEST(ActivityFill, TheActivityTextNamesTheTableAsWritten) {
-  // "12.0" is not "12": the table A12.0 is absent, so every value is the missing marker.
+  // "12.0" is not "12": the database holds no table A12.0, and an activity number that names
+  // no entry is an input error naming the object and the keyword, before any value is read.
   ActivityCase c(Head(false) + Object("Twelve", "ACTIVITY", {{"ACTIVITY", "12"}}) +
                      Object("Twelve point nought", "ACTIVITY", {{"ACTIVITY", "12.0"}}),
                  ActivityDatabase().Add("A12"));
@@ -128,17 +129,14 @@ TEST(ActivityFill, TheActivityTextNamesTheTableAsWritten) {
   EXPECT_EQ(c.Library().activities.MissingLookups(), 0);
   EXPECT_EQ(c.Text("Twelve", "LIGHT-ILLUM"), "400");
 
-  c.SetUp("Twelve point nought");
-  const std::string missing12 = ListText(std::vector<double>(12, -5555));
-  for (const ActivityRow& r : kActivityRows) {
-    const std::string expected = r.form == ActivityForm::List          ? missing12
-                                 : r.form == ActivityForm::ServiceType ? "EITHER"
-                                 : r.form == ActivityForm::Single      ? "-5555"
-                                                                       : "NO";
-    EXPECT_EQ(c.Text("Twelve point nought", r.keyword), expected) << r.keyword;
-  }
-  EXPECT_EQ(c.Library().activities.MissingNames(), std::vector<std::string>{"A12.0"});
-  EXPECT_EQ(c.InputErrors(), 0u);
+  const std::string before = c.Text("Twelve point nought", "LIGHT-ILLUM");
+  const RunStop stop = ExpectStop([&] { c.SetUp("Twelve point nought"); });
+  EXPECT_EQ(stop.status(), 1);
+  EXPECT_EQ(std::string(stop.what()),
+            "\n\nERROR: Keyword ACTIVITY of ACTIVITY [Twelve point nought] is 12.0, which is not an activity of the "
+            "activity database\n");
+  EXPECT_EQ(c.Text("Twelve point nought", "LIGHT-ILLUM"), before);
+  EXPECT_EQ(c.Library().activities.MissingLookups(), 0);
 }
 
 TEST(ActivityFill, AMissingLayoutTableReadsEveryValueAsMissing) {

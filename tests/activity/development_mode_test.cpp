@@ -83,6 +83,17 @@ TEST(DevelopmentMode, GivenValuesAreNeitherReadNorChanged) {
   }
 }
 
+// A blank value to complete needs the database entry the number names: one that the database
+// does not hold is an input error, not a value of -5555.
+TEST(DevelopmentMode, ABlankValueOfANumberWithoutAnEntryIsAnInputError) {
+  ActivityCase c(Head(false) + Object("Use", "ACTIVITY", With({{"ACTIVITY", "7"}}, AllValues({"DHW"}))),
+                 ActivityDatabase().Add("A1"), 1);
+  const RunStop stop = ExpectStop([&] { c.SetUp("Use"); });
+  EXPECT_EQ(std::string(stop.what()),
+            "\n\nERROR: Keyword ACTIVITY of ACTIVITY [Use] is 7, which is not an activity of the activity database\n");
+  EXPECT_EQ(c.Library().activities.MissingLookups(), 0);
+}
+
 TEST(DevelopmentMode, AnObjectWithoutADatabaseEntryStopsAtTheFirstMissingValueInCheckOrder) {
   struct Case {
     std::set<std::string_view> blank;

@@ -61,9 +61,11 @@ TEST(Overrides, ScalarOverrides) {
           {"OA-FLOW-PERS-MIN", Monthly(800)},
           {"OA-FLOW-PERS-DES", Monthly(800)},  // 8 l/s x 0.5 persons x 200 h
           {"AE-PIG", "29"}}});                 // 0.5 x (0.5 x 80) + 12 x 0.75
+  // Without a database density all of the database's design flow is its floor-area term, which
+  // stays: 8 x 0.5 x 200 + 400.
   Check({"density with no database density",
          {{"OCCUPANCY-DENS-USER", "0.5"}},
-         {{"OA-FLOW-PERS-DES", Monthly(800)}, {"AE-PIG", "29"}},
+         {{"OA-FLOW-PERS-DES", Monthly(1200)}, {"AE-PIG", "29"}},
          false,
          {{"OCCUPANCY-DENS", {0}}}});
   Check({"density and fresh air",
@@ -77,9 +79,38 @@ TEST(Overrides, ScalarOverrides) {
          {{"OA-FLOW-PERS-MIN", Monthly(200)}, {"OA-FLOW-PERS-DES", Monthly(200)}}});
   Check({"fresh air with no database rate",
          {{"FRESH-AIR-RATE-USER", "4"}},
-         {{"OA-FLOW-PERS-DES", Monthly(200)}},
+         {{"OA-FLOW-PERS-DES", Monthly(600)}},  // 4 x 0.25 x 200 + the floor-area term 400
          false,
          {{"FRESH-AIR-RATE", {0}}}});
+  // A database design flow of 8 l/s per person at 0.25 persons/m2 and 1.5 l/s per m2, over
+  // 200 h: (2 + 1.5) x 200 = 700, its minimum the floor-area term 1.5 x 200 = 300. The user's
+  // density and rate change the per-person term alone; the floor-area term and with it the
+  // minimum stay.
+  Check({"twice the density beside a floor-area term",
+         {{"OCCUPANCY-DENS-USER", "0.5"}},
+         {{"PERS-HG-SEN", Monthly(4000)},
+          {"OA-FLOW-PERS-MIN", Monthly(300)},
+          {"OA-FLOW-PERS-DES", Monthly(1100)},  // 8 x 0.5 x 200 + 300
+          {"AE-PIG", "29"}},
+         false,
+         {{"OA-FLOW-PERS-MIN", Months(300)}, {"OA-FLOW-PERS-DES", Months(700)}}});
+  Check({"density and fresh air beside a floor-area term",
+         {{"OCCUPANCY-DENS-USER", "0.5"}, {"FRESH-AIR-RATE-USER", "12"}},
+         {{"PERS-HG-SEN", Monthly(4000)},
+          {"OA-FLOW-PERS-MIN", Monthly(300)},
+          {"OA-FLOW-PERS-DES", Monthly(1500)},  // 12 x 0.5 x 200 + 300
+          {"AE-PIG", "29"}},
+         false,
+         {{"OA-FLOW-PERS-MIN", Months(300)}, {"OA-FLOW-PERS-DES", Months(700)}}});
+  // The database's own density and rate given as overrides reproduce its lists.
+  Check({"the database's own figures",
+         {{"OCCUPANCY-DENS-USER", "0.25"}, {"FRESH-AIR-RATE-USER", "8"}},
+         {{"PERS-HG-SEN", Monthly(2000)},
+          {"OA-FLOW-PERS-MIN", Monthly(300)},
+          {"OA-FLOW-PERS-DES", Monthly(700)},
+          {"AE-PIG", "19"}},
+         false,
+         {{"OA-FLOW-PERS-MIN", Months(300)}, {"OA-FLOW-PERS-DES", Months(700)}}});
   Check({"twice the equipment power",
          {{"EQUIPMENT-PW-USER", "24"}},
          {{"EQUP-HG-SEN", Monthly(3600)}, {"AE-PIG", "28"}}});  // 0.5 x (0.25 x 80) + 24 x 0.75

@@ -77,14 +77,13 @@ TEST(ZoneActivity, ZonesOfOneActivityGetTheSameValuesAsEachFilledAlone) {
   }
 }
 
-TEST(ZoneActivity, AnAbsentTableFillsTheZoneWithTheMissingMarker) {
+TEST(ZoneActivity, AnActivityNumberWithoutATableIsAnInputError) {
   ActivityCase c(Head(false) + Hvac() + Zone("Z", {{"ACTIVITY", "12.0"}}), ActivityDatabase().Add("A12"));
-  c.ZoneActivity("Z");
-  EXPECT_EQ(c.Text("Z", "LIGHT-ILLUM"), "-5555");
-  EXPECT_EQ(c.Text("Z", "DHW"), ListText(std::vector<double>(12, -5555)));
-  EXPECT_EQ(c.Text("Z", "SERVICE-TYPE"), "EITHER");
-  EXPECT_EQ(c.Text("Z", "SOLAR-GAIN-CHECK"), "NO");
-  EXPECT_EQ(c.Text("Z", "DIMMING-NOT"), "NO");
+  const RunStop stop = ExpectStop([&] { c.ZoneActivity("Z"); });
+  EXPECT_EQ(stop.status(), 1);
+  EXPECT_EQ(std::string(stop.what()),
+            "\n\nERROR: Keyword ACTIVITY of ZONE [Z] is 12.0, which is not an activity of the activity database\n");
+  EXPECT_EQ(c.Library().activities.MissingLookups(), 0);
 }
 
 TEST(ZoneActivity, CopiedFromTheActivityObjectItNames) {

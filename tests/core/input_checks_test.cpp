@@ -149,6 +149,51 @@ TEST_F(ValueChecks, CodesTakeTheirFirstPositionOnReading) {
   EXPECT_EQ(store.Diagnostics().errors.back().info, "X");
 }
 
+// A number text that goes on after its leading number is read as that number, with a warning
+// on its line in the listing; a whole number, blanks around it included, says nothing.
+TEST(InputChecks, NumberTextNotReadWholeIsAWarningOnItsLine) {
+  QuietLog log;
+  const std::string defs = log.Scratch().File("checks.csv");
+  WriteBytes(defs, kCheckDefs);
+  struct Case {
+    const char* line;
+    double number;  // OPEN, or SERIES's first element
+    bool warned;
+  };
+  const Case cases[] = {
+      {"   OPEN = 0,18", 0, true},          // a decimal comma: the number is 0
+      {"   OPEN = 12abc", 12, true},
+      {"   OPEN = abc", 0, true},           // no number at all
+      {"   OPEN = nan", 0, true},
+      {"   OPEN = 0x1A", 0, true},
+      {"   OPEN = 1.5 2", 1.5, true},
+      {"   OPEN = 0.18", 0.18, false},
+      {"   OPEN =   -2.5e3  ", -2500, false},
+      {"   OPEN = 1e", 1, true},            // the exponent marker without digits is no part of it
+      {"   SERIES = ( 3, 4x, 5 )", 3, true},
+      {"   SERIES = ( 3 , 4 ,5 )", 3, false},
+      {"   SERIES = ( 3, , 5 )", 3, false},  // an empty element goes on after nothing (a limit warns)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Loaded l = LoadText(log, std::string("\"T\" = THING\n") + c.line + "\n   ..\n", defs);
+    ASSERT_FALSE(l.stopped) << l.stopText;
+    const bool list = std::string(c.line).find("SERIES") != std::string::npos;
+    EXPECT_EQ(list ? l.store->V1lnum(0, "SERIES", 0) : l.store->Vnum(0, "OPEN"), c.number);
+    // SERIES's limits warn of an element below 1 as well; only the number text's warning counts.
+    std::vector<Swarn> warnings;
+    for (const Swarn& w : l.store->Diagnostics().warnings) {
+      if (w.message == "Number text not read whole") warnings.push_back(w);
+    }
+    ASSERT_EQ(warnings.size(), c.warned ? 1u : 0u);
+    if (!c.warned) continue;
+    EXPECT_EQ(warnings[0].line, 1);
+    EXPECT_NE(l.Listing().find(std::string("**  WARN  1  ** : (Number text not read whole): ") + c.line + "\n"),
+              std::string::npos)
+        << l.Listing();
+  }
+}
+
 TEST(InputChecks, ReferencesNameEarlierObjectsOfTheirClass) {
   QuietLog log;
   struct Case {

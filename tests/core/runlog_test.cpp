@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -118,6 +120,21 @@ TEST(TextFile, ReadsCrLfAndLfAlikeAndWritesCrLf) {
   WriteTextFile(path, "a\nb\n\nc");
   EXPECT_EQ(ReadBytes(path), "a\r\nb\r\n\r\nc");
   EXPECT_EQ(ToCrLf("x\n"), "x\r\n");
+}
+
+// A device or a pipe is refused like a file that does not open: /dev/zero would read without
+// end, and a pipe without a writer would hold the run before its first byte.
+TEST(TextFile, OnlyARegularFileIsRead) {
+  QuietLog log;
+  const std::string fifo = log.Scratch().File("pipe.inp");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string bytes = "kept";
+  for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/null"), fifo}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(ReadFileBytes(path, bytes));
+    std::vector<std::string> lines;
+    EXPECT_FALSE(ReadTextLines(path, lines));
+  }
 }
 
 TEST(TextFile, UnopenableFileStopsThroughAssure) {

@@ -258,11 +258,11 @@ TEST(CsvReport, AReportThatCannotBeWrittenStopsTheRun) {
   EXPECT_NE(testing_support::ReadBytes(log.Scratch().File("TOLV.log")).find(message), std::string::npos);
 }
 
-// In a whole run the stop comes in place of the step's " OK", and the exit status is 1.
+// In a whole run the stop comes in place of the step's " OK", and the exit status is 1. A folder
+// stands where the report goes: the run clears the files of an earlier run, but not a folder.
 TEST(CsvReport, AWholeRunThatCannotWriteTheReportEndsWithExitStatus1) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this platform";
   QuietLog log;
-  std::filesystem::create_symlink("/dev/full", log.Scratch().File("house_dr.csv"));
+  std::filesystem::create_directory(log.Scratch().File("house_dr.csv"));
   const project_testing::Run run =
       project_testing::RunInput(log, testing_support::ReadBytes(dataref_testing::Example("office.inp")));
   EXPECT_EQ(run.status, 1);
@@ -270,7 +270,7 @@ TEST(CsvReport, AWholeRunThatCannotWriteTheReportEndsWithExitStatus1) {
   const size_t step = text.find("Writing data reflection reports...");
   ASSERT_NE(step, std::string::npos);
   EXPECT_EQ(text.find(" OK", step), std::string::npos);
-  EXPECT_NE(text.find("ERROR: Could not write file " + log.Scratch().File("house_dr.csv"), step), std::string::npos);
+  EXPECT_NE(text.find("Could not open file " + log.Scratch().File("house_dr.csv"), step), std::string::npos);
 }
 
 }  // namespace

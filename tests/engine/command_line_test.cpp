@@ -89,6 +89,8 @@ TEST(CommandLine, ExitStatusConsoleAndLogFileOfEachCase) {
       {"missing ini file", {"/I", "missing.ini"}, nullptr, 1, nullptr, "", "Could not open file missing.ini\n",
        nullptr},
       {"a folder as the ini file", {"/I", "lib"}, nullptr, 1, nullptr, "", "Could not open file lib\n", nullptr},
+      {"a device as the ini file", {"/I", "/dev/zero"}, nullptr, 1, nullptr, "", "Could not open file /dev/zero\n",
+       nullptr},
       {"ini of one line", {"/I", "run.ini"}, "lib/\n", 1, nullptr, "ERROR: Wrong ini file\n", "", nullptr},
       {"empty ini", {"/I", "run.ini"}, "", 1, nullptr, "ERROR: Wrong ini file\n", "", nullptr},
       {"two lines: log in the library folder", {"/i", "run.ini"}, "lib/\nhouse.inp\n", 1, "house.inp",
@@ -103,10 +105,36 @@ TEST(CommandLine, ExitStatusConsoleAndLogFileOfEachCase) {
        "Initialising Default values... ", defaultsMissing, "TOLV.log"},
       {"log folder missing", {"/I", "run.ini"}, "lib/\nhouse.inp\nnowhere/\n", 1, nullptr, "",
        "Could not open file nowhere/TOLV.log\n", nullptr},
+      // Output names that would leave the input's own name stop the run before it writes
+      // anything, the log file included.
       {"input name too short", {"/I", "run.ini"}, "lib/\nab\nlogs/\n", 1, nullptr,
-       "\nERROR: Input file name \"ab\" is too short: it must end in a four-character extension such as "
-       "\".inp\"\n",
-       "", "logs/TOLV.log"},
+       "ERROR: Input file name \"ab\" is too short: the file name must be longer than its four-character "
+       "extension, such as \"house.inp\"\n",
+       "", nullptr},
+      {"file name too short in a folder", {"/I", "run.ini"}, "lib/\nshort/ab\nlogs/\n", 1, nullptr,
+       "ERROR: Input file name \"short/ab\" is too short: the file name must be longer than its four-character "
+       "extension, such as \"house.inp\"\n",
+       "", nullptr},
+      {"extension alone", {"/F", "logs/.inp"}, nullptr, 1, nullptr,
+       "ERROR: Input file name \"logs/.inp\" is too short: the file name must be longer than its four-character "
+       "extension, such as \"house.inp\"\n",
+       "", nullptr},
+      {"input named like its report", {"/I", "run.ini"}, "lib/\nlogs/office.sim\nlogs/\n", 1, nullptr,
+       "ERROR: Input file \"logs/office.sim\" cannot be run: the run writes its output file \"logs/office.sim\" "
+       "under the same name. Rename the input file, for example to end in \".inp\"\n",
+       "", nullptr},
+      {"input named like its listing", {"/W", "house.bdl"}, nullptr, 1, nullptr,
+       "ERROR: Input file \"house.bdl\" cannot be run: the run writes its output file \"house.bdl\" under the "
+       "same name. Rename the input file, for example to end in \".inp\"\n",
+       "", nullptr},
+      {"input named like the run log", {"/I", "run.ini"}, "lib/\n./logs/TOLV.log\nlogs/\n", 1, nullptr,
+       "ERROR: Input file \"./logs/TOLV.log\" cannot be run: the run writes \"logs/TOLV.log\" under the same "
+       "name. Rename the input file, for example to end in \".inp\"\n",
+       "", nullptr},
+      {"input named like the ini file of /F", {"/F", "TOLV.ini"}, nullptr, 1, nullptr,
+       "ERROR: Input file \"TOLV.ini\" cannot be run: the run writes \"TOLV.ini\" under the same name. Rename "
+       "the input file, for example to end in \".inp\"\n",
+       "", nullptr},
       {"write model", {"/w", "house.inp"}, nullptr, 1, "house.inp", "Initialising Default values... ",
        defaultsMissing, "TOLV.log"},
       {"arguments after the source are not read", {"/W", "house.inp", "/?", "x"}, nullptr, 1, "house.inp",

@@ -193,3 +193,20 @@ TEST(CleanUp, DeletesOnlyTheEarlierSiblingToolFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Names that a library lacks read -5555 where they are looked up; the run says so once at the
+// end of its log, counting every missed lookup and naming the first names in the order met.
+TEST(LibraryLoading, MissedLookupsAreCountedAndTheirFirstNamesShown) {
+  TOLV controller;
+  EXPECT_EQ(controller.MissingLookupWarning(), "");
+  EXPECT_EQ(controller.tables.Value("tNONE_A", 1, 1), -5555);
+  EXPECT_EQ(controller.tables.Value("tNONE_A", 2, 1), -5555);
+  EXPECT_EQ(controller.activityTables.Value("A777", 1, 1), -5555);
+  EXPECT_EQ(controller.MissingLookupWarning(),
+            "WARNING: 3 library lookups found nothing and read -5555; first missing: tNONE_A (general tables), "
+            "A777 (activity database)\n");
+}
+
+}  // namespace

@@ -25,6 +25,7 @@ using project_testing::Libraries;
 // hand figures stay round and a factor of 1 in the shipped data cannot hide whether it is
 // applied:
 //   T010_LON 100 MJ/m2 on every orientation in every month; tF_shade_LON 0.5; tVinf_LON 4 m/s;
+//   tG_Value_Adjust_LON 0.9 for vertical glazing of every orientation (shipped 0.85 to 0.9);
 //   T003_LON 5 degC; tn50Q4 0.2 (so a permeability of 5 at 50 Pa leaks 1 at 4 Pa);
 //   Not_Window_T_factor 0.8, Not_Rooflight_T_factor 0.7 (shipped 1);
 //   Not_U_Values_HEAT at (1, 12) 0.16 (the pitched roof of notional case 12; shipped equal to the
@@ -63,6 +64,7 @@ inline Libraries& RoundFigures() {
       }
       l->tables.ValueMod("T003_LON", 1, m, 5);
     }
+    for (int o = 1; o <= 8; ++o) l->tables.ValueMod("tG_Value_Adjust_LON", 15, o, 0.9);
     l->tables.ValueMod("tn50Q4", 1, 1, 0.2);
     l->tables.ValueMod("Not_U_Values_HEAT", 1, 12, 0.16);
     l->tables.ValueMod("Not_U_Values_HEAT_COOL", 3, 12, 0.17);

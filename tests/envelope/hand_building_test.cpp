@@ -17,11 +17,12 @@
 //
 // Net areas: south 30 - 6 - 2 = 22; roof 50 - 4 = 46.
 // Window: U = 1.6; H-TR = 6 x 1 (projection ratio defaulted) x 1.6 + 10 x 0.05 = 10.1.
-//   Blind (EN 13363-1, internal): tau 0.1, rho 0.6, alpha 0.3; G = 1 / (1/1.6 + 1/30) = 1.518987;
-//   g_d = 0.5 (1 - 0.6 x 0.5 - 0.3 x 1.518987 / 30) = 0.342405;
+//   Blind (EN 13363-1, internal) on the glass's own g 0.5: tau 0.1, rho 0.6, alpha 0.3;
+//   G = 1 / (1/1.6 + 1/30) = 1.518987; g_d = 0.5 (1 - 0.6 x 0.5 - 0.3 x 1.518987 / 30) = 0.342405;
 //   F-SUN = 0.5 + 0.5 x 0.342405 / 0.5 = 0.842405 every month.
-//   Glazed area 0.5 x 6 x (1 - 0.2) = 2.4; Q-SUN-T = 100 x 0.842405 x 2.4 = 202.177 MJ;
-//   AREA-G = 2.4 x 0.842405 = 2.02177.
+//   The pane's g is 0.5 taken at 0.9 for the angles of the sun on a vertical pane, 0.45: glazed
+//   area 0.45 x 6 x (1 - 0.2) = 2.16; Q-SUN-T = 100 x 0.842405 x 2.16 = 181.959 MJ;
+//   AREA-G = 2.16 x 0.842405 = 1.81959.
 // Door: H-TR = 2 x 2 + 5 x 0.1 = 4.5; Q-SUN-NT = 0.024 x 100 x 2 x 2 = 9.6 MJ.
 // South wall: H-TR = 22 x 0.3 + 10.1 + 10 x 0.06 + 4.5 = 21.8;
 //   U-VALUE-WALL/WIN = (22 x 0.3 + 6 x 1.6) / (22 + 6) = 0.578571; CM = (2200, 1320);
@@ -125,7 +126,7 @@ TEST(HandBuilding, EveryElementGivesTheFiguresWorkedOutByHand) {
                    {"South window", "U-VALUE-COMP", 1.6},
                    {"South window", "DEV-PROJ-RATIO", 1},
                    {"South window", "H-TR", 10.1},
-                   {"South window", "AREA-G", 2.02177},
+                   {"South window", "AREA-G", 1.81959},
                    {"Entrance", "U-VALUE", 2},
                    {"Entrance", "H-TR", 4.5},
                    {"East wall", "NET-AREA", 12},
@@ -149,7 +150,7 @@ TEST(HandBuilding, EveryElementGivesTheFiguresWorkedOutByHand) {
   EXPECT_EQ(b.List("Floor", "CM"), (std::vector<double>{8000, 8000}));
 
   ExpectMonths(b, "South window", "F-SUN", Twelve(0.842405));
-  ExpectMonths(b, "South window", "Q-SUN-T", Twelve(202.177));
+  ExpectMonths(b, "South window", "Q-SUN-T", Twelve(181.959));
   ExpectMonths(b, "Entrance", "Q-SUN-NT", Twelve(9.6));
   ExpectMonths(b, "South wall", "Q-SUN-NT", Twelve(25.44));
   ExpectMonths(b, "Roof", "Q-SUN-NT", Twelve(22.08));

@@ -52,8 +52,8 @@ TEST(EnvelopeTables, RewritesOnlyItsSection) {
   const std::string section = after.substr(head.size(), after.size() - head.size() - tail.size());
   EXPECT_EQ(section.substr(0, kBegin.size()), kBegin);
   EXPECT_EQ(section.substr(section.size() - kEnd.size()), kEnd);
-  EXPECT_NE(section.find("\r\n1 2 tG_Value_Adjust 15 9 "), std::string::npos);
-  EXPECT_NE(section.find("\r\n1 6 tn50Q4 1 1 "), std::string::npos);
+  EXPECT_NE(section.find("\r\n1 2 tG_Value_Adjust_LON 15 9 "), std::string::npos);
+  EXPECT_NE(section.find("\r\n1 10 tn50Q4 1 1 "), std::string::npos);
   EXPECT_EQ(RunScript(library, "--check", scratch.File("log")), 0) << ReadBytes(scratch.File("log"));
 
   WriteBytes(library, head + tail);
@@ -62,26 +62,40 @@ TEST(EnvelopeTables, RewritesOnlyItsSection) {
   EXPECT_EQ(ReadBytes(library), head + tail);
 }
 
-// The tilt correction is 1 on the planes the irradiation tables hold (a vertical plane facing
-// each way, the horizontal plane); a south slope gets more sun than a south wall, most near the
-// latitude's best tilt; the less a north-facing pane leans, the more sky it sees; a vertical pane
-// of unknown facing gets less than a horizontal one.
-TEST(EnvelopeTables, TiltCorrectionOfGlazingIsPlausible) {
+// The glazing factor of each weather location. On the planes the irradiation tables hold (a
+// vertical plane facing each way, the horizontal plane) it is the time-averaged over the
+// normal-incidence transmittance of the panes, about the 0.9 that EN ISO 13790 takes for F_W, and
+// lowest facing north, whose light is diffuse and comes in at wide angles; a south slope gets more
+// sun than a south wall, most near the latitude's best tilt; the less a north-facing pane leans,
+// the more sky it sees; a vertical pane of unknown facing gets less than a horizontal one.
+TEST(EnvelopeTables, TiltAndAngleCorrectionOfGlazingIsPlausible) {
   const PROJECTTables& t = project_testing::Shipped().tables;
   const int vertical = 15;  // class "90"
-  for (int o = 1; o <= 8; ++o) EXPECT_EQ(t.Value("tG_Value_Adjust", vertical, o), 1) << o;
-  EXPECT_EQ(t.Value("tG_Value_Adjust", 1, 9), 1);
-  for (int row = 2; row < vertical; ++row) {
-    EXPECT_GT(t.Value("tG_Value_Adjust", row, 1), 1.1) << row;
-    EXPECT_LT(t.Value("tG_Value_Adjust", row, 1), 1.6) << row;
-    EXPECT_GT(t.Value("tG_Value_Adjust", row, 5), t.Value("tG_Value_Adjust", row + 1, 5)) << row;
-    // East and west are mirror images; so are the other pairs about the north-south line.
-    EXPECT_EQ(t.Value("tG_Value_Adjust", row, 3), t.Value("tG_Value_Adjust", row, 7)) << row;
-    EXPECT_EQ(t.Value("tG_Value_Adjust", row, 2), t.Value("tG_Value_Adjust", row, 8)) << row;
-    EXPECT_LE(t.Value("tG_Value_Adjust", row, 9), 1) << row;
+  for (const char* site : {"LON", "CAR", "EDI", "BEL", "JER"}) {
+    SCOPED_TRACE(site);
+    const std::string name = std::string("tG_Value_Adjust_") + site;
+    ASSERT_TRUE(t.HoldsNumeric(name));
+    for (int o = 1; o <= 8; ++o) {
+      EXPECT_GT(t.Value(name, vertical, o), 0.82) << o;
+      EXPECT_LT(t.Value(name, vertical, o), 0.92) << o;
+      EXPECT_LE(t.Value(name, vertical, 5), t.Value(name, vertical, o)) << o;  // north lowest
+    }
+    EXPECT_GT(t.Value(name, 1, 9), 0.82);
+    EXPECT_LT(t.Value(name, 1, 9), 0.92);
+    for (int row = 2; row < vertical; ++row) {
+      EXPECT_GT(t.Value(name, row, 1), t.Value(name, vertical, 1)) << row;
+      EXPECT_LT(t.Value(name, row, 1), 1.5) << row;
+      EXPECT_GT(t.Value(name, row, 5), t.Value(name, row + 1, 5)) << row;
+      // East and west are mirror images; so are the other pairs about the north-south line.
+      EXPECT_EQ(t.Value(name, row, 3), t.Value(name, row, 7)) << row;
+      EXPECT_EQ(t.Value(name, row, 2), t.Value(name, row, 8)) << row;
+      EXPECT_LE(t.Value(name, row, 9), 1) << row;
+    }
+    EXPECT_GT(t.Value(name, 8, 1), t.Value(name, 2, 1));  // 40 degrees over 10
+    EXPECT_LT(t.Value(name, vertical, 9), t.Value(name, 2, 9));
   }
-  EXPECT_GT(t.Value("tG_Value_Adjust", 8, 1), t.Value("tG_Value_Adjust", 2, 1));  // 40 degrees over 10
-  EXPECT_LT(t.Value("tG_Value_Adjust", vertical, 9), t.Value("tG_Value_Adjust", 2, 9));
+  // Each site from its own latitude and irradiation.
+  EXPECT_NE(t.Value("tG_Value_Adjust_EDI", 1, 5), t.Value("tG_Value_Adjust_JER", 1, 5));
 }
 
 // Each newer rule set asks for a better fabric; heated-only and heated-and-cooled buildings

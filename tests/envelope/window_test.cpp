@@ -60,26 +60,34 @@ void CheckSetUp(const std::string& role, int notCase, const std::vector<Opening>
 }
 
 TEST(WindowSetUp, UserBuildingAndCurrentComparisonCorrectForPitchAndOrientation) {
-  // A rooflight on a roof pitched 30 degrees facing south takes the shipped factor of the class
-  // "30" (row 6) and South (column 1): the sun on that slope over the sun on a south wall.
-  const double f = project_testing::Shipped().tables.Value("tG_Value_Adjust", 6, 1);
+  // A rooflight on a roof pitched 30 degrees facing south takes the London factor of the class
+  // "30" (row 6) and South (column 1): the sun through glass on that slope over the sun on a
+  // south wall times the glass's normal-incidence value; a horizontal one the factor of the flat
+  // class and the Horizontal column; a vertical window 0.9 here (the round-figure library's).
+  const PROJECTTables& t = RoundFigures().tables;
+  const double f = t.Value("tG_Value_Adjust_LON", 6, 1);
+  const double flat = t.Value("tG_Value_Adjust_LON", 1, 9);
   ASSERT_GT(f, 1.2);
-  ASSERT_LT(f, 1.6);
+  ASSERT_LT(f, 1.5);
+  ASSERT_GT(flat, 0.8);
+  ASSERT_LT(flat, 0.95);
   CheckSetUp("ACT", 0,
              {
-                 {"wall window: factor 1, frame and projection defaults", "Wall", "South", "90", "NO", 0.7, 0.5, 0.7,
-                  0.5, 0.1, 1},
-                 {"display window alike", "Wall", "West", "90", "YES", 0.7, 0.5, 0.7, 0.5, 0.1, 1},
+                 {"wall window: factor 0.9, frame and projection defaults", "Wall", "South", "90", "NO", 0.63, 0.45,
+                  0.7, 0.5, 0.1, 1},
+                 {"display window alike", "Wall", "West", "90", "YES", 0.63, 0.45, 0.7, 0.5, 0.1, 1},
                  {"rooflight", "Roof", "South", "30", "NO", 0.7 * f, 0.5 * f, 0.7, 0.5, 0.15, 1.3},
-                 {"horizontal rooflight: factor 1", "Roof", "Horizontal", "0", "NO", 0.7, 0.5, 0.7, 0.5, 0.15, 1.3},
-                 {"window in a floor keeps its open values", "Floor or Ceiling", "South", "0", "NO", 0.7, 0.5, 0.7,
-                  0.5, kNotGiven, kNotGiven},
+                 {"horizontal rooflight", "Roof", "Horizontal", "0", "NO", 0.7 * flat, 0.5 * flat, 0.7, 0.5, 0.15,
+                  1.3},
+                 {"window in a floor keeps its open values", "Floor or Ceiling", "South", "0", "NO", 0.7 * flat,
+                  0.5 * flat, 0.7, 0.5, kNotGiven, kNotGiven},
              });
   // A zone of notional case 9 or above is treated like the user's building, but its open
   // values stay open.
   CheckSetUp("NOT", 9,
              {
-                 {"current comparison wall window", "Wall", "East", "90", "NO", 0.7, 0.5, 0.7, 0.5, kNotGiven, kNotGiven},
+                 {"current comparison wall window", "Wall", "East", "90", "NO", 0.63, 0.45, 0.7, 0.5, kNotGiven,
+                  kNotGiven},
                  {"current comparison rooflight", "Roof", "South", "30", "NO", 0.7 * f, 0.5 * f, 0.7, 0.5, kNotGiven,
                   kNotGiven},
              });
@@ -204,10 +212,10 @@ TEST(WindowShading, MovableBlindsByTheSimplifiedMethodOfEN13363) {
   }
 }
 
-// A window of 2 m2, frame 0.25, g 0.5 and no blind: the unshaded gain is 100 x 1 x 0.5 x 2 x 0.75
-// = 75 MJ a month. A fixed shading factor of 0.5 halves it, in every month, or from May to
-// September only behind a brise-soleil; the effective area is September's in both cases,
-// 0.5 x 0.5 x 2 x 0.75 = 0.375 m2.
+// A window of 2 m2, frame 0.25, g 0.5 (0.45 at the sun's angles on a vertical pane) and no blind:
+// the unshaded gain is 100 x 1 x 0.45 x 2 x 0.75 = 67.5 MJ a month. A fixed shading factor of 0.5
+// halves it, in every month, or from May to September only behind a brise-soleil; the effective
+// area is September's in both cases, 0.5 x 0.45 x 2 x 0.75 = 0.3375 m2.
 TEST(WindowSolarGain, FixedShadingAndABriseSoleil) {
   QuietLog log;
   const std::string window = "   GLASS = \"Glazing\"\n   AREA = 2\n   FRAME-FACTOR = 0.25\n   SHADING-FACTOR = 0.5\n";
@@ -221,11 +229,11 @@ TEST(WindowSolarGain, FixedShadingAndABriseSoleil) {
   Building b = Load(log, text, RoundFigures());
   ASSERT_FALSE(b.loaded.stopped) << b.Why(log);
   b.CalcEnvelope();
-  EXPECT_EQ(b.List("Shaded", "Q-SUN-T"), std::vector<double>(12, 37.5));
+  EXPECT_EQ(b.List("Shaded", "Q-SUN-T"), std::vector<double>(12, 33.75));
   EXPECT_EQ(b.List("Behind a brise-soleil", "Q-SUN-T"),
-            (std::vector<double>{75, 75, 75, 75, 37.5, 37.5, 37.5, 37.5, 37.5, 75, 75, 75}));
-  EXPECT_DOUBLE_EQ(b.Num("Shaded", "AREA-G"), 0.375);
-  EXPECT_DOUBLE_EQ(b.Num("Behind a brise-soleil", "AREA-G"), 0.375);
+            (std::vector<double>{67.5, 67.5, 67.5, 67.5, 33.75, 33.75, 33.75, 33.75, 33.75, 67.5, 67.5, 67.5}));
+  EXPECT_DOUBLE_EQ(b.Num("Shaded", "AREA-G"), 0.3375);
+  EXPECT_DOUBLE_EQ(b.Num("Behind a brise-soleil", "AREA-G"), 0.3375);
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ TEST(PsiTables, ShippedTablesRegenerateByteForByte) {
 TEST(PsiTables, CheckReportsAChangedCellAndRewriteRestoresIt) {
   ScratchDir scratch;
   const std::string shipped = ReadBytes(std::string(TOLV_DATA_DIR) + "/VARNLib/VARNlibraryTab.lib");
-  const std::string row = " tPSI_106max 1 7 0.12 ";
+  const std::string row = " tPSI_106max 1 7 0.24 ";
   const size_t at = shipped.find(row);
   ASSERT_NE(at, std::string::npos);
   std::string changed = shipped;
-  changed.replace(at, row.size(), " tPSI_106max 1 7 0.13 ");
+  changed.replace(at, row.size(), " tPSI_106max 1 7 0.25 ");
   const std::string copy = scratch.File("VARNlibraryTab.lib");
   WriteBytes(copy, changed);
   EXPECT_EQ(RunGenerator(copy, "--check", scratch.File("log")), 1);

@@ -70,34 +70,34 @@ TEST(ZoneThermalBridges, JunctionLengthsOfTheElements) {
     const char* label;
     std::string elements;
     Lengths lengths;
-    double coefficient;  // W/K with the shipped psi values
+    double coefficient;  // W/K with the shipped psi values of junctions not given as accredited details
   };
   const Case cases[] = {
       // Perimeter 2 sqrt(2 x 2) + 2 sqrt(2 / 2) = 6 m, all of it jamb.
       {"a rooflight of 2 m2 and aspect 2", Roof("Plain") + Window(2, 2),
-       {{"JNCT-L-JAMB", 6}, {"JNCT-L-WALL-WALL", 8}}, 6 * 0.05 + 8 * 0.09},
+       {{"JNCT-L-JAMB", 6}, {"JNCT-L-WALL-WALL", 8}}, 6 * 0.1 + 8 * 0.18},
       // Width sqrt(0.5 x 2) = 1 m over the door, two heights of sqrt(2 / 0.5) = 2 m beside it;
       // the wall of 40 m2 runs 10 m but meets no roof or floor.
       {"a door of 2 m2", Wall("Plain", 40) + Door(2),
-       {{"JNCT-L-LINTEL", 1}, {"JNCT-L-JAMB", 4}, {"JNCT-L-WALL-WALL", 8}}, 1 * 0.3 + 4 * 0.05 + 8 * 0.09},
+       {{"JNCT-L-LINTEL", 1}, {"JNCT-L-JAMB", 4}, {"JNCT-L-WALL-WALL", 8}}, 1 * 0.6 + 4 * 0.1 + 8 * 0.18},
       // A 2 m square window, three of them in each of two such walls: 6 x (2, 2, 4) m.
       {"wall windows with multipliers", Wall("Plain", 40, 2) + Window(4, 1, 3),
        {{"JNCT-L-LINTEL", 12}, {"JNCT-L-SILL", 12}, {"JNCT-L-JAMB", 24}, {"JNCT-L-WALL-WALL", 8}},
-       12 * 0.3 + 12 * 0.04 + 24 * 0.05 + 8 * 0.09},
+       12 * 0.6 + 12 * 0.08 + 24 * 0.1 + 8 * 0.18},
       // The metal-clad roof makes the exposed walls count as metal-clad for the roof edge; the
       // ground and corner junctions follow the walls' own construction.
       {"a metal-clad roof over plain walls", Roof("Metal") + Wall("Plain", 40) + GroundFloor(),
        {{"JNCT-L-ROOF-WALL-MC", 10}, {"JNCT-L-WALL-GRND", 10}, {"JNCT-L-WALL-WALL", 8}},
-       10 * 0.28 + 10 * 0.16 + 8 * 0.09},
+       10 * 0.28 + 10 * 0.32 + 8 * 0.18},
       // One metal-clad wall (10 m) beside a plain one (5 m): every corner counts as metal-clad.
       {"one metal-clad wall", Roof("Plain") + Wall("Metal", 40) + Wall("Plain", 20) + GroundFloor(),
        {{"JNCT-L-ROOF-WALL-MC", 10}, {"JNCT-L-ROOF-WALL", 5}, {"JNCT-L-WALL-GRND-MC", 10}, {"JNCT-L-WALL-GRND", 5},
         {"JNCT-L-WALL-WALL-MC", 8}},
-       10 * 0.28 + 5 * 0.12 + 10 * 1.15 + 5 * 0.16 + 8 * 0.25},
+       10 * 0.28 + 5 * 0.24 + 10 * 1.15 + 5 * 0.32 + 8 * 0.25},
       // Each of two intermediate floors meets half the 10 m perimeter.
       {"two intermediate floors", Wall("Plain", 40) + IntermediateFloor() + IntermediateFloor(),
-       {{"JNCT-L-WALL-FLR", 10}, {"JNCT-L-WALL-WALL", 8}}, 10 * 0.07 + 8 * 0.09},
-      {"an exposed floor without exposed walls", GroundFloor(), {{"JNCT-L-WALL-WALL", 8}}, 8 * 0.09},
+       {{"JNCT-L-WALL-FLR", 10}, {"JNCT-L-WALL-WALL", 8}}, 10 * 0.14 + 8 * 0.18},
+      {"an exposed floor without exposed walls", GroundFloor(), {{"JNCT-L-WALL-WALL", 8}}, 8 * 0.18},
   };
   std::string body = kConstructions;
   for (const Case& c : cases) body += ZoneWith(c.elements);
@@ -130,12 +130,13 @@ TEST(ZoneThermalBridges, AccreditedDetailsTakeTheUsersPsiValues) {
       ExpectLengths(f, z.position, {{"JNCT-L-WALL-WALL", 6}});
     }
     const int plain = f.Zone(0).position, accredited = f.Zone(1).position;
-    EXPECT_TRUE(Near6(6 * 0.09, f.Num(plain, "H-TR-TM")));
-    EXPECT_EQ(f.Num(plain, "JNCT-ROOF-WALL"), 0.12);  // the library's, replacing the input
+    // Junctions not given as accredited details take the library's defaults for them.
+    EXPECT_TRUE(Near6(6 * 0.18, f.Num(plain, "H-TR-TM")));
+    EXPECT_EQ(f.Num(plain, "JNCT-ROOF-WALL"), 0.24);  // the library's, replacing the input
     EXPECT_EQ(f.Num(plain, "JNCT-OTHER"), 0);
     EXPECT_TRUE(Near6(6 * 0.5, f.Num(accredited, "H-TR-TM")));
     EXPECT_EQ(f.Num(accredited, "JNCT-WALL-WALL"), 0.5);
-    EXPECT_EQ(f.Num(accredited, "JNCT-ROOF-WALL"), 0.12);   // its flag is 0
+    EXPECT_EQ(f.Num(accredited, "JNCT-ROOF-WALL"), 0.24);   // its flag is 0
     EXPECT_EQ(f.Num(accredited, "JNCT-WALL-WALL-MC"), 0.25);  // no metal-clad flags given
   }
 }

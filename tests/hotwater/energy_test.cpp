@@ -2,6 +2,7 @@
 // of the delivered energy by fuel with its CO2.
 #include "hotwater_support.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,62 @@ TEST(HotWaterChp, TakesItsShareAfterTheSunAndBooksItsFuelOnTheChpGenerator) {
   }
 }
 
-TEST(HotWaterChp, NoShareWithoutACombinedHeatAndPowerGeneratorOrWithoutZones) {
+// One generator with both solar water heating and a CHP share: the sun's heat comes first, up to
+// the month's demand, and the CHP unit takes its share of what the sun leaves, the generator the
+// rest. With 360 MJ of demand, a share of 0.4 and two solar systems (one of multiplier 2):
+//   no sun: CHP 0.4 x 360 = 144, generator 216;
+//   sun 40 + 2 x 30 = 100: CHP 0.4 x 260 = 104, generator 156 (CHP first would give it 144);
+//   sun 300 + 2 x 100 = 500, above the demand: all 360 solar, nothing left for either.
+// The CHP fuel is its heat over its heat efficiency 0.5, in kWh: 104 / 0.5 / 3.6 = 57.7778.
+TEST(HotWaterChp, SolarHeatFirstThenTheChpShareOfWhatItLeaves) {
   QuietLog log;
-  Building b = Demand360(log, Generator("Asks", "   CHP = YES\n"), {"Asks"});
+  Building b = Demand360(log,
+                         Chp("   BUILD-CHP-DHEAT = 0.4\n") + Generator("Both", "   CHP = YES\n") +
+                             Object("Sun one", "SES", "   AREA = 2\n") +
+                             Object("Sun two", "SES", "   AREA = 2\n   MULTIPLIER = 2\n"),
+                         {"Both"});
+  ASSERT_EQ(b.Generator().solarSystems.size(), 2u);
+  SetUpChp(b);
   b.Calc();
-  EXPECT_THAT(b.List("Asks", "Q-CHP-DHW"), Each(0.0));
-  EXPECT_THAT(b.List("Asks", "Q-PRIM-M"), AllAbout(400));
+  ASSERT_THAT(b.List("Both", "Q-DEM-TOT"), AllAbout(360));
+  // In the whole calculation, on the collectors' own heat from the shipped weather:
+  const Monthly ownOne = b.List("Sun one", "Q-SES-HW-M"), ownTwo = b.List("Sun two", "Q-SES-HW-M");
+  for (size_t m = 0; m < 12; ++m) {
+    const double sun = std::min(ownOne[m] + 2 * ownTwo[m], 360.0);
+    EXPECT_THAT(b.List("Both", "Q-CHP-DHW")[m], About(0.4 * (360 - sun), 1e-5)) << m;
+    EXPECT_THAT(b.List("Both", "Q-DEM")[m], About(0.6 * (360 - sun), 1e-5)) << m;
+  }
+  Monthly one{}, two{};
+  one[5] = 40;
+  two[5] = 30;
+  one[6] = 300;
+  two[6] = 100;
+  WriteMonthly(b.Store(), b.At("Sun one"), "Q-SES-HW-M", one);
+  WriteMonthly(b.Store(), b.At("Sun two"), "Q-SES-HW-M", two);
+  WriteMonthly(b.Store(), b.At("CHP"), "KWH-DHW-M", Monthly{});
+  b.Generator().fTOTAL_VALUES(Shipped().defaults, Shipped().tables, b.Store());
 
+  const Monthly chp = b.List("Both", "Q-CHP-DHW");
+  const Monthly rest = b.List("Both", "Q-DEM");
+  const Monthly fuel = b.List("CHP", "KWH-DHW-M");
+  EXPECT_THAT(chp[0], About(144));
+  EXPECT_THAT(rest[0], About(216));
+  EXPECT_THAT(chp[5], About(104));
+  EXPECT_THAT(rest[5], About(156));
+  EXPECT_THAT(fuel[5], About(104 / 0.5 / 3.6));
+  EXPECT_EQ(chp[6], 0);
+  EXPECT_EQ(rest[6], 0);
+  EXPECT_EQ(fuel[6], 0);
+  // Sun, CHP and generator share the demand between them in every month.
+  for (size_t m = 0; m < 12; ++m) {
+    const double sun = std::min(one[m] + 2 * two[m], 360.0);
+    EXPECT_THAT(sun + chp[m] + rest[m], About(360)) << m;
+  }
+}
+
+// A generator that no zone activates takes no share, also when it asks for one. (One that a zone
+// activates in a building without a CHP generator stops at set-up, HotWaterSetUp.)
+TEST(HotWaterChp, NoShareWithoutZones) {
   QuietLog log2;
   Building unused = Load(log2, Preamble() + Chp("   BUILD-CHP-DHEAT = 0.4\n") + Generator("Idle", "   CHP = YES\n"));
   SetUpChp(unused);

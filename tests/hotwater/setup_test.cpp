@@ -207,31 +207,52 @@ TEST(HotWaterSetUp, AnActivatedGeneratorTellsWhetherTheBuildingBurnsGas) {
   struct Case {
     const char* label;
     const char* lines;
+    const char* chpFuel;  // the combined heat and power generator's fuel; null: none
     const char* notFuel;
   };
   // The combined heat and power generator is the third object of the store (position 2).
   const Case cases[] = {
-      {"gas of its own", "   FUEL-TYPE = Natural Gas\n", "GAS"},
-      {"oil alone", "   FUEL-TYPE = Oil\n", "OIL"},
+      {"gas of its own", "   FUEL-TYPE = Natural Gas\n", nullptr, "GAS"},
+      {"oil alone", "   FUEL-TYPE = Oil\n", nullptr, "OIL"},
       {"a gas secondary source",
        "   FUEL-TYPE = Oil\n   BH-HEAT-GEN-TYPE = ( \"Dedicated hot water boiler\" )\n"
        "   BH-FUEL-TYPE = ( \"Natural Gas\" )\n   BH-DHW-GEN-SEFF = ( 0.85 )\n   BH-LOAD = ( 0.5 )\n",
-       "GAS"},
-      {"heat from a gas CHP", "   FUEL-TYPE = Oil\n   CHP = YES\n", "GAS"},
-      {"CHP heat without a CHP generator: the gas secondary source is not looked at",
+       nullptr, "GAS"},
+      {"heat from a gas CHP", "   FUEL-TYPE = Oil\n   CHP = YES\n", "Natural Gas", "GAS"},
+      {"heat from an oil CHP: the gas secondary source is not looked at",
        "   FUEL-TYPE = Oil\n   CHP = YES\n   BH-HEAT-GEN-TYPE = ( \"Dedicated hot water boiler\" )\n"
        "   BH-FUEL-TYPE = ( \"Natural Gas\" )\n   BH-DHW-GEN-SEFF = ( 0.85 )\n   BH-LOAD = ( 0.5 )\n",
-       "OIL"},
+       "Oil", "OIL"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     QuietLog log;
-    const bool chp = std::string(c.label).find("gas CHP") != std::string::npos;
+    const bool chp = c.chpFuel != nullptr;
     Building b = Load(log, Preamble(chp ? "   CHP-POS = 2\n" : "") +
-                               (chp ? Object("CHP", "CCHP-GENERATOR", "   HEAT-POWER-RATIO = 1.5\n") : "") +
+                               (chp ? Object("CHP", "CCHP-GENERATOR",
+                                             std::string("   HEAT-POWER-RATIO = 1.5\n   FUEL-TYPE = ") + c.chpFuel + "\n")
+                                    : "") +
                                Object("Heater", "DHW-GENERATOR",
                                       std::string("   ACTIVATED = YES\n   DHW-GEN-SEFF = 0.9\n") + c.lines));
     EXPECT_EQ(b.Store().Vcod(b.Project().generalPos, "NOT-FUEL"), c.notFuel);
+  }
+}
+
+// CHP heat asked for in a building without a combined heat and power generator is an input
+// error at set-up, for an activated generator; one that no zone activates is never set up.
+TEST(HotWaterSetUp, CombinedHeatAndPowerWithoutAGeneratorIsAnInputError) {
+  for (const char* activated : {"YES", "NO"}) {
+    SCOPED_TRACE(activated);
+    QuietLog log;
+    const Loaded l = project_testing::LoadText(
+        log, Preamble() + Object("Heater", "DHW-GENERATOR",
+                                 std::string("   ACTIVATED = ") + activated +
+                                     "\n   DHW-GEN-SEFF = 0.9\n   FUEL-TYPE = Oil\n   CHP = YES\n"));
+    EXPECT_EQ(l.stopped, std::string(activated) == "YES");
+    if (!l.stopped) continue;
+    EXPECT_TRUE(log.Console().ends_with(
+        "\nERROR: DHW-GENERATOR [Heater] has CHP = YES but the building has no CCHP-GENERATOR to supply it\n"))
+        << log.Console();
   }
 }
 

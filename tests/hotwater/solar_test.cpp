@@ -155,12 +155,11 @@ TEST(SolarWaterHeating, TheHeatExchangerOfTheCollectorLoop) {
     double january;  // MJ
   };
   // Not known: factor 0.9, Y = 0.324, F = 0.308408, 111.027 MJ. A given transfer rate of 0
-  // or below cannot be divided by: no reduction.
+  // cannot be divided by: no reduction. (A negative one is an input error, below its limit.)
   const Case cases[] = {
       {"   HEAT-EXCHANGE = NO\n   HEAT-EXCH-LOSS-KNOWN = YES\n   HEAT-EXCH-LOSS = 3\n", 122.289},
       {"   HEAT-EXCHANGE = YES\n", 111.027},
       {"   HEAT-EXCHANGE = YES\n   HEAT-EXCH-LOSS-KNOWN = YES\n   HEAT-EXCH-LOSS = 0\n", 122.289},
-      {"   HEAT-EXCHANGE = YES\n   HEAT-EXCH-LOSS-KNOWN = YES\n   HEAT-EXCH-LOSS = -4\n", 122.289},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.lines);

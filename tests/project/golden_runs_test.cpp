@@ -1,7 +1,8 @@
 // Whole runs compared byte for byte with the files they wrote when these golden files were made:
 // the listing, the error file and the run log of every input, every value the actual building's
-// store holds at the end of the run, the data reflection reports the run writes, and the file
-// that "/W" writes. The clock is fixed, so dates
+// store holds at the end of the run, the result files of every input that calculates (both
+// examples and every calculating fixture), the data reflection reports the run writes, and the
+// file that "/W" writes. The clock is fixed, so dates
 // need no masking, and each run works in a folder of its own under a relative input name, so
 // no path of this machine enters a file.
 //
@@ -88,6 +89,8 @@ std::vector<Input> Inputs() {
       {"minimal.inp", Fixture("runs/minimal.inp"), 1},  // only shell zones: the as-built stop
       {"zones20.inp", Fixture("runs/zones20.inp")},
       {"green_deal.inp", Fixture("runs/green_deal.inp")},
+      {"modes.inp", Fixture("runs/modes.inp")},  // mixed mode, night cooling, intermittency
+      {"small.inp", Fixture("results/small.inp")},
       {"envelope.inp", Fixture("project/envelope.inp")},
       {"services.inp", Fixture("project/services.inp"), 1},  // no zones to calculate: the same stop
       {"placeholder.inp", Fixture("engine/placeholder.inp"), 1},  // input errors: a stopped run
@@ -98,6 +101,7 @@ std::vector<Input> Inputs() {
 struct Outcome {
   int status = -1;
   std::string storeDump;
+  long missingLookups = 0;  // library names the run looked up and did not find
 };
 
 Outcome RunIn(const fs::path& folder, const Input& input, const char* option) {
@@ -118,6 +122,8 @@ Outcome RunIn(const fs::path& folder, const Input& input, const char* option) {
     outcome.status = stop.status();
   }
   outcome.storeDump = DumpStore(controller->slots[kActualSlot].inputStore);
+  outcome.missingLookups = controller->defaults.MissingLookups() + controller->tables.MissingLookups() +
+                           controller->hvgTables.MissingLookups() + controller->activityTables.MissingLookups();
   return outcome;
 }
 
@@ -156,6 +162,8 @@ TEST(GoldenRuns, ListingErrorLogAndStoreOfEveryInput) {
     QuietLog log;
     const Outcome outcome = RunIn(log.Scratch().Path(), input, "/I");
     EXPECT_EQ(outcome.status, input.status);
+    // Every library name that a run of these inputs forms exists in the shipped libraries.
+    EXPECT_EQ(outcome.missingLookups, 0);
     const fs::path folder = log.Scratch().Path();
     const std::string stem = Stem(input.name);
     ExpectGolden(stem + ".bdl", ReadBytes((folder / (stem + ".bdl")).string()));
@@ -163,6 +171,18 @@ TEST(GoldenRuns, ListingErrorLogAndStoreOfEveryInput) {
     ExpectGolden(stem + ".log", ReadBytes((folder / "TOLV.log").string()));
     ExpectGolden(stem + ".store", outcome.storeDump);
     ExpectReportGoldens(folder, stem);
+    // A run that calculates writes its result files, pinned whole too (the overheating report
+    // where the run checks overheating); one that stops writes none.
+    for (const char* suffix : {".sim", "_sim.hws", "_sim.ovh"}) {
+      const fs::path result = folder / (stem + suffix);
+      const bool optional = std::string(suffix) == "_sim.ovh";
+      if (input.status != 0 || (optional && !fs::exists(result))) {
+        EXPECT_FALSE(fs::exists(result)) << result;
+        EXPECT_FALSE(fs::exists(Fixture("golden/runs/" + stem + suffix))) << "the run no longer writes " << result;
+        continue;
+      }
+      ExpectGolden(stem + suffix, ReadBytes(result.string()));
+    }
   }
 }
 

@@ -25,15 +25,20 @@ TEST(RenewablesLibrary, GeneratedSectionRegeneratesByteForByte) {
 
 TEST(RenewablesLibrary, TablesKeepTheirPhysicalBounds) {
   const PROJECTTables& t = Shipped().tables;
-  double shares = 0;
+  // The monthly shares of every weather location sum to 1, summer months the largest.
+  for (const char* site : {"LON", "CAR", "EDI", "BEL", "JER"}) {
+    const std::string name = std::string("tANN_2_MON_") + site;
+    double shares = 0;
+    for (int m = 1; m <= 12; ++m) shares += t.Value(name, 1, m);
+    EXPECT_NEAR(shares, 1, 1e-12) << site;
+    EXPECT_GT(t.Value(name, 1, 6), 3 * t.Value(name, 1, 12)) << site;
+  }
   for (int m = 1; m <= 12; ++m) {
-    shares += t.Value("tANN_2_MON", 1, m);
     EXPECT_GT(t.Value("tKGCO2_ELEC_PV_M", 1, m), 0) << m;
     EXPECT_GT(t.Value("tKWH_PRIM_ELEC_PV_M", 1, m), 1) << m;
     const double direct = t.Value("tSC_HeatDirect", 1, m);
     EXPECT_TRUE(direct >= 0 && direct <= 1) << m;
   }
-  EXPECT_NEAR(shares, 1, 1e-12);
   // A turbine converts less than the Betz limit of the wind's power, a large one more than a
   // small one, and no band gives nothing.
   for (int band = 1; band <= 8; ++band) {

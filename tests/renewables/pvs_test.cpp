@@ -28,7 +28,7 @@ struct PvLibraries {
     text.Table("T102_PVS_PEAK", 1, 4, {0.2, 0.15, 0.1, 0.05})
         .Table("tPVS_OVERSHADE", 4, 4, {1, 1, 1, 1, 0.8, 0.8, 0.8, 0.8, 0.6, 0.6, 0.6, 0.6, 0.4, 0.4, 0.4, 0.4})
         .Table("tPVS_PERFORM", 3, 4, {0.7, 0.7, 0.7, 0.7, 0.75, 0.75, 0.75, 0.75, 0.8, 0.8, 0.8, 0.8})
-        .Months("tANN_2_MON", Same(1.0 / 12))
+        .Months("tANN_2_MON_LON", Same(1.0 / 12))
         .Months("tKGCO2_ELEC_PV_M", Same(0.1))
         .Months("tKWH_PRIM_ELEC_PV_M", Same(1.2))
         .Table("tKGCO2_JER", 1, 13, jerseyCo2)

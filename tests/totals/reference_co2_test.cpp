@@ -56,6 +56,37 @@ TEST(ReferenceCo2, ReducedByTheImprovementFactorAndRenewableBenchmarkOfTheRefere
   EXPECT_EQ(jersey.Text("KWH-PRIM-JER-REF"), "9000");
 }
 
+// The typical CO2 of a building from any comparison building: reduced by the improvement factor
+// and renewable benchmark of the building's own notional case (not the comparison's), written on
+// its compliance object and nothing else; a case whose columns hold other factors gives another
+// figure, and the reference figures stay as they were.
+TEST(TypicalCo2, TheComparisonsCo2ReducedByTheBuildingsOwnCase) {
+  struct Case {
+    double notCase;
+    double comparisonCo2;
+    const char* typical;
+  };
+  const Case cases[] = {
+      {2, 4000, "2880"},   // 0.8 x 4000 x 0.9, the reference case's factors
+      {2, -100, "-72"},    // used as it stands
+      {12, 4000, "2340"},  // case 12: 0.75 x 4000 x 0.78
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notCase);
+    Pair p("England", c.comparisonCo2);
+    p.tables->ValueMod("tIF", 1, 12, 0.25);
+    p.tables->ValueMod("tRB", 1, 12, 0.22);
+    p.actual->Set(p.actual->G(), "NOT-CASE", c.notCase);
+    p.reference->Set(p.reference->G(), "NOT-CASE", 7.0);  // the comparison's own case is not read
+    p.actual->Set(p.actual->C(), "KG-CO2-REF-IFRB", 1234.0);
+    const std::string comparisonsOwn = p.reference->Store().Vtext(p.reference->C(), "KG-CO2-TYP");
+    p.actual->Project().fTYP_CO2(p.actual->Defaults(), *p.tables, p.reference->Project());
+    EXPECT_EQ(p.Text("KG-CO2-TYP"), c.typical);
+    EXPECT_EQ(p.Text("KG-CO2-REF-IFRB"), "1234");
+    EXPECT_EQ(p.reference->Store().Vtext(p.reference->C(), "KG-CO2-TYP"), comparisonsOwn);
+  }
+}
+
 TEST(AssetRating, FiftyTimesTheRatioOfTheBuildingsCo2ToTheReducedReference) {
   struct Case {
     double co2, area;

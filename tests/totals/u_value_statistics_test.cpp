@@ -127,3 +127,28 @@ TEST_F(UValueStatistics, OutsideEnglandAndWalesNoPitchedOrFlatRoofLists) {
 }
 
 }  // namespace
+
+namespace {
+
+// A display window ("DISP-WIND" code 1) is left out of the window statistics; the ordinary
+// window beside it on the same wall is counted.
+TEST_F(UValueStatistics, DisplayWindowsAreLeftOut) {
+  const std::vector<Element> walls = {{"Front", "Wall", "South", 0.3, 40}};
+  BuildingText text;
+  text.compliance = "   BR-TYPE = England\n";
+  text.general += "   FOUNDATION-AREA = 500\n";
+  text.body = "\"Glazing\" = GLASS\n   U-VALUE = 1.4\n   TOT-SOL-TRANS = 0.4\n   LIG-SOL-TRANS = 0.7\n   ..\n" +
+              Envelope(walls) +
+              "\"Shop front\" = WINDOW\n   GLASS = \"Glazing\"\n   AREA = 12\n   DISP-WIND = YES\n   ..\n"
+              "\"Office\" = WINDOW\n   GLASS = \"Glazing\"\n   AREA = 4\n   DISP-WIND = NO\n   ..\n";
+  b_ = std::make_unique<Building>(text, tables_.get());
+  ASSERT_FALSE(b_->Stopped()) << b_->Log().Console();
+  b_->Set(b_->Find("Shop front"), "U-VALUE-COMP", 5.0);
+  b_->Set(b_->Find("Office"), "U-VALUE-COMP", 1.4);
+  Run();
+  EXPECT_EQ(List("WINDOW-U-AVE"), Tens(1.4, 1.4, 0));
+  EXPECT_EQ(List("WINDOW-U-MAX"), Tens(1.4, 1.4, 0));
+  EXPECT_EQ(Position("WINROOF-MAX"), b_->Find("Office"));
+}
+
+}  // namespace

@@ -160,3 +160,36 @@ TEST(WeatherGenerator, RefusesBrokenSectionMarkersAndSourceTables) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Hay-Davies sky of the tilted planes, on one step worked by hand. Horizontal beam 300 and
+// diffuse 200 J/m2 under an extraterrestrial 1000: anisotropy index Ai = 300 / 1000 = 0.3, so
+// 0.3 x 200 = 60 of the diffuse is circumsolar and goes with the beam (360) and 140 is isotropic.
+// On a plane tilted 60 degrees with a beam ratio of 1.5: 360 x 1.5 = 540 direct,
+// 140 x (1 + cos 60) / 2 = 105 from the sky, (300 + 200) x 0.2 x (1 - cos 60) / 2 = 25 from the
+// ground: 670 J/m2, where an isotropic sky would give 300 x 1.5 + 200 x 0.75 + 25 = 625. The index
+// stays within [0, 1] (a beam above the extraterrestrial figure makes all diffuse circumsolar, a
+// step without extraterrestrial irradiation none), and a horizontal plane sees its own global.
+TEST(WeatherGenerator, HayDaviesSplitOfAHandWorkedStep) {
+  if (std::system("python3 --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not available";
+  ScratchDir scratch;
+  const std::string checks =
+      "import sys; sys.path.insert(0, '" + std::string(TOLV_SOURCE_DIR) + "/tools/weather')\n"
+      "import generate_weather as w\n"
+      "def near(a, b): assert abs(a - b) < 1e-9, (a, b)\n"
+      "c, i = w.hay_davies_split(300, 200, 1000); near(c, 360); near(i, 140)\n"
+      "near(w.hay_davies_plane(300, 200, 1000, 1.5, 60), 670)\n"
+      "c, i = w.hay_davies_split(1200, 200, 1000); near(c, 1400); near(i, 0)\n"
+      "c, i = w.hay_davies_split(0, 50, 0); near(c, 0); near(i, 50)\n"
+      "near(w.hay_davies_plane(300, 200, 1000, 1.0, 0), 500)\n"
+      "print('ok')\n";
+  const std::string script = scratch.File("checks.py");
+  WriteBytes(script, checks);
+  const std::string log = scratch.File("log");
+  const int status = std::system(("python3 '" + script + "' >'" + log + "' 2>&1").c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadBytes(log);
+  EXPECT_EQ(ReadBytes(log), "ok\n");
+}
+
+}  // namespace

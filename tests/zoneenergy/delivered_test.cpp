@@ -107,15 +107,26 @@ TEST(DeliveredHeating, AGeneratorWithoutHeatEfficiencyTakesNoShare) {
   EXPECT_EQ(b.Monthly(f.generator, "KWH-HEAT-M"), Same(0));
 }
 
+// A system on a generator that the building lacks is an input error at set-up, whatever the
+// system's own fuel (gas is available either way); the heating step says the same of a store
+// that bypasses the set-up.
 TEST(DeliveredHeating, ASystemOnAGeneratorThatTheBuildingLacksStopsWithAMessage) {
-  Building b(BuildingText().System("Boiler and CHP", kRadiators, "   CHP = YES\n").Zone("Z"));
+  const char* message = "\nERROR: HVAC-SYSTEM [Boiler and CHP] has CHP = YES but the building has no "
+                        "CCHP-GENERATOR to supply it\n";
+  testing_support::QuietLog log;
+  const project_testing::Loaded loaded = project_testing::LoadText(
+      log, BuildingText().System("Boiler and CHP", kRadiators, "   CHP = YES\n").Zone("Z").Text());
+  EXPECT_TRUE(loaded.stopped);
+  EXPECT_EQ(loaded.status, 1);
+  EXPECT_TRUE(log.Console().ends_with(message)) << log.Console();
+
+  Building b(BuildingText().System("Boiler and CHP", kRadiators).Zone("Z"));
+  b.Store().ModKey(b.System().position, "CHP", "YES");
   ZONE& zone = b.ZoneOf();
   b.SetUpstream(zone, 100);
   const RunStop stop = testing_support::ExpectStop([&] { zone.fQ_PRIM_HEAT(b.Defaults(), b.Tables(), b.Store()); });
   EXPECT_EQ(stop.status(), 1);
-  EXPECT_NE(b.Log().Console().find("ERROR: HVAC-SYSTEM [Boiler and CHP] has CHP = YES but the building has no "
-                                   "CCHP-GENERATOR to supply it"),
-            std::string::npos);
+  EXPECT_TRUE(b.Log().Console().ends_with(message));
 }
 
 TEST(DeliveredHeating, ANonPositiveEfficiencyStopsUnlessTheZoneIsUnconditioned) {

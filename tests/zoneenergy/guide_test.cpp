@@ -142,6 +142,11 @@ TEST(ZoneGuide, LightingEfficacyFromEachDescriptionWithItsGuide) {
       {"design power", "England",
        "   LIGHT-CASE = DESIGN\n   LIGHT-ACT-WATT = 1200\n   LIGHT-LUX-DESIGN = 500\n   LIGHT-FACTOR-EQU = 0.9\n", 0,
        "LIGHT-EFF-LUMIN", -1, "tCOMPGUIDE_LIG_0"},
+      // Jersey's lamp guide from a design power: the luminaire efficacy (reference 0.9 / 2.4)
+      // over the light output ratio of the shipped tLIG_OUT_RATIO, 0.7 (-2 below).
+      {"design power, Jersey lamp", "Jersey",
+       "   LIGHT-CASE = DESIGN\n   LIGHT-ACT-WATT = 1200\n   LIGHT-LUX-DESIGN = 500\n   LIGHT-FACTOR-EQU = 0.9\n", 0,
+       "LIGHT-EFF-LAMP", -2, "tJER_COMPGUIDE_LIG_0"},
       {"design power without floor area", "England",
        "   AREA = 0\n   LIGHT-CASE = DESIGN\n   LIGHT-ACT-WATT = 1200\n   LIGHT-LUX-DESIGN = 500\n", 0, "LIGHT-EFF-LUMIN",
        0, "tCOMPGUIDE_LIG_0"},
@@ -161,7 +166,12 @@ TEST(ZoneGuide, LightingEfficacyFromEachDescriptionWithItsGuide) {
     b.Set(zone.position, "LIGHT-DISP-PW-ORI", 0.0);
     zone.fCOMP_GUIDE_NO(b.Defaults(), b.Tables(), b.Store(), b.GeneratorTables());
 
-    const double expected = c.efficacy >= 0 ? c.efficacy : b.Defaults().Value("dNOT_LUMIN_EFF_E2021") * 0.9 / 2.4;
+    const double expected = c.efficacy >= 0     ? c.efficacy
+                            : c.efficacy == -1 ? b.Defaults().Value("dNOT_LUMIN_EFF_E2021") * 0.9 / 2.4
+                                               : b.Defaults().Value("dNOT_LUMIN_EFF_J2016") * 0.9 / 2.4 / 0.7;
+    if (c.efficacy < 0) {
+      EXPECT_GT(expected, 0);  // the library holds the figures it is worked from
+    }
     EXPECT_CLOSE(b.Number(zone.position, c.written), expected);
     EXPECT_EQ(b.Number(zone.position, "HVACGUIDE-LIGHT"), GuideCell(b, c.guide));
     EXPECT_EQ(b.Store().Vtext(zone.position, "HVACGUIDE-DSP-LIGHT"), "-1111");

@@ -80,35 +80,41 @@ TEST(Examples, MixedUseHoldsEveryClassTheCalculationReads) {
   EXPECT_EQ(l.Store().Vcod(p.generalPos, "NOT-FUEL"), "GAS");
 }
 
-// The zones and their systems recompute everything they write from the store: calculated
-// again, every keyword of every system, zone and envelope element holds the same text. Set up
-// again and calculated, as a re-run of the actual building does, so does the whole store (the
-// set-up also starts the combined heat and power generator's monthly lists again).
-std::vector<std::string> ZonesAndSystems(const BOC& store) {
-  std::vector<std::string> lines;
-  for (const std::string& line : Snapshot(store)) {
-    const std::string& cls = store.Object(std::stoi(line)).ClassName();
-    if (cls == "HVAC-SYSTEM" || cls == "ZONE" || cls == "WALL" || cls == "WINDOW" || cls == "DOOR") {
-      lines.push_back(line);
-    }
+// A calculation recomputes everything it writes from the store: calculated again, every keyword
+// of every object holds the same text; set up again and calculated, as a re-run of the actual
+// building does, so does the whole store. Both examples and every input fixture that calculates.
+std::vector<std::string> CalculatingBuildings() {
+  std::vector<std::string> paths = {ExamplePath("office.inp"), ExamplePath("mixed.inp")};
+  for (const char* fixture :
+       {"runs/zones20.inp", "runs/green_deal.inp", "runs/modes.inp", "project/envelope.inp", "results/small.inp"}) {
+    paths.push_back(testing_support::Fixture(fixture));
   }
-  return lines;
+  return paths;
+}
+
+// The first keyword line where two snapshots part, for a readable failure.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    if (a[i] != b[i]) return "<" + a[i] + "> then <" + b[i] + ">";
+  }
+  return a.size() == b.size() ? "none" : "the lengths";
 }
 
 TEST(Examples, CalculatingAgainGivesTheSameValues) {
-  for (const ShippedExample& e : kExamples) {
-    SCOPED_TRACE(e.file);
+  for (const std::string& path : CalculatingBuildings()) {
+    SCOPED_TRACE(path);
     QuietLog log;
-    const Loaded l = project_testing::LoadText(log, testing_support::ReadBytes(ExamplePath(e.file)));
+    const Loaded l = project_testing::LoadText(log, testing_support::ReadBytes(path));
     ASSERT_FALSE(l.stopped) << log.Console();
     Calculate(l);
     const std::vector<std::string> whole = Snapshot(l.Store());
-    const std::vector<std::string> zones = ZonesAndSystems(l.Store());
     Calculate(l);
-    EXPECT_EQ(ZonesAndSystems(l.Store()), zones);
+    const std::vector<std::string> again = Snapshot(l.Store());
+    EXPECT_TRUE(again == whole) << "first difference: " << FirstDifference(whole, again);
     SetUpAgain(l);
     Calculate(l);
-    EXPECT_EQ(Snapshot(l.Store()), whole);
+    const std::vector<std::string> setUpAgain = Snapshot(l.Store());
+    EXPECT_TRUE(setUpAgain == whole) << "first difference: " << FirstDifference(whole, setUpAgain);
   }
 }
 

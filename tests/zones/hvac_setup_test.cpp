@@ -330,10 +330,14 @@ TEST(InitFuel, NaturalGasOfAnySystemMakesGasAvailable) {
        Radiators("S", oil + Keywords{{"CHP", "YES"}} + gasSecondary), true, "OIL"},
       {"combined heat and power burning gas", chpAt3, gasChp, Radiators("S", oil + Keywords{{"CHP", "YES"}}), true,
        "GAS"},
+      // A system that asks for heat from a generator that the building lacks is an input error
+      // at set-up (null: the load stops).
       {"combined heat and power asked for, but no generator recorded", {}, "",
-       Radiators("S", oil + Keywords{{"CHP", "YES"}}), true, "OIL"},
+       Radiators("S", oil + Keywords{{"CHP", "YES"}}), true, nullptr},
       {"a position that names no generator", chpAt3, Object("Other", "PVS"),
-       Radiators("S", oil + Keywords{{"CHP", "YES"}}), true, "OIL"},
+       Radiators("S", oil + Keywords{{"CHP", "YES"}}), true, nullptr},
+      {"combined heat and power asked for by a system that serves no zone", {}, "",
+       Radiators("S", oil + Keywords{{"CHP", "YES"}}), false, "OIL"},
       {"a gas system that serves no zone", {}, "", Radiators("S"), false, "OIL"},
   };
   for (const Case& c : cases) {
@@ -342,6 +346,14 @@ TEST(InitFuel, NaturalGasOfAnySystemMakesGasAvailable) {
     // The hot-water generator burns oil, so it adds no gas of its own.
     const Loaded l = LoadText(log, Preamble(c.general) + HotWater("Water heater", oil) + c.before + c.system +
                                        (c.withZone ? Zone("Z") : ""));
+    if (c.notFuel == nullptr) {
+      EXPECT_TRUE(l.stopped);
+      EXPECT_EQ(l.status, 1);
+      EXPECT_TRUE(log.Console().ends_with(
+          "\nERROR: HVAC-SYSTEM [S] has CHP = YES but the building has no CCHP-GENERATOR to supply it\n"))
+          << log.Console();
+      continue;
+    }
     ASSERT_FALSE(l.stopped) << log.Console();
     EXPECT_EQ(l.Store().Vcod(l.project->generalPos, "NOT-FUEL"), c.notFuel);
   }

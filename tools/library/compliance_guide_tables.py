@@ -87,6 +87,35 @@ UK_COOL = [
 ]
 JER_COOL = [[2.25, 2.25, 2.25], [3.3, 3.3, 3.3], [0.5, 0.5, 0.5], [0.8, 0.8, 0.8], [2.0, 2.0, 2.0],
             [2.5, 2.5, 2.5], [2.5, 2.5, 2.5]]
+# The metric of each cooling figure, row by row and band by band like UK_COOL and JER_COOL: a
+# seasonal ratio (SEER) or a full-load one (EER; thermally driven machines: cooling per unit of heat
+# or gas). The section's comment lines list them, so that whoever reads HVACGUIDE-COOL compares it
+# with the system's COOL-GEN-SEER or COOL-GEN-EER as the row says; the engine itself compares
+# neither with it (it writes the guide value beside both in the compliance file).
+UK_COOL_METRIC = [
+    ["SEER", "SEER", "SEER"],   # air-cooled chiller
+    ["SEER", "SEER", "SEER"],   # water-cooled chiller
+    ["EER", "EER", "EER"],      # absorption: cooling per unit of driving heat
+    ["EER", "EER", "EER"],      # gas-engine driven: cooling per unit of gas
+    ["EER", "SEER", "SEER"],    # packaged: single- and double-duct units below 12 kW have an EER minimum
+    ["SEER", "SEER", "SEER"],   # split or multi-split
+    ["SEER", "SEER", "SEER"],   # variable refrigerant flow
+]
+# The 2010 edition that the Jersey figures stand for sets full-load EER minimums throughout.
+JER_COOL_METRIC = [["EER", "EER", "EER"] for _ in JER_COOL]
+
+
+def cooling_metric_lines(chiller_types, bands):
+    """Comment lines naming the metric of every cooling guide figure, by CHILLER-TYPE and CHILLER-KW."""
+    if not (len(chiller_types) == len(UK_COOL) == len(UK_COOL_METRIC) == len(JER_COOL) == len(JER_COOL_METRIC)):
+        raise SourceError("the cooling figures and their metrics must have one row per CHILLER-TYPE code")
+    lines = ["$   Metric of each COOL figure (CHILLER-TYPE code: UK then Jersey, by CHILLER-KW band " +
+             " / ".join(bands) + "):"]
+    for c, name in enumerate(chiller_types):
+        uk = " / ".join("%s %g" % (m, v) for m, v in zip(UK_COOL_METRIC[c], UK_COOL[c]))
+        jer = " / ".join("%s %g" % (m, v) for m, v in zip(JER_COOL_METRIC[c], JER_COOL[c]))
+        lines.append("$     %d %s: UK %s; Jersey %s" % (c + 1, name, uk, jer))
+    return lines
 # Minimum heat-recovery efficiency by HEAT-REC-SYSTEM code 2-7 (plate, twin-coil and recuperative
 # coil (retired types that set-up replaces by a run-around coil), run-around coil, thermal wheel,
 # heat pipes).
@@ -128,7 +157,7 @@ SOURCES = [
     "$     district heating and CHP 1.0; gas-fired heat pumps 1.2; electric heat pumps 2.5 air source and",
     "$     2.8 ground or water source: the guide's heat-generator sections (recalled figures of its 2013",
     "$     edition, kept for 2021; estimate).",
-    "$   COOL (minimum cooling SEER): the Ecodesign minimum that the 2021 edition's comfort-cooling section",
+    "$   COOL (minimum cooling SEER, or EER where the list below says so): the Ecodesign minimum that the 2021 edition's comfort-cooling section",
     "$     adopts. Chillers: Commission Regulation (EU) 2016/2281, Annex II, seasonal space cooling",
     "$     efficiency of comfort chillers from 1 January 2021 (eta_s,c air-to-water 161 % below 400 kW and",
     "$     179 % from 400 kW, water-to-water 200 % below 400 kW and 252 % from 400 to 1500 kW; recalled),",
@@ -152,7 +181,12 @@ SOURCES = [
     "$     quality threshold), LIG (luminaire efficacy 95 lm per circuit-watt) and DSP_LIG (display",
     "$     lighting 80): after the corresponding sections of the 2021 edition (estimate).",
     "$ Jersey names (tJER_COMPGUIDE_) stand for the 2010 edition of the guide, which the Jersey technical",
-    "$ guidance followed: every Jersey figure is our estimate. tCOMPGUIDE_DHN 1.0: a placeholder (estimate).",
+    "$ guidance followed: every Jersey figure is our estimate.",
+    "$   DHN (tCOMPGUIDE_DHN, the guide value of a building heated from a heat network): 1.0, the seasonal",
+    "$     efficiency of the building's heat interface: heat taken from a network reaches the building's",
+    "$     distribution without a generation loss of its own; the network's generation and distribution",
+    "$     losses are in the supply's CO2 and primary-energy factors (DH-CO2F, DH-PRIMF), which the",
+    "$     compliance file prints beside it, as the NCM treats district heating (our reading; estimate).",
 ]
 
 
@@ -216,13 +250,13 @@ def generate(root):
 
 # ---- the file ------------------------------------------------------------------------------------
 
-def regenerate(library_bytes, records):
+def regenerate(library_bytes, records, metric_lines=()):
     """The whole library file with the guide section regenerated (appended when absent)."""
     where = library_section.locate_headed_section(library_bytes.splitlines(keepends=True), SECTION, "guide")
 
     def section_lines(first):
-        return [SECTION] + SOURCES + ["1 %d %s 1 1 %s" % (first + i, name, "%g" % value)
-                                      for i, (name, value) in enumerate(records)]
+        return [SECTION] + SOURCES + list(metric_lines) + ["1 %d %s 1 1 %s" % (first + i, name, "%g" % value)
+                                                            for i, (name, value) in enumerate(records)]
 
     return library_section.splice(library_bytes, where, section_lines)
 
@@ -235,7 +269,9 @@ def main(argv):
 
     def wanted(current):
         records[:] = generate(args.root)
-        return regenerate(current, records)
+        lists = library_section.definition_codes(os.path.join(args.root, "data", "csv", "tolv.csv"))
+        metrics = cooling_metric_lines(lists[("HVAC-SYSTEM", "CHILLER-TYPE")], lists[("HVAC-SYSTEM", "CHILLER-KW")])
+        return regenerate(current, records, metrics)
 
     status = library_section.run("compliance_guide_tables", target, wanted, args.check, "guide tables")
     if status == 0 and not args.check:

@@ -18,16 +18,20 @@ tools/library_numbers.py numbers them, and lines end in CR LF like the rest of t
 
 Tables:
 
-  tG_Value_Adjust (15 x 9): factor on the light and total solar transmittance of glazing, by the
-      wall's "ROOF-PITCH" class (rows "0", "10", "15", ... "70", "90") and "ORIENTATION" code
-      (columns: South, South-East, East, North-East, North, North-West, West, South-West,
-      Horizontal). A window's monthly gain is the irradiation of the reference plane of its
-      orientation column (a vertical plane facing that way, or the horizontal plane) times its
-      transmittance; the factor is the year's solar energy transmitted by the glazing in its own
-      plane (tilted to the class pitch, facing that way) over the energy it would transmit in the
-      reference plane, so that glazing on a pitched roof gets the sun its slope receives. It is 1
-      on every reference plane. In the Horizontal column a tilted pane of unknown facing takes
-      the mean over the eight compass points.
+  tG_Value_Adjust_<W> (15 x 9), one for each weather location W of the weather normals: factor
+      on the light and total solar transmittance of glazing, by the wall's "ROOF-PITCH" class
+      (rows "0", "10", "15", ... "70", "90") and "ORIENTATION" code (columns: South, South-East,
+      East, North-East, North, North-West, West, South-West, Horizontal). A window's monthly gain
+      is the irradiation of the reference plane of its orientation column (a vertical plane facing
+      that way, or the horizontal plane) times its transmittance at normal incidence (the glass's
+      value); the factor is the year's solar energy transmitted by the glazing in its own plane
+      (tilted to the class pitch, facing that way, with the angular transmittance of the panes)
+      over the energy that falls on the reference plane times that normal-incidence
+      transmittance. It takes both the slope of the pane and the time average of its angular
+      transmittance: on the reference planes it is the time-averaged over the normal-incidence
+      transmittance, the ratio F_W that EN ISO 13790:2008 (11.4.2) puts at 0.9 for clear glazing
+      as a default, here worked out for each plane and site. In the Horizontal column a tilted
+      pane of unknown facing takes the mean over the eight compass points.
       Model (public, first-principles; Duffie & Beckman, "Solar Engineering of Thermal Processes",
       4th ed.): Klein's mean day of each month; declination and extraterrestrial irradiation of
       ch. 1; the monthly diffuse fraction of Erbs, Klein & Duffie (ch. 2.12); the hourly profiles
@@ -35,10 +39,9 @@ Tables:
       hour angle; the Hay & Davies sky on tilted planes (ch. 2.16) with ground albedo 0.2; the
       angular transmittance of two panes of 4 mm clear float glass from the Fresnel equations with
       refractive index 1.526 and extinction coefficient 16 /m (ch. 5.1-5.3), diffuse sky and
-      ground light at the effective incidence angles of Brandemuehl & Beckman (ch. 5.4). Site:
-      London Heathrow, 51.48 N, with the monthly global horizontal irradiation of the weather
-      normals (tools/weather/climate_normals.csv, the order of the EU JRC PVGIS climatology); one
-      UK site serves every weather location, the ratio changing little across the UK.
+      ground light at the effective incidence angles of Brandemuehl & Beckman (ch. 5.4). Each
+      site's latitude and monthly global horizontal irradiation are those of the weather normals
+      (tools/weather/climate_normals.csv, read through the weather generator's own reader).
 
   Not_U_Values_HEAT, Not_U_Values_HEAT_COOL (10 x 20): U-values of the comparison buildings,
       W/m2K; rows 1 pitched roof, 2 flat roof, 3 exposed wall, 4 exposed floor, 5 personnel door,
@@ -76,12 +79,10 @@ SECTION_END = "$ ---- end of envelope: walls, roofs, floors, windows, doors and 
 # ---------------------------------------------------------------------------------------------
 # Source: solar geometry of tilted glazing
 
-LATITUDE = 51.48
-# London's monthly global horizontal irradiation, kWh/m2, read from the weather normals by the
-# weather generator's own reader, so that a change of the normals reaches this table too (and
-# `--check` notices a table left behind).
-MONTHLY_GHI_KWH = next(s for s in generate_weather.read_source(generate_weather.DEFAULT_SOURCE)
-                       if s.code == "LON").monthly["ghi"]
+# Every weather location of the normals, in the order of their site rows, read by the weather
+# generator's own reader, so that a change of the normals reaches these tables too (and `--check`
+# notices a table left behind).
+SITES = generate_weather.read_source(generate_weather.DEFAULT_SOURCE)
 DAYS_IN_MONTH = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
 MEAN_DAY = [17, 47, 75, 105, 135, 162, 198, 228, 258, 288, 318, 344]  # Klein's mean days
 SOLAR_CONSTANT = 1367.0  # W/m2
@@ -144,17 +145,18 @@ class MeanDay:
     """The hourly beam, diffuse and extraterrestrial irradiation of a month's mean day, in steps
     of hour angle."""
 
-    def __init__(self, month):
+    def __init__(self, month, latitude, monthly_ghi_kwh):
         n = MEAN_DAY[month]
         self.days = DAYS_IN_MONTH[month]
-        phi = math.radians(LATITUDE)
+        self.latitude = latitude
+        phi = math.radians(latitude)
         self.decl = math.radians(23.45 * math.sin(math.radians(360.0 * (284 + n) / 365.0)))
         ws = math.acos(-math.tan(phi) * math.tan(self.decl))
         ws_deg = math.degrees(ws)
         g_on = SOLAR_CONSTANT * (1.0 + 0.033 * math.cos(math.radians(360.0 * n / 365.0)))
         h0 = 24.0 * 3600.0 / math.pi * g_on * (math.cos(phi) * math.cos(self.decl) * math.sin(ws)
                                                 + ws * math.sin(phi) * math.sin(self.decl))
-        h = MONTHLY_GHI_KWH[month] * 3.6e6 / self.days
+        h = monthly_ghi_kwh[month] * 3.6e6 / self.days
         kt = h / h0
         if ws_deg <= 81.4:
             fd = 1.391 - 3.560 * kt + 4.189 * kt ** 2 - 2.137 * kt ** 3
@@ -183,9 +185,11 @@ class MeanDay:
             anisotropy = min(1.0, beam / outside)
             self.steps.append((math.cos(omega), math.sin(omega), cos_z, beam, diffuse, anisotropy))
 
-    def transmitted(self, tilt, azimuth):
-        """Solar energy through the glazing in a plane of that tilt and azimuth over the day."""
-        phi = math.radians(LATITUDE)
+    def transmitted(self, tilt, azimuth, glazed=True):
+        """Solar energy through the glazing in a plane of that tilt and azimuth over the day, over
+        its transmittance at normal incidence; with glazed false, the energy that falls on the
+        plane (every transmittance 1)."""
+        phi = math.radians(self.latitude)
         beta = math.radians(tilt)
         gamma = math.radians(azimuth)
         d = self.decl
@@ -193,28 +197,33 @@ class MeanDay:
         a = math.sin(d) * math.sin(phi) * math.cos(beta) - math.sin(d) * math.cos(phi) * math.sin(beta) * math.cos(gamma)
         b = math.cos(d) * math.cos(phi) * math.cos(beta) + math.cos(d) * math.sin(phi) * math.sin(beta) * math.cos(gamma)
         c = math.cos(d) * math.sin(beta) * math.sin(gamma)
-        sky = pane_transmittance(sky_angle(tilt)) * (1.0 + math.cos(beta)) / 2.0
-        ground = pane_transmittance(ground_angle(tilt)) * GROUND_ALBEDO * (1.0 - math.cos(beta)) / 2.0
+        sky_factor = pane_transmittance(sky_angle(tilt)) if glazed else 1.0
+        ground_factor = pane_transmittance(ground_angle(tilt)) if glazed else 1.0
+        sky = sky_factor * (1.0 + math.cos(beta)) / 2.0
+        ground = ground_factor * GROUND_ALBEDO * (1.0 - math.cos(beta)) / 2.0
         energy = 0.0
         for cos_omega, sin_omega, cos_z, beam, diffuse, anisotropy in self.steps:
             cos_t = a + b * cos_omega + c * sin_omega
             if cos_t > 0.0:
-                energy += (beam + diffuse * anisotropy) * cos_t / cos_z * beam_transmittance(cos_t)
+                beam_factor = beam_transmittance(cos_t) if glazed else 1.0
+                energy += (beam + diffuse * anisotropy) * cos_t / cos_z * beam_factor
             energy += diffuse * (1.0 - anisotropy) * sky + (beam + diffuse) * ground
         return energy * self.days
 
 
-def yearly(days, tilt, azimuth):
-    return sum(day.transmitted(tilt, azimuth) for day in days)
+def yearly(days, tilt, azimuth, glazed=True):
+    return sum(day.transmitted(tilt, azimuth, glazed) for day in days)
 
 
-def g_value_adjust():
-    days = [MeanDay(m) for m in range(12)]
-    horizontal = yearly(days, 0.0, 0.0)
+def g_value_adjust(site):
+    """The 15 x 9 factors of one weather location."""
+    days = [MeanDay(m, site.latitude, site.monthly["ghi"]) for m in range(12)]
+    horizontal = yearly(days, 0.0, 0.0, glazed=False)
+    vertical = [yearly(days, 90.0, az, glazed=False) for az in AZIMUTHS]
     rows = []
     for pitch in PITCH_CLASSES:
         planes = [yearly(days, pitch, az) for az in AZIMUTHS]
-        row = [plane / yearly(days, 90.0, az) for plane, az in zip(planes, AZIMUTHS)]
+        row = [plane / reference for plane, reference in zip(planes, vertical)]
         row.append(sum(planes) / len(planes) / horizontal)
         rows.append(row)
     return rows
@@ -298,12 +307,16 @@ def section_lines(number):
         number += 1
 
     lines += [
-        "$ tG_Value_Adjust: transmittance factor of glazing by ROOF-PITCH class (rows) and ORIENTATION (columns): the",
-        "$ year's solar energy through two panes of clear glass in the tilted plane over that in the reference plane",
-        "$ of the orientation column (vertical; horizontal for column 9), Hay-Davies sky at 51.5 N (Duffie & Beckman).",
+        "$ tG_Value_Adjust_<W>: transmittance factor of glazing at weather location W by ROOF-PITCH class (rows) and",
+        "$ ORIENTATION (columns): the year's solar energy through two panes of clear glass in the tilted plane over the",
+        "$ energy falling on the reference plane of the orientation column (vertical; horizontal for column 9) times the",
+        "$ transmittance at normal incidence, so that it carries the time average of the angular transmittance as well",
+        "$ as the slope (EN ISO 13790:2008 11.4.2 takes that average as F_W = 0.9 by default); Hay-Davies sky",
+        "$ (Duffie & Beckman) at each site's latitude and monthly irradiation of the weather normals.",
     ]
-    adjust = g_value_adjust()
-    record("tG_Value_Adjust", len(adjust), len(adjust[0]), [fmt(x, 3) for row in adjust for x in row])
+    for site in SITES:
+        adjust = g_value_adjust(site)
+        record("tG_Value_Adjust_" + site.code, len(adjust), len(adjust[0]), [fmt(x, 3) for row in adjust for x in row])
 
     lines.append("$ Comparison U-values W/m2K (rows: pitched roof, flat roof, wall, floor, personnel door, high-usage "
                  "entrance door,")

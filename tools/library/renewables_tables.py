@@ -7,9 +7,11 @@ the definition file (those stand in the file's first section, authored by hand):
   tWind_EFF             efficiency of a wind turbine by speed band (rows 1-8: below 3 m/s, then one
                         band per m/s from 3 to 9, and 9 m/s or more) and size class (columns: small,
                         large), derived below from a generic power curve of each class;
-  tANN_2_MON            monthly shares of the yearly photovoltaic yield of Scottish comparison
-                        buildings, from the shipped irradiation of a south-facing plane at 30 degrees
-                        in Edinburgh (the T033_EDI_<MON> weather tables);
+  tANN_2_MON_<W>        monthly shares of the yearly photovoltaic yield of Scottish comparison
+                        buildings at weather location W, one table for each location of the weather
+                        normals, from the shipped irradiation of a south-facing plane at 30 degrees
+                        there (the T033_<W>_<MON> weather tables, which the weather generator makes
+                        from each site's own normals);
   tKGCO2_ELEC_PV_M,     kg CO2 and kWh of primary energy per kWh of grid electricity displaced by
   tKWH_PRIM_ELEC_PV_M   photovoltaics, by month;
   tSC_HeatDirect        monthly share of a solar air collector's heat delivered directly.
@@ -52,8 +54,14 @@ LARGE_TURBINE = (0.45, 3.0, 12.0, 25.0)
 BAND_SPEEDS = [1.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, 9.5]
 WEIBULL_SHAPE = 2.0
 
-# The Scottish comparison buildings' panel plane: weather location, orientation and inclination texts.
-SCOTTISH_PLANE = ("EDI", "South", "30")
+# The Scottish comparison buildings' panel plane: orientation and inclination texts.
+SCOTTISH_PLANE = ("South", "30")
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "weather"))
+import generate_weather  # noqa: E402
+
+# The weather locations, in the order of the site rows of the weather normals.
+SITE_CODES = [site.code for site in generate_weather.read_source(generate_weather.DEFAULT_SOURCE)]
 
 # Monthly factors of grid electricity, January first: kg CO2 per kWh (SAP 10.2 Table 12d) and kWh of
 # primary energy per kWh, as the zone and system energy tables hold them.
@@ -74,8 +82,8 @@ SOURCES = [
     "$ dWind_size) and large turbines. Small: peak power coefficient 0.30, cut-in 3 m/s, rated 11 m/s (the",
     "$ reference speed of the RenewableUK small wind turbine standard), cut-out 25 m/s; large: 0.45, 3, 12 and",
     "$ 25 m/s, as published power curves of utility-scale turbines run (our reading of typical figures).",
-    "$ tANN_2_MON: share of the yearly irradiation of a south-facing plane at 30 degrees in Edinburgh",
-    "$ (T033_EDI tables) in each month, four decimals, the largest share taking the rounding so the twelve sum to 1.",
+    "$ tANN_2_MON_<W>: share of the yearly irradiation of a south-facing plane at 30 degrees at weather location W",
+    "$ (T033_<W> tables) in each month, four decimals, the largest share taking the rounding so the twelve sum to 1.",
     "$ tKGCO2_ELEC_PV_M, tKWH_PRIM_ELEC_PV_M: the monthly grid electricity factors (CO2 after SAP 10.2 Table 12d)",
     "$ times 0.95: daytime generation displaces a mix with more solar and less gas than the 24-hour mean (our",
     "$ estimate; to be replaced by published factors for exported photovoltaic electricity).",
@@ -131,20 +139,23 @@ def fmt(x):
 
 def generate(root, lib_bytes):
     csv_path = os.path.join(root, "data", "csv", "tolv.csv")
-    weather, orientation, inclination = SCOTTISH_PLANE
+    orientation, inclination = SCOTTISH_PLANE
     row = code_number(csv_path, "PVS", "SES-ORIENTATION", orientation)
     col = code_number(csv_path, "PVS", "SES-INCLINATION", inclination)
-    monthly = []
-    for mon in MONTHS:
-        rows, cols, cells = numeric_table(lib_bytes, "T033_%s_%s" % (weather, mon))
-        monthly.append(cells[(row - 1) * cols + (col - 1)])
+    shares = []
+    for weather in SITE_CODES:
+        monthly = []
+        for mon in MONTHS:
+            rows, cols, cells = numeric_table(lib_bytes, "T033_%s_%s" % (weather, mon))
+            monthly.append(cells[(row - 1) * cols + (col - 1)])
+        shares.append(("tANN_2_MON_" + weather, 1, 12, shares_summing_to_one(monthly)))
 
     wind = []
     for speed in BAND_SPEEDS:
         wind += [round(turbine_efficiency(speed, SMALL_TURBINE), 3), round(turbine_efficiency(speed, LARGE_TURBINE), 3)]
     tables = [
         ("tWind_EFF", len(BAND_SPEEDS), 2, wind),
-        ("tANN_2_MON", 1, 12, shares_summing_to_one(monthly)),
+        *shares,
         ("tKGCO2_ELEC_PV_M", 1, 12, [round(PV_DAYTIME_RATIO * f, 4) for f in GRID_CO2]),
         ("tKWH_PRIM_ELEC_PV_M", 1, 12, [round(PV_DAYTIME_RATIO * f, 3) for f in GRID_PRIMARY]),
         ("tSC_HeatDirect", 1, 12, [HEAT_DIRECT_SHARE] * 12),

@@ -10,8 +10,8 @@ Two kinds of output, both from the small source tables of this script:
     "LIGHT-TYPE" codes, columns the notional cases 1-20);
   - the lighting section, between "$ ---- lighting ----" and "$ ---- end of lighting ----": the
     power-density curves ACT_PDC_60, ACT_PDC_95 and ACT_PDC_125 of actual buildings, the
-    comparison curves NOT_PDC_<k>, and the parasitic power of notional lighting controls
-    Not_Light_Paras_Power.
+    comparison curves NOT_PDC_<k>, the parasitic power of notional lighting controls
+    Not_Light_Paras_Power, and the light output ratio of luminaires tLIG_OUT_RATIO.
 
 Every other byte of the file stays as it is. Section records are numbered per kind continuing
 from the records of that kind before the section, as `make stamp` numbers them.
@@ -77,6 +77,14 @@ CASE_EFFICACY = [60] * 11 + [95] * 6 + [125] * 3
 # older notional buildings, whose lighting has no automatic controls; 0.1 W/m2, the standing power
 # of photoelectric control gear (our estimate, as dParasiticPower), in the Jersey and 2021 cases.
 NOTIONAL_PARASITIC = [0.0] * 8 + [0.1] * 12
+
+# Light output ratio of the luminaires (luminaire lumens over lamp lumens), by "DRIVER2A" + 1
+# (side-lit, unlit, top-lit space): the zone's guide value of lamp efficacy is its luminaire
+# efficacy over this ratio. 0.7 in every space, the middle of the 0.6 to 0.8 that the SLL Code
+# for Lighting (2012, Part 2, luminaire photometry) gives for enclosed ceiling luminaires of
+# office, industrial and storage lighting (our estimate: no published figure ties the ratio to the
+# daylight class of the space).
+LIGHT_OUTPUT_RATIO = [0.7, 0.7, 0.7]
 
 # Lamp types of the "LIGHT-TYPE" code list: lamp-circuit efficacy (lamp lumens per watt of lamp
 # and control gear: typical values of the SLL Lighting Handbook lamp tables and of the minimum
@@ -194,6 +202,9 @@ def section_lines(first_number):
         "$ Not_Light_Paras_Power: W/m2 of notional lighting controls by notional case: 0 in the older cases, whose",
         "$ lighting has no automatic control; 0.1, the standing power of photoelectric control gear, from case 9",
         "$ (our estimate).",
+        "$ tLIG_OUT_RATIO: light output ratio of luminaires, column DRIVER2A + 1 (side-lit, unlit, top-lit): 0.7,",
+        "$ the middle of the 0.6 to 0.8 of enclosed ceiling luminaires in the SLL Code for Lighting (2012, Part 2);",
+        "$ our estimate. The lamp efficacy of the zone's guide value is the luminaire efficacy over it.",
     ]
     number = first_number
     for x in CURVE_EFFICACIES:
@@ -206,6 +217,8 @@ def section_lines(first_number):
         lines.append(record(number, f"NOT_PDC_{k}", 3, CASES, [cv[row] for row in range(3) for cv in curves]))
         number += 1
     lines.append(record(number, "Not_Light_Paras_Power", 1, CASES, NOTIONAL_PARASITIC))
+    number += 1
+    lines.append(record(number, "tLIG_OUT_RATIO", 1, len(LIGHT_OUTPUT_RATIO), LIGHT_OUTPUT_RATIO))
     lines.append(SECTION_END)
     return lines
 

@@ -343,6 +343,25 @@ def clearness_days(mean_kt, count):
 # ---------------------------------------------------------------------------------------------
 # One month of one site
 
+def hay_davies_split(beam, diffuse, outside):
+    """The Hay-Davies split of one step's horizontal irradiation (J/m2): the anisotropy index
+    Ai = beam / extraterrestrial horizontal irradiation, within [0, 1]; the circumsolar share
+    Ai of the diffuse irradiation goes with the beam, the rest is spread evenly over the sky.
+    Returns (beam plus circumsolar, isotropic diffuse)."""
+    anisotropy = min(1.0, max(0.0, beam / outside)) if outside > 0 else 0.0
+    return beam + diffuse * anisotropy, diffuse * (1 - anisotropy)
+
+
+def hay_davies_plane(beam, diffuse, outside, beam_ratio, tilt):
+    """One step's irradiation on a plane of that tilt (degrees) whose beam ratio (cosine of the
+    incidence angle over cosine of the zenith angle, 0 when the sun is behind it) is given:
+    beam and circumsolar by the beam ratio, the isotropic sky by the plane's view of the sky
+    (1 + cos tilt) / 2, the ground's reflection (albedo GROUND_ALBEDO) by (1 - cos tilt) / 2."""
+    circumsolar, isotropic = hay_davies_split(beam, diffuse, outside)
+    c = math.cos(math.radians(tilt))
+    return circumsolar * beam_ratio + isotropic * (1 + c) / 2 + (beam + diffuse) * GROUND_ALBEDO * (1 - c) / 2
+
+
 class Month:
     """The month's representative days, integrated over its daylight hours."""
 
@@ -391,9 +410,8 @@ class Month:
         outside = [normal * cz for cz in self.cos_zenith]
         self.transposed = []
         for g, d, b in day_steps:
-            anisotropy = [min(1.0, max(0.0, bj / oj)) if oj > 0 else 0.0 for bj, oj in zip(b, outside)]
-            self.transposed.append(([bj + dj * a for bj, dj, a in zip(b, d, anisotropy)],
-                                    [dj * (1 - a) for dj, a in zip(d, anisotropy)], g))
+            split = [hay_davies_split(bj, dj, oj) for bj, dj, oj in zip(b, d, outside)]
+            self.transposed.append(([s[0] for s in split], [s[1] for s in split], g))
         n = len(day_steps)
         self.mean_global = [sum(s[0][j] for s in day_steps) / n for j in range(steps)]
         self.mean_beam_circumsolar = [sum(t[0][j] for t in self.transposed) / n for j in range(steps)]
