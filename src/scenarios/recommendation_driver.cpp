@@ -13,6 +13,7 @@
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "library/librarycommon.h"
+#include "model/object_references.h"
 #include "project/project.h"
 #include "scenarios/recommendation_rules.h"
 
@@ -60,7 +61,8 @@ void SetAsideUnratedUserRecommendations(PROJECT& project) {
     if (code == "USER" || store.Vcod(user.position, "USER-IN-OUT") == "OUT") continue;
     const int target = store.Vcod(user.position, "REF-OBJECT-TYPE") == "WHOLE-BUILDING"
                            ? project.recProjectPos
-                           : store.Vrefid(user.position, "REF-OBJECT");
+                           : ReferencedObject(store, user.position, "REF-OBJECT",
+                                              store.Vcod(user.position, "REF-OBJECT-TYPE"));
     if (target < 0 || !Defines(store, target, code)) continue;
     const std::vector<double> list = store.Vlnum(target, code);
     if (list.size() != 6 || list[0] != recommendations::kUserIn || std::trunc(list[5]) != user.position) continue;

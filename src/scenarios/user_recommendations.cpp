@@ -9,6 +9,7 @@
 #include "library/PROJECTLibraryTab.h"
 #include "model/building_totals_rules.h"
 #include "model/monthly_values.h"
+#include "model/object_references.h"
 #include "model/rec_user.h"
 #include "scenarios/recommendation_rules.h"
 
@@ -34,8 +35,8 @@ void REC_USER::CheckQUN(const PROJECTDefaults&, const PROJECTTables& tables, BOC
   if (store.Vcod(position, "REF-OBJECT-TYPE") != "WHOLE-BUILDING") {
     // The input reader refuses a reference to a missing object or to one of another class; a
     // recommendation that is not for the whole building and names no object has no target.
-    target = store.Vrefid(position, "REF-OBJECT");
-    if (target < 0) {
+    target = ReferencedObject(store, position, "REF-OBJECT", store.Vcod(position, "REF-OBJECT-TYPE"));
+    if (target == kNoObject) {
       StopRun("ERROR: User recommendation \"" + store.Object(position).name + "\" is for a " +
               store.Vcod(position, "REF-OBJECT-TYPE") + " but REF-OBJECT names none\n");
     }
