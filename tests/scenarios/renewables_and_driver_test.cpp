@@ -108,16 +108,17 @@ TEST(RenewableRecommendations, ABuildingThatHasThemIsNotAndItsFirstChpCounts) {
   EXPECT_EQ(bench.Store().Vtext(bench.Rec(), "CHP-PERCENT-CO2"), "0");
 }
 
-// The heating benchmark is the comparison building's heating times 2 / "tCurrent_BR_TYP".
+// The heating benchmark is the comparison building's heating times 2 / "tCurrent_BR_TYP"; a
+// divisor of 0 has no typical building, and the heating benchmark is then 0 (paybacks 0).
 TEST(RecommendationDriver, TheBenchmarksOfTheComparisonBuilding) {
-  for (const double divisor : {1.0, 2.0}) {
+  for (const double divisor : {1.0, 2.0, 0.0}) {
     QuietLog log;
     Bench bench(log);
     PROJECTTables tables = bench.Tables();
     tables.ValueMod("tCurrent_BR_TYP", 1, 2, divisor);
     bench.actual.Recommendation(bench.Defaults(), tables, bench.comparison);
     const DATA_REC& d = bench.actual.dataRec;
-    EXPECT_EQ(d.heating, divisor == 1 ? 70000 : 35000);
+    EXPECT_EQ(d.heating, divisor == 1 ? 70000 : divisor == 2 ? 35000 : 0);
     EXPECT_EQ(d.cooling, 10000);
     EXPECT_EQ(d.hotWater, 10000);
     EXPECT_EQ(d.auxiliary, 5000);
