@@ -20,7 +20,8 @@ of loading. The figures per 100 zones are the slopes of the best times over the 
 Timed from outside, a millisecond is within the noise of a busy machine, so the generated
 buildings are also handed to bench/zone_driver_bench (built beside the engine), which loads each
 once and times, in-process, the whole-building calculation and the set-up run again on the
-loaded records.
+loaded records; and to bench/scenario_steps_bench, which times the recommendations of a
+certificate on each calculated building.
 Then the goals: the one-zone building, the examples and the buildings of 200 and 400 zones run in
 turn with the floor program bench/io_floor, which only reads the same input files and writes as
 many output bytes as the run did (it is linked as the engine is, with the same shared libraries,
@@ -377,9 +378,11 @@ def files_read_twice(binary, ini, folder):
     return {path: n for path, n in counts.items() if n > 1}
 
 
-def in_process(build, inputs):
-    """Times of the in-process driver benchmark on the generated buildings, per 100 zones."""
-    binary = os.path.join(build, "bench", "zone_driver_bench")
+def in_process(build, inputs, program="zone_driver_bench", kinds=("Calc", "SetUpAgain")):
+    """Times of an in-process benchmark program on the generated buildings, per 100 zones: the
+    driver's calculation and set-up, or (scenario_steps_bench) the steps that work on a building
+    besides its calculation."""
+    binary = os.path.join(build, "bench", program)
     if not os.path.exists(binary):
         print(f"{binary} not found: in-process figures not measured")
         return
@@ -388,7 +391,7 @@ def in_process(build, inputs):
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
     runs = json.loads(result.stdout)["benchmarks"]
     print(f"{'in-process':<22} {'zones':>6} {'cpu ms':>9} {'ms per 100 zones':>17}")
-    for kind in ("Calc", "SetUpAgain"):
+    for kind in kinds:
         points = []
         for run in runs:
             if not run["name"].startswith(kind + "/"):
@@ -484,7 +487,9 @@ def main(argv):
         run_slope, setup_slope = slope(whole) * 100, slope(setup) * 100
         print(f"per 100 zones: whole run {run_slope:.2f} ms, loading and set-up (/W) {setup_slope:.2f} ms, "
               f"calculating the zones on top of loading {run_slope - setup_slope:.2f} ms")
-        in_process(build, [os.path.join(scratch, f"zones{zones}", f"zones{zones}.inp") for zones in sizes])
+        generated = [os.path.join(scratch, f"zones{zones}", f"zones{zones}.inp") for zones in sizes]
+        in_process(build, generated)
+        in_process(build, generated, "scenario_steps_bench", ("Recommendations",))
         beside_floor(build, goals)
         results_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))
         datareflection_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))

@@ -1,5 +1,13 @@
-// The improvement recommendations of a certificate run.
+// The improvement recommendations of a certificate run: the actual building against the current
+// notional building (or, asked with false, the older-method notional building).
+#include "core/runlog.h"
 #include "engine/tolv.h"
 
-// Not built yet: no recommendation is derived.
-void TOLV::fRecommendations(bool) {}
+void TOLV::fRecommendations(bool currentComparison) {
+  SendLog("\nChecking Recommendations for Actual building... ");
+  WriteLog();
+  const PROJECT& comparison = slots[currentComparison ? kNotionalSlot : kOlderNotionalSlot];
+  slots[kActualSlot].Recommendation(defaults, tables, comparison);
+  SendLog("OK\n");
+  WriteLog();
+}

@@ -14,6 +14,7 @@
 #include "model/varnobject.h"
 
 class BOC;
+struct DATA_REC;
 class PROJECTDefaults;
 class PROJECTTables;
 
@@ -101,4 +102,11 @@ struct DHW_GENERATOR : VARNObject, EnergyByFuelBlock {
   double fHEAT_GEN_EFF_BH2021(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store,
                               const std::string& heatSource, const std::string& fuel, const std::string& genType,
                               double load, int generalPosition, bool highDemand);
+
+  // ---- Recommendations of certificate runs (defined in scenarios/) ----
+  // The generator's rating and its hot-water recommendation lists on its own object.
+  void Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables, BOC& store,
+                      const DATA_REC& benchmarks);
+  void Write_Rec_Keyword(const PROJECTDefaults& defaults, const PROJECTTables& tables, BOC& store,
+                         std::string code, int energyImpact, int co2Impact, double payback, int saving);
 };

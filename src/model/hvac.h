@@ -11,6 +11,7 @@
 #include "model/zone.h"
 
 class BOC;
+struct DATA_REC;
 class PROJECTDefaults;
 class PROJECTTables;
 
@@ -80,6 +81,16 @@ struct HVAC : VARNObject, EnergyByFuelBlock {
                  const std::string& fuel, double load);
   double fHSSeff2021(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& heatSource,
                      const std::string& fuel, double load, bool modular);
+
+  // ---- Recommendations of certificate runs (defined in scenarios/) ----
+  // The system's heating and cooling ratings and its recommendation lists on its own object,
+  // rated against the building's figures and the comparison building's benchmarks.
+  void Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables, BOC& store,
+                      const DATA_REC& benchmarks);
+  // Records one rated measure under its code keyword on the system's object (the first rating
+  // recorded for a code stands).
+  void Write_Rec_Keyword(const PROJECTDefaults& defaults, const PROJECTTables& tables, BOC& store,
+                         std::string code, int energyImpact, int co2Impact, double payback, int saving);
 };
 
 // True when the zone takes part in its system's "AREA" and end-use totals: every zone but the

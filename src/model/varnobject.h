@@ -8,6 +8,8 @@
 
 #include "core/textfile.h"
 
+class PROJECTDefaults;
+
 class VARNObject {
  public:
   int position = 0;                 // the object's position in the input store, from 0
@@ -26,4 +28,14 @@ class VARNObject {
 
   // Debug line on standard output: a blank, the position, " [", the ordinal, "] ".
   void TEST() const;
+
+  // ---- Rating classes of a recommendation (defined in scenarios/) ----
+  // The impact class (1 HIGH, 2 MEDIUM, 3 LOW) of a measure that takes the building's annual
+  // energy, or its CO2, from `before` to `after`: by the relative saving against the library's
+  // thresholds. A `before` of 0 logs a warning and rates HIGH.
+  static int fIMPACT_ENERGY(const PROJECTDefaults& defaults, double before, double after);
+  static int fIMPACT_CO2(const PROJECTDefaults& defaults, double before, double after);
+  // The CO2-saving-per-pound class (1 GOOD, 2 FAIR, 3 POOR) of a payback times the payback
+  // factor of the fuel concerned.
+  static int fCARBON_SAVING_POUND(const PROJECTDefaults& defaults, double value);
 };

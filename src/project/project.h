@@ -200,6 +200,33 @@ class PROJECT : public VARNObject {
   // The actual building's roof-light, roof-area and heat-pump figures for the notional transform.
   void fPREP_FOR_NOTIONAL(PROJECTDefaults& defaults, PROJECTTables& tables);
 
+  // ---- Recommendations of certificate runs (defined in scenarios/) --------------------------
+  // The comparison building's benchmarks of the latest recommendation run.
+  DATA_REC dataRec;
+  // On the calculated actual building of a certificate run, against its comparison building:
+  // the user's own recommendations first, then the lists and ratings of every HVAC system and
+  // hot-water generator, then the building-level families in their fixed order (hot water,
+  // heating and cooling, lighting, envelope, solar water heating, photovoltaics, wind, combined
+  // heat and power). The first rating recorded for a code on an object stands, so this order
+  // decides which ratings stand.
+  void Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables, const PROJECT& comparison);
+  void DHG_Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables, const PROJECT& comparison);
+  void HVAC_Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables, const PROJECT& comparison);
+  void ZONE_Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables, const PROJECT& comparison);
+  void ENVELOPE_Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables,
+                               const PROJECT& comparison);
+  void SES_Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables, const PROJECT& comparison);
+  void PVS_Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables, const PROJECT& comparison);
+  void WIND_Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables, const PROJECT& comparison);
+  void CHP_Recommendation(const PROJECTDefaults& defaults, const PROJECTTables& tables, const PROJECT& comparison);
+  // Records one rated building-level measure under its code keyword on the recommendation-project
+  // object.
+  void Write_Rec_Keyword(const PROJECTDefaults& defaults, const PROJECTTables& tables, std::string code,
+                         int energyImpact, int co2Impact, double payback, int saving);
+  // Debug listing of every recommendation list of the building on standard output; no step of
+  // a run calls it.
+  void fLNUM_CHECK(const PROJECTDefaults& defaults, const PROJECTTables& tables, const BOC& store) const;
+
   // ---- Green-deal management scenario, applied before a building is calculated ------------
   void fSET_POTENTIAL_SCORES(PROJECTDefaults& defaults, PROJECTTables& tables);
   void fCALC_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);

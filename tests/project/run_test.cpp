@@ -100,6 +100,8 @@ TEST(Run, ExampleBuildingRunsToTheEndWithEveryLibraryNameFound) {
       "Starting calculation....... OK\n"
       "Done\n"
       "Writing report *.sim file... OK\n"
+      // The certificate's recommendations, against the current notional building.
+      "\nChecking Recommendations for Actual building... OK\n"
       "Done!\n"
       "Results can be found in the new pdf file created\n"
       "Please, wait...\n";
