@@ -100,6 +100,8 @@ TEST(Run, ExampleBuildingRunsToTheEndWithEveryLibraryNameFound) {
       "Starting calculation....... OK\n"
       "Done\n"
       "Writing report *.sim file... OK\n"
+      // The compliance document's input file, the run's last step.
+      "\nCreating inputs for UK compliance check... OK\n\n\n"
       "Done!\n"
       "Results can be found in the new pdf file created\n"
       "Please, wait...\n";
