@@ -27,6 +27,15 @@ void AppendCrLf(std::string& out, std::string_view lfText) {
   out.append(lfText.substr(start));
 }
 
+// A write or close that failed: "ERROR: Could not write file <path>" and exit status 1.
+[[noreturn]] void StopWriteFailure(const std::string& path, bool stopLogsFailure) {
+  const std::string message = "ERROR: Could not write file " + path;
+  if (stopLogsFailure) StopRun("\n" + message + "\n");
+  // The log file itself: the message reaches the console and the in-memory log only.
+  SendLog("\n" + message + "\n");
+  throw RunStop(1, message);
+}
+
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
@@ -168,15 +177,22 @@ void TextFileWriter::Close() {
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (ok_ && closed) return;
-  const std::string message = "ERROR: Could not write file " + path_;
-  if (stopLogsFailure_) StopRun("\n" + message + "\n");
-  // The log file itself: the message reaches the console and the in-memory log only.
-  SendLog("\n" + message + "\n");
-  throw RunStop(1, message);
+  StopWriteFailure(path_, stopLogsFailure_);
 }
 
 void WriteTextFile(const std::string& path, std::string_view lfText, bool stopLogsFailure) {
   TextFileWriter file(path, stopLogsFailure);
   file.Write(lfText);
   file.Close();
+}
+
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) StopOpenFailure(path);
+  const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  const bool closed = std::fclose(file) == 0;
+  if (written && closed) return;
+  // What did reach the file is short: it goes (the name only, which was opened as a file).
+  ::unlink(path.c_str());
+  StopWriteFailure(path, true);
 }

@@ -50,6 +50,13 @@ std::string ToCrLf(std::string_view lfText);
 // in-memory log only), then exit status 1.
 void WriteTextFile(const std::string& path, std::string_view lfText, bool stopLogsFailure = true);
 
+// Creates or truncates the file and writes the bytes exactly as given, with no line-end
+// conversion: for a text already in its on-disk form (a signed file, whose digest is taken over
+// the very bytes written) and for a file without line ends. The same open guard and write check
+// as WriteTextFile; a file whose write or close fails is removed before the stop, so that no
+// short file stands under its name.
+void WriteFileBytes(const std::string& path, std::string_view bytes);
+
 class TextFileWriter;
 
 // A text made piece by piece with room always at its end, so that a short piece (a figure, a

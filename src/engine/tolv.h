@@ -79,6 +79,11 @@ class TOLV {
   // file writers.
   std::string auditText;
 
+  // The compliance-document steps, the last of their runs, empty the default values, the general
+  // and HVAC generator tables and the slots they used, which nothing reads after them. A test
+  // or tool that inspects the buildings of a finished run clears this first; a run never does.
+  bool releaseAfterComplianceFile = true;
+
   // The steps that the branch ran, by name in their order ("fNotional_2013", "ClearActivity"
   // for emptying the activity database, "Results" for the actual building's summary file
   // written against itself): what a run did, for the tests of the sequences.
@@ -144,6 +149,9 @@ class TOLV {
   // reads the run-type codes back, so that the steps that follow see the new code.
   void SetRunType(std::string_view keyword, std::string_view text);
   void ScottishCertificatePreparation();
+  // The end of a compliance-document step: the libraries but the activity database (emptied
+  // before it), then the two slots the step described.
+  void ReleaseLibrariesAndSlots(PROJECT& first, PROJECT& second);
 };
 
 // Builds one run controller, runs it and releases it. Returns the run's result (0); every stop

@@ -40,6 +40,39 @@ struct COMPLIANCE : VARNObject {
   // does nothing and nothing calls it.
   void fIF_RB_CHECK(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
 
+  // ---- Compliance input files of the sibling tools (defined in writers/) ----
+  // The UK compliance input file ("_osmit.inp") and the Jersey one ("_fenta.inp") of the actual
+  // building whose first compliance object this is, each with its digest file keyed from this
+  // object's own key tables: the opening blocks, the check blocks and then the two audit texts
+  // as given. The UK file also takes the six figures of a modular second comparison (CO2, its
+  // target, primary energy, its target, delivered energy, its target), which no run computes.
+  void fWriteInputFile(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& path,
+                       std::string actualAudit, std::string notionalAudit, double co2Second, double co2TargetSecond,
+                       double primarySecond, double primaryTargetSecond, double deliveredSecond,
+                       double deliveredTargetSecond);
+  void fWriteInputFile_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& path,
+                         std::string actualAudit, std::string referenceAudit);
+  // The blocks of those files, each returning its text: the project and run-setting blocks, the
+  // emission and energy figures per m2 with their targets and modular factors (CHECK1), the
+  // envelope statistics and the services checks (CHECK2), the zones' solar-gain checks (CHECK3),
+  // the Jersey air permeability (CHECK4) and the empty families CHECK5 and CHECK6.
+  std::string fINIT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK1(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, double co2Second,
+                      double co2TargetSecond, double primarySecond, double primaryTargetSecond, double deliveredSecond,
+                      double deliveredTargetSecond);
+  std::string fCHECK2(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK3(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK4(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK5(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK6(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fINIT_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK1_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK2_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK3_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK4_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK5_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCHECK6_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+
   // ---- Comparison buildings (defined in comparison/) ----
   // The COMPLIANCE object of a comparison building: the actual object's name and run-type codes.
   void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison);

@@ -401,9 +401,16 @@ class PROJECT : public VARNObject {
   // `comparison` holds in series1 and series2. A report that cannot be written stops the run.
   void PDF_Report(const std::string& inputPath, DATA& comparison);
 
+  // ---- Sibling-tool input files (defined in writers/) --------------------------------------------
+  // The audit text of this calculated building, labelled with its role ("ACTUAL", "NOTIONAL",
+  // "REFERENCE"): its building-data block and one block per HVAC system that serves a zone, in
+  // the sibling tools' input language. `store` is this building's own store; the library sets
+  // are not read, and nothing changes.
+  std::string fTOOLAUDIT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, std::string label);
   // The Section 63 audit block of this building with the given label, in the sibling tools'
   // input language.
   std::string fTOOLAUDIT_S63(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, std::string label);
+  // ---- End of sibling-tool input files -----------------------------------------------------------
 
   // Appends the "Recommendation Project" object (class 23, "REC-PROJECT") to the input store
   // with every keyword of its class at its default, and records its position.

@@ -152,6 +152,8 @@ inline RunOutcome RunInput(const testing_support::QuietLog& log, const std::stri
   for (std::string& a : arguments) argv.push_back(a.data());
   RunOutcome outcome;
   outcome.controller = std::make_unique<TOLV>();
+  // The tests inspect the buildings and libraries of the finished run.
+  outcome.controller->releaseAfterComplianceFile = false;
   const size_t before = log.Console().size();
   try {
     outcome.status = outcome.controller->Run(3, argv.data());

@@ -1,8 +1,9 @@
 // Whole runs compared byte for byte with the files they wrote when these golden files were made:
 // the listing, the error file and the run log of every input, every value the actual building's
 // store holds at the end of the run, the result files of every input that calculates (both
-// examples and every calculating fixture), the data reflection reports the run writes, and the
-// file that "/W" writes. The clock is fixed, so dates
+// examples and every calculating fixture), the data reflection reports and the sibling tools'
+// input files with their digest files that the run writes, and the file that "/W" writes. The
+// clock is fixed, so dates
 // need no masking, and each run works in a folder of its own under a relative input name, so
 // no path of this machine enters a file.
 //
@@ -86,6 +87,7 @@ std::vector<Input> Inputs() {
   return {
       {"office.inp", std::string(TOLV_SOURCE_DIR) + "/examples/office.inp"},
       {"mixed.inp", std::string(TOLV_SOURCE_DIR) + "/examples/mixed.inp"},
+      {"jersey.inp", std::string(TOLV_SOURCE_DIR) + "/examples/jersey.inp"},
       {"minimal.inp", Fixture("runs/minimal.inp"), 1},  // only shell zones: the as-built stop
       {"zones20.inp", Fixture("runs/zones20.inp")},
       {"green_deal.inp", Fixture("runs/green_deal.inp")},
@@ -136,7 +138,13 @@ bool IsReport(const std::string& file) {
   const auto endsWith = [&file](const std::string& suffix) {
     return file.size() >= suffix.size() && file.compare(file.size() - suffix.size(), suffix.size(), suffix) == 0;
   };
-  return endsWith("_dr.csv") || endsWith("_dr.htm");
+  // The sibling tools' input files with their digest files: the run's clock is fixed and the
+  // keys are the development secrets, so both are the same on every run.
+  for (const char* suffix : {"_dr.csv", "_dr.htm", "_osmit.inp", "_fenta.inp", "_epc.inp", "_epcj.inp", "_gdr.inp",
+                             "_s63.inp", "_inpkey.txt"}) {
+    if (endsWith(suffix)) return true;
+  }
+  return false;
 }
 
 void ExpectReportGoldens(const fs::path& folder, const std::string& stem) {

@@ -127,6 +127,8 @@ inline Run RunInput(const testing_support::QuietLog& log, const std::string& inp
     own = std::make_unique<TOLV>();
     controller = own.get();
   }
+  // The tests inspect the buildings and libraries of the finished run.
+  controller->releaseAfterComplianceFile = false;
   testing::internal::CaptureStderr();
   try {
     run.status = controller->Run(3, argv);

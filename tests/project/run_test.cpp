@@ -102,6 +102,8 @@ TEST(Run, ExampleBuildingRunsToTheEndWithEveryLibraryNameFound) {
       "Writing report *.sim file... OK\n"
       // The certificate's recommendations, against the current notional building.
       "\nChecking Recommendations for Actual building... OK\n"
+      // The compliance document's input file, the run's last step.
+      "\nCreating inputs for UK compliance check... OK\n\n\n"
       "Done!\n"
       "Results can be found in the new pdf file created\n"
       "Please, wait...\n";
