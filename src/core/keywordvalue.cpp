@@ -148,14 +148,18 @@ void KeywordValue::Reset() {
 }
 
 void KeywordValue::Init(int valueType, std::string_view valueText) {
+  // The text is copied before Reset gives back the value's own: the text given may be a view of
+  // it (v.Init(COD, v.CodeText())). The parse then reads the copy the value holds.
+  CompactText text(valueText);
   Reset();
   type = valueType;
-  text_.assign(valueText);
+  text_ = std::move(text);
+  const std::string_view held = text_.view();
   switch (type) {
-    case NUM: SetNumber(LeadingNumber(valueText)); break;
-    case LNUM: pLNUM(valueText); break;
-    case LREF: pLREF(valueText); break;
-    case LTEXT: pLTEXT(valueText); break;
+    case NUM: SetNumber(LeadingNumber(held)); break;
+    case LNUM: pLNUM(held); break;
+    case LREF: pLREF(held); break;
+    case LTEXT: pLTEXT(held); break;
     default: break;  // TEXT, REF and COD keep the text; other types are not parsed
   }
 }
