@@ -100,7 +100,8 @@ class BOC {
   void ModKeyParsed(int i, std::string_view K, const KeywordValue& parsed);
   // ModKey of the engine's number text of x (NumberText), and of the list text of x[0..n)
   // ("{ a, b, ... }" in number texts), leaving the store exactly as those would; a result is
-  // stored without its text being made or parsed.
+  // stored without its text being made or parsed. A number that is not finite (inf, NaN) is
+  // never stored: it stops the run with an "ERROR: " naming the object and keyword.
   void ModKeyNumber(int i, std::string_view K, double x);
   void ModKeyNumbers(int i, std::string_view K, const double* x, size_t n);
 
@@ -182,6 +183,9 @@ class BOC {
     return classes_[c].keywords[k];
   }
   [[noreturn]] void StopNoDefinition(int classPos, int keywordPos, std::string_view K) const;
+  // The stop of a step that would store a number that is not finite: the first such of x[0..n),
+  // named as an element of a list when `list`.
+  [[noreturn]] void StopNotFinite(int i, std::string_view K, const double* x, size_t n, bool list) const;
   void SetKeyword(int i, std::string_view K, std::string_view text, bool markModified);
   void SetKeyword(int i, std::string_view K, std::string_view text, const KeywordValue* parsed, bool markModified);
   // Stores in object i, for every definition of K in its class, the value that

@@ -7,6 +7,7 @@
 
 #include "core/boc.h"
 #include "core/numbertext.h"
+#include "core/runstop.h"
 
 void BOC::SetKeyword(int i, std::string_view K, std::string_view text, bool markModified) {
   SetKeyword(i, K, text, nullptr, markModified);
@@ -76,17 +77,27 @@ void BOC::ModKeyParsed(int i, std::string_view K, const KeywordValue& parsed) {
   SetKeyword(i, K, parsed.Text(), &parsed, false);
 }
 
+// A calculation step never stores a number that is not finite: written as text, "inf" or "nan"
+// would read back as 0 and every later step would go on with it unawares. The run stops instead,
+// naming the object and the keyword, so that the input (or the step) that made it can be found.
+void BOC::StopNotFinite(int i, std::string_view K, const double* x, size_t n, bool list) const {
+  const BObject& o = ObjectAt(i, K);
+  size_t k = 0;
+  while (k < n && std::isfinite(x[k])) ++k;
+  char text[kNumberTextMax];
+  const std::string number(text, WriteNumberText(text, k < n ? x[k] : 0.0));
+  const std::string what = list ? "element " + std::to_string(k + 1) + " of " + std::string(K) : std::string(K);
+  StopRun("\nERROR: " + o.ClassName() + " \"" + o.name + "\" in " + inputPath_ + ": the calculation gives " + what +
+          " = " + number + ", which is not a finite number\n");
+}
+
 // The number path gives each value exactly what parsing the number text would, without making
 // the text: a NUM keyword holds the number that its text reads as and writes the text only when
-// asked (the store as an input file). Other types, and numbers with no finite text, take the
-// text path.
+// asked (the store as an input file). Other types take the text path.
 void BOC::ModKeyNumber(int i, std::string_view K, double x) {
+  if (!std::isfinite(x)) [[unlikely]] StopNotFinite(i, K, &x, 1, false);
   char text[kNumberTextMax];
   const auto written = [&] { return std::string_view(text, static_cast<size_t>(WriteNumberText(text, x) - text)); };
-  if (!std::isfinite(x)) {
-    ModKey(i, K, written());
-    return;
-  }
   const double stored = NumberTextValue(x);
   WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
     if (definition.valueType == NUM) {
@@ -98,9 +109,10 @@ void BOC::ModKeyNumber(int i, std::string_view K, double x) {
 }
 
 void BOC::ModKeyNumbers(int i, std::string_view K, const double* x, size_t n) {
-  bool finite = n > 0;
-  for (size_t k = 0; k < n && finite; ++k) finite = std::isfinite(x[k]);
-  if (!finite) {
+  bool finite = true;
+  for (size_t k = 0; k < n; ++k) finite &= std::isfinite(x[k]);
+  if (!finite) [[unlikely]] StopNotFinite(i, K, x, n, true);
+  if (n == 0) {
     ModKey(i, K, NumberListText(x, n));
     return;
   }
