@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/cvline.h"
+#include "core/keyname.h"
 #include "core/keywordvalue.h"
 #include "core/sline.h"
 #include "core/sourcelines.h"
@@ -119,13 +120,19 @@ class BObject {
   const std::shared_ptr<const SlotDefaults>& Defaults() const { return defaults_; }
 
   // The value held under the keyword (or the default it reads), or nullptr.
-  const KeywordValue* Find(std::string_view keyword) const;
+  const KeywordValue* Find(KeyName keyword) const {
+    if (layout_) {
+      const int slot = layout_->Slot(keyword);
+      if (slot >= 0) return FindAt(slot);
+    }
+    return FindExtra(keyword);
+  }
   // The value under the keyword, to be changed: a default that the object reads becomes a value
   // of its own first. nullptr when the object does not hold the keyword.
-  KeywordValue* Change(std::string_view keyword);
-  bool Holds(std::string_view keyword) const { return Find(keyword) != nullptr; }
+  KeywordValue* Change(KeyName keyword);
+  bool Holds(KeyName keyword) const { return Find(keyword) != nullptr; }
   // True when the object holds a value of its own under the keyword (not a default it reads).
-  bool Owns(std::string_view keyword) const;
+  bool Owns(KeyName keyword) const;
 
   // Stores the value under the keyword unless the object already holds that keyword
   // (one value per name: the first stays). Returns true when it was stored.
@@ -144,6 +151,9 @@ class BObject {
     return defaults_ ? &(*defaults_)[static_cast<size_t>(slot)] : nullptr;
   }
   void SetAt(int slot, KeywordValue&& value) { Place(slot, std::move(value)); }
+  // The object's own value in the slot, to be changed in place; nullptr when it holds none there
+  // (it reads the default, or nothing).
+  KeywordValue* OwnToChangeAt(int slot) { return const_cast<KeywordValue*>(OwnAt(slot)); }
 
   size_t KeywordCount() const;
   // Room for the values an object is about to be given (its input's keywords), taken before the
@@ -171,8 +181,10 @@ class BObject {
   KeywordValue& Place(int slot, KeywordValue&& value);
   // The number of slots of the bound layout, which is the length of index_ once it is made.
   size_t SlotCount() const { return layout_ ? layout_->names.size() : 0; }
-  // The value under a keyword outside the layout, or nullptr.
-  KeywordValue* FindExtra(std::string_view keyword) const;
+  // The value under a keyword outside the layout, or nullptr. Kept out of line: objects made in
+  // code alone have such keywords, and a search of the map inside Find would make every read pay
+  // for the registers it needs.
+  [[gnu::noinline]] KeywordValue* FindExtra(std::string_view keyword) const;
   ExtraKeywords& Extra() {
     if (!extra_) extra_ = std::make_unique<ExtraKeywords>();
     return *extra_;

@@ -220,6 +220,41 @@ int KeywordLayout::LookUpSlot(std::string_view keyword) const {
   return slot;
 }
 
+int KeywordLayout::SlotBeyondFirstGuess(KeyName keyword) const {
+  if (!keyword.IsConstant()) return SlotOfText(keyword.view());
+  if (knownMask_ != 0) {
+    for (size_t at = KnownHash(keyword.data()) & knownMask_;; at = (at + 1) & knownMask_) {
+      const KnownName& known = known_[at];
+      if (known.data == keyword.data() && known.size == keyword.size()) return known.slot;
+      if (known.data == nullptr) break;
+    }
+  }
+  const int slot = LookUpSlot(keyword.view());
+  if (keyword.size() > UINT32_MAX) return slot;
+  if (4 * (knownCount_ + 1) > knownMask_ + 1) {
+    // At most a quarter full, so that nearly every name is at its first entry: grown to twice its
+    // size (64 entries at first), every known name entered again.
+    const size_t oldSize = knownMask_ == 0 ? 0 : knownMask_ + 1;
+    std::unique_ptr<KnownName[]> old = std::move(known_);
+    const size_t size = oldSize == 0 ? 64 : 2 * oldSize;
+    known_ = std::make_unique<KnownName[]>(size);
+    knownMask_ = size - 1;
+    knownCount_ = 0;
+    for (size_t at = 0; at < oldSize; ++at) {
+      if (old[at].data != nullptr) Enter(old[at]);
+    }
+  }
+  Enter(KnownName{keyword.data(), static_cast<uint32_t>(keyword.size()), slot});
+  return slot;
+}
+
+void KeywordLayout::Enter(const KnownName& name) const {
+  size_t at = KnownHash(name.data) & knownMask_;
+  while (known_[at].data != nullptr) at = (at + 1) & knownMask_;
+  known_[at] = name;
+  ++knownCount_;
+}
+
 void Objeto::BuildLayout() {
   auto layout = std::make_shared<KeywordLayout>();
   size_t tableSize = 8;
@@ -238,16 +273,27 @@ void Objeto::BuildLayout() {
     layout->definitionsOf[static_cast<size_t>(slot)].push_back(d);
   }
   layout->slotsByName = SlotsInByteOrder(layout->names);
+  layout->single.resize(layout->names.size());
+  for (size_t slot = 0; slot < layout->names.size(); ++slot) {
+    const std::vector<int>& definitions = layout->definitionsOf[slot];
+    if (definitions.size() != 1) continue;
+    const Propiedad& d = keywords[static_cast<size_t>(definitions.front())];
+    bool distinct = true;
+    for (size_t a = 0; a < d.codes.size() && distinct; ++a) {
+      for (size_t b = a + 1; b < d.codes.size() && distinct; ++b) distinct = d.codes[a].name != d.codes[b].name;
+    }
+    layout->single[slot] = KeywordLayout::Definition{definitions.front(), d.valueType, d.HasLimits(), distinct};
+  }
   layout_ = std::move(layout);
 }
 
-const std::vector<int>& Objeto::DefinitionsOf(std::string_view keyword) const {
+const std::vector<int>& Objeto::DefinitionsOf(KeyName keyword) const {
   if (!layout_) return kNoDefinitions;
   const int slot = layout_->Slot(keyword);
   return slot < 0 ? kNoDefinitions : layout_->definitionsOf[static_cast<size_t>(slot)];
 }
 
-const Propiedad* Objeto::FindKeyword(std::string_view keyword) const {
+const Propiedad* Objeto::FindKeyword(KeyName keyword) const {
   const std::vector<int>& defs = DefinitionsOf(keyword);
   return defs.empty() ? nullptr : &keywords[static_cast<size_t>(defs.front())];
 }

@@ -34,7 +34,7 @@ namespace {
 // The first n values of a list, or its single value n times; a shorter list stops the run
 // with the store's message for the first missing element.
 template <size_t N>
-std::array<double, N> ReadStepList(const BOC& store, int i, std::string_view K) {
+std::array<double, N> ReadStepList(const BOC& store, int i, KeyName K) {
   const std::span<const double> list = store.Value(i, K).Numbers();
   std::array<double, N> values{};
   if (list.size() == 1) {
@@ -49,9 +49,9 @@ std::array<double, N> ReadStepList(const BOC& store, int i, std::string_view K) 
 
 }  // namespace
 
-Monthly ReadStepMonthly(const BOC& store, int i, std::string_view K) { return ReadStepList<12>(store, i, K); }
+Monthly ReadStepMonthly(const BOC& store, int i, KeyName K) { return ReadStepList<12>(store, i, K); }
 
-std::array<double, 2> ReadStepPair(const BOC& store, int i, std::string_view K) {
+std::array<double, 2> ReadStepPair(const BOC& store, int i, KeyName K) {
   return ReadStepList<2>(store, i, K);
 }
 

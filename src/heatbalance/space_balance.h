@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/keyname.h"
 #include "envelope/envelope_rules.h"
 #include "model/codes.h"
 #include "model/monthly_values.h"
@@ -30,7 +31,7 @@ inline constexpr int kLastOlderNotionalCase = codes::kLastOlderNotionalCase;
 double Utilisation(double x, double a);
 
 // Writes a monthly list (every zone writes some fifty of them in each calculation).
-inline void WriteList(BOC& store, int i, std::string_view K, const Monthly& values) { WriteMonthly(store, i, K, values); }
+inline void WriteList(BOC& store, int i, KeyName K, const Monthly& values) { WriteMonthly(store, i, K, values); }
 
 inline double Sum(const Monthly& values) {
   double sum = 0.0;
@@ -48,8 +49,8 @@ Monthly MonthlyRow(const PROJECTTables& tables, std::string_view name);
 // heat, outdoor air). Until its step has written it, the keyword holds the definition file's
 // one-element default, which stands for every entry; a list that is neither that nor long
 // enough stops the run naming object and keyword.
-Monthly ReadStepMonthly(const BOC& store, int i, std::string_view K);
-std::array<double, 2> ReadStepPair(const BOC& store, int i, std::string_view K);
+Monthly ReadStepMonthly(const BOC& store, int i, KeyName K);
+std::array<double, 2> ReadStepPair(const BOC& store, int i, KeyName K);
 
 // Which cooling keywords the building's "COOL-SET-POINT-MODE" writes: the plain ones (codes 1
 // and 3), the "-OH" ones (code 2), or none (any other code).
