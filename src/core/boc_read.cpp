@@ -55,6 +55,17 @@ int BOC::Vcodid(int i, KeyName K) const {
   const KeywordValue& v = held != nullptr ? *held : Held(i, K);
   const Objeto& c = held != nullptr ? *bound : ClassOf(i, K);
   const std::string_view code = v.CodeText();
+  // A keyword defined once with distinct code texts: the position that the checks found for the
+  // value names its code whenever that code's text is the value's (the first code of that text,
+  // being the only one); any other value is found by the scan below.
+  if (held != nullptr) {
+    const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
+    if (single.position >= 0 && single.distinctCodes) {
+      const std::vector<Codigo>& codes = c.keywords[static_cast<size_t>(single.position)].codes;
+      const auto at = static_cast<size_t>(v.CodeIndex()) - 1;
+      if (at < codes.size() && codes[at].name == code) return codes[at].number;
+    }
+  }
   const std::vector<int>& definitions =
       held != nullptr ? layout->definitionsOf[static_cast<size_t>(slot)] : c.DefinitionsOf(K);
   for (int d : definitions) {

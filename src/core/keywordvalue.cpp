@@ -129,9 +129,7 @@ double LeadingNumber(std::string_view text) {
   return std::strtod(p, nullptr);
 }
 
-double NumberTextValue(double x) {
-  // Zero, the commonest result of all, is written "0" or "-0", which reads back as that zero.
-  if (x == 0) return x;
+double NonZeroNumberTextValue(double x) {
   double value;
   if (NumberTextDecimal(x, value)) return value;
   char text[kNumberTextMax];
@@ -223,11 +221,6 @@ std::string KeywordValue::RefName() const {
   const std::string_view text = text_.view();
   if (text.size() <= 2) return "";
   return std::string(text.substr(1, text.size() - 2));
-}
-
-std::string_view KeywordValue::CodeText() const {
-  if (type != COD) return reset_ ? " " : "";
-  return text_.view();
 }
 
 KeywordValue::KeywordValue(const KeywordValue& other)

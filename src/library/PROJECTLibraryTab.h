@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cvline.h"  // NameIndex
+#include "library/librarycommon.h"
 #include "library/nametable.h"
 
 // One table: cells row-major, cell (r, c) at (r - 1) * columns + (c - 1).
@@ -68,9 +69,13 @@ class PROJECTTables {
   // counted as one missed lookup per read). Valid while the set is not changed.
   class NumericTable {
    public:
-    double Value(int row, int column) const;
+    double Value(int row, int column) const {
+      if (table_ == nullptr) [[unlikely]] return Missing();
+      return set_->NumberAt(table_, row, column);
+    }
 
    private:
+    double Missing() const;  // counts the missed lookup
     friend class PROJECTTables;
     const PROJECTTables* set_ = nullptr;
     const Table* table_ = nullptr;  // the set's table, or nullptr
@@ -135,7 +140,26 @@ class PROJECTTables {
   std::string_view KeepText(std::string_view text);
   // Points the views of a copied set into its own bytes.
   void Rebase(const PROJECTTables& from);
-  double NumberAt(const Table* table, int row, int column) const;
+  // A cell of a numeric table, -5555 for none. A step reads the cells of its tables hundreds of
+  // thousands of times a run, so the reading is inline and only the stop is not.
+  double NumberAt(const Table* table, int row, int column) const {
+    if (table == nullptr) return kMissingNumber;
+    const long long p = CellAt(*table, row, column);
+    return p < 0 ? kMissingNumber : numeric_.cells[table->first + static_cast<size_t>(p)];
+  }
+  // The flat position of cell (row, column) among the table's cells, or -1 when it lies outside;
+  // a row or column 0 stops the run. The bound tests row x column against the cell count, not
+  // row and column one by one, so a column past the last reads on into the following rows (row 1
+  // walks every cell in order).
+  static long long CellAt(const Table& table, int row, int column) {
+    if (row == 0 || column == 0) [[unlikely]] StopWrongIndex(table.name, row, column);
+    const long long cells = static_cast<long long>(table.count);
+    const long long product = static_cast<long long>(row) * column;
+    if (product > cells || product < 0) return -1;
+    const long long position = static_cast<long long>(row - 1) * table.columns + (column - 1);
+    return position < 0 || position >= cells ? -1 : position;
+  }
+  [[noreturn]] static void StopWrongIndex(std::string_view name, int row, int column);
   std::string TextAt(const Table* table, int row, int column) const;
   void SetCell(const Table* table, int row, int column, double value);
   std::string SetTextCell(const Table* table, int row, int column, const std::string& value);
