@@ -139,6 +139,12 @@ class BObject {
   bool Insert(std::string_view keyword, const KeywordValue& value);
   // The same, taking the value over when it is stored.
   bool Insert(std::string_view keyword, KeywordValue&& value);
+  // The same by slot of the layout the object is bound to.
+  bool InsertAt(int slot, KeywordValue&& value) {
+    if (OwnAt(slot) != nullptr || defaults_) return false;
+    Place(slot, std::move(value));
+    return true;
+  }
   // Stores the value under the keyword, replacing a held one.
   void Set(std::string_view keyword, const KeywordValue& value);
   void Set(std::string_view keyword, KeywordValue&& value);
@@ -168,6 +174,12 @@ class BObject {
   // particular order.
   template <class F>
   void ForEachOwn(F f);
+  // The same in two parts: f(slot, value) for the values under the slots of the bound layout, and
+  // f(name, value) for those under keywords outside it.
+  template <class F>
+  void ForEachOwnInLayout(F f);
+  template <class F>
+  void ForEachOwnOutsideLayout(F f);
 
  private:
   static constexpr int16_t kNone = -1;
@@ -221,11 +233,21 @@ void BObject::ForEachByName(F f) const {
 
 template <class F>
 void BObject::ForEachOwn(F f) {
+  ForEachOwnInLayout([&](int slot, KeywordValue& v) { f(layout_->names[static_cast<size_t>(slot)], v); });
+  ForEachOwnOutsideLayout(f);
+}
+
+template <class F>
+void BObject::ForEachOwnInLayout(F f) {
   if (index_) {
     for (size_t slot = 0; slot < SlotCount(); ++slot) {
-      if (index_[slot] != kNone) f(layout_->names[slot], values_[static_cast<size_t>(index_[slot])]);
+      if (index_[slot] != kNone) f(static_cast<int>(slot), values_[static_cast<size_t>(index_[slot])]);
     }
   }
+}
+
+template <class F>
+void BObject::ForEachOwnOutsideLayout(F f) {
   if (extra_) {
     for (auto& [keyword, v] : *extra_) f(keyword, v);
   }

@@ -220,39 +220,11 @@ int KeywordLayout::LookUpSlot(std::string_view keyword) const {
   return slot;
 }
 
-int KeywordLayout::SlotBeyondFirstGuess(KeyName keyword) const {
+int KeywordLayout::SlotOfNew(KeyName keyword) const {
   if (!keyword.IsConstant()) return SlotOfText(keyword.view());
-  if (knownMask_ != 0) {
-    for (size_t at = KnownHash(keyword.data()) & knownMask_;; at = (at + 1) & knownMask_) {
-      const KnownName& known = known_[at];
-      if (known.data == keyword.data() && known.size == keyword.size()) return known.slot;
-      if (known.data == nullptr) break;
-    }
-  }
   const int slot = LookUpSlot(keyword.view());
-  if (keyword.size() > UINT32_MAX) return slot;
-  if (4 * (knownCount_ + 1) > knownMask_ + 1) {
-    // At most a quarter full, so that nearly every name is at its first entry: grown to twice its
-    // size (64 entries at first), every known name entered again.
-    const size_t oldSize = knownMask_ == 0 ? 0 : knownMask_ + 1;
-    std::unique_ptr<KnownName[]> old = std::move(known_);
-    const size_t size = oldSize == 0 ? 64 : 2 * oldSize;
-    known_ = std::make_unique<KnownName[]>(size);
-    knownMask_ = size - 1;
-    knownCount_ = 0;
-    for (size_t at = 0; at < oldSize; ++at) {
-      if (old[at].data != nullptr) Enter(old[at]);
-    }
-  }
-  Enter(KnownName{keyword.data(), static_cast<uint32_t>(keyword.size()), slot});
+  known_.Enter(keyword, slot);
   return slot;
-}
-
-void KeywordLayout::Enter(const KnownName& name) const {
-  size_t at = KnownHash(name.data) & knownMask_;
-  while (known_[at].data != nullptr) at = (at + 1) & knownMask_;
-  known_[at] = name;
-  ++knownCount_;
 }
 
 void Objeto::BuildLayout() {

@@ -125,12 +125,10 @@ struct KeywordLayout {
     // A constant name (a literal of the steps) is found by its address among the constant names
     // this layout has been asked for: an address and a length stand for one text for the whole
     // process, so no text is compared. Each is looked up by its text once, when first asked for.
-    // The entry at the address's hash answers nearly every time, inline; the rest is not.
-    if (keyword.IsConstant() && knownMask_ != 0) {
-      const KnownName& known = known_[KnownHash(keyword.data()) & knownMask_];
-      if (known.data == keyword.data() && known.size == keyword.size()) return known.slot;
+    if (keyword.IsConstant()) {
+      if (const int* slot = known_.Find(keyword)) [[likely]] return *slot;
     }
-    return SlotBeyondFirstGuess(keyword);
+    return SlotOfNew(keyword);
   }
 
  private:
@@ -162,24 +160,13 @@ struct KeywordLayout {
   int LookUpSlot(std::string_view keyword) const;
   static thread_local SlotGuess guesses_[kGuesses];
 
-  // The constant names asked for (a name outside the class too, with slot -1): an open-addressed
-  // table by address, at most a quarter full, that the layout keeps for as long as it lives. The
-  // engine runs on one thread; the table only grows, and only here.
-  struct KnownName {
-    const char* data = nullptr;
-    uint32_t size = 0;
-    int32_t slot = -1;
-  };
-  static size_t KnownHash(const char* data) {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(data) * 0x9E3779B97F4A7C15u) >> 32);
-  }
-  // A constant name further on in the table of known ones, one not asked for yet (looked up by
-  // its text and entered), or a name given as text.
-  int SlotBeyondFirstGuess(KeyName keyword) const;
-  void Enter(const KnownName& name) const;
-  mutable std::unique_ptr<KnownName[]> known_;
-  mutable size_t knownMask_ = 0;  // the table's size less 1; 0 while there is none
-  mutable size_t knownCount_ = 0;
+  // A constant name asked for the first time, looked up by its text and entered in known_, or a
+  // name given as text (SlotOfText); out of line, so that Slot stays small enough to be inlined.
+  [[gnu::noinline]] int SlotOfNew(KeyName keyword) const;
+  // The slots of the constant names asked for (a name outside the class too, with slot -1), kept
+  // for as long as the layout lives. The engine runs on one thread; the table only grows, and
+  // only here.
+  mutable ConstantNames<int> known_;
 
   // The slots by name: an open-addressed table of slot numbers (kEmpty where none) at the hash
   // of their names, probed one entry on from a taken one. It is at least twice as large as the

@@ -32,7 +32,7 @@ void ZONE::fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, BOC
     roofLimit = tables.Value(table, 1, 2) * roof * defaults.Value("dSOL_ROOF_AREA1");
   } else {
     const bool jersey = store.Vcodid(compliancePosition, "BR-TYPE") == 6;
-    roofLimit = tables.Value(table, 1, 3) * roof * defaults.Value(jersey ? "dSOL_ROOF_AREA2" : "dSOL_ROOF_AREA1");
+    roofLimit = tables.Value(table, 1, 3) * roof * defaults.Value(jersey ? KeyName("dSOL_ROOF_AREA2") : KeyName("dSOL_ROOF_AREA1"));
   }
   const double limit = std::max(facadeLimit, roofLimit);
 
