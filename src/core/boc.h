@@ -245,6 +245,8 @@ class BOC {
   }
   [[noreturn]] void StopNotHeld(int i, std::string_view K) const;
   [[noreturn]] void StopListElement(int i, std::string_view K, int n) const;
+  // Vcodid of a value its short way does not take: the codes of every definition scanned.
+  [[gnu::noinline]] int CodeNumberByScan(int i, KeyName K) const;
   // The definitions named K in the class of object i.
   const Objeto& ClassOf(int i, std::string_view K) const;
 

@@ -1,4 +1,5 @@
 // Reading keyword values by object position and keyword name.
+#include <cstring>
 #include <string>
 
 #include "core/boc.h"
@@ -45,6 +46,34 @@ std::vector<std::string> BOC::Vlref(int i, KeyName K) const { return Held(i, K).
 std::vector<int> BOC::Vlrefid(int i, KeyName K) const { return Held(i, K).RefIndices(); }
 
 int BOC::Vcodid(int i, KeyName K) const {
+  // A keyword defined once with distinct code texts: the position that the checks found for the
+  // value names its code whenever that code's text is the value's (the first code of that text,
+  // being the only one). Any other value is found by the scan of CodeNumberByScan.
+  const BObject& o = ObjectAt(i, K);
+  const KeywordLayout* layout = o.BoundLayout();
+  const Objeto* cls = ClassByNumber(o.classNumber);
+  if (layout != nullptr && cls != nullptr && layout == cls->Layout().get()) [[likely]] {
+    const int slot = layout->Slot(K);
+    if (slot >= 0) {
+      const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
+      const KeywordValue* v = o.FindAt(slot);
+      if (v != nullptr && v->type == COD && single.position >= 0 && single.distinctCodes) {
+        const std::vector<Codigo>& codes = cls->keywords[static_cast<size_t>(single.position)].codes;
+        const auto at = static_cast<size_t>(v->CodeIndex()) - 1;
+        if (at < codes.size()) {
+          const std::string& name = codes[at].name;
+          const std::string_view code = v->CodeText();
+          if (name.size() == code.size() && std::memcmp(name.data(), code.data(), code.size()) == 0) {
+            return codes[at].number;
+          }
+        }
+      }
+    }
+  }
+  return CodeNumberByScan(i, K);
+}
+
+int BOC::CodeNumberByScan(int i, KeyName K) const {
   // An object bound to its class's layout gives its value and the keyword's definitions under
   // one slot, found once; any other is read by name, which also stops the run as a read does.
   const BObject& o = ObjectAt(i, K);
@@ -55,17 +84,6 @@ int BOC::Vcodid(int i, KeyName K) const {
   const KeywordValue& v = held != nullptr ? *held : Held(i, K);
   const Objeto& c = held != nullptr ? *bound : ClassOf(i, K);
   const std::string_view code = v.CodeText();
-  // A keyword defined once with distinct code texts: the position that the checks found for the
-  // value names its code whenever that code's text is the value's (the first code of that text,
-  // being the only one); any other value is found by the scan below.
-  if (held != nullptr) {
-    const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
-    if (single.position >= 0 && single.distinctCodes) {
-      const std::vector<Codigo>& codes = c.keywords[static_cast<size_t>(single.position)].codes;
-      const auto at = static_cast<size_t>(v.CodeIndex()) - 1;
-      if (at < codes.size() && codes[at].name == code) return codes[at].number;
-    }
-  }
   const std::vector<int>& definitions =
       held != nullptr ? layout->definitionsOf[static_cast<size_t>(slot)] : c.DefinitionsOf(K);
   for (int d : definitions) {

@@ -14,7 +14,7 @@ std::string WeatherSuffix(const BOC& store, int generalPosition) {
   return "_" + store.Vcod(generalPosition, "WEATHER");
 }
 
-Monthly MonthlyRow(const PROJECTTables& tables, std::string_view name) {
+Monthly MonthlyRow(const PROJECTTables& tables, KeyName name) {
   const PROJECTTables::NumericTable table = tables.Numeric(name);
   Monthly row;
   for (int m = 0; m < 12; ++m) row[static_cast<size_t>(m)] = table.Value(1, m + 1);

@@ -43,7 +43,7 @@ inline double Sum(const Monthly& values) {
 std::string WeatherSuffix(const BOC& store, int generalPosition);
 
 // Row 1, columns 1 to 12 of a monthly library table (days of the month, outdoor temperatures).
-Monthly MonthlyRow(const PROJECTTables& tables, std::string_view name);
+Monthly MonthlyRow(const PROJECTTables& tables, KeyName name);
 
 // A list that another part of the calculation writes (lighting gains, element results, collector
 // heat, outdoor air). Until its step has written it, the keyword holds the definition file's

@@ -323,12 +323,18 @@ std::string PROJECTTables::SetTextCell(const Table* table, int row, int column, 
   return value;
 }
 
-PROJECTTables::NumericTable PROJECTTables::Numeric(std::string_view name) const {
+bool PROJECTTables::NumericNumberOfNew(KeyName name, int& number) const {
+  if (!NumberOf(numeric_.names, name.view(), number)) return false;
+  if (name.IsConstant()) numeric_.constants.Enter(name, number);
+  return true;
+}
+
+PROJECTTables::NumericTable PROJECTTables::Numeric(KeyName name) const {
   NumericTable found;
   found.set_ = this;
   int number = 0;
-  found.table_ = NumberOf(numeric_.names, name, number) ? RecordAt(numeric_.tables, number) : nullptr;
-  if (found.table_ == nullptr) found.missingName_.assign(name);
+  found.table_ = NumericNumberOf(name, number) ? RecordAt(numeric_.tables, number) : nullptr;
+  if (found.table_ == nullptr) found.missingName_.assign(name.view());
   return found;
 }
 
@@ -337,11 +343,14 @@ double PROJECTTables::NumericTable::Missing() const {
   return kMissingNumber;
 }
 
-double PROJECTTables::Value(std::string_view name, int row, int column) const {
-  return NumberAt(Find(numeric_.names, numeric_.tables, name), row, column);
+double PROJECTTables::Value(KeyName name, int row, int column) const {
+  int number = 0;
+  const Table* table = NumericNumberOf(name, number) ? RecordAt(numeric_.tables, number) : nullptr;
+  if (table == nullptr) NoteMissing(name);
+  return NumberAt(table, row, column);
 }
 
-int PROJECTTables::Vint(std::string_view name, int row, int column) const {
+int PROJECTTables::Vint(KeyName name, int row, int column) const {
   return TruncateToInt(Value(name, row, column));
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/cvline.h"  // NameIndex
+#include "core/keyname.h"
 #include "library/librarycommon.h"
 #include "library/nametable.h"
 
@@ -57,8 +58,8 @@ class PROJECTTables {
   bool IsOriginal() const { return original_; }
 
   // -5555 (or "-5555") for a name that the set does not hold or a cell outside the table.
-  double Value(std::string_view name, int row, int column) const;
-  int Vint(std::string_view name, int row, int column) const;
+  double Value(KeyName name, int row, int column) const;
+  int Vint(KeyName name, int row, int column) const;
   std::string TValue(std::string_view name, int row, int column) const;
   int nRows(std::string_view name) const;  // rows of a text table
   void ValueMod(std::string_view name, int row, int column, double value);
@@ -81,7 +82,7 @@ class PROJECTTables {
     const Table* table_ = nullptr;  // the set's table, or nullptr
     std::string missingName_;      // the name asked for, kept when the set does not hold it
   };
-  NumericTable Numeric(std::string_view name) const;
+  NumericTable Numeric(KeyName name) const;
 
   // By table number (the position in the list of its kind).
   double Value(int number, int row, int column) const;
@@ -126,12 +127,28 @@ class PROJECTTables {
     NameTable names;
     std::vector<Table> tables;
     std::vector<Cell> cells;
+    // The numbers of the constant names (a step's literals) found, by address: a name keeps its
+    // number for as long as the set does (the first entry of a name keeps it), so only emptying
+    // the set empties these.
+    mutable ConstantNames<int> constants;
   };
 
   const Table* Find(const NameTable& names, const std::vector<Table>& tables, std::string_view name) const;
   // The number entered with the name in `names` (one kind's), through the recent lookups; false
   // when there is none.
   bool NumberOf(const NameTable& names, std::string_view name, int& number) const;
+  // The same for a numeric table's name, a constant one found by its address after its first
+  // lookup.
+  bool NumericNumberOf(KeyName name, int& number) const {
+    if (name.IsConstant()) {
+      if (const int* found = numeric_.constants.Find(name)) [[likely]] {
+        number = *found;
+        return true;
+      }
+    }
+    return NumericNumberOfNew(name, number);
+  }
+  bool NumericNumberOfNew(KeyName name, int& number) const;
   void NoteMissing(std::string_view name) const;
   // Stores a table at position `number` by the table-number rule; a number past the end first
   // fills the gap with copies (cells and all).
