@@ -58,7 +58,10 @@ class BOC {
   const BObject& Object(int i) const;
   const std::vector<Objeto>& Classes() const { return classes_; }
   // The class with number n (from 1), or nullptr.
-  const Objeto* ClassByNumber(int n) const;
+  const Objeto* ClassByNumber(int n) const {
+    if (n < 1 || static_cast<size_t>(n) > classes_.size()) return nullptr;
+    return &classes_[static_cast<size_t>(n - 1)];
+  }
   // The first class named `name`, or nullptr.
   const Objeto* ClassByName(std::string_view name) const;
   const std::deque<SLINE>& Lines() const { return lines_; }
@@ -199,7 +202,19 @@ class BOC {
     const Propiedad* d;
     bool limited;  // any limit given: the value is tested as ComKeyExe tests it
   };
-  bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target);
+  bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {
+    BObject& object = *objectAt_[static_cast<size_t>(i)];  // i is in the store: the caller found it
+    const Objeto* cls = ClassByNumber(object.classNumber);
+    const KeywordLayout* layout = object.BoundLayout();
+    if (cls == nullptr || layout == nullptr || layout != cls->Layout().get()) return false;
+    const int slot = layout->Slot(K);
+    if (slot < 0) return false;
+    const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
+    if (single.position < 0 || single.valueType != valueType) return false;
+    target = NumberTarget{&object, slot, single.position, &cls->keywords[static_cast<size_t>(single.position)],
+                          single.limited};
+    return true;
+  }
   // After a write: errors recorded by its tests (or before it) stop the run, as after ModKey.
   void StopOnErrors() {
     if (!diagnostics_.errors.empty()) [[unlikely]] {

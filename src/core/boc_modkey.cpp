@@ -66,20 +66,6 @@ void BOC::WriteValue(int i, KeyName K, bool markModified, const Make& make) {
   StopOnErrors();
 }
 
-bool BOC::NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {
-  BObject& object = *objectAt_[static_cast<size_t>(i)];  // i is in the store: the caller found it
-  const Objeto* cls = ClassByNumber(object.classNumber);
-  const KeywordLayout* layout = object.BoundLayout();
-  if (cls == nullptr || layout == nullptr || layout != cls->Layout().get()) return false;
-  const int slot = layout->Slot(K);
-  if (slot < 0) return false;
-  const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
-  if (single.position < 0 || single.valueType != valueType) return false;
-  target = NumberTarget{&object, slot, single.position, &cls->keywords[static_cast<size_t>(single.position)],
-                        single.limited};
-  return true;
-}
-
 void BOC::ModKey(int i, KeyName K, std::string_view text) { SetKeyword(i, K, text, false); }
 
 void BOC::ModKeyInp(int i, KeyName K, std::string_view text) { SetKeyword(i, K, text, true); }
@@ -163,15 +149,20 @@ void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {
-    KeywordValue value;
-    value.InitNumbers(stored, n);
-    value.id = t.d->number;
-    if (t.limited) ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
-    if (const KeywordValue* held = t.object->FindAt(t.slot)) {
-      value.id = held->id;
-      value.modified = held->modified;
+    KeywordValue* own = t.object->OwnToChangeAt(t.slot);
+    if (own != nullptr && !t.limited) {
+      own->InitNumbers(stored, n);
+    } else {
+      KeywordValue value;
+      value.InitNumbers(stored, n);
+      value.id = t.d->number;
+      if (t.limited) ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
+      if (const KeywordValue* held = t.object->FindAt(t.slot)) {
+        value.id = held->id;
+        value.modified = held->modified;
+      }
+      t.object->SetAt(t.slot, std::move(value));
     }
-    t.object->SetAt(t.slot, std::move(value));
     StopOnErrors();
     return;
   }

@@ -57,6 +57,11 @@ class KeywordValue::StoredLists {
     ++count_;
   }
 
+  // True when the block holds exactly these numbers, bit for bit.
+  static bool Holds(const NumberBlock* block, const double* x, size_t n) {
+    return block->size == n && (n == 0 || std::memcmp(block->Values(), x, n * sizeof(double)) == 0);
+  }
+
   void Remove(const NumberBlock* block) {
     size_t slot = HashOf(block->Values(), block->size) & Mask();
     while (slots_[slot] != block) slot = (slot + 1) & Mask();
@@ -83,9 +88,6 @@ class KeywordValue::StoredLists {
       h ^= h >> 29;
     }
     return static_cast<size_t>(h);
-  }
-  static bool Holds(const NumberBlock* block, const double* x, size_t n) {
-    return block->size == n && (n == 0 || std::memcmp(block->Values(), x, n * sizeof(double)) == 0);
   }
   size_t Mask() const { return slots_.size() - 1; }
   size_t FreeSlot(size_t hash) const {
@@ -171,6 +173,12 @@ void KeywordValue::InitNumber(double x) {
 }
 
 void KeywordValue::InitNumbers(const double* x, size_t n) {
+  // A value that holds these numbers already as a stored list (a step that writes what it wrote
+  // before, as a calculation run again does) is already what this would make of it.
+  if (type == LNUM && payload_ == kNumbers && textForm_ == kListText && reset_ && numbers_->kept &&
+      StoredLists::Holds(numbers_, x, n) && text_.empty()) {
+    return;
+  }
   Reset();
   type = LNUM;
   text_.clear();
