@@ -37,6 +37,14 @@ class KeyName {
   KeyName(Pointer name) : KeyName(std::string_view(name)) {}  // NOLINT
   KeyName(std::string_view name) : data_(name.data()), size_(name.size() & ~kConstant) {}  // NOLINT
   KeyName(const std::string& name) : KeyName(std::string_view(name)) {}  // NOLINT
+  // A name made while the run goes on whose text is kept, unchanged and at the same address, for
+  // the rest of the process (a name that a step forms from a literal once and keeps): found by
+  // its address like a literal.
+  static KeyName OfKeptText(std::string_view kept) {
+    KeyName name(kept);
+    name.size_ |= kConstant;
+    return name;
+  }
 
   std::string_view view() const { return std::string_view(data_, size()); }
   operator std::string_view() const { return view(); }  // NOLINT: a name reads as its text

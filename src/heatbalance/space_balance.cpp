@@ -1,6 +1,8 @@
 #include "heatbalance/space_balance.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/boc.h"
@@ -67,10 +69,18 @@ CoolingFamily CoolingFamilyOf(const BOC& store, int generalPosition) {
   }
 }
 
-std::string CoolingKeyword(std::string_view base, CoolingFamily family) {
-  std::string keyword(base);
-  if (family == CoolingFamily::Overheating) keyword += "-OH";
-  return keyword;
+KeyName CoolingKeyword(KeyName base, CoolingFamily family) {
+  if (family != CoolingFamily::Overheating) return base;
+  // The overheating keyword of a base name is made once and kept for the run, so that the store
+  // finds it by its address as it finds the base name.
+  static std::unordered_set<std::string> kept;  // nodes: a kept name never moves
+  static ConstantNames<const std::string*> byBase;
+  if (base.IsConstant()) {
+    if (const std::string* const* made = byBase.Find(base)) return KeyName::OfKeptText(**made);
+  }
+  const std::string& made = *kept.insert(std::string(base.view()) + "-OH").first;
+  if (base.IsConstant()) byBase.Enter(base, &made);
+  return KeyName::OfKeptText(made);
 }
 
 Monthly CoolingSetPoints(const BOC& store, const PROJECTDefaults& defaults, int zone, int hvac, int general,

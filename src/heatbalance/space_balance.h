@@ -57,7 +57,7 @@ std::array<double, 2> ReadStepPair(const BOC& store, int i, KeyName K);
 enum class CoolingFamily { Plain, Overheating, None };
 CoolingFamily CoolingFamilyOf(const BOC& store, int generalPosition);
 // The keyword of a cooling result in that family.
-std::string CoolingKeyword(std::string_view base, CoolingFamily family);
+KeyName CoolingKeyword(KeyName base, CoolingFamily family);
 
 // The zone's cooling set points as the cooling losses use them: a mixed-mode system cools at
 // DMMTemp; with `applyBuildingMode`, set-point mode 2 then cools at DOHTemp and mode 3 at DMMTemp.
