@@ -6,8 +6,8 @@
 #include <deque>
 
 class BOC;
-class HVAC;
-class SOLAR_COLLECTOR;
+struct HVAC;
+struct SOLAR_COLLECTOR;
 
 namespace renewables {
 

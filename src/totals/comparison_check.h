@@ -10,7 +10,7 @@
 #include <deque>
 
 class BOC;
-class HVAC;
+struct HVAC;
 class PROJECTDefaults;
 class PROJECTTables;
 
