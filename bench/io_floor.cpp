@@ -1,8 +1,10 @@
-// The floor of a whole run: one process that does nothing but the run's file work. It reads the
-// ini file, then the definition file, the four library files and the input file that the ini
-// file names (each in one read), and writes each output file of the run with as many bytes as
-// the engine writes into it, once. A run of the engine can come no closer to this than the cost
-// of its own reading, checking and calculating.
+// The floor of a whole run: one process that does nothing but the run's file work, as cheaply as
+// a program can do it. It reads every file that a run reads (the ini file, the definition file,
+// the secrets file, the three library tables, the keyword definitions and the input file that
+// the ini file names, and the time zone through the C library's local time) into one buffer that
+// every read reuses, and writes each output file of the run with as many bytes as the engine
+// writes into it, from one buffer filled once. A run of the engine can come no closer to this
+// than the cost of its own reading, checking, calculating and formatting.
 //
 // usage: io_floor INI_FILE [OUTPUT_FILE=BYTES ...]
 //        (bench/whole_run.py passes the outputs of a real run of the same building)
@@ -18,42 +20,76 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-
-#include <cstdio>
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <string>
-#include <vector>
 
 namespace {
 
-bool ReadWhole(const std::string& path, std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
+// The one buffer that every file is read into: it grows to the largest file and is never given
+// back, so no read after the largest one touches a new page.
+struct ReadBuffer {
+  char* bytes = nullptr;
+  size_t room = 0;
+  size_t size = 0;
+};
+
+bool ReadInto(const char* path, ReadBuffer& buffer) {
+  const int fd = open(path, O_RDONLY);
+  if (fd < 0) return false;
   struct stat info {};
-  if (fstat(fileno(f), &info) != 0) {
-    std::fclose(f);
+  if (fstat(fd, &info) != 0) {
+    close(fd);
     return false;
   }
-  bytes.resize(static_cast<size_t>(info.st_size));
-  const size_t n = std::fread(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  return n == bytes.size();
+  const auto size = static_cast<size_t>(info.st_size);
+  if (size > buffer.room) {
+    std::free(buffer.bytes);
+    buffer.bytes = static_cast<char*>(std::malloc(size));
+    buffer.room = buffer.bytes != nullptr ? size : 0;
+    if (buffer.bytes == nullptr) {
+      close(fd);
+      return false;
+    }
+  }
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = read(fd, buffer.bytes + done, size - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  close(fd);
+  buffer.size = done;
+  return done == size;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
-    lines.push_back(text.substr(start, stop - start));
-    start = end + 1;
+bool WriteFrom(const char* path, const char* bytes, size_t size) {
+  const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = write(fd, bytes + done, size - done);
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
   }
-  return lines;
+  return close(fd) == 0 && done == size;
+}
+
+// The first `count` lines of the ini file's text, without their line ends.
+void IniLines(const ReadBuffer& ini, std::string* lines, size_t count) {
+  size_t start = 0;
+  for (size_t k = 0; k < count && start < ini.size; ++k) {
+    const void* found = std::memchr(ini.bytes + start, '\n', ini.size - start);
+    size_t end = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - ini.bytes) : ini.size;
+    const size_t next = end + 1;
+    if (end > start && ini.bytes[end - 1] == '\r') --end;
+    lines[k].assign(ini.bytes + start, end - start);
+    start = next;
+  }
 }
 
 int Measure(char** command) {
@@ -79,41 +115,52 @@ int Measure(char** command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::string(argv[1]) == "--measure") return Measure(argv + 2);
+  if (argc >= 3 && std::strcmp(argv[1], "--measure") == 0) return Measure(argv + 2);
   if (argc < 2) {
     std::fprintf(stderr, "usage: io_floor INI_FILE [OUTPUT_FILE=BYTES ...]\n");
     return 2;
   }
-  std::string ini;
-  if (!ReadWhole(argv[1], ini)) return 1;
-  const std::vector<std::string> lines = Lines(ini);
-  if (lines.size() < 2) return 1;
+  ReadBuffer buffer;
+  if (!ReadInto(argv[1], buffer)) return 1;
+  std::string lines[2];
+  IniLines(buffer, lines, 2);
   const std::string& library = lines[0];
-  const std::string inputs[] = {library + "VARNLib/VARNlibraryDef.lib", library + "VARNLib/VARNlibraryTab.lib",
-                                library + "VARNLib/VARNlibraryTabHVG.lib", library + "VARNLib/ACTlibraryTab.lib",
-                                library + "csv/tolv.csv", lines[1]};
-  std::string bytes;
-  size_t total = 0;
+  // The run's log and reports carry the local date, which reads the time zone.
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const char* fromEnvironment = std::getenv("TOLV_SECRETS");
+  const std::string secrets =
+      fromEnvironment != nullptr && *fromEnvironment != '\0' ? fromEnvironment : library + "secrets/tolv.keys";
+  const std::string inputs[] = {library + "VARNLib/VARNlibraryDef.lib", secrets,
+                                library + "VARNLib/VARNlibraryTab.lib", library + "VARNLib/VARNlibraryTabHVG.lib",
+                                library + "VARNLib/ACTlibraryTab.lib", library + "csv/tolv.csv", lines[1]};
+  size_t total = buffer.size;
   for (const std::string& path : inputs) {
-    if (!ReadWhole(path, bytes)) {
+    if (!ReadInto(path.c_str(), buffer)) {
       std::fprintf(stderr, "io_floor: cannot read %s\n", path.c_str());
       return 1;
     }
-    total += bytes.size();
+    total += buffer.size;
   }
-  // bytes holds the input file: the outputs are written from it, repeated as needed.
-  if (bytes.empty()) bytes = " ";
+  // One buffer for every output, as large as the largest, filled once from the input file's
+  // bytes (the last read) so that what is written is text of the run's kind.
+  size_t largest = 0;
   for (int a = 2; a < argc; ++a) {
-    const std::string spec = argv[a];
-    const size_t equals = spec.rfind('=');
-    if (equals == std::string::npos) return 2;
-    const std::string path = spec.substr(0, equals);
-    size_t size = std::strtoull(spec.c_str() + equals + 1, nullptr, 10);
-    std::string out;
-    out.reserve(size);
-    while (out.size() < size) out.append(bytes, 0, std::min(bytes.size(), size - out.size()));
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr || std::fwrite(out.data(), 1, out.size(), f) != out.size() || std::fclose(f) != 0) return 1;
+    const char* equals = std::strrchr(argv[a], '=');
+    if (equals == nullptr) return 2;
+    const size_t size = std::strtoull(equals + 1, nullptr, 10);
+    if (size > largest) largest = size;
+  }
+  char* out = static_cast<char*>(std::malloc(largest > 0 ? largest : 1));
+  if (out == nullptr) return 1;
+  const size_t source = buffer.size > 0 ? buffer.size : 1;
+  if (buffer.size == 0) buffer.bytes[0] = ' ';
+  for (size_t at = 0; at < largest; at += source) std::memcpy(out + at, buffer.bytes, std::min(source, largest - at));
+  for (int a = 2; a < argc; ++a) {
+    const char* equals = std::strrchr(argv[a], '=');
+    const std::string path(argv[a], static_cast<size_t>(equals - argv[a]));
+    if (!WriteFrom(path.c_str(), out, std::strtoull(equals + 1, nullptr, 10))) return 1;
   }
   std::printf("read %zu bytes\n", total);
   return 0;

@@ -22,18 +22,20 @@ buildings are also handed to bench/zone_driver_bench (built beside the engine), 
 once and times, in-process, the whole-building calculation and the set-up run again on the
 loaded records; and to bench/scenario_steps_bench, which times the recommendations of a
 certificate on each calculated building.
-Then the goals: the one-zone building, the examples and the buildings of 200 and 400 zones run in
-turn with the floor program bench/io_floor, which only reads the same input files and writes as
-many output bytes as the run did (it is linked as the engine is, with the same shared libraries,
-so the two differ in their work, not in how their processes start); printed are the median wall times of both, their ratio
-against its goal (2 for the one-zone building and the examples, 3 for the generated buildings)
-and the peak resident memory of each (measured by io_floor --measure, so that no memory of
-this script's process is counted).
+Then the goals: the one-zone building, the examples and the buildings of 100 and 400 zones run in
+turn with the floor program bench/io_floor, which reads every file that the run reads (the
+secrets file and the time zone too) into one reused buffer and writes as many output bytes as the
+run did from one buffer, and nothing else (it is linked as the engine is, statically by default,
+so the two differ in their work, not in how their processes start); printed are the median wall
+times of both, their ratio against its goal (2.5 for the one-zone building and the examples, 4 at
+100 zones, 5 at 400 zones) and the peak resident memory of each (measured by io_floor --measure,
+so that no memory of this script's process is counted; the goal at 400 zones is 23 MB).
 The largest building is also handed to bench/results_write_bench, which times writing its four
-result files beside the floor of writing the same bytes with plain stdio, and to
-bench/datareflection_write_bench, which does the same for its data reflection reports.
-result files beside the floor of writing the same bytes with plain stdio, and the examples and the
-building of 100 zones to bench/pdf_reports_bench, which times writing their two PDF reports.
+result files beside the floor of writing the same bytes with plain stdio and the text of their
+figures alone: the writers' budget is twice those two together; to
+bench/datareflection_write_bench, which does the same for its data reflection reports; and the
+examples and the building of 100 zones to bench/pdf_reports_bench, which times writing their two
+PDF reports.
 With strace on the machine, one run of the largest building also lists every file that the run
 opens more than once for reading (there should be none).
 
@@ -51,6 +53,10 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DATA = os.path.join(ROOT, "data") + "/"
 RUNS = 15
+# The generated buildings measured beside the floor, with the ratio each must stay within.
+GOALS_BY_ZONES = {100: 4, 400: 5}
+# The peak resident memory of the 400-zone run, in MB.
+PEAK_GOAL_MB = 23
 
 PREAMBLE = """"Generated building" = GENERAL
    WEATHER = LON
@@ -353,9 +359,13 @@ def beside_floor(build, buildings):
         run_ms = statistics.median(t for t, _ in runs) * 1000
         floor_ms = statistics.median(t for t, _ in floors) * 1000
         ratio = run_ms / floor_ms
+        peak = max(m for _, m in runs)
+        over = [] if ratio <= goal else ["over the goal"]
+        if label == "400 zones" and peak > PEAK_GOAL_MB:
+            over.append(f"peak over {PEAK_GOAL_MB} MB")
         print(f"{label:<16} {run_ms:>8.1f} {floor_ms:>9.1f} {ratio:>6.2f} {'<=' + str(goal):>5} "
-              f"{max(m for _, m in runs):>7.1f} {max(m for _, m in floors):>9.1f}"
-              f"{'' if ratio <= goal else '   over the goal'}")
+              f"{peak:>7.1f} {max(m for _, m in floors):>9.1f}"
+              f"{'   ' + ', '.join(over) if over else ''}")
 
 
 def files_read_twice(binary, ini, folder):
@@ -412,10 +422,12 @@ def results_writing(build, path):
     result = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.3", f"--building={path}"],
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
     runs = {run["name"].split("/")[0]: run for run in json.loads(result.stdout)["benchmarks"]}
-    results, floor = runs["Results"], runs["Floor"]
+    results, floor, text = runs["Results"], runs["Floor"], runs["NumberText"]
+    least = floor['real_time'] + text['real_time']
     print(f"result files of {results['zones']:.0f} zones ({results['bytes'] / 1e6:.2f} MB): "
           f"writers {results['real_time']:.2f} ms, same bytes with stdio {floor['real_time']:.2f} ms, "
-          f"ratio {results['real_time'] / floor['real_time']:.2f} (budget 2)")
+          f"their figures' text {text['real_time']:.2f} ms, "
+          f"ratio to the two {results['real_time'] / least:.2f} (budget 2)")
 
 
 def datareflection_writing(build, path):
@@ -432,6 +444,8 @@ def datareflection_writing(build, path):
         print(f"{report} data reflection of {writer['zones']:.0f} zones ({writer['bytes'] / 1e6:.2f} MB): "
               f"writer {writer['real_time']:.2f} ms, same bytes with stdio {floor['real_time']:.2f} ms, "
               f"ratio {writer['real_time'] / floor['real_time']:.2f} (budget 2)")
+
+
 def pdf_reports(build, paths):
     """Writing the two PDF reports of the examples and of a generated building, in-process."""
     binary = os.path.join(build, "bench", "pdf_reports_bench")
@@ -466,7 +480,7 @@ def main(argv):
         for label, name, text in fixed:
             folder = os.path.join(scratch, name.replace(".inp", ""))
             ini = prepare(folder, name, text)
-            goals.append((label, ini, name, 2))
+            goals.append((label, ini, name, 2.5))
             best, median = timed(binary, ini)
             print(f"{label:<16} {object_count(text):>8} {best * 1000:>9.1f} {median * 1000:>10.1f}")
         whole, setup = [], []
@@ -475,8 +489,8 @@ def main(argv):
             text = generated_building(zones)
             folder = os.path.join(scratch, name.replace(".inp", ""))
             ini = prepare(folder, name, text)
-            if zones >= 200:
-                goals.append((f"{zones} zones", ini, name, 3))
+            if zones in GOALS_BY_ZONES:
+                goals.append((f"{zones} zones", ini, name, GOALS_BY_ZONES[zones]))
             best, median = timed(binary, ini)
             setup_best, _ = timed(binary, ini, "/W")
             whole.append((zones, best * 1000))

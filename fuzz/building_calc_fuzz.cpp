@@ -5,16 +5,22 @@
 // calculation step and every report table meets hostile values. Input errors and stops on faulty
 // values end in a RunStop, which is caught.
 // What the fuzzer looks for is a crash, a hang, a leak or undefined behaviour, and a non-finite
-// number ("inf", "nan") in a result file, which aborts like a crash.
+// number: in any value of the store after the calculation (whether it ran to the end or stopped),
+// every number and every element of a list of numbers of every object, or in a result file as
+// "inf" or "nan"; either aborts like a crash. A step that would store such a number stops the
+// run by itself, naming the object and keyword; the check of the whole store finds one that came
+// in by any other way.
 //
 // The listing, error, log, result and report files go to a scratch folder of the process,
 // emptied after every input and removed when the process ends.
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -83,9 +89,26 @@ void CheckFinite(const std::string& path, const std::set<std::string, std::less<
   }
 }
 
-void CalculateAndReport(const std::string& input) {
+// Every number the store holds, as its own or as the default it reads, is finite.
+void CheckStoredNumbers(const BOC& store, const char* label) {
+  for (int i = 0; i < store.ObjectCount(); ++i) {
+    const BObject& object = store.Object(i);
+    object.ForEachByName([&](const std::string& keyword, const KeywordValue& value) {
+      const std::span<const double> numbers = value.Numbers();
+      size_t bad = numbers.size();
+      for (size_t k = 0; k < numbers.size() && bad == numbers.size(); ++k) {
+        if (!std::isfinite(numbers[k])) bad = k;
+      }
+      if (std::isfinite(value.Number()) && bad == numbers.size()) return;
+      std::fprintf(stderr, "non-finite number in the %s store: %s \"%s\" %s (%s)\n", label, object.ClassName().c_str(),
+                   object.name.c_str(), keyword.c_str(), value.Text().c_str());
+      std::abort();
+    });
+  }
+}
+
+void CalculateAndReport(const std::string& input, PROJECT& project) {
   Libraries& l = Shipped();
-  PROJECT project;
   project.Init(std::string(TOLV_DATA_DIR) + "/csv/tolv.csv", input, l.defaults, l.tables, l.activityDb,
                l.hvgTables, "NORMAL");
   project.Calc(l.defaults, l.tables, l.hvgTables);
@@ -128,10 +151,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetFileLog(Scratch().File("TOLV.log"));
   const std::string input = Scratch().File("in.inp");
   fuzzing::WriteInput(input, data, size);
-  try {
-    CalculateAndReport(input);
-  } catch (const RunStop&) {
-    // Input errors and stops on faulty values end the run in an orderly way.
+  {
+    PROJECT project;
+    try {
+      CalculateAndReport(input, project);
+    } catch (const RunStop&) {
+      // Input errors and stops on faulty values end the run in an orderly way.
+    }
+    // A load stopped by input errors may hold values that its later checks never reached and that
+    // no step reads: only a store without input errors is held to what the set-up and the
+    // calculation may store.
+    if (project.inputStore.Diagnostics().errors.empty()) {
+      CheckStoredNumbers(project.inputStore, "building's");
+      CheckStoredNumbers(project.olderNotionalStore, "older comparison building's");
+      CheckStoredNumbers(project.currentNotionalStore, "comparison building's");
+    }
   }
   Scratch().Empty();
   return 0;

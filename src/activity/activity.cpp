@@ -21,7 +21,7 @@ bool DevelopmentMode(const PROJECTDefaults& defaults) {
 }
 
 // A keyword that the input left out and whose definition gives no default holds one blank.
-bool Blank(const BOC& store, int i, std::string_view K) { return store.Value(i, K).Text() == " "; }
+bool Blank(const BOC& store, int i, KeyName K) { return store.Value(i, K).Text() == " "; }
 
 // Rows of "CONF" in the order in which an activity object that names no database entry must
 // give its values: the gains and set points first, then the lighting level and power, then the

@@ -21,7 +21,7 @@ Monthly Scaled(Monthly values, double factor) {
   return values;
 }
 
-void ScaleMonthly(BOC& store, int p, std::string_view K, double factor) {
+void ScaleMonthly(BOC& store, int p, KeyName K, double factor) {
   WriteMonthly(store, p, K, Scaled(ReadMonthly(store, p, K), factor));
 }
 
@@ -55,16 +55,16 @@ struct OutdoorAirTerms {
   }
 };
 
-bool ListGiven(const BOC& store, int p, std::string_view K) { return Given(store.V1lnum(p, K, 0)); }
+bool ListGiven(const BOC& store, int p, KeyName K) { return Given(store.V1lnum(p, K, 0)); }
 
 // A set-point list given by the user replaces the activity's list, month by month.
-void CopyUserList(BOC& store, int p, std::string_view userK, std::string_view K) {
+void CopyUserList(BOC& store, int p, KeyName userK, KeyName K) {
   if (ListGiven(store, p, userK)) WriteMonthly(store, p, K, ReadMonthly(store, p, userK));
 }
 
 // A complete monthly user list, admitted by the qualifications of the accredited person,
 // replaces every month for which it gives a value of 0 or above.
-void ApplyMonthlyUserList(BOC& store, int p, int generalPos, std::string_view userK, std::string_view K) {
+void ApplyMonthlyUserList(BOC& store, int p, int generalPos, KeyName userK, KeyName K) {
   const std::span<const double> user = store.Value(p, userK).Numbers();
   if (user.size() != 12) return;
   if (store.Vcodid(generalPos, "C-QUALIFICATIONS") != kQualifiedForMonthlyLists) return;

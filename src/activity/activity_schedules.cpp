@@ -41,7 +41,7 @@ using Hours = std::array<double, 24>;
 
 // The hourly schedule, hour 0 first. A list with fewer than 24 values stops the run with the
 // store's message naming the first missing position.
-Hours ReadHours(const BOC& store, int p, std::string_view K) {
+Hours ReadHours(const BOC& store, int p, KeyName K) {
   const std::span<const double> list = store.Value(p, K).Numbers();
   if (list.size() < 24) {
     store.V1lnum(p, K, static_cast<int>(list.size()));  // past the end: stops the run

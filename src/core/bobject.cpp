@@ -190,24 +190,13 @@ KeywordValue& BObject::Place(int slot, KeywordValue&& value) {
   return values_[static_cast<size_t>(at)];
 }
 
-const KeywordValue* BObject::Find(std::string_view keyword) const {
-  if (layout_) {
-    const int slot = layout_->Slot(keyword);
-    if (slot >= 0) {
-      if (const KeywordValue* own = OwnAt(slot)) return own;
-      return defaults_ ? &(*defaults_)[static_cast<size_t>(slot)] : nullptr;
-    }
-  }
-  return FindExtra(keyword);
-}
-
 KeywordValue* BObject::FindExtra(std::string_view keyword) const {
   if (!extra_) return nullptr;
   auto it = extra_->find(keyword);
   return it == extra_->end() ? nullptr : &it->second;
 }
 
-bool BObject::Owns(std::string_view keyword) const {
+bool BObject::Owns(KeyName keyword) const {
   if (layout_) {
     const int slot = layout_->Slot(keyword);
     if (slot >= 0) return OwnAt(slot) != nullptr;
@@ -215,7 +204,7 @@ bool BObject::Owns(std::string_view keyword) const {
   return FindExtra(keyword) != nullptr;
 }
 
-KeywordValue* BObject::Change(std::string_view keyword) {
+KeywordValue* BObject::Change(KeyName keyword) {
   if (layout_) {
     const int slot = layout_->Slot(keyword);
     if (slot >= 0) {

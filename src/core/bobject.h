@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/cvline.h"
+#include "core/keyname.h"
 #include "core/keywordvalue.h"
 #include "core/sline.h"
 #include "core/sourcelines.h"
@@ -119,19 +120,31 @@ class BObject {
   const std::shared_ptr<const SlotDefaults>& Defaults() const { return defaults_; }
 
   // The value held under the keyword (or the default it reads), or nullptr.
-  const KeywordValue* Find(std::string_view keyword) const;
+  const KeywordValue* Find(KeyName keyword) const {
+    if (layout_) {
+      const int slot = layout_->Slot(keyword);
+      if (slot >= 0) return FindAt(slot);
+    }
+    return FindExtra(keyword);
+  }
   // The value under the keyword, to be changed: a default that the object reads becomes a value
   // of its own first. nullptr when the object does not hold the keyword.
-  KeywordValue* Change(std::string_view keyword);
-  bool Holds(std::string_view keyword) const { return Find(keyword) != nullptr; }
+  KeywordValue* Change(KeyName keyword);
+  bool Holds(KeyName keyword) const { return Find(keyword) != nullptr; }
   // True when the object holds a value of its own under the keyword (not a default it reads).
-  bool Owns(std::string_view keyword) const;
+  bool Owns(KeyName keyword) const;
 
   // Stores the value under the keyword unless the object already holds that keyword
   // (one value per name: the first stays). Returns true when it was stored.
   bool Insert(std::string_view keyword, const KeywordValue& value);
   // The same, taking the value over when it is stored.
   bool Insert(std::string_view keyword, KeywordValue&& value);
+  // The same by slot of the layout the object is bound to.
+  bool InsertAt(int slot, KeywordValue&& value) {
+    if (OwnAt(slot) != nullptr || defaults_) return false;
+    Place(slot, std::move(value));
+    return true;
+  }
   // Stores the value under the keyword, replacing a held one.
   void Set(std::string_view keyword, const KeywordValue& value);
   void Set(std::string_view keyword, KeywordValue&& value);
@@ -144,6 +157,9 @@ class BObject {
     return defaults_ ? &(*defaults_)[static_cast<size_t>(slot)] : nullptr;
   }
   void SetAt(int slot, KeywordValue&& value) { Place(slot, std::move(value)); }
+  // The object's own value in the slot, to be changed in place; nullptr when it holds none there
+  // (it reads the default, or nothing).
+  KeywordValue* OwnToChangeAt(int slot) { return const_cast<KeywordValue*>(OwnAt(slot)); }
 
   size_t KeywordCount() const;
   // Room for the values an object is about to be given (its input's keywords), taken before the
@@ -158,6 +174,12 @@ class BObject {
   // particular order.
   template <class F>
   void ForEachOwn(F f);
+  // The same in two parts: f(slot, value) for the values under the slots of the bound layout, and
+  // f(name, value) for those under keywords outside it.
+  template <class F>
+  void ForEachOwnInLayout(F f);
+  template <class F>
+  void ForEachOwnOutsideLayout(F f);
 
  private:
   static constexpr int16_t kNone = -1;
@@ -171,8 +193,10 @@ class BObject {
   KeywordValue& Place(int slot, KeywordValue&& value);
   // The number of slots of the bound layout, which is the length of index_ once it is made.
   size_t SlotCount() const { return layout_ ? layout_->names.size() : 0; }
-  // The value under a keyword outside the layout, or nullptr.
-  KeywordValue* FindExtra(std::string_view keyword) const;
+  // The value under a keyword outside the layout, or nullptr. Kept out of line: objects made in
+  // code alone have such keywords, and a search of the map inside Find would make every read pay
+  // for the registers it needs.
+  [[gnu::noinline]] KeywordValue* FindExtra(std::string_view keyword) const;
   ExtraKeywords& Extra() {
     if (!extra_) extra_ = std::make_unique<ExtraKeywords>();
     return *extra_;
@@ -209,11 +233,21 @@ void BObject::ForEachByName(F f) const {
 
 template <class F>
 void BObject::ForEachOwn(F f) {
+  ForEachOwnInLayout([&](int slot, KeywordValue& v) { f(layout_->names[static_cast<size_t>(slot)], v); });
+  ForEachOwnOutsideLayout(f);
+}
+
+template <class F>
+void BObject::ForEachOwnInLayout(F f) {
   if (index_) {
     for (size_t slot = 0; slot < SlotCount(); ++slot) {
-      if (index_[slot] != kNone) f(layout_->names[slot], values_[static_cast<size_t>(index_[slot])]);
+      if (index_[slot] != kNone) f(static_cast<int>(slot), values_[static_cast<size_t>(index_[slot])]);
     }
   }
+}
+
+template <class F>
+void BObject::ForEachOwnOutsideLayout(F f) {
   if (extra_) {
     for (auto& [keyword, v] : *extra_) f(keyword, v);
   }

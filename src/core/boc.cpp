@@ -54,10 +54,6 @@ void BOC::ClearObjects() {
 
 const BObject& BOC::Object(int i) const { return ObjectAt(i, ""); }
 
-const Objeto* BOC::ClassByNumber(int n) const {
-  if (n < 1 || n > static_cast<int>(classes_.size())) return nullptr;
-  return &classes_[static_cast<size_t>(n - 1)];
-}
 
 const Objeto* BOC::ClassByName(std::string_view name) const {
   auto it = classByName_.find(name);

@@ -13,6 +13,7 @@
 #include "core/bobject.h"
 #include "core/bocerror.h"
 #include "core/cvline.h"
+#include "core/keyname.h"
 #include "core/keywordvalue.h"
 #include "core/objectindex.h"
 #include "core/sline.h"
@@ -57,7 +58,10 @@ class BOC {
   const BObject& Object(int i) const;
   const std::vector<Objeto>& Classes() const { return classes_; }
   // The class with number n (from 1), or nullptr.
-  const Objeto* ClassByNumber(int n) const;
+  const Objeto* ClassByNumber(int n) const {
+    if (n < 1 || static_cast<size_t>(n) > classes_.size()) return nullptr;
+    return &classes_[static_cast<size_t>(n - 1)];
+  }
   // The first class named `name`, or nullptr.
   const Objeto* ClassByName(std::string_view name) const;
   const std::deque<SLINE>& Lines() const { return lines_; }
@@ -70,39 +74,40 @@ class BOC {
   // ---- Reading keyword values (object position i from 0, keyword name K) ------------------
   // A keyword the object does not hold, an object position outside the store, a list element
   // past the end and a zero divisor stop the run with a message naming object and keyword.
-  double Vnum(int i, std::string_view K) const;
-  int Vint(int i, std::string_view K) const;
-  std::string Vtext(int i, std::string_view K) const;
-  std::string Vcod(int i, std::string_view K) const;
-  std::string Vcod(int i, std::string_view K, int n) const;  // n-th code (from 1) of K's list
-  int Vcodid(int i, std::string_view K) const;
-  std::string Vref(int i, std::string_view K) const;
-  int Vrefid(int i, std::string_view K) const;
-  std::vector<double> Vlnum(int i, std::string_view K) const;
-  std::vector<std::string> Vltext(int i, std::string_view K) const;
-  std::vector<std::string> Vlref(int i, std::string_view K) const;
-  std::vector<int> Vlrefid(int i, std::string_view K) const;
-  double V1lnum(int i, std::string_view K, int n) const;  // element n from 0
-  int V1lint(int i, std::string_view K, int n) const;
-  std::string V1lref(int i, std::string_view K, int n) const;
-  std::string V1ltext(int i, std::string_view K, int n) const;
-  std::vector<double> Vlnum_Mul(int i, std::string_view K, double f) const;
-  std::vector<double> Vlnum_Div(int i, std::string_view K, double d) const;
+  double Vnum(int i, KeyName K) const;
+  int Vint(int i, KeyName K) const;
+  std::string Vtext(int i, KeyName K) const;
+  std::string Vcod(int i, KeyName K) const;
+  std::string Vcod(int i, KeyName K, int n) const;  // n-th code (from 1) of K's list
+  int Vcodid(int i, KeyName K) const;
+  std::string Vref(int i, KeyName K) const;
+  int Vrefid(int i, KeyName K) const;
+  std::vector<double> Vlnum(int i, KeyName K) const;
+  std::vector<std::string> Vltext(int i, KeyName K) const;
+  std::vector<std::string> Vlref(int i, KeyName K) const;
+  std::vector<int> Vlrefid(int i, KeyName K) const;
+  double V1lnum(int i, KeyName K, int n) const;  // element n from 0
+  int V1lint(int i, KeyName K, int n) const;
+  std::string V1lref(int i, KeyName K, int n) const;
+  std::string V1ltext(int i, KeyName K, int n) const;
+  std::vector<double> Vlnum_Mul(int i, KeyName K, double f) const;
+  std::vector<double> Vlnum_Div(int i, KeyName K, double d) const;
 
   // The stored value itself, for steps that need several of its fields at once.
-  const KeywordValue& Value(int i, std::string_view K) const;
+  const KeywordValue& Value(int i, KeyName K) const;
 
   // ---- Setting keyword values --------------------------------------------------------------
-  void ModKey(int i, std::string_view K, std::string_view text);
-  void ModKeyInp(int i, std::string_view K, std::string_view text);
+  void ModKey(int i, KeyName K, std::string_view text);
+  void ModKeyInp(int i, KeyName K, std::string_view text);
   // ModKey of parsed.text, for a step that sets the same text in many objects: a value made
   // by KeywordValue::Init with the keyword's type and that text is not parsed again.
-  void ModKeyParsed(int i, std::string_view K, const KeywordValue& parsed);
+  void ModKeyParsed(int i, KeyName K, const KeywordValue& parsed);
   // ModKey of the engine's number text of x (NumberText), and of the list text of x[0..n)
   // ("{ a, b, ... }" in number texts), leaving the store exactly as those would; a result is
-  // stored without its text being made or parsed.
-  void ModKeyNumber(int i, std::string_view K, double x);
-  void ModKeyNumbers(int i, std::string_view K, const double* x, size_t n);
+  // stored without its text being made or parsed. A number that is not finite (inf, NaN) is
+  // never stored: it stops the run with an "ERROR: " naming the object and keyword.
+  void ModKeyNumber(int i, KeyName K, double x);
+  void ModKeyNumbers(int i, KeyName K, const double* x, size_t n);
 
   // ---- Input checks and defaults -----------------------------------------------------------
   void ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos);
@@ -182,12 +187,45 @@ class BOC {
     return classes_[c].keywords[k];
   }
   [[noreturn]] void StopNoDefinition(int classPos, int keywordPos, std::string_view K) const;
-  void SetKeyword(int i, std::string_view K, std::string_view text, bool markModified);
-  void SetKeyword(int i, std::string_view K, std::string_view text, const KeywordValue* parsed, bool markModified);
+  // The stop of a step that would store a number that is not finite: the first such of x[0..n),
+  // named as an element of a list when `list`.
+  [[noreturn]] void StopNotFinite(int i, std::string_view K, const double* x, size_t n, bool list) const;
+  void SetKeyword(int i, KeyName K, std::string_view text, bool markModified);
+  void SetKeyword(int i, KeyName K, std::string_view text, const KeywordValue* parsed, bool markModified);
+  // Where a number write goes the short way: object i bound to its class's layout, K a keyword of
+  // that class defined once, with the type `valueType`. False for any other write, which takes
+  // the general way (WriteValue), with the same outcome.
+  struct NumberTarget {
+    BObject* object;
+    int slot;
+    int definition;  // position in the class's keywords
+    const Propiedad* d;
+    bool limited;  // any limit given: the value is tested as ComKeyExe tests it
+  };
+  bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {
+    BObject& object = *objectAt_[static_cast<size_t>(i)];  // i is in the store: the caller found it
+    const Objeto* cls = ClassByNumber(object.classNumber);
+    const KeywordLayout* layout = object.BoundLayout();
+    if (cls == nullptr || layout == nullptr || layout != cls->Layout().get()) return false;
+    const int slot = layout->Slot(K);
+    if (slot < 0) return false;
+    const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
+    if (single.position < 0 || single.valueType != valueType) return false;
+    target = NumberTarget{&object, slot, single.position, &cls->keywords[static_cast<size_t>(single.position)],
+                          single.limited};
+    return true;
+  }
+  // After a write: errors recorded by its tests (or before it) stop the run, as after ModKey.
+  void StopOnErrors() {
+    if (!diagnostics_.errors.empty()) [[unlikely]] {
+      diagnostics_.AddEWC();
+      Parar();
+    }
+  }
   // Stores in object i, for every definition of K in its class, the value that
   // make(definition, value) fills, tested like input.
   template <class Make>
-  void WriteValue(int i, std::string_view K, bool markModified, const Make& make);
+  void WriteValue(int i, KeyName K, bool markModified, const Make& make);
 
   // The listing and error files.
   void Annotate(const char* head, int n, const char* tail, int line, const std::string& message);
@@ -215,8 +253,15 @@ class BOC {
   }
   [[noreturn]] void StopOutsideStore(int i, std::string_view K) const;
   // The value of K in object i, stopping the run when the object does not hold K.
-  const KeywordValue& Held(int i, std::string_view K) const;
+  const KeywordValue& Held(int i, KeyName K) const {
+    const KeywordValue* v = ObjectAt(i, K).Find(K);
+    if (v == nullptr) [[unlikely]] StopNotHeld(i, K);
+    return *v;
+  }
+  [[noreturn]] void StopNotHeld(int i, std::string_view K) const;
   [[noreturn]] void StopListElement(int i, std::string_view K, int n) const;
+  // Vcodid of a value its short way does not take: the codes of every definition scanned.
+  [[gnu::noinline]] int CodeNumberByScan(int i, KeyName K) const;
   // The definitions named K in the class of object i.
   const Objeto& ClassOf(int i, std::string_view K) const;
 

@@ -314,9 +314,20 @@ void BOC::CODREFid() {
   int count = 0;
   for (BObject& o : objects_) {
     const Objeto* cls = ClassByNumber(o.classNumber);
-    o.ForEachOwn([&](const std::string& keyword, KeywordValue& v) {
-      if (const Propiedad* d = cls != nullptr ? cls->FindKeyword(keyword) : nullptr) Resolve(o, *d, v);
-    });
+    if (cls != nullptr && o.BoundLayout() == cls->Layout().get()) {
+      // A value under a slot of its class's layout has that slot's definitions.
+      const KeywordLayout& layout = *cls->Layout();
+      o.ForEachOwnInLayout([&](int slot, KeywordValue& v) {
+        Resolve(o, cls->keywords[static_cast<size_t>(layout.definitionsOf[static_cast<size_t>(slot)].front())], v);
+      });
+      o.ForEachOwnOutsideLayout([&](const std::string& keyword, KeywordValue& v) {
+        if (const Propiedad* d = cls->FindKeyword(keyword)) Resolve(o, *d, v);
+      });
+    } else {
+      o.ForEachOwn([&](const std::string& keyword, KeywordValue& v) {
+        if (const Propiedad* d = cls != nullptr ? cls->FindKeyword(keyword) : nullptr) Resolve(o, *d, v);
+      });
+    }
     if (cls != nullptr && o.Defaults() && o.Defaults() == ClassDefaults(static_cast<size_t>(o.classNumber - 1))) {
       const size_t c = static_cast<size_t>(o.classNumber - 1);
       const KeywordLayout& layout = *cls->Layout();

@@ -192,11 +192,16 @@ BOC::ObjectLines BOC::LinesOfObject(size_t header, const std::string* shared) co
 
 void BOC::AddKey(BObject& object, size_t& line, int classPos, size_t keywordLines) {
   const Objeto& cls = classes_[static_cast<size_t>(classPos)];
+  // The object is bound to its class's layout: a keyword's slot, found once, leads to its
+  // definitions and to the place of its value.
+  const KeywordLayout& layout = *cls.Layout();
+  static const std::vector<int> kNone;
   object.ReserveValues(keywordLines);
   while (line + 1 < lines_.size()) {
     const SLINE& l = lines_[line + 1];
     if (l.kind == kKeyword) {
-      const std::vector<int>& definitions = cls.DefinitionsOf(l.Keyword());
+      const int slot = layout.Slot(l.Keyword());
+      const std::vector<int>& definitions = slot >= 0 ? layout.definitionsOf[static_cast<size_t>(slot)] : kNone;
       for (int d : definitions) {
         const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
         KeywordValue value;
@@ -212,7 +217,7 @@ void BOC::AddKey(BObject& object, size_t& line, int classPos, size_t keywordLine
         }
         value.id = definition.number;
         // A keyword given twice keeps its first value; the second is tested all the same.
-        object.Insert(l.Keyword(), std::move(value));
+        object.InsertAt(slot, std::move(value));
       }
       if (definitions.empty()) {
         Serror e;

@@ -7,12 +7,13 @@
 
 #include "core/boc.h"
 #include "core/numbertext.h"
+#include "core/runstop.h"
 
-void BOC::SetKeyword(int i, std::string_view K, std::string_view text, bool markModified) {
+void BOC::SetKeyword(int i, KeyName K, std::string_view text, bool markModified) {
   SetKeyword(i, K, text, nullptr, markModified);
 }
 
-void BOC::SetKeyword(int i, std::string_view K, std::string_view text, const KeywordValue* parsed, bool markModified) {
+void BOC::SetKeyword(int i, KeyName K, std::string_view text, const KeywordValue* parsed, bool markModified) {
   WriteValue(i, K, markModified, [&](const Propiedad& definition, KeywordValue& value) {
     // A value already parsed by the same type is taken as it is: parsing its text again would
     // give it back field for field.
@@ -25,7 +26,7 @@ void BOC::SetKeyword(int i, std::string_view K, std::string_view text, const Key
 }
 
 template <class Make>
-void BOC::WriteValue(int i, std::string_view K, bool markModified, const Make& make) {
+void BOC::WriteValue(int i, KeyName K, bool markModified, const Make& make) {
   const Objeto& cls = ClassOf(i, K);  // stops on a position outside the store
   BObject& object = *objectAt_[static_cast<size_t>(i)];
   const int classPos = object.classNumber - 1;
@@ -62,32 +63,64 @@ void BOC::WriteValue(int i, std::string_view K, bool markModified, const Make& m
     e.message = "Unknown keyword: " + std::string(K);
     diagnostics_.errors.push_back(std::move(e));
   }
-  if (!diagnostics_.errors.empty()) {
-    diagnostics_.AddEWC();
-    Parar();
-  }
+  StopOnErrors();
 }
 
-void BOC::ModKey(int i, std::string_view K, std::string_view text) { SetKeyword(i, K, text, false); }
+void BOC::ModKey(int i, KeyName K, std::string_view text) { SetKeyword(i, K, text, false); }
 
-void BOC::ModKeyInp(int i, std::string_view K, std::string_view text) { SetKeyword(i, K, text, true); }
+void BOC::ModKeyInp(int i, KeyName K, std::string_view text) { SetKeyword(i, K, text, true); }
 
-void BOC::ModKeyParsed(int i, std::string_view K, const KeywordValue& parsed) {
+void BOC::ModKeyParsed(int i, KeyName K, const KeywordValue& parsed) {
   SetKeyword(i, K, parsed.Text(), &parsed, false);
+}
+
+// A calculation step never stores a number that is not finite: written as text, "inf" or "nan"
+// would read back as 0 and every later step would go on with it unawares. The run stops instead,
+// naming the object and the keyword, so that the input (or the step) that made it can be found.
+void BOC::StopNotFinite(int i, std::string_view K, const double* x, size_t n, bool list) const {
+  const BObject& o = ObjectAt(i, K);
+  size_t k = 0;
+  while (k < n && std::isfinite(x[k])) ++k;
+  char text[kNumberTextMax];
+  const std::string number(text, WriteNumberText(text, k < n ? x[k] : 0.0));
+  const std::string what = list ? "element " + std::to_string(k + 1) + " of " + std::string(K) : std::string(K);
+  StopRun("\nERROR: " + o.ClassName() + " \"" + o.name + "\" in " + inputPath_ + ": the calculation gives " + what +
+          " = " + number + ", which is not a finite number\n");
 }
 
 // The number path gives each value exactly what parsing the number text would, without making
 // the text: a NUM keyword holds the number that its text reads as and writes the text only when
-// asked (the store as an input file). Other types, and numbers with no finite text, take the
-// text path.
-void BOC::ModKeyNumber(int i, std::string_view K, double x) {
-  char text[kNumberTextMax];
-  const auto written = [&] { return std::string_view(text, static_cast<size_t>(WriteNumberText(text, x) - text)); };
-  if (!std::isfinite(x)) {
-    ModKey(i, K, written());
+// asked (the store as an input file). Other types take the text path.
+//
+// A finite number has nothing to be tested against but the limits of its keyword: where the
+// keyword has none, the tests that ComKeyExe runs on the value would find nothing, so they are
+// not run; where it has some, they are. A NUM value that the object holds already takes the
+// number in place (its id and modified flag stay, as a write keeps them).
+void BOC::ModKeyNumber(int i, KeyName K, double x) {
+  if (!std::isfinite(x)) [[unlikely]] StopNotFinite(i, K, &x, 1, false);
+  const double stored = NumberTextValue(x);
+  ObjectAt(i, K);  // stops on a position outside the store
+  NumberTarget t;
+  if (NumberTargetOf(i, K, NUM, t)) [[likely]] {
+    KeywordValue* own = t.object->OwnToChangeAt(t.slot);
+    if (own != nullptr && !t.limited) {
+      own->InitNumber(stored);
+    } else {
+      KeywordValue value;
+      value.InitNumber(stored);
+      value.id = t.d->number;
+      if (t.limited) ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
+      if (const KeywordValue* held = t.object->FindAt(t.slot)) {
+        value.id = held->id;
+        value.modified = held->modified;
+      }
+      t.object->SetAt(t.slot, std::move(value));
+    }
+    StopOnErrors();
     return;
   }
-  const double stored = NumberTextValue(x);
+  char text[kNumberTextMax];
+  const auto written = [&] { return std::string_view(text, static_cast<size_t>(WriteNumberText(text, x) - text)); };
   WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
     if (definition.valueType == NUM) {
       value.InitNumber(stored);
@@ -97,10 +130,11 @@ void BOC::ModKeyNumber(int i, std::string_view K, double x) {
   });
 }
 
-void BOC::ModKeyNumbers(int i, std::string_view K, const double* x, size_t n) {
-  bool finite = n > 0;
-  for (size_t k = 0; k < n && finite; ++k) finite = std::isfinite(x[k]);
-  if (!finite) {
+void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
+  bool finite = true;
+  for (size_t k = 0; k < n; ++k) finite &= std::isfinite(x[k]);
+  if (!finite) [[unlikely]] StopNotFinite(i, K, x, n, true);
+  if (n == 0) {
     ModKey(i, K, NumberListText(x, n));
     return;
   }
@@ -112,6 +146,26 @@ void BOC::ModKeyNumbers(int i, std::string_view K, const double* x, size_t n) {
     stored = large.data();
   }
   for (size_t k = 0; k < n; ++k) stored[k] = NumberTextValue(x[k]);
+  ObjectAt(i, K);  // stops on a position outside the store
+  NumberTarget t;
+  if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {
+    KeywordValue* own = t.object->OwnToChangeAt(t.slot);
+    if (own != nullptr && !t.limited) {
+      own->InitNumbers(stored, n);
+    } else {
+      KeywordValue value;
+      value.InitNumbers(stored, n);
+      value.id = t.d->number;
+      if (t.limited) ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
+      if (const KeywordValue* held = t.object->FindAt(t.slot)) {
+        value.id = held->id;
+        value.modified = held->modified;
+      }
+      t.object->SetAt(t.slot, std::move(value));
+    }
+    StopOnErrors();
+    return;
+  }
   WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
     if (definition.valueType == LNUM) {
       value.InitNumbers(stored, n);

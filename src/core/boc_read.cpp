@@ -1,4 +1,5 @@
 // Reading keyword values by object position and keyword name.
+#include <cstring>
 #include <string>
 
 #include "core/boc.h"
@@ -9,11 +10,8 @@ void BOC::StopOutsideStore(int i, std::string_view K) const {
           " objects (keyword " + std::string(K) + ")\n");
 }
 
-const KeywordValue& BOC::Held(int i, std::string_view K) const {
-  const BObject& o = ObjectAt(i, K);
-  const KeywordValue* v = o.Find(K);
-  if (v == nullptr) StopRun("[" + o.name + "] " + std::string(K) + " is not a keyword of this object\n");
-  return *v;
+void BOC::StopNotHeld(int i, std::string_view K) const {
+  StopRun("[" + objects_[static_cast<size_t>(i)].name + "] " + std::string(K) + " is not a keyword of this object\n");
 }
 
 void BOC::StopListElement(int i, std::string_view K, int n) const {
@@ -31,23 +29,51 @@ const Objeto& BOC::ClassOf(int i, std::string_view K) const {
   return *c;
 }
 
-const KeywordValue& BOC::Value(int i, std::string_view K) const { return Held(i, K); }
+const KeywordValue& BOC::Value(int i, KeyName K) const { return Held(i, K); }
 
-double BOC::Vnum(int i, std::string_view K) const { return Held(i, K).Number(); }
-int BOC::Vint(int i, std::string_view K) const { return static_cast<int>(Held(i, K).Number()); }
-std::string BOC::Vtext(int i, std::string_view K) const { return Held(i, K).Text(); }
-std::string BOC::Vcod(int i, std::string_view K) const { return std::string(Held(i, K).CodeText()); }
-std::string BOC::Vref(int i, std::string_view K) const { return Held(i, K).RefName(); }
-int BOC::Vrefid(int i, std::string_view K) const { return Held(i, K).RefIndex(); }
-std::vector<double> BOC::Vlnum(int i, std::string_view K) const {
+double BOC::Vnum(int i, KeyName K) const { return Held(i, K).Number(); }
+int BOC::Vint(int i, KeyName K) const { return static_cast<int>(Held(i, K).Number()); }
+std::string BOC::Vtext(int i, KeyName K) const { return Held(i, K).Text(); }
+std::string BOC::Vcod(int i, KeyName K) const { return std::string(Held(i, K).CodeText()); }
+std::string BOC::Vref(int i, KeyName K) const { return Held(i, K).RefName(); }
+int BOC::Vrefid(int i, KeyName K) const { return Held(i, K).RefIndex(); }
+std::vector<double> BOC::Vlnum(int i, KeyName K) const {
   const std::span<const double> list = Held(i, K).Numbers();
   return {list.begin(), list.end()};
 }
-std::vector<std::string> BOC::Vltext(int i, std::string_view K) const { return Held(i, K).Texts(); }
-std::vector<std::string> BOC::Vlref(int i, std::string_view K) const { return Held(i, K).RefNames(); }
-std::vector<int> BOC::Vlrefid(int i, std::string_view K) const { return Held(i, K).RefIndices(); }
+std::vector<std::string> BOC::Vltext(int i, KeyName K) const { return Held(i, K).Texts(); }
+std::vector<std::string> BOC::Vlref(int i, KeyName K) const { return Held(i, K).RefNames(); }
+std::vector<int> BOC::Vlrefid(int i, KeyName K) const { return Held(i, K).RefIndices(); }
 
-int BOC::Vcodid(int i, std::string_view K) const {
+int BOC::Vcodid(int i, KeyName K) const {
+  // A keyword defined once with distinct code texts: the position that the checks found for the
+  // value names its code whenever that code's text is the value's (the first code of that text,
+  // being the only one). Any other value is found by the scan of CodeNumberByScan.
+  const BObject& o = ObjectAt(i, K);
+  const KeywordLayout* layout = o.BoundLayout();
+  const Objeto* cls = ClassByNumber(o.classNumber);
+  if (layout != nullptr && cls != nullptr && layout == cls->Layout().get()) [[likely]] {
+    const int slot = layout->Slot(K);
+    if (slot >= 0) {
+      const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
+      const KeywordValue* v = o.FindAt(slot);
+      if (v != nullptr && v->type == COD && single.position >= 0 && single.distinctCodes) {
+        const std::vector<Codigo>& codes = cls->keywords[static_cast<size_t>(single.position)].codes;
+        const auto at = static_cast<size_t>(v->CodeIndex()) - 1;
+        if (at < codes.size()) {
+          const std::string& name = codes[at].name;
+          const std::string_view code = v->CodeText();
+          if (name.size() == code.size() && std::memcmp(name.data(), code.data(), code.size()) == 0) {
+            return codes[at].number;
+          }
+        }
+      }
+    }
+  }
+  return CodeNumberByScan(i, K);
+}
+
+int BOC::CodeNumberByScan(int i, KeyName K) const {
   // An object bound to its class's layout gives its value and the keyword's definitions under
   // one slot, found once; any other is read by name, which also stops the run as a read does.
   const BObject& o = ObjectAt(i, K);
@@ -71,7 +97,7 @@ int BOC::Vcodid(int i, std::string_view K) const {
           " is not a COD of this keyword\n");
 }
 
-std::string BOC::Vcod(int i, std::string_view K, int n) const {
+std::string BOC::Vcod(int i, KeyName K, int n) const {
   Held(i, K);
   const Propiedad* p = ClassOf(i, K).FindKeyword(K);
   if (p == nullptr || n < 1 || n > static_cast<int>(p->codes.size())) {
@@ -81,33 +107,33 @@ std::string BOC::Vcod(int i, std::string_view K, int n) const {
   return p->codes[static_cast<size_t>(n - 1)].name;
 }
 
-double BOC::V1lnum(int i, std::string_view K, int n) const {
+double BOC::V1lnum(int i, KeyName K, int n) const {
   const std::span<const double> list = Held(i, K).Numbers();
   if (n < 0 || static_cast<size_t>(n) >= list.size()) StopListElement(i, K, n);
   return list[static_cast<size_t>(n)];
 }
 
-int BOC::V1lint(int i, std::string_view K, int n) const { return static_cast<int>(V1lnum(i, K, n)); }
+int BOC::V1lint(int i, KeyName K, int n) const { return static_cast<int>(V1lnum(i, K, n)); }
 
-std::string BOC::V1lref(int i, std::string_view K, int n) const {
+std::string BOC::V1lref(int i, KeyName K, int n) const {
   const std::vector<std::string>& list = Held(i, K).RefNames();
   if (n < 0 || static_cast<size_t>(n) >= list.size()) StopListElement(i, K, n);
   return list[static_cast<size_t>(n)];
 }
 
-std::string BOC::V1ltext(int i, std::string_view K, int n) const {
+std::string BOC::V1ltext(int i, KeyName K, int n) const {
   const std::vector<std::string>& list = Held(i, K).Texts();
   if (n < 0 || static_cast<size_t>(n) >= list.size()) StopListElement(i, K, n);
   return list[static_cast<size_t>(n)];
 }
 
-std::vector<double> BOC::Vlnum_Mul(int i, std::string_view K, double f) const {
+std::vector<double> BOC::Vlnum_Mul(int i, KeyName K, double f) const {
   std::vector<double> list = Vlnum(i, K);
   for (double& x : list) x *= f;
   return list;
 }
 
-std::vector<double> BOC::Vlnum_Div(int i, std::string_view K, double d) const {
+std::vector<double> BOC::Vlnum_Div(int i, KeyName K, double d) const {
   if (d == 0) {
     // The zero test comes first: it names the object without looking the keyword up.
     StopRun("[" + ObjectAt(i, K).name + "] " + std::string(K) + " attempt of division by 0\n");

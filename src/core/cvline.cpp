@@ -220,6 +220,13 @@ int KeywordLayout::LookUpSlot(std::string_view keyword) const {
   return slot;
 }
 
+int KeywordLayout::SlotOfNew(KeyName keyword) const {
+  if (!keyword.IsConstant()) return SlotOfText(keyword.view());
+  const int slot = LookUpSlot(keyword.view());
+  known_.Enter(keyword, slot);
+  return slot;
+}
+
 void Objeto::BuildLayout() {
   auto layout = std::make_shared<KeywordLayout>();
   size_t tableSize = 8;
@@ -238,16 +245,27 @@ void Objeto::BuildLayout() {
     layout->definitionsOf[static_cast<size_t>(slot)].push_back(d);
   }
   layout->slotsByName = SlotsInByteOrder(layout->names);
+  layout->single.resize(layout->names.size());
+  for (size_t slot = 0; slot < layout->names.size(); ++slot) {
+    const std::vector<int>& definitions = layout->definitionsOf[slot];
+    if (definitions.size() != 1) continue;
+    const Propiedad& d = keywords[static_cast<size_t>(definitions.front())];
+    bool distinct = true;
+    for (size_t a = 0; a < d.codes.size() && distinct; ++a) {
+      for (size_t b = a + 1; b < d.codes.size() && distinct; ++b) distinct = d.codes[a].name != d.codes[b].name;
+    }
+    layout->single[slot] = KeywordLayout::Definition{definitions.front(), d.valueType, d.HasLimits(), distinct};
+  }
   layout_ = std::move(layout);
 }
 
-const std::vector<int>& Objeto::DefinitionsOf(std::string_view keyword) const {
+const std::vector<int>& Objeto::DefinitionsOf(KeyName keyword) const {
   if (!layout_) return kNoDefinitions;
   const int slot = layout_->Slot(keyword);
   return slot < 0 ? kNoDefinitions : layout_->definitionsOf[static_cast<size_t>(slot)];
 }
 
-const Propiedad* Objeto::FindKeyword(std::string_view keyword) const {
+const Propiedad* Objeto::FindKeyword(KeyName keyword) const {
   const std::vector<int>& defs = DefinitionsOf(keyword);
   return defs.empty() ? nullptr : &keywords[static_cast<size_t>(defs.front())];
 }

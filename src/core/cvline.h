@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/keyname.h"
+
 // The comma-terminated fields of one definition line, as views of it: the first kMax of them
 // (no record reads further) and how many the line has.
 class DefinitionFields {
@@ -82,6 +84,14 @@ struct Propiedad {
 
   explicit Propiedad(const CSVLINE& line);
   Propiedad() = default;
+
+  // True when any of its limits is given (-6666 is none): only then has a number of the keyword
+  // anything to be tested against.
+  bool HasLimits() const {
+    constexpr double kNone = -6666;
+    return errorMin != kNone || errorMax != kNone || warningMin != kNone || warningMax != kNone ||
+           certMin != kNone || certMax != kNone;
+  }
 };
 
 // Transparent string hashing, so maps keyed by std::string accept std::string_view lookups.
@@ -98,13 +108,36 @@ struct KeywordLayout {
   std::vector<std::string> names;               // slot -> keyword name
   std::vector<std::vector<int>> definitionsOf;  // slot -> definition positions with that name
   std::vector<int> slotsByName;                 // slots in ascending byte order of their names
+  // By slot, what a write or a code read needs of a keyword defined once (nearly every keyword):
+  // the position of its definition (-1 for a keyword defined more than once, which takes the
+  // general way), its type, whether any limit is given, and whether its codes' texts are all
+  // distinct (so that the code a check found for a value is the first of its text).
+  struct Definition {
+    int position = -1;
+    int valueType = 0;
+    bool limited = false;
+    bool distinctCodes = false;
+  };
+  std::vector<Definition> single;
 
-  int Slot(std::string_view keyword) const {
-    // The steps name their keywords with the same string literals over and over: a small table
-    // of recent answers, keyed by the layout and the address of the name, guesses the slot. A
-    // guess is taken only when that slot's name is the keyword itself (names and slots pair one
-    // to one), so an address reused for other text, or a layout rebuilt at the same address, is
-    // never mistaken; otherwise the hash lookup answers and becomes the next guess.
+  // The slot of the keyword, or -1 when the class has none of that name.
+  int Slot(KeyName keyword) const {
+    // A constant name (a literal of the steps) is found by its address among the constant names
+    // this layout has been asked for: an address and a length stand for one text for the whole
+    // process, so no text is compared. Each is looked up by its text once, when first asked for.
+    if (keyword.IsConstant()) {
+      if (const int* slot = known_.Find(keyword)) [[likely]] return *slot;
+    }
+    return SlotOfNew(keyword);
+  }
+
+ private:
+  // A name given as text at run time: a small table of recent answers, keyed by the layout and
+  // the address of the name, guesses the slot. A guess is taken only when that slot's name is the
+  // keyword itself (names and slots pair one to one), so an address reused for other text, or a
+  // layout rebuilt at the same address, is never mistaken; otherwise the hash lookup answers and
+  // becomes the next guess.
+  int SlotOfText(std::string_view keyword) const {
     const SlotGuess& guess = GuessFor(keyword.data());
     if (guess.layout == this && guess.data == keyword.data() && guess.slot < names.size()) {
       const std::string& name = names[guess.slot];
@@ -114,8 +147,6 @@ struct KeywordLayout {
     }
     return LookUpSlot(keyword);
   }
-
- private:
   struct SlotGuess {
     const KeywordLayout* layout = nullptr;
     const char* data = nullptr;
@@ -128,6 +159,14 @@ struct KeywordLayout {
   }
   int LookUpSlot(std::string_view keyword) const;
   static thread_local SlotGuess guesses_[kGuesses];
+
+  // A constant name asked for the first time, looked up by its text and entered in known_, or a
+  // name given as text (SlotOfText); out of line, so that Slot stays small enough to be inlined.
+  [[gnu::noinline]] int SlotOfNew(KeyName keyword) const;
+  // The slots of the constant names asked for (a name outside the class too, with slot -1), kept
+  // for as long as the layout lives. The engine runs on one thread; the table only grows, and
+  // only here.
+  mutable ConstantNames<int> known_;
 
   // The slots by name: an open-addressed table of slot numbers (kEmpty where none) at the hash
   // of their names, probed one entry on from a taken one. It is at least twice as large as the
@@ -155,9 +194,9 @@ struct Objeto {
   const std::shared_ptr<const KeywordLayout>& Layout() const { return layout_; }
 
   // The positions (in `keywords`) of every definition named `keyword`, in file order.
-  const std::vector<int>& DefinitionsOf(std::string_view keyword) const;
+  const std::vector<int>& DefinitionsOf(KeyName keyword) const;
   // The first definition named `keyword`, or nullptr.
-  const Propiedad* FindKeyword(std::string_view keyword) const;
+  const Propiedad* FindKeyword(KeyName keyword) const;
 
  private:
   std::shared_ptr<const KeywordLayout> layout_;

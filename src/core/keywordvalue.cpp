@@ -57,6 +57,11 @@ class KeywordValue::StoredLists {
     ++count_;
   }
 
+  // True when the block holds exactly these numbers, bit for bit.
+  static bool Holds(const NumberBlock* block, const double* x, size_t n) {
+    return block->size == n && (n == 0 || std::memcmp(block->Values(), x, n * sizeof(double)) == 0);
+  }
+
   void Remove(const NumberBlock* block) {
     size_t slot = HashOf(block->Values(), block->size) & Mask();
     while (slots_[slot] != block) slot = (slot + 1) & Mask();
@@ -83,9 +88,6 @@ class KeywordValue::StoredLists {
       h ^= h >> 29;
     }
     return static_cast<size_t>(h);
-  }
-  static bool Holds(const NumberBlock* block, const double* x, size_t n) {
-    return block->size == n && (n == 0 || std::memcmp(block->Values(), x, n * sizeof(double)) == 0);
   }
   size_t Mask() const { return slots_.size() - 1; }
   size_t FreeSlot(size_t hash) const {
@@ -156,9 +158,7 @@ bool NumberTextReadWhole(int valueType, std::string_view text) {
   return whole;
 }
 
-double NumberTextValue(double x) {
-  // Zero, the commonest result of all, is written "0" or "-0", which reads back as that zero.
-  if (x == 0) return x;
+double NonZeroNumberTextValue(double x) {
   double value;
   if (NumberTextDecimal(x, value)) return value;
   char text[kNumberTextMax];
@@ -175,14 +175,18 @@ void KeywordValue::Reset() {
 }
 
 void KeywordValue::Init(int valueType, std::string_view valueText) {
+  // The text is copied before Reset gives back the value's own: the text given may be a view of
+  // it (v.Init(COD, v.CodeText())). The parse then reads the copy the value holds.
+  CompactText text(valueText);
   Reset();
   type = valueType;
-  text_.assign(valueText);
+  text_ = std::move(text);
+  const std::string_view held = text_.view();
   switch (type) {
-    case NUM: SetNumber(LeadingNumber(valueText)); break;
-    case LNUM: pLNUM(valueText); break;
-    case LREF: pLREF(valueText); break;
-    case LTEXT: pLTEXT(valueText); break;
+    case NUM: SetNumber(LeadingNumber(held)); break;
+    case LNUM: pLNUM(held); break;
+    case LREF: pLREF(held); break;
+    case LTEXT: pLTEXT(held); break;
     default: break;  // TEXT, REF and COD keep the text; other types are not parsed
   }
 }
@@ -196,6 +200,12 @@ void KeywordValue::InitNumber(double x) {
 }
 
 void KeywordValue::InitNumbers(const double* x, size_t n) {
+  // A value that holds these numbers already as a stored list (a step that writes what it wrote
+  // before, as a calculation run again does) is already what this would make of it.
+  if (type == LNUM && payload_ == kNumbers && textForm_ == kListText && reset_ && numbers_->kept &&
+      StoredLists::Holds(numbers_, x, n) && text_.empty()) {
+    return;
+  }
   Reset();
   type = LNUM;
   text_.clear();
@@ -246,11 +256,6 @@ std::string KeywordValue::RefName() const {
   const std::string_view text = text_.view();
   if (text.size() <= 2) return "";
   return std::string(text.substr(1, text.size() - 2));
-}
-
-std::string_view KeywordValue::CodeText() const {
-  if (type != COD) return reset_ ? " " : "";
-  return text_.view();
 }
 
 KeywordValue::KeywordValue(const KeywordValue& other)

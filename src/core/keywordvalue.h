@@ -23,8 +23,10 @@ double LeadingNumber(std::string_view text);
 // is whole. Other types are always whole.
 bool NumberTextReadWhole(int valueType, std::string_view text);
 // The number that the engine's number text of x (WriteNumberText) reads as: x to six
-// significant digits, which a value stored from that text holds.
-double NumberTextValue(double x);
+// significant digits, which a value stored from that text holds. Zero, the commonest result of
+// all, is written "0" or "-0", which reads back as that zero.
+double NonZeroNumberTextValue(double x);
+inline double NumberTextValue(double x) { return x == 0 ? x : NonZeroNumberTextValue(x); }
 
 // A value is 24 bytes and objects hold their values side by side: the small fields packed into
 // the first word, the parsed form in one word whose meaning the value's own payload mark gives (a
@@ -107,7 +109,10 @@ class KeywordValue {
   // REF: the text without its first and last character (the quotes); " " for other types.
   std::string RefName() const;
   // COD: the code text, which is the text itself; " " for other types.
-  std::string_view CodeText() const;
+  std::string_view CodeText() const {
+    if (type != COD) return reset_ ? " " : "";
+    return text_.view();
+  }
   // LREF names and LTEXT elements; empty for other types.
   const std::vector<std::string>& RefNames() const;
   const std::vector<std::string>& Texts() const;

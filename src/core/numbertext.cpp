@@ -185,18 +185,43 @@ char* WriteNumberText(char* out, double x) {
 }
 
 bool NumberTextDecimal(double x, double& value) {
-  const bool negative = std::signbit(x);
-  const double magnitude = std::fabs(x);
-  uint64_t n;
-  int exponent;
-  if (!std::isfinite(x) || magnitude == 0 || !SixDigits(magnitude, n, exponent)) return false;
-  // n x 10^(exponent - 5) with both factors exact: one rounding, to the double nearest the
-  // decimal that the text writes, which is what reading the text gives.
-  const int scale = exponent - 5;
-  if (scale > 22 || scale < -22) return false;
-  const double m = static_cast<double>(n);
-  const double v = scale >= 0 ? m * PowerOfTen(scale) : m / PowerOfTen(-scale);
-  value = negative ? -v : v;
+  // The value that the text of x stands for is n x 10^(e - 5), n the six digits and e the
+  // decimal exponent of the leading one. For a magnitude from 1e-17 to 1e27 (the range the text's
+  // own short way takes), e is found from the binary exponent and one comparison, n by one
+  // rounded product and a test that it lies far from a half-way point, as the text finds them;
+  // the quotient or product of n by an exact power of ten is then rounded once, to the double
+  // nearest the decimal, which is what reading the text gives. Anything else (zero, the infinities
+  // and NaN, the rare products near a half-way point, the extremes) is left to the text.
+  uint64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  const uint64_t magnitudeBits = bits & ~(uint64_t{1} << 63);
+  constexpr uint64_t kLowestBits = 0x3C670EF54646D497ull;   // 1e-17, whose bits are the lowest taken
+  constexpr uint64_t kBeyondBits = 0x4589D971E4FE8402ull;   // 1e27, the first magnitude not taken
+  static_assert(std::bit_cast<uint64_t>(1e-17) == kLowestBits && std::bit_cast<uint64_t>(1e27) == kBeyondBits);
+  if (magnitudeBits - kLowestBits >= kBeyondBits - kLowestBits) return false;
+  double magnitude;
+  std::memcpy(&magnitude, &magnitudeBits, sizeof magnitude);
+  // floor(log10 x) is this estimate or one more.
+  int exponent = ((static_cast<int>(magnitudeBits >> 52) - 1023) * 78913) >> 18;
+  if (magnitude >= PowerOfTen(exponent + 1)) ++exponent;
+  // exponent is from -17 to 26 here, so both powers below lie in the table.
+  const double product = magnitude * PowerOfTen(5 - exponent);
+  const auto whole = static_cast<int64_t>(product);
+  const double fraction = product - static_cast<double>(whole);
+  if (std::fabs(fraction - 0.5) < kHalfWayMargin) return false;
+  const int64_t n = whole + (fraction > 0.5 ? 1 : 0);
+  double v;
+  if (n >= 1000000) {
+    // Rounded up to the next power of ten, which the table holds as the double nearest to it.
+    v = PowerOfTen(exponent + 1);
+  } else if (n >= 100000) {
+    const int scale = exponent - 5;  // -22 to 21
+    const auto m = static_cast<double>(n);
+    v = scale >= 0 ? m * PowerOfTen(scale) : m / PowerOfTen(-scale);
+  } else {
+    return false;  // no product of a magnitude from 10^e falls this low; the text settles it
+  }
+  value = (bits >> 63) != 0 ? -v : v;
   return true;
 }
 

@@ -11,7 +11,6 @@
 
 #include "core/runlog.h"
 #include "core/runstop.h"
-#include "engine/heap_setup.h"
 #include "engine/tolv.h"
 
 namespace {
@@ -37,7 +36,6 @@ int Run(TOLV& controller, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  PrepareHeapForLargeRuns();
   TOLV* controller = new TOLV;  // left to the end of the process on purpose, see above
   int status = Run(*controller, argc, argv);
   if (!CloseLog()) {

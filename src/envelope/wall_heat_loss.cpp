@@ -1,4 +1,5 @@
 // Heat-loss coefficients, thermal capacity and opaque solar gains of walls, doors and thermal bridges.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,9 @@ namespace {
 
 // The areal heat capacities of a construction scaled by an area: its first two "CM" values
 // times the factor, a value the construction does not give counting as 0.
-std::string CapacityText(const BOC& store, int construction, double factor) {
+std::array<double, 2> Capacity(const BOC& store, int construction, double factor) {
   const std::span<const double> perArea = store.Value(construction, "CM").Numbers();
-  const double first = perArea.size() > 0 ? perArea[0] * factor : 0.0;
-  const double second = perArea.size() > 1 ? perArea[1] * factor : 0.0;
-  return "{ " + num2string(first, -1) + ", " + num2string(second, -1) + " }";
+  return {perArea.size() > 0 ? perArea[0] * factor : 0.0, perArea.size() > 1 ? perArea[1] * factor : 0.0};
 }
 
 // The solar gain absorbed by an opaque element of that U-value and area and re-emitted inwards,
@@ -63,7 +62,8 @@ void WALL::fH_TR(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
 void WALL::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   // An element between two spaces of the same kind stores heat from both sides.
   const double factor = store.Vnum(position, "NET-AREA") * (store.Vcodid(position, "TYPE") == envelope::kAgainstSame ? 2.0 : 1.0);
-  store.ModKey(position, "CM", CapacityText(store, envelope::ConstructionOf(store, position), factor));
+  const std::array<double, 2> capacity = Capacity(store, envelope::ConstructionOf(store, position), factor);
+  store.ModKeyNumbers(position, "CM", capacity.data(), capacity.size());
 }
 
 void WALL::fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
@@ -89,7 +89,9 @@ void DOOR::fH_TR(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
 }
 
 void DOOR::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
-  store.ModKey(position, "CM", CapacityText(store, envelope::ConstructionOf(store, position), store.Vnum(position, "AREA")));
+  const std::array<double, 2> capacity =
+      Capacity(store, envelope::ConstructionOf(store, position), store.Vnum(position, "AREA"));
+  store.ModKeyNumbers(position, "CM", capacity.data(), capacity.size());
 }
 
 void DOOR::fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {

@@ -1,6 +1,8 @@
 #include "heatbalance/space_balance.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/boc.h"
@@ -14,7 +16,7 @@ std::string WeatherSuffix(const BOC& store, int generalPosition) {
   return "_" + store.Vcod(generalPosition, "WEATHER");
 }
 
-Monthly MonthlyRow(const PROJECTTables& tables, std::string_view name) {
+Monthly MonthlyRow(const PROJECTTables& tables, KeyName name) {
   const PROJECTTables::NumericTable table = tables.Numeric(name);
   Monthly row;
   for (int m = 0; m < 12; ++m) row[static_cast<size_t>(m)] = table.Value(1, m + 1);
@@ -34,7 +36,7 @@ namespace {
 // The first n values of a list, or its single value n times; a shorter list stops the run
 // with the store's message for the first missing element.
 template <size_t N>
-std::array<double, N> ReadStepList(const BOC& store, int i, std::string_view K) {
+std::array<double, N> ReadStepList(const BOC& store, int i, KeyName K) {
   const std::span<const double> list = store.Value(i, K).Numbers();
   std::array<double, N> values{};
   if (list.size() == 1) {
@@ -49,9 +51,9 @@ std::array<double, N> ReadStepList(const BOC& store, int i, std::string_view K) 
 
 }  // namespace
 
-Monthly ReadStepMonthly(const BOC& store, int i, std::string_view K) { return ReadStepList<12>(store, i, K); }
+Monthly ReadStepMonthly(const BOC& store, int i, KeyName K) { return ReadStepList<12>(store, i, K); }
 
-std::array<double, 2> ReadStepPair(const BOC& store, int i, std::string_view K) {
+std::array<double, 2> ReadStepPair(const BOC& store, int i, KeyName K) {
   return ReadStepList<2>(store, i, K);
 }
 
@@ -67,10 +69,18 @@ CoolingFamily CoolingFamilyOf(const BOC& store, int generalPosition) {
   }
 }
 
-std::string CoolingKeyword(std::string_view base, CoolingFamily family) {
-  std::string keyword(base);
-  if (family == CoolingFamily::Overheating) keyword += "-OH";
-  return keyword;
+KeyName CoolingKeyword(KeyName base, CoolingFamily family) {
+  if (family != CoolingFamily::Overheating) return base;
+  // The overheating keyword of a base name is made once and kept for the run, so that the store
+  // finds it by its address as it finds the base name.
+  static std::unordered_set<std::string> kept;  // nodes: a kept name never moves
+  static ConstantNames<const std::string*> byBase;
+  if (base.IsConstant()) {
+    if (const std::string* const* made = byBase.Find(base)) return KeyName::OfKeptText(**made);
+  }
+  const std::string& made = *kept.insert(std::string(base.view()) + "-OH").first;
+  if (base.IsConstant()) byBase.Enter(base, &made);
+  return KeyName::OfKeptText(made);
 }
 
 Monthly CoolingSetPoints(const BOC& store, const PROJECTDefaults& defaults, int zone, int hvac, int general,

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/keyname.h"
 #include "envelope/envelope_rules.h"
 #include "model/codes.h"
 #include "model/monthly_values.h"
@@ -30,7 +31,7 @@ inline constexpr int kLastOlderNotionalCase = codes::kLastOlderNotionalCase;
 double Utilisation(double x, double a);
 
 // Writes a monthly list (every zone writes some fifty of them in each calculation).
-inline void WriteList(BOC& store, int i, std::string_view K, const Monthly& values) { WriteMonthly(store, i, K, values); }
+inline void WriteList(BOC& store, int i, KeyName K, const Monthly& values) { WriteMonthly(store, i, K, values); }
 
 inline double Sum(const Monthly& values) {
   double sum = 0.0;
@@ -42,21 +43,21 @@ inline double Sum(const Monthly& values) {
 std::string WeatherSuffix(const BOC& store, int generalPosition);
 
 // Row 1, columns 1 to 12 of a monthly library table (days of the month, outdoor temperatures).
-Monthly MonthlyRow(const PROJECTTables& tables, std::string_view name);
+Monthly MonthlyRow(const PROJECTTables& tables, KeyName name);
 
 // A list that another part of the calculation writes (lighting gains, element results, collector
 // heat, outdoor air). Until its step has written it, the keyword holds the definition file's
 // one-element default, which stands for every entry; a list that is neither that nor long
 // enough stops the run naming object and keyword.
-Monthly ReadStepMonthly(const BOC& store, int i, std::string_view K);
-std::array<double, 2> ReadStepPair(const BOC& store, int i, std::string_view K);
+Monthly ReadStepMonthly(const BOC& store, int i, KeyName K);
+std::array<double, 2> ReadStepPair(const BOC& store, int i, KeyName K);
 
 // Which cooling keywords the building's "COOL-SET-POINT-MODE" writes: the plain ones (codes 1
 // and 3), the "-OH" ones (code 2), or none (any other code).
 enum class CoolingFamily { Plain, Overheating, None };
 CoolingFamily CoolingFamilyOf(const BOC& store, int generalPosition);
 // The keyword of a cooling result in that family.
-std::string CoolingKeyword(std::string_view base, CoolingFamily family);
+KeyName CoolingKeyword(KeyName base, CoolingFamily family);
 
 // The zone's cooling set points as the cooling losses use them: a mixed-mode system cools at
 // DMMTemp; with `applyBuildingMode`, set-point mode 2 then cools at DOHTemp and mode 3 at DMMTemp.

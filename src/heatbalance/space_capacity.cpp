@@ -28,7 +28,7 @@ void SPACE::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
       for (size_t k = 0; k < 2; ++k) sum[k] += doorCm[k] * count;
     }
   }
-  store.ModKey(position, "CM", "{ " + NumberText(sum[0]) + ", " + NumberText(sum[1]) + " }");
+  store.ModKeyNumbers(position, "CM", sum.data(), sum.size());
 }
 
 void SPACE::fTAU_HEAT(PROJECTDefaults&, PROJECTTables&, BOC& store) {

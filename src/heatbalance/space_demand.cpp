@@ -29,7 +29,7 @@ heat_balance::RadiantShare ComparisonRadiantShare(const BOC& store, const PROJEC
   return share;
 }
 
-void WriteDemand(BOC& store, int zone, const std::string& monthly, const std::string& annual, const Monthly& demand) {
+void WriteDemand(BOC& store, int zone, KeyName monthly, KeyName annual, const Monthly& demand) {
   heat_balance::WriteList(store, zone, monthly, demand);
   store.ModKeyNumber(zone, annual, heat_balance::Sum(demand));
 }

@@ -24,16 +24,16 @@ constexpr int kKinds = 8;
 constexpr int kWeighed = 7;  // the "other" junction takes part in no sum
 enum JunctionKind { kRoofWall, kWallGround, kWallWall, kWallFloor, kLintel, kSill, kJamb, kOther };
 
-const std::array<const char*, kKinds> kPsiKeywords = {"JNCT-ROOF-WALL", "JNCT-WALL-GRND", "JNCT-WALL-WALL",
+const std::array<KeyName, kKinds> kPsiKeywords = {"JNCT-ROOF-WALL", "JNCT-WALL-GRND", "JNCT-WALL-WALL",
                                                       "JNCT-WALL-FLR",  "JNCT-LINTEL",    "JNCT-SILL",
                                                       "JNCT-JAMB",      "JNCT-OTHER"};
-const std::array<const char*, kKinds> kPsiKeywordsMc = {
+const std::array<KeyName, kKinds> kPsiKeywordsMc = {
     "JNCT-ROOF-WALL-MC", "JNCT-WALL-GRND-MC", "JNCT-WALL-WALL-MC", "JNCT-WALL-FLR-MC",
     "JNCT-LINTEL-MC",    "JNCT-SILL-MC",      "JNCT-JAMB-MC",      "JNCT-OTHER-MC"};
-const std::array<const char*, kKinds> kLengthKeywords = {
+const std::array<KeyName, kKinds> kLengthKeywords = {
     "JNCT-L-ROOF-WALL", "JNCT-L-WALL-GRND", "JNCT-L-WALL-WALL", "JNCT-L-WALL-FLR",
     "JNCT-L-LINTEL",    "JNCT-L-SILL",      "JNCT-L-JAMB",      "JNCT-L-OTHER"};
-const std::array<const char*, kKinds> kLengthKeywordsMc = {
+const std::array<KeyName, kKinds> kLengthKeywordsMc = {
     "JNCT-L-ROOF-WALL-MC", "JNCT-L-WALL-GRND-MC", "JNCT-L-WALL-WALL-MC", "JNCT-L-WALL-FLR-MC",
     "JNCT-L-LINTEL-MC",    "JNCT-L-SILL-MC",      "JNCT-L-JAMB-MC",      "JNCT-L-OTHER-MC"};
 
@@ -61,7 +61,7 @@ bool MetalClad(const BOC& store, int wall) {
   return store.Vcod(store.Vrefid(wall, "CONSTRUCTION"), "METAL-CLADDING") == "YES";
 }
 
-void WriteNumber(BOC& store, int i, const char* keyword, double value) {
+void WriteNumber(BOC& store, int i, KeyName keyword, double value) {
   store.ModKeyNumber(i, keyword, value);
 }
 
@@ -72,8 +72,8 @@ void WriteLengths(BOC& store, int zone, const Lengths& metalClad, const Lengths&
 
 // The psi values of one construction family: the library's, or the zone's own where its
 // accredited-detail flag is set. A flag list that is not given (first value -5555) sets none.
-std::array<double, kWeighed> PsiValues(const BOC& store, const PROJECTTables& tables, int zone, const char* flagsKeyword,
-                                       const std::array<const char*, kKinds>& psiKeywords, const char* table) {
+std::array<double, kWeighed> PsiValues(const BOC& store, const PROJECTTables& tables, int zone, KeyName flagsKeyword,
+                                       const std::array<KeyName, kKinds>& psiKeywords, KeyName table) {
   const bool given = store.V1lnum(zone, flagsKeyword, 0) != -5555;
   std::array<double, kWeighed> psi{};
   for (int j = 0; j < kWeighed; ++j) {

@@ -9,7 +9,7 @@
 
 namespace dhw {
 
-double WriteBack(BOC& store, int i, std::string_view K, double value) {
+double WriteBack(BOC& store, int i, KeyName K, double value) {
   store.ModKeyNumber(i, K, value);
   return store.Vnum(i, K);
 }

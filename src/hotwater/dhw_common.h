@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/keyname.h"
+
 class BOC;
 class PROJECTDefaults;
 
@@ -25,7 +27,7 @@ inline constexpr double kNotAvailable = -1;
 
 // Writes a value that later calculations find as given, and returns it as they will read it
 // (six significant digits), so that the first calculation already works with that value.
-double WriteBack(BOC& store, int i, std::string_view K, double value);
+double WriteBack(BOC& store, int i, KeyName K, double value);
 
 // A store position held as a number in a list; -1 (outside every store, so that the store's
 // accessors stop on it) for a number that is no whole position.

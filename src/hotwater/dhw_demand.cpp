@@ -22,7 +22,7 @@ namespace {
 constexpr int kHours = 24;
 using HourProfile = std::array<std::array<double, kHours>, 12>;  // month by hour slot
 
-Monthly Scaled(const BOC& store, int zone, std::string_view K, double factor) {
+Monthly Scaled(const BOC& store, int zone, KeyName K, double factor) {
   Monthly values = ReadMonthly(store, zone, K);
   for (double& v : values) v *= factor;
   return values;

@@ -60,17 +60,18 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
   original_ = integrity.Passes();
 }
 
-double PROJECTDefaults::Value(std::string_view name) const {
-  const auto it = numberNames_.find(name);
+double PROJECTDefaults::ValueOfNew(KeyName name) const {
+  const auto it = numberNames_.find(name.view());
   const double* value = it == numberNames_.end() ? nullptr : RecordAt(numbers_, it->second);
   if (value == nullptr) {
-    NoteMissing(name);
+    NoteMissing(name);  // a missing name is counted at every lookup, so it is never entered
     return kMissingNumber;
   }
+  if (name.IsConstant()) constantNumbers_.Enter(name, it->second);
   return *value;
 }
 
-int PROJECTDefaults::Vint(std::string_view name) const { return TruncateToInt(Value(name)); }
+int PROJECTDefaults::Vint(KeyName name) const { return TruncateToInt(Value(name)); }
 
 std::string PROJECTDefaults::TValue(std::string_view name) const {
   const auto it = textNames_.find(name);
@@ -99,6 +100,7 @@ void PROJECTDefaults::InsertDefault(double value, int number) { StoreAt(numbers_
 void PROJECTDefaults::InsertDefault(const std::string& value, int number) { StoreAt(texts_, value, number); }
 
 void PROJECTDefaults::Clear() {
+  constantNumbers_.Clear();
   numberNames_.clear();
   textNames_.clear();
   numbers_.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cvline.h"  // NameIndex: hashed names with string_view lookups
+#include "core/keyname.h"
 
 class PROJECTDefaults {
  public:
@@ -14,9 +15,15 @@ class PROJECTDefaults {
   void Init(const std::string& path, int mode = 0);
   bool IsOriginal() const { return original_; }
 
-  // The numeric default of that name; -5555 when there is none.
-  double Value(std::string_view name) const;
-  int Vint(std::string_view name) const;
+  // The numeric default of that name; -5555 when there is none. A constant name (a literal of the
+  // steps) is looked up by its text once and then found by its address.
+  double Value(KeyName name) const {
+    if (name.IsConstant()) {
+      if (const int* number = constantNumbers_.Find(name)) [[likely]] return Value(*number);
+    }
+    return ValueOfNew(name);
+  }
+  int Vint(KeyName name) const;
   // The text default of that name; "-5555" when there is none.
   std::string TValue(std::string_view name) const;
 
@@ -51,4 +58,7 @@ class PROJECTDefaults {
   mutable std::vector<std::string> firstMissing_;
 
   void NoteMissing(std::string_view name) const;
+  // A name that is not a constant already found: looked up by its text, and a constant entered.
+  double ValueOfNew(KeyName name) const;
+  mutable ConstantNames<int> constantNumbers_;  // the records of the constant names found
 };

@@ -296,58 +296,45 @@ const PROJECTTables::Table* PROJECTTables::Find(const NameTable& names, const st
   return table;
 }
 
-namespace {
-
-// The flat position of cell (row, column) among the table's cells, or -1 when it lies outside.
-// The bound tests row x column against the cell count, not row and column one by one, so a
-// column past the last reads on into the following rows (row 1 walks every cell in order).
-long long Position(std::string_view name, int columns, uint32_t count, int row, int column) {
-  if (row == 0 || column == 0)
-    StopRun("\n\nWrong index in Table: " + std::string(name) + " R: " + std::to_string(row) +
-            " C: " + std::to_string(column) + "\n\n");
-  const long long cells = static_cast<long long>(count);
-  const long long product = static_cast<long long>(row) * column;
-  if (product > cells || product < 0) return -1;
-  const long long position = static_cast<long long>(row - 1) * columns + (column - 1);
-  return position < 0 || position >= cells ? -1 : position;
-}
-
-}  // namespace
-
-double PROJECTTables::NumberAt(const Table* table, int row, int column) const {
-  if (table == nullptr) return kMissingNumber;
-  const long long p = Position(table->name, table->columns, table->count, row, column);
-  return p < 0 ? kMissingNumber : numeric_.cells[table->first + static_cast<size_t>(p)];
+void PROJECTTables::StopWrongIndex(std::string_view name, int row, int column) {
+  StopRun("\n\nWrong index in Table: " + std::string(name) + " R: " + std::to_string(row) + " C: " + std::to_string(column) +
+          "\n\n");
 }
 
 std::string PROJECTTables::TextAt(const Table* table, int row, int column) const {
   if (table == nullptr) return kMissingText;
-  const long long p = Position(table->name, table->columns, table->count, row, column);
+  const long long p = CellAt(*table, row, column);
   return p < 0 ? kMissingText : std::string(text_.cells[table->first + static_cast<size_t>(p)]);
 }
 
 void PROJECTTables::SetCell(const Table* table, int row, int column, double value) {
   generation_ = NextGeneration();
   if (table == nullptr) return;
-  const long long p = Position(table->name, table->columns, table->count, row, column);
+  const long long p = CellAt(*table, row, column);
   if (p >= 0) numeric_.cells[table->first + static_cast<size_t>(p)] = value;
 }
 
 std::string PROJECTTables::SetTextCell(const Table* table, int row, int column, const std::string& value) {
   generation_ = NextGeneration();
   if (table == nullptr) return kMissingText;
-  const long long p = Position(table->name, table->columns, table->count, row, column);
+  const long long p = CellAt(*table, row, column);
   if (p < 0) return kMissingText;
   text_.cells[table->first + static_cast<size_t>(p)] = KeepText(value);
   return value;
 }
 
-PROJECTTables::NumericTable PROJECTTables::Numeric(std::string_view name) const {
+bool PROJECTTables::NumericNumberOfNew(KeyName name, int& number) const {
+  if (!NumberOf(numeric_.names, name.view(), number)) return false;
+  if (name.IsConstant()) numeric_.constants.Enter(name, number);
+  return true;
+}
+
+PROJECTTables::NumericTable PROJECTTables::Numeric(KeyName name) const {
   NumericTable found;
   found.set_ = this;
   int number = 0;
-  found.table_ = NumberOf(numeric_.names, name, number) ? RecordAt(numeric_.tables, number) : nullptr;
-  if (found.table_ == nullptr) found.missingName_.assign(name);
+  found.table_ = NumericNumberOf(name, number) ? RecordAt(numeric_.tables, number) : nullptr;
+  if (found.table_ == nullptr) found.missingName_.assign(name.view());
   return found;
 }
 
@@ -356,19 +343,19 @@ bool PROJECTTables::HoldsNumeric(std::string_view name) const {
   return NumberOf(numeric_.names, name, number) && RecordAt(numeric_.tables, number) != nullptr;
 }
 
-double PROJECTTables::NumericTable::Value(int row, int column) const {
-  if (table_ == nullptr) {
-    set_->NoteMissing(missingName_);
-    return kMissingNumber;
-  }
-  return set_->NumberAt(table_, row, column);
+double PROJECTTables::NumericTable::Missing() const {
+  set_->NoteMissing(missingName_);
+  return kMissingNumber;
 }
 
-double PROJECTTables::Value(std::string_view name, int row, int column) const {
-  return NumberAt(Find(numeric_.names, numeric_.tables, name), row, column);
+double PROJECTTables::Value(KeyName name, int row, int column) const {
+  int number = 0;
+  const Table* table = NumericNumberOf(name, number) ? RecordAt(numeric_.tables, number) : nullptr;
+  if (table == nullptr) NoteMissing(name);
+  return NumberAt(table, row, column);
 }
 
-int PROJECTTables::Vint(std::string_view name, int row, int column) const {
+int PROJECTTables::Vint(KeyName name, int row, int column) const {
   return TruncateToInt(Value(name, row, column));
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/cvline.h"  // NameIndex
+#include "core/keyname.h"
+#include "library/librarycommon.h"
 #include "library/nametable.h"
 
 // One table: cells row-major, cell (r, c) at (r - 1) * columns + (c - 1).
@@ -56,8 +58,8 @@ class PROJECTTables {
   bool IsOriginal() const { return original_; }
 
   // -5555 (or "-5555") for a name that the set does not hold or a cell outside the table.
-  double Value(std::string_view name, int row, int column) const;
-  int Vint(std::string_view name, int row, int column) const;
+  double Value(KeyName name, int row, int column) const;
+  int Vint(KeyName name, int row, int column) const;
   std::string TValue(std::string_view name, int row, int column) const;
   int nRows(std::string_view name) const;  // rows of a text table
   void ValueMod(std::string_view name, int row, int column, double value);
@@ -68,15 +70,19 @@ class PROJECTTables {
   // counted as one missed lookup per read). Valid while the set is not changed.
   class NumericTable {
    public:
-    double Value(int row, int column) const;
+    double Value(int row, int column) const {
+      if (table_ == nullptr) [[unlikely]] return Missing();
+      return set_->NumberAt(table_, row, column);
+    }
 
    private:
+    double Missing() const;  // counts the missed lookup
     friend class PROJECTTables;
     const PROJECTTables* set_ = nullptr;
     const Table* table_ = nullptr;  // the set's table, or nullptr
     std::string missingName_;      // the name asked for, kept when the set does not hold it
   };
-  NumericTable Numeric(std::string_view name) const;
+  NumericTable Numeric(KeyName name) const;
   // Whether the set holds a numeric table of that name; asking counts no missed lookup.
   bool HoldsNumeric(std::string_view name) const;
 
@@ -123,12 +129,28 @@ class PROJECTTables {
     NameTable names;
     std::vector<Table> tables;
     std::vector<Cell> cells;
+    // The numbers of the constant names (a step's literals) found, by address: a name keeps its
+    // number for as long as the set does (the first entry of a name keeps it), so only emptying
+    // the set empties these.
+    mutable ConstantNames<int> constants;
   };
 
   const Table* Find(const NameTable& names, const std::vector<Table>& tables, std::string_view name) const;
   // The number entered with the name in `names` (one kind's), through the recent lookups; false
   // when there is none.
   bool NumberOf(const NameTable& names, std::string_view name, int& number) const;
+  // The same for a numeric table's name, a constant one found by its address after its first
+  // lookup.
+  bool NumericNumberOf(KeyName name, int& number) const {
+    if (name.IsConstant()) {
+      if (const int* found = numeric_.constants.Find(name)) [[likely]] {
+        number = *found;
+        return true;
+      }
+    }
+    return NumericNumberOfNew(name, number);
+  }
+  bool NumericNumberOfNew(KeyName name, int& number) const;
   void NoteMissing(std::string_view name) const;
   // Stores a table at position `number` by the table-number rule; a number past the end first
   // fills the gap with copies (cells and all).
@@ -137,7 +159,26 @@ class PROJECTTables {
   std::string_view KeepText(std::string_view text);
   // Points the views of a copied set into its own bytes.
   void Rebase(const PROJECTTables& from);
-  double NumberAt(const Table* table, int row, int column) const;
+  // A cell of a numeric table, -5555 for none. A step reads the cells of its tables hundreds of
+  // thousands of times a run, so the reading is inline and only the stop is not.
+  double NumberAt(const Table* table, int row, int column) const {
+    if (table == nullptr) return kMissingNumber;
+    const long long p = CellAt(*table, row, column);
+    return p < 0 ? kMissingNumber : numeric_.cells[table->first + static_cast<size_t>(p)];
+  }
+  // The flat position of cell (row, column) among the table's cells, or -1 when it lies outside;
+  // a row or column 0 stops the run. The bound tests row x column against the cell count, not
+  // row and column one by one, so a column past the last reads on into the following rows (row 1
+  // walks every cell in order).
+  static long long CellAt(const Table& table, int row, int column) {
+    if (row == 0 || column == 0) [[unlikely]] StopWrongIndex(table.name, row, column);
+    const long long cells = static_cast<long long>(table.count);
+    const long long product = static_cast<long long>(row) * column;
+    if (product > cells || product < 0) return -1;
+    const long long position = static_cast<long long>(row - 1) * table.columns + (column - 1);
+    return position < 0 || position >= cells ? -1 : position;
+  }
+  [[noreturn]] static void StopWrongIndex(std::string_view name, int row, int column);
   std::string TextAt(const Table* table, int row, int column) const;
   void SetCell(const Table* table, int row, int column, double value);
   std::string SetTextCell(const Table* table, int row, int column, const std::string& value);

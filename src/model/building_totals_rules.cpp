@@ -32,7 +32,7 @@ double PowerFactorSaving(const PROJECTTables& tables, const BOC& store, int gene
   return tables.Value("tPOWER_FACTOR", 1, store.Vcodid(generalPosition, "ELEC-POWER-FACTOR"));
 }
 
-Monthly ReadMonths(const BOC& store, int i, std::string_view K) {
+Monthly ReadMonths(const BOC& store, int i, KeyName K) {
   const std::span<const double> list = store.Value(i, K).Numbers();
   if (list.size() == 1) {
     Monthly months;
@@ -42,7 +42,7 @@ Monthly ReadMonths(const BOC& store, int i, std::string_view K) {
   return ReadMonthly(store, i, K);
 }
 
-Monthly ReadMonthsTimes(const BOC& store, int i, std::string_view K, double factor) {
+Monthly ReadMonthsTimes(const BOC& store, int i, KeyName K, double factor) {
   Monthly months = ReadMonths(store, i, K);
   for (double& v : months) v *= factor;
   return months;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/keyname.h"
 #include "model/codes.h"
 #include "model/energy_by_fuel.h"
 
@@ -44,9 +45,9 @@ double PowerFactorSaving(const PROJECTTables& tables, const BOC& store, int gene
 // Months 1 to 12 of a monthly list keyword. A list that still holds the definition file's
 // one-value default (nothing has written it) stands for that value in every month; any other
 // list of fewer than twelve values stops the run naming the object and the keyword.
-Monthly ReadMonths(const BOC& store, int i, std::string_view K);
+Monthly ReadMonths(const BOC& store, int i, KeyName K);
 // The same list, every month times the factor.
-Monthly ReadMonthsTimes(const BOC& store, int i, std::string_view K, double factor);
+Monthly ReadMonthsTimes(const BOC& store, int i, KeyName K, double factor);
 
 // A whole number (a store position, a count, a rating) as plain integer text, never in
 // exponent form.

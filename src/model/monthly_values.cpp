@@ -6,7 +6,7 @@
 
 std::string NumberText(double x) { return num2string(x, -1); }
 
-Monthly ReadMonthly(const BOC& store, int i, std::string_view K) {
+Monthly ReadMonthly(const BOC& store, int i, KeyName K) {
   const std::span<const double> list = store.Value(i, K).Numbers();
   if (list.size() < 12) {
     store.V1lnum(i, K, static_cast<int>(list.size()));  // past the end: stops the run
@@ -19,7 +19,7 @@ Monthly ReadMonthly(const BOC& store, int i, std::string_view K) {
 
 std::string MonthlyText(const Monthly& values) { return NumberListText(values.data(), values.size()); }
 
-void WriteMonthly(BOC& store, int i, std::string_view K, const Monthly& values) {
+void WriteMonthly(BOC& store, int i, KeyName K, const Monthly& values) {
   store.ModKeyNumbers(i, K, values.data(), values.size());
 }
 

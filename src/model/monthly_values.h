@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/keyname.h"
+
 class BOC;
 
 using Monthly = std::array<double, 12>;
@@ -21,12 +23,12 @@ std::string NumberText(double x);
 // Months 1 to 12 of a list keyword of object i. A list with fewer values stops the run with the
 // store's message naming the object, the keyword and the first missing position; values past
 // the twelfth are not read.
-Monthly ReadMonthly(const BOC& store, int i, std::string_view K);
+Monthly ReadMonthly(const BOC& store, int i, KeyName K);
 
 std::string MonthlyText(const Monthly& values);
 // A list of texts as the store writes it: { "a", "b" }.
 std::string QuotedTextList(const std::vector<std::string>& texts);
-void WriteMonthly(BOC& store, int i, std::string_view K, const Monthly& values);
+void WriteMonthly(BOC& store, int i, KeyName K, const Monthly& values);
 
 // a / b, or 0 when b is 0: a quotient that the data can make undefined never reaches a value.
 inline double Quotient(double a, double b) { return b == 0 ? 0 : a / b; }

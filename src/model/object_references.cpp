@@ -5,7 +5,7 @@
 #include "core/boc.h"
 #include "core/runstop.h"
 
-int ReferencedObject(const BOC& store, int i, std::string_view K, std::string_view className) {
+int ReferencedObject(const BOC& store, int i, KeyName K, std::string_view className) {
   const std::string name = store.Vref(i, K);
   if (name.empty() || name == " ") return kNoObject;
   // The store resolves a name it cannot find to position 0; the object there counts only when

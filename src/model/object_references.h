@@ -5,13 +5,15 @@
 
 #include <string_view>
 
+#include "core/keyname.h"
+
 class BOC;
 
 inline constexpr int kNoObject = -1;
 
 // The store position of the object of class `className` that the reference keyword K of
 // object i names, or kNoObject.
-int ReferencedObject(const BOC& store, int i, std::string_view K, std::string_view className);
+int ReferencedObject(const BOC& store, int i, KeyName K, std::string_view className);
 
 // The combined heat and power generator that the HVAC system or hot-water generator at `user`
 // takes heat from: kNoObject when its "CHP" is not "YES", otherwise the object that the general

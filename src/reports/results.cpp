@@ -77,14 +77,14 @@ BuildingRole RoleOf(const BOC& store, int generalPosition) {
   return role;
 }
 
-std::span<const double> MonthlyList(const BOC& store, int position, std::string_view keyword) {
+std::span<const double> MonthlyList(const BOC& store, int position, KeyName keyword) {
   const std::span<const double> list = store.Value(position, keyword).Numbers();
   // The store's own message for a list read past its end.
   if (list.size() < kMonthLabels.size()) store.V1lnum(position, keyword, static_cast<int>(kMonthLabels.size()) - 1);
   return list;
 }
 
-const double* ListElement(const BOC& store, int position, std::string_view keyword, size_t n) {
+const double* ListElement(const BOC& store, int position, KeyName keyword, size_t n) {
   const std::span<const double> list = store.Value(position, keyword).Numbers();
   return n < list.size() ? &list[n] : nullptr;
 }

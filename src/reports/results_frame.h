@@ -114,10 +114,10 @@ BuildingRole RoleOf(const BOC& store, int generalPosition);
 
 // Months 1 to 12 of a monthly list that the calculation always writes in full; a shorter list
 // stops the run naming the object and the keyword.
-std::span<const double> MonthlyList(const BOC& store, int position, std::string_view keyword);
+std::span<const double> MonthlyList(const BOC& store, int position, KeyName keyword);
 
 // Element n (from 0) of a list that may hold fewer values (a list that a step computes only in
 // some runs): nullptr past its end.
-const double* ListElement(const BOC& store, int position, std::string_view keyword, size_t n);
+const double* ListElement(const BOC& store, int position, KeyName keyword, size_t n);
 
 }  // namespace results

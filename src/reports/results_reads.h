@@ -19,7 +19,7 @@ namespace results {
 class KeywordRead {
  public:
   KeywordRead() = default;  // of no keyword yet, to be assigned
-  explicit KeywordRead(std::string_view keyword) : keyword_(keyword) {}
+  explicit KeywordRead(KeyName keyword) : keyword_(keyword) {}
 
   // What store.Value(i, keyword) gives. The slots are remembered by layout, so a reader lives
   // no longer than the section that uses it, while no object is added to the store.
@@ -43,7 +43,7 @@ class KeywordRead {
   // value and the keyword's codes under one slot.
   int CodeNumber(const BOC& store, int i) const { return store.Vcodid(i, keyword_); }
 
-  std::string_view Keyword() const { return keyword_; }
+  std::string_view Keyword() const { return keyword_.view(); }
 
  private:
   // The slot of the keyword in the layout, from the few layouts met last (the loops read objects
@@ -62,7 +62,7 @@ class KeywordRead {
     const KeywordLayout* layout = nullptr;
     int slot = -1;
   };
-  std::string_view keyword_;
+  KeyName keyword_ = KeyName(std::string_view());
   mutable std::array<Known, 4> known_{};
   mutable size_t next_ = 0;
 };

@@ -143,7 +143,7 @@ void PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&, results::SectionText
   // The plane elements' coefficient: the transmission coefficients without their bridges.
   const double plane = transmission - thermalBridges;
   const double exteriorArea = building.parts[3].area;
-  inputStore.ModKey(generalPos, "BUILDING-W/K", plane > 0 ? num2string(plane, -1) : "0");
+  inputStore.ModKeyNumber(generalPos, "BUILDING-W/K", plane > 0 ? plane : 0.0);
   out << "Building W/K," << store.Vnum(generalPos, "BUILDING-W/K") << '\n';
   inputStore.ModKeyNumber(generalPos, "BUILDING-ALPHA", plane > 0 ? thermalBridges / plane : 0.0);
   inputStore.ModKeyNumber(compliancePos, "BUILDING-W/M2K", exteriorArea > 0 ? plane / exteriorArea : 0.0);

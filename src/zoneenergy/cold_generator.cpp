@@ -43,7 +43,7 @@ void COLD_GENERATOR::fGEN_CAP_NORM(PROJECTDefaults& defaults, PROJECTTables&, BO
   if (cooled == 0) return;
   const int type = store.Vcodid(position, "TYPE");
   const bool given = store.Vtext(position, "GEN-COP") != " ";
-  const double cop = given ? store.Vnum(position, "GEN-COP") : defaults.Value(type == 5 ? "D045" : "D043");
+  const double cop = given ? store.Vnum(position, "GEN-COP") : defaults.Value(type == 5 ? KeyName("D045") : KeyName("D043"));
   store.ModKeyNumber(position, "GEN-COP", cop);
   const double capacity = store.Vnum(position, "GEN-CAP");
   if (type == 1 || type == 5) {

@@ -3,6 +3,7 @@
 // along its exposed facade, or rooflights over a share of its roof), with the percentage by which
 // the gain differs from that limit, and whether any window of the zone has an internal blind.
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/auxiliar.h"
@@ -31,7 +32,7 @@ void ZONE::fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, BOC
     roofLimit = tables.Value(table, 1, 2) * roof * defaults.Value("dSOL_ROOF_AREA1");
   } else {
     const bool jersey = store.Vcodid(compliancePosition, "BR-TYPE") == 6;
-    roofLimit = tables.Value(table, 1, 3) * roof * defaults.Value(jersey ? "dSOL_ROOF_AREA2" : "dSOL_ROOF_AREA1");
+    roofLimit = tables.Value(table, 1, 3) * roof * defaults.Value(jersey ? KeyName("dSOL_ROOF_AREA2") : KeyName("dSOL_ROOF_AREA1"));
   }
   const double limit = std::max(facadeLimit, roofLimit);
 
@@ -46,8 +47,8 @@ void ZONE::fSolarGainCheck(PROJECTDefaults& defaults, PROJECTTables& tables, BOC
   }
   store.ModKey(position, "SOLAR-GAIN-OVER-LIMIT", over ? "YES" : "NO");
   store.ModKey(position, "SOLAR-GAIN-CHECK", applies ? "YES" : "NO");
-  store.ModKey(position, "SOLAR-GAIN-LIMITS", "{ " + num2string(facadeLimit, -1) + ", " + num2string(roofLimit, -1) +
-                                                  ", 0, " + num2string(limit, -1) + ", " + num2string(percent, -1) + " }");
+  const double limits[] = {facadeLimit, roofLimit, 0.0, limit, percent};
+  store.ModKeyNumbers(position, "SOLAR-GAIN-LIMITS", limits, std::size(limits));
 
   bool internalBlinds = false;
   for (const WALL& wall : walls) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/cvline.h"
@@ -188,6 +189,53 @@ TEST(DefinitionClasses, KeywordSlotsStayRightWhateverAddressTheNameHas) {
   std::memcpy(buffer, "WIDTH", 5);
   EXPECT_EQ(beta.Slot(std::string_view(buffer, 5)), 1);
   EXPECT_EQ(alpha.Slot(std::string_view(buffer, 5)), -1);
+}
+
+// Names of the program's constants (as the steps give their literals), more than the first table
+// of known names holds, some of them in the class and some not, some prefixes of others.
+constexpr char kConstantNames[][12] = {
+    "KEYWORD-0",  "KEYWORD-7",  "KEYWORD-14", "KEYWORD-21", "KEYWORD-28", "KEYWORD-35", "KEYWORD-42",
+    "KEYWORD-49", "KEYWORD-56", "KEYWORD-63", "KEYWORD-70", "KEYWORD-77", "KEYWORD-84", "KEYWORD-91",
+    "KEYWORD-98", "KEYWORD-1",  "KEYWORD-2",  "KEYWORD-3",  "KEYWORD-4",  "KEYWORD-5",  "KEYWORD-6",
+    "KEYWORD-8",  "KEYWORD-9",  "KEYWORD",    "KEYWORD-",   "ABSENT-1",   "ABSENT-2",   "A",
+    "",           "KEYWORD-10", "KEYWORD-11", "KEYWORD-12", "KEYWORD-13", "KEYWORD-15", "KEYWORD-16"};
+
+template <size_t... I>
+std::vector<int> ConstantSlots(const KeywordLayout& layout, std::index_sequence<I...>) {
+  return {layout.Slot(kConstantNames[I])...};
+}
+
+// A constant name is found by its address once it has been looked up by its text: every answer
+// is the one its text gives, round after round, whatever else is asked in between (the same
+// texts given at run time, views of the constants' own bytes that are shorter, names outside the
+// class), and when more names are asked for than the table of known names first holds.
+TEST(DefinitionClasses, ConstantNamesAnswerAsTheirTexts) {
+  std::vector<CSVLINE> lines = {Parse(",1,1,ALPHA,-6666,-6666,,")};
+  for (int n = 0; n < 100; ++n) {
+    lines.push_back(Parse(",2," + std::to_string(n + 1) + ",KEYWORD-" + std::to_string(n * 7 % 100) + ",1,0,,,,,,,,"));
+  }
+  lines.push_back(Parse(",2,101,A,1,0,,,,,,,,"));
+  int malformed = -1;
+  const std::vector<Objeto> classes = BuildClasses(lines, &malformed);
+  ASSERT_EQ(classes.size(), 1u);
+  const KeywordLayout& layout = *classes[0].Layout();
+  constexpr size_t kCount = std::size(kConstantNames);
+  std::vector<int> byText;
+  for (const char* name : kConstantNames) byText.push_back(layout.Slot(std::string(name)));
+  EXPECT_EQ(byText[0], 0);
+  EXPECT_EQ(byText[25], -1);  // "ABSENT-1"
+  EXPECT_EQ(byText[27], 100);  // "A"
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(ConstantSlots(layout, std::make_index_sequence<kCount>()), byText) << "round " << round;
+    for (size_t k = 0; k < kCount; ++k) {
+      const std::string_view name(kConstantNames[k]);
+      if (name.empty()) continue;
+      // The constant's own bytes, one shorter: a text of its own, found by that text.
+      const std::string_view shorter = name.substr(0, name.size() - 1);
+      EXPECT_EQ(layout.Slot(shorter), layout.Slot(std::string(shorter))) << shorter;
+      EXPECT_EQ(layout.Slot(name), byText[k]) << name;
+    }
+  }
 }
 
 // A layout of many names, some defined twice, some alike in their first bytes, some prefixes

@@ -151,6 +151,42 @@ TEST(KeywordValue, ResetAndInitKeepIdAndModified) {
   EXPECT_TRUE(v.RefNames().empty());
 }
 
+// A value made again from a view of its own text, short (held in the value's word) or long (in a
+// block of its own), reads that text as it stood: Init gives the old text back only after it
+// has taken a copy. Under the sanitizer build a read of the given-back text is a failure.
+TEST(KeywordValue, InitFromAViewOfItsOwnTextReadsThatText) {
+  struct Case {
+    const char* text;  // held as a code, then made again as `type` from a view of it
+    int type;
+    std::vector<double> numbers;  // LNUM
+    std::vector<std::string> items;  // LREF, LTEXT
+  };
+  const Case cases[] = {
+      {"YES", COD, {}, {}},
+      {"Central heating using water: radiators", COD, {}, {}},
+      {"12.5", NUM, {12.5}, {}},
+      {"{ 1, 2.5, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }", LNUM, {1, 2.5, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}},
+      {"(1,2)", LNUM, {1, 2}, {}},
+      {"( \"Zone 1\", \"Zone 2\" )", LREF, {}, {"Zone 1", "Zone 2"}},
+      {"( \"a\", \"b\" )", LTEXT, {}, {"a", "b"}},
+  };
+  for (const Case& c : cases) {
+    KeywordValue v;
+    v.Init(COD, c.text);
+    v.Init(c.type, v.CodeText());
+    EXPECT_EQ(v.Text(), c.text);
+    switch (c.type) {
+      case COD: EXPECT_EQ(v.CodeText(), c.text); break;
+      case NUM: EXPECT_EQ(v.Number(), c.numbers.front()) << c.text; break;
+      case LNUM:
+        EXPECT_EQ(std::vector<double>(v.Numbers().begin(), v.Numbers().end()), c.numbers) << c.text;
+        break;
+      case LREF: EXPECT_EQ(v.RefNames(), c.items) << c.text; break;
+      default: EXPECT_EQ(v.Texts(), c.items) << c.text;
+    }
+  }
+}
+
 TEST(KeywordValue, UnknownTypesOnlyKeepTypeAndText) {
   for (int type : {0, -3, 8}) {
     KeywordValue v;

@@ -216,14 +216,11 @@ TEST(ModKeyNumberPath, LeavesTheStoreAsTheNumberTextWould) {
   Loaded byNumber = LoadText(log, input, testing_support::ReaderDefs(), "a.inp");
   Loaded byText = LoadText(log, input, testing_support::ReaderDefs(), "b.inp");
   ASSERT_FALSE(byNumber.stopped || byText.stopped);
-  const double inf = std::numeric_limits<double>::infinity();
   // Each form of the number text: whole, fraction, exponent below and above, negative zero, a
-  // half-way case of the sixth digit, an inexact sum, the extremes and a subnormal, and the
-  // numbers with no finite text (which read as 0).
+  // half-way case of the sixth digit, an inexact sum, the extremes and a subnormal.
   const std::vector<double> numbers = {
-      0,       -0.0,   7,      -42,     123.4567,  0.000123457, 1e-5,   1234567, 123456.5, 0.1 + 0.2,
-      2.5e-7,  1e300,  1e27,   1e-17,   4.9e-324,  999999.5,    -1e-300, 5000,    1e99,     inf,
-      -inf,    std::numeric_limits<double>::quiet_NaN()};
+      0,      -0.0,  7,     -42,   123.4567, 0.000123457, 1e-5,    1234567, 123456.5, 0.1 + 0.2,
+      2.5e-7, 1e300, 1e27,  1e-17, 4.9e-324, 999999.5,    -1e-300, 5000,    1e99,     -1.7976931348623157e308};
   testing::internal::CaptureStdout();
   for (double x : numbers) {
     byNumber.store->ModKeyNumber(0, "RESULT", x);  // NUM
@@ -252,6 +249,44 @@ TEST(ModKeyNumberPath, LeavesTheStoreAsTheNumberTextWould) {
   EXPECT_EQ(testing_support::DumpStore(*byNumber.store), testing_support::DumpStore(*byText.store));
   EXPECT_EQ(byNumber.store->String_INP_MOD(), byText.store->String_INP_MOD());
   EXPECT_FALSE(byNumber.store->Diagnostics().errors.empty());  // the limits were tested
+}
+
+// A number that is not finite never enters the store: the write stops the run naming the object
+// and the keyword (and the element of a list), whatever the keyword's type, and the value held
+// before stays as it was.
+TEST(ModKeyNumberPath, ANumberThatIsNotFiniteStopsTheRunAndIsNotStored) {
+  QuietLog log;
+  Loaded l = LoadText(log, kGeneral + "\"R\" = ROOM\n   AREA = 10\n   ..\n", testing_support::ReaderDefs(), "c.inp");
+  ASSERT_FALSE(l.stopped) << l.stopText;
+  BOC& store = *l.store;
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::string before = testing_support::DumpStore(store);
+  const std::string in = "\" in " + store.InputPath() + ": the calculation gives ";
+  struct Case {
+    int object;
+    const char* keyword;
+    std::vector<double> numbers;  // one number alone is written by ModKeyNumber
+    std::string named;            // what the message names after the object
+  } cases[] = {
+      {1, "AREA", {inf}, "ROOM \"R" + in + "AREA = inf"},  // NUM with limits
+      {0, "RESULT", {-inf}, "GENERAL \"G" + in + "RESULT = -inf"},
+      {0, "RESULT", {nan}, "GENERAL \"G" + in + "RESULT = nan"},
+      {1, "NOTE", {inf}, "ROOM \"R" + in + "NOTE = inf"},  // TEXT
+      {1, "LOADS", {1, 2, -nan, inf}, "ROOM \"R" + in + "element 3 of LOADS = -nan"},
+      {0, "RESULT-M", {inf, 1}, "GENERAL \"G" + in + "element 1 of RESULT-M = inf"},
+      {1, "HEIGHT", {0, nan}, "ROOM \"R" + in + "element 2 of HEIGHT = nan"},  // NUM given a list
+  };
+  for (const Case& c : cases) {
+    RunStop stop = ExpectStop([&] {
+      if (c.numbers.size() == 1) store.ModKeyNumber(c.object, c.keyword, c.numbers[0]);
+      else store.ModKeyNumbers(c.object, c.keyword, c.numbers.data(), c.numbers.size());
+    });
+    EXPECT_EQ(stop.status(), 1);
+    EXPECT_EQ(std::string(stop.what()), "\nERROR: " + c.named + ", which is not a finite number\n");
+  }
+  EXPECT_EQ(testing_support::DumpStore(store), before);
+  EXPECT_TRUE(store.Diagnostics().errors.empty());
 }
 
 // A value stored by the number path writes its text when asked, and that text reads back as the

@@ -1,11 +1,14 @@
 // The engine's number text must be exactly std::to_chars' general form with six significant
 // digits: every stored value and every figure of the result files goes through it, and the
-// golden files were written with the standard formatter.
+// golden files were written with the standard formatter. A stored value, rounded to six digits
+// without its text, must be bit for bit what that text reads back as (bench/number_rounding_check
+// runs the same comparison on hundreds of millions of doubles).
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "core/auxiliar.h"
+#include "core/keywordvalue.h"
 #include "core/numbertext.h"
 
 // Its own namespace: the test program compiles its files as one unit.
@@ -30,7 +34,17 @@ std::string Written(double x) {
   return std::string(buffer, WriteNumberText(buffer, x));
 }
 
-// Checks x, its negation and `spread` neighbours on each side; returns how many differed.
+// The double that the C library reads from the general six-digit text of x: what a value stored
+// from x must hold, bit for bit (NumberTextValue works it out without the text).
+bool StoredAsRead(double x) {
+  if (!std::isfinite(x)) return true;  // never stored: the store stops the run instead
+  const double read = std::strtod(Expected(x).c_str(), nullptr);
+  const double stored = NumberTextValue(x);
+  return std::memcmp(&read, &stored, sizeof read) == 0;
+}
+
+// Checks the text and the stored value of x, its negation and `spread` neighbours on each side;
+// returns how many differed.
 int CheckAround(double x, int spread, std::vector<std::string>& failures) {
   int bad = 0;
   double below = x, above = x;
@@ -43,12 +57,13 @@ int CheckAround(double x, int spread, std::vector<std::string>& failures) {
   }
   for (double v : values) {
     for (double s : {v, -v}) {
-      if (Written(s) != Expected(s)) {
+      if (Written(s) != Expected(s) || !StoredAsRead(s)) {
         ++bad;
         if (failures.size() < 20) {
           char bits[32];
           std::snprintf(bits, sizeof bits, "%a", s);
-          failures.push_back(std::string(bits) + " wrote " + Written(s) + ", expected " + Expected(s));
+          failures.push_back(std::string(bits) + " wrote " + Written(s) + ", expected " + Expected(s) +
+                             (StoredAsRead(s) ? "" : ", stored a value other than the text reads"));
         }
       }
     }

@@ -1,0 +1,143 @@
+// The name of a keyword as a step, a check or a writer gives it to the store.
+//
+// The steps name their keywords with string literals ("H-TR", "Q-SUN-T"), and a run reads and
+// writes such names hundreds of thousands of times. A literal's text lies in the program's
+// constant data for the whole process, never changes and is found at the same address every
+// time, so a name made from one is marked constant: a class's keyword layout finds the slot of a
+// constant name once, by its text, and from then on by its address alone, without hashing or
+// comparing the text again. Any other name (a std::string, a view of one, a name built while the
+// run goes on, a character array the program may change) is looked up by its text every time.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// Two words, so that it is passed in registers: the text's address, and its length with the mark
+// of a constant name in the top bit.
+class KeyName {
+ public:
+  // A string literal, or another constant array of characters: its text up to its first NUL.
+  // consteval: an array that is not a constant of the program cannot be taken for one.
+  template <size_t N>
+  consteval KeyName(const char (&name)[N])  // NOLINT: names are given as literals on purpose
+      : data_(name), size_(std::char_traits<char>::length(name) | kConstant) {}
+  // A character array that the program may change.
+  template <size_t N>
+  KeyName(char (&name)[N]) : KeyName(std::string_view(name)) {}  // NOLINT
+  // A pointer to a NUL-terminated text (a literal picked at run time from a table, say): its
+  // address is not known to stand for one text, so it counts as any other text. A template, so
+  // that a literal is taken by the array form above.
+  template <class Pointer>
+    requires std::is_same_v<Pointer, const char*> || std::is_same_v<Pointer, char*>
+  KeyName(Pointer name) : KeyName(std::string_view(name)) {}  // NOLINT
+  KeyName(std::string_view name) : data_(name.data()), size_(name.size() & ~kConstant) {}  // NOLINT
+  KeyName(const std::string& name) : KeyName(std::string_view(name)) {}  // NOLINT
+  // A name made while the run goes on whose text is kept, unchanged and at the same address, for
+  // the rest of the process (a name that a step forms from a literal once and keeps): found by
+  // its address like a literal.
+  static KeyName OfKeptText(std::string_view kept) {
+    KeyName name(kept);
+    name.size_ |= kConstant;
+    return name;
+  }
+
+  std::string_view view() const { return std::string_view(data_, size()); }
+  operator std::string_view() const { return view(); }  // NOLINT: a name reads as its text
+  const char* data() const { return data_; }
+  size_t size() const { return size_ & ~kConstant; }
+  // True for a name made from a constant of the program (see above).
+  bool IsConstant() const { return (size_ & kConstant) != 0; }
+
+ private:
+  static constexpr size_t kConstant = ~(~size_t{0} >> 1);
+  const char* data_;
+  size_t size_;
+};
+
+// What was found once for each constant name, by the name's address and length: an
+// open-addressed table, at most a quarter full so that nearly every name is at the entry its
+// address hashes to. A layout keeps the slots of the keyword names asked of it, a library the
+// records of the names asked of it; a table that is asked a constant name it does not hold looks
+// the name up by its text and enters the answer. Only constant names may be entered.
+template <class Answer>
+class ConstantNames {
+ public:
+  ConstantNames() = default;
+  ConstantNames(const ConstantNames& other) { *this = other; }
+  ConstantNames& operator=(const ConstantNames& other) {
+    if (this != &other) {
+      Clear();
+      if (other.mask_ != 0) {
+        entries_ = std::make_unique<Entry[]>(other.mask_ + 1);
+        std::copy(other.entries_.get(), other.entries_.get() + other.mask_ + 1, entries_.get());
+        mask_ = other.mask_;
+        count_ = other.count_;
+      }
+    }
+    return *this;
+  }
+  ConstantNames(ConstantNames&&) noexcept = default;
+  ConstantNames& operator=(ConstantNames&&) noexcept = default;
+
+  // The answer entered for the name, or nullptr. The entry at the address's hash answers nearly
+  // every time, inline; the search on from it is not.
+  const Answer* Find(KeyName name) const {
+    if (mask_ == 0) return nullptr;
+    const size_t at = Hash(name.data()) & mask_;
+    const Entry& entry = entries_[at];
+    if (entry.data == name.data() && entry.size == name.size()) [[likely]] return &entry.answer;
+    return entry.data == nullptr ? nullptr : FindFrom(name, at);
+  }
+
+  void Enter(KeyName name, const Answer& answer) {
+    if (4 * (count_ + 1) > mask_ + 1) Grow();
+    size_t at = Hash(name.data()) & mask_;
+    while (entries_[at].data != nullptr) at = (at + 1) & mask_;
+    entries_[at] = Entry{name.data(), name.size(), answer};
+    ++count_;
+  }
+
+  void Clear() {
+    entries_.reset();
+    mask_ = 0;
+    count_ = 0;
+  }
+
+ private:
+  struct Entry {
+    const char* data = nullptr;
+    size_t size = 0;
+    Answer answer{};
+  };
+  [[gnu::noinline]] const Answer* FindFrom(KeyName name, size_t at) const {
+    for (at = (at + 1) & mask_;; at = (at + 1) & mask_) {
+      const Entry& entry = entries_[at];
+      if (entry.data == name.data() && entry.size == name.size()) return &entry.answer;
+      if (entry.data == nullptr) return nullptr;
+    }
+  }
+  static size_t Hash(const char* data) {
+    return static_cast<size_t>((reinterpret_cast<uintptr_t>(data) * 0x9E3779B97F4A7C15u) >> 32);
+  }
+  // Twice the room (64 entries at first), every entry entered again.
+  void Grow() {
+    const size_t oldSize = mask_ == 0 ? 0 : mask_ + 1;
+    std::unique_ptr<Entry[]> old = std::move(entries_);
+    const size_t size = oldSize == 0 ? 64 : 2 * oldSize;
+    entries_ = std::make_unique<Entry[]>(size);
+    mask_ = size - 1;
+    count_ = 0;
+    for (size_t at = 0; at < oldSize; ++at) {
+      if (old[at].data != nullptr) Enter(KeyName(std::string_view(old[at].data, old[at].size)), old[at].answer);
+    }
+  }
+
+  std::unique_ptr<Entry[]> entries_;
+  size_t mask_ = 0;  // the table's size less 1; 0 while there is none
+  size_t count_ = 0;
+};

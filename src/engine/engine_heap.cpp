@@ -1,0 +1,240 @@
+#include "engine/engine_heap.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kHugePage = size_t{2} << 20;
+
+}  // namespace
+
+size_t EngineHeap::ClassFor(size_t size) {
+  if (size <= 128) return size == 0 ? 0 : (size - 1) / 16;
+  const auto k = static_cast<size_t>(std::bit_width(size - 1)) - 1;  // 2^k < size <= 2^(k+1)
+  const size_t step = size_t{1} << (k - 2);
+  const size_t j = (size - (size_t{1} << k) + step - 1) / step;  // 1 to 4
+  return kStepClasses + (k - 7) * 4 + (j - 1);
+}
+
+size_t EngineHeap::ClassSize(size_t cls) {
+  if (cls < kStepClasses) return 16 * (cls + 1);
+  const size_t k = 7 + (cls - kStepClasses) / 4;
+  const size_t j = (cls - kStepClasses) % 4 + 1;
+  return (size_t{1} << k) + j * (size_t{1} << (k - 2));
+}
+
+EngineHeap::~EngineHeap() {
+  if (base_ != 0) munmap(reinterpret_cast<void*>(base_), spans_ * kSpan);
+  if (records_ != nullptr) munmap(records_, spans_ * sizeof(Span));
+}
+
+bool EngineHeap::Reserve() {
+  spans_ = reserveBytes_ / kSpan;
+  if (spans_ == 0 || spans_ >= kNoSpan) return false;
+  // Address space only, with room to start it at a huge page's boundary.
+  const size_t bytes = spans_ * kSpan;
+  void* range = mmap(nullptr, bytes + kHugePage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (range == MAP_FAILED) return false;
+  const auto start = reinterpret_cast<uintptr_t>(range);
+  const uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+  if (aligned > start) munmap(range, aligned - start);
+  if (start + kHugePage > aligned) munmap(reinterpret_cast<void*>(aligned + bytes), start + kHugePage - aligned);
+  // The records of the spans: written only for the spans taken, so only those pages are touched.
+  void* records = mmap(nullptr, spans_ * sizeof(Span), PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (records == MAP_FAILED) {
+    munmap(reinterpret_cast<void*>(aligned), bytes);
+    return false;
+  }
+  base_ = aligned;
+  records_ = static_cast<Span*>(records);
+  return true;
+}
+
+bool EngineHeap::Take(size_t count, uint32_t& first) {
+  if (count > spans_ - frontier_) return false;
+  while (committed_ < frontier_ + count) {
+    const size_t step = std::min(kCommitSpans, spans_ - committed_);
+    void* at = reinterpret_cast<void*>(AddressOf(committed_));
+    if (mprotect(at, step * kSpan, PROT_READ | PROT_WRITE) != 0) return false;
+    // Where the kernel offers transparent huge pages on request; where it does not, the memory
+    // is served in small pages as any other.
+    madvise(at, step * kSpan, MADV_HUGEPAGE);
+    committed_ += step;
+  }
+  first = static_cast<uint32_t>(frontier_);
+  frontier_ += count;
+  return true;
+}
+
+bool EngineHeap::TakeRun(size_t count, uint32_t& first) {
+  for (uint32_t run = freeRuns_; run != kNoSpan; run = records_[run].next) {
+    const size_t length = records_[run].length;
+    if (length < count) continue;
+    Unlink(freeRuns_, run);
+    if (length > count) {
+      // The rest stays free; its neighbours are the run taken and what followed the free run.
+      const auto rest = static_cast<uint32_t>(run + count);
+      MarkRun(rest, length - count, kFreeRun);
+      Link(freeRuns_, rest);
+    }
+    first = run;
+    return true;
+  }
+  return Take(count, first);
+}
+
+void EngineHeap::MarkRun(uint32_t first, size_t count, uint8_t kind) {
+  for (const size_t end : {size_t{first}, first + count - 1}) {
+    records_[end].kind = kind;
+    records_[end].length = static_cast<uint32_t>(count);
+  }
+}
+
+void EngineHeap::GiveBack(uint32_t first, size_t count) {
+  // Joined with a free run just before it and one just after it; a run that reaches the frontier
+  // gives its spans back to the range.
+  if (first > 0 && records_[first - 1].kind == kFreeRun) {
+    const uint32_t length = records_[first - 1].length;
+    first -= length;
+    count += length;
+    Unlink(freeRuns_, first);
+  }
+  const size_t after = first + count;
+  if (after < frontier_ && records_[after].kind == kFreeRun) {
+    count += records_[after].length;
+    Unlink(freeRuns_, static_cast<uint32_t>(after));
+  }
+  if (first + count == frontier_) {
+    frontier_ = first;
+    return;
+  }
+  MarkRun(first, count, kFreeRun);
+  Link(freeRuns_, first);
+}
+
+void EngineHeap::Link(uint32_t& head, uint32_t span) {
+  records_[span].previous = kNoSpan;
+  records_[span].next = head;
+  if (head != kNoSpan) records_[head].previous = span;
+  head = span;
+}
+
+void EngineHeap::Unlink(uint32_t& head, uint32_t span) {
+  Span& s = records_[span];
+  if (s.previous != kNoSpan) records_[s.previous].next = s.next;
+  else head = s.next;
+  if (s.next != kNoSpan) records_[s.next].previous = s.previous;
+  s.previous = s.next = kNoSpan;
+}
+
+void* EngineHeap::Allocate(size_t size) {
+  if (base_ == 0 && !Reserve()) return nullptr;
+  if (size <= kLargestSmall) return AllocateSmall(ClassFor(size));
+  uint32_t first = 0;
+  const size_t count = SpansFor(size);
+  if (count >= kNoSpan || !TakeRun(count, first)) return nullptr;
+  MarkRun(first, count, kLargeRun);
+  return reinterpret_cast<void*>(AddressOf(first));
+}
+
+void* EngineHeap::AllocateSmall(size_t cls) {
+  SizeClass& c = classes_[cls];
+  const size_t bytes = ClassSize(cls);
+  uint32_t span = c.room;
+  if (span == kNoSpan) {
+    if (!TakeRun(1, span)) return nullptr;
+    Span& fresh = records_[span];
+    fresh = Span{};
+    fresh.kind = static_cast<uint8_t>(cls);
+    fresh.length = 1;
+    Link(c.room, span);
+    fresh.listed = true;
+  }
+  Span& s = records_[span];
+  void* block;
+  if (s.free != nullptr) {
+    block = s.free;
+    s.free = s.free->next;
+  } else {
+    block = reinterpret_cast<void*>(AddressOf(span) + s.cut);
+    s.cut += static_cast<uint32_t>(bytes);
+  }
+  ++s.live;
+  if (s.free == nullptr && s.cut + bytes > kSpan) {
+    Unlink(c.room, span);
+    s.listed = false;
+  }
+  return block;
+}
+
+void EngineHeap::FreeSmall(uint32_t span, void* p) {
+  Span& s = records_[span];
+  SizeClass& c = classes_[s.kind];
+  auto* block = static_cast<FreeBlock*>(p);
+  block->next = s.free;
+  s.free = block;
+  --s.live;
+  if (!s.listed) {
+    Link(c.room, span);
+    s.listed = true;
+  }
+  // A span with no block in use serves any class again, unless it is the only room its class has.
+  if (s.live == 0 && !(c.room == span && s.next == kNoSpan)) {
+    Unlink(c.room, span);
+    s.listed = false;
+    GiveBack(span, 1);
+  }
+}
+
+void* EngineHeap::AllocateAligned(size_t alignment, size_t size) {
+  if (alignment <= 16) return Allocate(size);
+  if (alignment > kSpan || !std::has_single_bit(alignment)) return nullptr;
+  // A run starts at a span's boundary.
+  return Allocate(std::max(size, kLargestSmall + 1));
+}
+
+void EngineHeap::Free(void* p) {
+  if (p == nullptr || !Owns(p)) return;
+  const uint32_t span = SpanOf(p);
+  const Span& s = records_[span];
+  if (s.kind < kClassCount) {
+    FreeSmall(span, p);
+  } else if (s.kind == kLargeRun && reinterpret_cast<uintptr_t>(p) == AddressOf(span)) {
+    GiveBack(span, s.length);
+  }
+}
+
+size_t EngineHeap::UsableSize(const void* p) const {
+  if (p == nullptr || !Owns(p)) return 0;
+  const Span& s = records_[SpanOf(p)];
+  if (s.kind < kClassCount) return ClassSize(s.kind);
+  return s.kind == kLargeRun ? s.length * kSpan : 0;
+}
+
+void* EngineHeap::Reallocate(void* p, size_t size) {
+  if (p == nullptr) return Allocate(size);
+  if (!Owns(p)) return nullptr;
+  const size_t usable = UsableSize(p);
+  if (size <= usable) return p;
+  const uint32_t span = SpanOf(p);
+  const Span& s = records_[span];
+  if (s.kind == kLargeRun && span + s.length == frontier_) {
+    // A run at the frontier grows in place.
+    const size_t wanted = SpansFor(size);
+    uint32_t added = 0;
+    if (wanted < kNoSpan && Take(wanted - s.length, added)) {
+      MarkRun(span, wanted, kLargeRun);
+      return p;
+    }
+  }
+  void* moved = Allocate(size);
+  if (moved == nullptr) return nullptr;
+  std::memcpy(moved, p, usable);
+  Free(p);
+  return moved;
+}

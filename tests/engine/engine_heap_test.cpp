@@ -1,0 +1,154 @@
+// The engine program's heap, tested as a heap of its own beside the test program's allocator.
+#include "engine/engine_heap.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr size_t kSpan = EngineHeap::kSpan;
+
+bool Aligned(const void* p, size_t alignment) { return reinterpret_cast<uintptr_t>(p) % alignment == 0; }
+
+// Every block of a random sequence of allocations, frees and reallocations of every size class
+// and of runs holds what was written into it until it is freed, lies inside the heap, is 16-byte
+// aligned with room for the size asked for, and overlaps no other block in use.
+TEST(EngineHeap, BlocksKeepTheirContentsThroughAnyOrderOfUse) {
+  EngineHeap heap(size_t{256} << 20);
+  struct Held {
+    unsigned char* at;
+    size_t size;
+    unsigned char fill;
+  };
+  std::vector<Held> held;
+  std::mt19937_64 random(20261216);
+  auto fill = [](const Held& h) { std::memset(h.at, h.fill, h.size); };
+  auto intact = [](const Held& h) {
+    for (size_t k = 0; k < h.size; ++k) {
+      if (h.at[k] != h.fill) return false;
+    }
+    return true;
+  };
+  auto size = [&] {
+    const uint64_t r = random();
+    switch (r % 8) {
+      case 0: return static_cast<size_t>(r >> 8) % 17;                     // tiny, zero included
+      case 1: return static_cast<size_t>(r >> 8) % 3 * kSpan + 1;          // runs of spans
+      case 2: return EngineHeap::kLargestSmall + static_cast<size_t>(r >> 8) % 3 - 1;  // the border
+      default: return static_cast<size_t>(r >> 8) % 2000 + 1;
+    }
+  };
+  for (int step = 0; step < 40000; ++step) {
+    const uint64_t action = random() % 10;
+    if (action < 5 || held.empty()) {
+      const Held h{static_cast<unsigned char*>(heap.Allocate(size())), 0, static_cast<unsigned char>(step)};
+      ASSERT_NE(h.at, nullptr);
+      held.push_back(h);
+      held.back().size = std::min<size_t>(heap.UsableSize(h.at), 4096);
+      fill(held.back());
+    } else if (action < 8) {
+      const size_t at = static_cast<size_t>(random() % held.size());
+      ASSERT_TRUE(intact(held[at])) << "step " << step;
+      heap.Free(held[at].at);
+      held[at] = held.back();
+      held.pop_back();
+    } else {
+      Held& h = held[static_cast<size_t>(random() % held.size())];
+      ASSERT_TRUE(intact(h)) << "step " << step;
+      const size_t wanted = size();
+      auto* moved = static_cast<unsigned char*>(heap.Reallocate(h.at, wanted));
+      ASSERT_NE(moved, nullptr);
+      ASSERT_GE(heap.UsableSize(moved), wanted);
+      h.at = moved;
+      h.size = std::min(h.size, wanted);
+      ASSERT_TRUE(intact(h)) << "step " << step;  // the contents moved with the block
+      h.size = std::min<size_t>(heap.UsableSize(moved), 4096);
+      fill(h);
+    }
+  }
+  std::vector<std::pair<uintptr_t, uintptr_t>> ranges;
+  for (const Held& h : held) {
+    EXPECT_TRUE(heap.Owns(h.at));
+    EXPECT_TRUE(Aligned(h.at, 16));
+    EXPECT_TRUE(intact(h));
+    ranges.emplace_back(reinterpret_cast<uintptr_t>(h.at), reinterpret_cast<uintptr_t>(h.at) + heap.UsableSize(h.at));
+  }
+  std::sort(ranges.begin(), ranges.end());
+  for (size_t k = 1; k < ranges.size(); ++k) EXPECT_LE(ranges[k - 1].second, ranges[k].first);
+  const size_t used = heap.SpansUsed();
+  for (const Held& h : held) heap.Free(h.at);
+  // Everything given back but at most a span for each class: as many single-span runs as were
+  // used, less those, fit below the frontier.
+  size_t fitted = 0;
+  while (heap.Allocate(EngineHeap::kLargestSmall + 1) != nullptr && heap.SpansUsed() <= used) ++fitted;
+  EXPECT_GE(fitted + 40, used);
+}
+
+// Memory freed in one size class serves another once its span holds no block in use, and runs
+// freed next to each other join, so that a run larger than either fits where they were.
+TEST(EngineHeap, FreedMemoryServesOtherSizes) {
+  EngineHeap heap(size_t{64} << 20);
+  std::vector<void*> small;
+  for (int k = 0; k < 20000; ++k) small.push_back(heap.Allocate(48));
+  const size_t used = heap.SpansUsed();
+  EXPECT_GE(used, 20000 * 48 / kSpan);
+  for (void* p : small) heap.Free(p);
+  std::vector<void*> other;
+  for (int k = 0; k < 5000; ++k) other.push_back(heap.Allocate(192));
+  EXPECT_LE(heap.SpansUsed(), used + 1);  // the 48-byte spans serve the 192-byte blocks
+  for (void* p : other) heap.Free(p);
+
+  void* a = heap.Allocate(3 * kSpan);
+  void* b = heap.Allocate(2 * kSpan);
+  void* fence = heap.Allocate(kSpan + 1);  // keeps the two from the frontier
+  const size_t before = heap.SpansUsed();
+  heap.Free(a);
+  heap.Free(b);
+  void* joined = heap.Allocate(5 * kSpan);
+  EXPECT_EQ(joined, a);
+  EXPECT_EQ(heap.SpansUsed(), before);
+  heap.Free(joined);
+  heap.Free(fence);
+}
+
+// A run at the frontier grows in place; aligned blocks are aligned; the reserve bounds the heap;
+// pointers of other allocators are left alone.
+TEST(EngineHeap, GrowthAlignmentBoundsAndForeignPointers) {
+  EngineHeap heap(size_t{8} << 20);
+  void* run = heap.Allocate(EngineHeap::kLargestSmall + 1);
+  std::memset(run, 7, 100);
+  void* grown = heap.Reallocate(run, 3 * kSpan);
+  EXPECT_EQ(grown, run);
+  EXPECT_EQ(static_cast<unsigned char*>(grown)[99], 7);
+  EXPECT_GE(heap.UsableSize(grown), 3 * kSpan);
+  for (size_t alignment : {32, 64, 4096, 65536}) {
+    void* p = heap.AllocateAligned(alignment, 10);
+    if (alignment <= kSpan) {
+      ASSERT_NE(p, nullptr);
+      EXPECT_TRUE(Aligned(p, alignment)) << alignment;
+      heap.Free(p);
+    } else {
+      EXPECT_EQ(p, nullptr);
+    }
+  }
+  EXPECT_EQ(heap.AllocateAligned(48, 10), nullptr);  // not a power of 2
+  EXPECT_EQ(heap.Allocate(size_t{9} << 20), nullptr);  // beyond the reserve
+  std::vector<void*> filled;
+  while (void* p = heap.Allocate(4000)) filled.push_back(p);
+  EXPECT_GT(filled.size(), size_t{1000});
+  EXPECT_EQ(heap.Allocate(1), nullptr);  // spent
+  heap.Free(filled.back());
+  EXPECT_NE(heap.Allocate(4000), nullptr);  // a freed block's room serves again
+  int foreign = 0;
+  heap.Free(&foreign);
+  EXPECT_FALSE(heap.Owns(&foreign));
+  EXPECT_EQ(heap.UsableSize(&foreign), 0u);
+  heap.Free(nullptr);
+}
+
+}  // namespace
