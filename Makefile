@@ -5,23 +5,32 @@ ASAN  ?= build-asan
 BENCH ?= build-bench
 FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build demo test test-release test-asan test-fuzz bench stamp data clean
+.PHONY: all setup setup-engine configure configure-engine build demo test test-release test-asan test-fuzz bench stamp data clean
 
 all: build
 
 setup:
 	@tools/setup.sh
 
+# The demo builds the engine alone, so it installs only what that needs: no sanitizer compiler,
+# browser or PDF tools.
+setup-engine:
+	@tools/setup.sh --engine
+
 # Line tables (-g1) are the debug information the builds keep: enough for a debugger's or a
 # sanitizer's stack with file and line, at a third to a half less compile time than full -g.
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 configure: setup
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >/dev/null
+	@$(CONFIGURE) >/dev/null
+
+configure-engine: setup-engine
+	@$(CONFIGURE) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 # The demo needs the engine alone, not the test programs.
-demo: configure
+demo: configure-engine
 	@cmake --build $(BUILD) -j $(JOBS) --target tolv
 	@tools/demo.sh $(BUILD)
 

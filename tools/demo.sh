@@ -18,10 +18,9 @@ printf '%s\n%s\n%s\n' "$root/data/" "$demo/office.inp" "$demo/" >"$demo/TOLV.ini
 "$build/tolv" /I "$demo/TOLV.ini"
 status=$?
 if [ "$status" -eq 0 ]; then
-  echo "demo: result files and reports of the example:"
-  for f in "$demo"/office.sim "$demo"/office_sim.csv "$demo"/office_sim.hws "$demo"/office_sim.ovh \
-           "$demo"/office_dr.csv "$demo"/office_not.inp "$demo"/office_not.sim "$demo"/office_not_sim.csv; do
-    [ -f "$f" ] && echo "  $f"
+  echo "demo: the files the run wrote beside the example (in $demo):"
+  for f in "$demo"/*; do
+    case "$f" in */office.inp | */TOLV.ini) ;; *) echo "  $(basename "$f")" ;; esac
   done
   exit 0
 fi

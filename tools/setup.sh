@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, only the Debian packages that the build and the tests need and that
 # this machine lacks, and headless Chromium with its WebDriver for the tests that open the HTML
-# reports in a browser (where it cannot be installed those tests are skipped), then makes the one locale with a decimal comma that a test of the number
-# text needs. Safe to run again: it does nothing when everything is present.
+# reports in a browser (where it cannot be installed those tests are skipped), then makes the one
+# locale with a decimal comma that a test of the number text needs. Safe to run again: it does
+# nothing when everything is present.
+#
+#   tools/setup.sh            everything the tests, the sanitizer build and the benchmarks need
+#   tools/setup.sh --engine   only what configuring and building the engine needs (`make demo`)
 set -euo pipefail
 
-packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev zlib1g-dev poppler-utils qpdf
-          clang libclang-rt-14-dev python3 locales)
+engine_only=no
+[ "${1:-}" = "--engine" ] && engine_only=yes
+
+if [ "$engine_only" = yes ]; then
+  packages=(cmake make g++ libgtest-dev libgmock-dev libhpdf-dev zlib1g-dev python3)
+else
+  packages=(cmake make g++ libgtest-dev libgmock-dev libbenchmark-dev libhpdf-dev zlib1g-dev poppler-utils qpdf
+            clang libclang-rt-14-dev python3 locales)
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   if command -v sudo >/dev/null 2>&1; then SUDO=sudo; else SUDO=; fi
@@ -28,6 +39,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 fi
+
+[ "$engine_only" = yes ] && exit 0
 
 browser=(chromium chromium-driver)
 missing=()
