@@ -202,7 +202,10 @@ constexpr char kConstantNames[][12] = {
 
 template <size_t... I>
 std::vector<int> ConstantSlots(const KeywordLayout& layout, std::index_sequence<I...>) {
-  return {layout.Slot(kConstantNames[I])...};
+  // Made in a constant initialiser, where every compiler takes an element of the array as the
+  // constant it is.
+  static constexpr KeyName kNames[] = {KeyName(kConstantNames[I])...};
+  return {layout.Slot(kNames[I])...};
 }
 
 // A constant name is found by its address once it has been looked up by its text: every answer
