@@ -199,8 +199,11 @@ TEST(PotentiallyManaged, NamesItsFilesAndGivesTheFirstCalculationsFigures) {
   const PROJECT& managed = run.controller->slots[kManagedSlot];
   EXPECT_EQ(managed.inputStore.Vcod(managed.generalPos, "NOT-TYPE"), "PMB");
   EXPECT_EQ(managed.inputStore.Vcod(managed.generalPos, "ACT-NOT"), "ACT");
-  // Nothing of the management differs yet: the same building's engineering report.
-  EXPECT_EQ(Figures(log.Scratch().File("gd.sim")), Figures(log.Scratch().File("gd_pmb.sim")));
+  // The actual building is degraded by its current management, the potentially-managed one by
+  // the smaller shortfall of its potential scores: it needs less energy.
+  EXPECT_NE(Figures(log.Scratch().File("gd.sim")), Figures(log.Scratch().File("gd_pmb.sim")));
+  const PROJECT& actual = run.controller->slots[kActualSlot];
+  EXPECT_LT(managed.inputStore.Vnum(managed.generalPos, "KWH-HEAT"), actual.inputStore.Vnum(actual.generalPos, "KWH-HEAT"));
   const std::vector<std::string> lines = {"Creating Potentially-Managed building...", "\nUpdating building definition... OK\n",
                                           "\n* POTENTIALLY-MANAGED BUILDING\n", "Writing report *.sim file... OK\n"};
   size_t at = 0;

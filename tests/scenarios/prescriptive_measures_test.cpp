@@ -52,9 +52,9 @@ void StoreAndLoft(Building& b) {
 }  // namespace
 
 // Shipped values: replacement gas boiler 0.91, time controls x 1.05, tungsten to compact
-// fluorescent, controls PHOTOELECTRIC (DIMMING, back-up YES, parasitic 5 per cent of the lighting
+// fluorescent, controls PHOTOELECTRIC (DIMMING, back-up YES, parasitic 1 per cent of the lighting
 // power) or MANUAL without daylight, air leakage above 10 cut by a quarter, a store above its
-// default loss jacketed, a loft above 0.35 W/m2K insulated to 0.16.
+// default loss insulated with 80 mm of sprayed foam, a loft above 0.35 W/m2K insulated to 0.16.
 TEST(PrescriptiveMeasures, EachMeasureAppliesWhereTheBuildingQualifiesAndNotJustBeyond) {
   struct Case {
     const char* what;
@@ -117,7 +117,7 @@ TEST(PrescriptiveMeasures, EachMeasureAppliesWhereTheBuildingQualifiesAndNotJust
          EXPECT_EQ(b.Text("Office zone", "LIGHT-CONTROL"), "PHOTOELECTRIC");
          EXPECT_EQ(b.Text("Office zone", "LIGHT-PHOTO-TYPE"), "DIMMING");
          EXPECT_EQ(b.Text("Office zone", "LIGHT-PH-BACK"), "YES");
-         EXPECT_NEAR(b.Num("Office zone", "LIGHT-PARAS-PW"), 0.5, 1e-9);
+         EXPECT_NEAR(b.Num("Office zone", "LIGHT-PARAS-PW"), 0.1, 1e-9);
          EXPECT_EQ(b.Text("Second zone", "LIGHT-CONTROL"), "MANUAL");
        }},
       {"lighting controls where the zones have both", {0, 1, 0, 0, 0, 0, 0},
@@ -135,7 +135,7 @@ TEST(PrescriptiveMeasures, EachMeasureAppliesWhereTheBuildingQualifiesAndNotJust
       {"store above its default loss", {0, 0, 0, 1, 0, 0, 0}, none, {0, 0, 0, 1, 0, 0, 0},
        [](Building& b) {
          EXPECT_EQ(b.Num("Gas water heater", "STORE-LOSS"), -6666);
-         EXPECT_EQ(b.Text("Gas water heater", "STORE-INSULAT-TYPE"), "Loose jacket");
+         EXPECT_EQ(b.Text("Gas water heater", "STORE-INSULAT-TYPE"), "Spray foam");
          EXPECT_NEAR(b.Num("Gas water heater", "STORE-INSULAT-THICK"), 80, 1e-9);
        }},
       {"store at its default loss", {0, 0, 0, 1, 0, 0, 0},

@@ -123,14 +123,16 @@ S63_TEXTS = [
     ("dS63_LIGHT_PH_BACK", "ZONE", "LIGHT-PH-BACK", "YES", ""),
     ("dS63_LIGHT_CONT2", "ZONE", "LIGHT-CONTROL", "MANUAL",
      "Lighting controls of a zone without daylight: local manual switching in place of none."),
-    ("dS63_STOR_INS_TYPE", "DHW-GENERATOR", "STORE-INSULAT-TYPE", "Loose jacket",
-     "Store insulation: an 80 mm loose jacket (the thickness of jackets to BS 5615) on a poorly insulated store."),
+    ("dS63_STOR_INS_TYPE", "DHW-GENERATOR", "STORE-INSULAT-TYPE", "Spray foam",
+     "Store insulation: 80 mm of sprayed foam on a poorly insulated store, whose loss factor (DHW_11 + DHW_14 / (DHW_15"
+     " + 80)) is below that of the default store's 50 mm (DHW_4); a loose jacket of that thickness would lose more."),
 ]
 S63_NUMBERS = [
     ("dS63_LIGHT_PARAS_PW1", 0,
-     "Parasitic power of added lighting controls: 5 per cent of the zone's lighting power (as dNOT_PARAS_PWR1), none"
-     " for a zone without lighting power (our estimate)."),
-    ("dS63_LIGHT_PARAS_PW2", 0.05, ""),
+     "Parasitic power of added lighting controls, drawn all year: 1 per cent of the zone's lighting power (about 0.1"
+     " W/m2 at 10 W/m2, of the order of the standby of photocells and dimming ballasts), none for a zone without"
+     " lighting power (our estimate)."),
+    ("dS63_LIGHT_PARAS_PW2", 0.01, ""),
     ("dS63_INF1", 10,
      "Air leakage: a zone above 10 m3/(h m2) at 50 Pa (the limit of the building standards of the time) is sealed,"
      " which cuts its air permeability by a quarter (our estimate)."),
