@@ -35,6 +35,9 @@ struct Building {
   std::unique_ptr<PROJECT> actual = std::make_unique<PROJECT>();
   std::unique_ptr<PROJECT> comparison = std::make_unique<PROJECT>();
   std::unique_ptr<PROJECT> scenario = std::make_unique<PROJECT>();
+  // The values of the scenario's keywords before any scenario, written back between iterations so
+  // that every iteration works on the building as loaded.
+  std::vector<PROJECT::ScenarioValue> degradationOriginals, prescriptiveOriginals;
   double zones = 0;
 };
 
@@ -73,6 +76,25 @@ void Load(const std::string& path) {
       store.ModKey(zone.position, "MNG-CURRENT-ZONE", "( 1, 2 )");
     }
   }
+  // Which keywords each scenario writes, found on a copy, and their texts as loaded here.
+  const auto originals = [&](bool degradation) {
+    ShippedLibraries& l = Shipped();
+    PROJECT probe;
+    probe.Init(Definitions(), path, l.defaults, l.tables, l.activityDb, l.hvgTables, "NORMAL");
+    BOC& ps = probe.inputStore;
+    ps.ModKey(probe.compliancePos, "GD-TYPE", "Green Deal");
+    ps.ModKey(probe.compliancePos, "S63-STAGE", "All Prescriptive Measures");
+    if (degradation) {
+      probe.fAPPLY_DEGRADATION(l.defaults, l.tables);
+    } else {
+      probe.fAPPLY_PRESCRIPTIVE(l.defaults, l.tables);
+    }
+    std::vector<PROJECT::ScenarioValue> texts = probe.scenarioValues;
+    for (PROJECT::ScenarioValue& v : texts) v.value = store.Value(v.position, v.keyword);
+    return texts;
+  };
+  b.degradationOriginals = originals(true);
+  b.prescriptiveOriginals = originals(false);
   ResetLogForTesting();
   Buildings().push_back(std::move(b));
 }
@@ -100,6 +122,7 @@ void Degradation(benchmark::State& state, Building* b) {
     state.PauseTiming();
     p.degradationApplied = false;
     p.scenarioValues.clear();
+    for (const PROJECT::ScenarioValue& v : b->degradationOriginals) p.inputStore.ModKeyParsed(v.position, v.keyword, v.value);
     state.ResumeTiming();
   }
   CountZones(state, b->zones);
@@ -113,6 +136,7 @@ void PrescriptiveMeasures(benchmark::State& state, Building* b) {
     state.PauseTiming();
     p.prescriptiveApplied = false;
     p.scenarioValues.clear();
+    for (const PROJECT::ScenarioValue& v : b->prescriptiveOriginals) p.inputStore.ModKeyParsed(v.position, v.keyword, v.value);
     state.ResumeTiming();
   }
   CountZones(state, b->zones);

@@ -248,8 +248,8 @@ class PROJECT : public VARNObject {
   // building without applying the scenario a second time.
   struct ScenarioValue {
     int position;
-    std::string keyword;
-    std::string text;
+    const char* keyword;  // a name of static storage
+    KeywordValue value;   // as the scenario left it
   };
   std::vector<ScenarioValue> scenarioValues;
   bool degradationApplied = false;

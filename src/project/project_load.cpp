@@ -458,7 +458,7 @@ void PROJECT::SetUpAgain(PROJECTDefaults& defaults, PROJECTTables& tables, PROJE
 
 void PROJECT::ReplayScenarioValues() {
   if (scenarioValues.empty()) return;
-  for (const ScenarioValue& v : scenarioValues) inputStore.ModKey(v.position, v.keyword, v.text);
+  for (const ScenarioValue& v : scenarioValues) inputStore.ModKeyParsed(v.position, v.keyword, v.value);
   for (HVAC& hvac : hvacs) {
     for (ZONE& zone : hvac.zones) {
       zone.light_t_start = inputStore.Vlnum(zone.position, "LIGHT-T-START");

@@ -3,7 +3,7 @@
 // hours raised, set points moved the costly way, lighting started earlier and ended later.
 #include <algorithm>
 #include <array>
-#include <set>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,8 +38,9 @@ class DegradationWriter {
 
   // A list of as many values as the input gives, left alone when it holds no generators.
   void OpenList(int p, const char* keyword, double factor) {
-    std::vector<double> v = store_.Vlnum(p, keyword);
-    if (v.empty() || v[0] == kNoGenerators) return;
+    const std::span<const double> read = store_.Value(p, keyword).Numbers();
+    if (read.empty() || read[0] == kNoGenerators) return;
+    std::vector<double> v(read.begin(), read.end());
     for (double& x : v) x *= factor;
     store_.ModKeyNumbers(p, keyword, v.data(), v.size());
     Note(p, keyword);
@@ -47,7 +48,7 @@ class DegradationWriter {
 
   // Twelve monthly values; a list that holds fewer stops the run with the store's message.
   Twelve Months(int p, const char* keyword) const {
-    const std::vector<double> v = store_.Vlnum(p, keyword);
+    const std::span<const double> v = store_.Value(p, keyword).Numbers();
     if (v.size() < kMonthCount) store_.V1lnum(p, keyword, static_cast<int>(v.size()));
     Twelve out{};
     std::copy_n(v.begin(), std::min<size_t>(v.size(), kMonthCount), out.begin());
@@ -70,18 +71,17 @@ class DegradationWriter {
   std::vector<PROJECT::ScenarioValue> Written() const {
     std::vector<PROJECT::ScenarioValue> out;
     out.reserve(order_.size());
-    for (const auto& [p, keyword] : order_) out.push_back({p, keyword, store_.Vtext(p, keyword)});
+    for (const auto& [p, keyword] : order_) out.push_back({p, keyword, store_.Value(p, keyword)});
     return out;
   }
 
  private:
   void Note(int p, const char* keyword) {
-    if (seen_.insert({p, keyword}).second) order_.emplace_back(p, keyword);
+    order_.emplace_back(p, keyword);
   }
 
   BOC& store_;
-  std::set<std::pair<int, std::string>> seen_;
-  std::vector<std::pair<int, std::string>> order_;
+  std::vector<std::pair<int, const char*>> order_;
 };
 
 void DegradeSystem(DegradationWriter& w, const BOC& store, const HVAC& hvac, bool current) {

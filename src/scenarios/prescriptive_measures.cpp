@@ -2,9 +2,10 @@
 // the re-run of a later stage before it is calculated again. Seven measures, in list order: time
 // controls, lighting controls, air leakage, store insulation, lamps, boiler, loft; each one found
 // to change something is recorded in "S63-VALID-MEASURES".
+#include <algorithm>
 #include <array>
+#include <span>
 #include <cmath>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,37 +42,38 @@ class MeasureWriter {
   explicit MeasureWriter(BOC& store) : store_(store) {}
   BOC& store() { return store_; }
   void Number(int p, const char* keyword, double x) {
-    const std::string before = store_.Vtext(p, keyword);
+    const double before = store_.Vnum(p, keyword);
     store_.ModKeyNumber(p, keyword, x);
-    Note(p, keyword, before);
+    Note(p, keyword, store_.Vnum(p, keyword) != before);
   }
   void Numbers(int p, const char* keyword, const std::vector<double>& x) {
-    const std::string before = store_.Vtext(p, keyword);
+    const std::vector<double> before = store_.Vlnum(p, keyword);
     store_.ModKeyNumbers(p, keyword, x.data(), x.size());
-    Note(p, keyword, before);
+    const std::span<const double> after = store_.Value(p, keyword).Numbers();
+    Note(p, keyword, !std::equal(before.begin(), before.end(), after.begin(), after.end()));
   }
   void Text(int p, const char* keyword, const std::string& text) {
     const std::string before = store_.Vtext(p, keyword);
     store_.ModKey(p, keyword, text);
-    Note(p, keyword, before);
+    Note(p, keyword, store_.Vtext(p, keyword) != before);
   }
   // How many writes so far changed a value: a measure counts as applied only when it changed one.
   long Changes() const { return changes_; }
   std::vector<PROJECT::ScenarioValue> Written() const {
     std::vector<PROJECT::ScenarioValue> out;
-    for (const auto& [p, keyword] : order_) out.push_back({p, keyword, store_.Vtext(p, keyword)});
+    out.reserve(order_.size());
+    for (const auto& [p, keyword] : order_) out.push_back({p, keyword, store_.Value(p, keyword)});
     return out;
   }
 
  private:
-  void Note(int p, const char* keyword, const std::string& before) {
-    if (store_.Vtext(p, keyword) != before) ++changes_;
-    if (seen_.insert({p, keyword}).second) order_.emplace_back(p, keyword);
+  void Note(int p, const char* keyword, bool changed) {
+    if (changed) ++changes_;
+    order_.emplace_back(p, keyword);
   }
   BOC& store_;
   long changes_ = 0;
-  std::set<std::pair<int, std::string>> seen_;
-  std::vector<std::pair<int, std::string>> order_;
+  std::vector<std::pair<int, const char*>> order_;
 };
 
 // The main (last) generator of list L takes efficiency v, and K becomes the load-weighted
