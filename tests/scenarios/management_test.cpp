@@ -463,3 +463,29 @@ TEST(ManagementOrder, NoCandidateGivesTheMissingMarker) {
   EXPECT_EQ(b.Text(kGeneral, "MNG-ID-ORDERED"), "{ -5555 }");
   EXPECT_EQ(b.Text(kGeneral, "MNG-POTENTIAL-ORDERED"), "{ -5555 }");
 }
+
+// A system whose list is unanswered (first score negative) offers nothing: question 6 then takes
+// the boiler system's potential 3, and the zones of that system still count.
+TEST(ManagementOrder, AnUnansweredSystemListOffersNoMeasure) {
+  QuietLog log;
+  Building b(log);
+  Answer(b, "Boiler system", "HVAC", {}, {3, 2, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3, 3, 3});
+  Answer(b, "Heat pump system", "HVAC", {}, {-1, 1, 3, 3, 3, 3, 3, 3}, {3, 2, 3, 3, 3, 3, 3, 3});
+  Answer(b, "Third zone", "ZONE", {}, {3, 1}, {3, 2});
+  b.project.fPREP_MANAGEMENT_MEASURES(b.Defaults(), b.Tables());
+  EXPECT_EQ(b.List(kGeneral, "MNG-ID-ORDERED"), (std::vector<double>{6, 16}));
+  EXPECT_EQ(b.List(kGeneral, "MNG-POTENTIAL-ORDERED"), (std::vector<double>{3, 2}));
+}
+
+// A score maximum of 0 gives no share (not a division by zero): nothing is degraded.
+TEST(ManagementDegradation, AZeroMaximumGivesNoShare) {
+  QuietLog log;
+  Building b(log);
+  const double saved = b.Tables().Value("tMAX_SCORE_GENERAL", 1, 1);
+  b.Tables().ValueMod("tMAX_SCORE_GENERAL", 1, 1, 0);
+  Answer(b, kGeneral, "GEN", {1}, {0}, {1});
+  b.project.fCALC_DEGRADATION(b.Defaults(), b.Tables());
+  b.Tables().ValueMod("tMAX_SCORE_GENERAL", 1, 1, saved);
+  for (double d : b.System(0).degradation) EXPECT_EQ(d, 0);
+  for (double d : b.Zone(0, 0).degradation_current) EXPECT_EQ(d, 0);
+}

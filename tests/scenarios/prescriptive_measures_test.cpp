@@ -192,6 +192,19 @@ TEST(PrescriptiveMeasures, ABoilerAmongSecondaryGeneratorsChangesOnlyTheMainOne)
   EXPECT_EQ(b.Text("Boiler system", "HEAT-GEN-SEFF"), "0.857143");
 }
 
+// A secondary generator of efficiency 0 adds no share to the harmonic mean (no division by zero):
+// shares 0.4 and 0.6 at 0 and 0.8 with a 0.91 boiler give 1 / (0.6 / 0.91) = 1.51667.
+TEST(PrescriptiveMeasures, AGeneratorOfZeroEfficiencyAddsNoShare) {
+  QuietLog log;
+  Building b(log);
+  SingleGenerator(b);
+  b.Set("Boiler system", "BH-LOAD", "( 0.4, 0.6 )");
+  b.Set("Boiler system", "BH-HEAT-GEN-SEFF", "( 0, 0.8 )");
+  Select(b, {0, 0, 0, 0, 0, 1, 0});
+  Apply(b);
+  EXPECT_EQ(b.Text("Boiler system", "HEAT-GEN-SEFF"), "1.51667");
+}
+
 // Stage 2 asks for every measure, whatever the input selects, and says so in the stored input;
 // a building with nothing to improve records seven 0s.
 TEST(PrescriptiveMeasures, TheSecondStageAppliesEveryMeasure) {
