@@ -1,7 +1,9 @@
 // The green-deal management scenario on a loaded building: the potential score of every answered
 // question, and the current and potential degradation sets that the scores give each HVAC system
 // and zone.
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,9 +20,6 @@ using management::Level;
 
 constexpr int kNoHeatingOrCooling = 1;  // HVAC "TYPE": the scores of such a system are not raised
 
-// A list is answered when its first value is a number of 0 or more.
-bool AnsweredScores(const std::vector<double>& scores) { return !scores.empty() && scores[0] >= 0; }
-
 // The potential score of a current score c between the question's minimum m and maximum M.
 double PotentialScore(double c, double m, double M) {
   if (m > c) return m;
@@ -33,8 +32,8 @@ double PotentialScore(double c, double m, double M) {
 template <typename Keep>
 void WritePotentialScores(BOC& store, const PROJECTTables& tables, int position, const char* current,
                           const char* potential, const char* group, size_t questions, Keep keep) {
-  const std::vector<double> scores = store.Vlnum(position, current);
-  if (!AnsweredScores(scores)) return;
+  const std::span<const double> scores = store.Value(position, current).Numbers();
+  if (scores.empty() || !(scores[0] >= 0)) return;
   const std::string minTable = std::string("tMIN_SCORE_") + group;
   const std::string maxTable = std::string("tMAX_SCORE_") + group;
   std::vector<double> out(std::min(questions, scores.size()));
@@ -110,10 +109,11 @@ template <typename Each>
 void ForEachAnswer(const BOC& store, const PROJECTTables& tables, int position, const char* ids,
                    const char* current, const char* potential, const char* maxTable, bool firstStage, Level level,
                    Each each) {
-  const std::vector<double> c = store.Vlnum(position, current);
+  // A list is answered when its first value is a number of 0 or more.
+  const std::span<const double> c = store.Value(position, current).Numbers();
   if (c.empty() || !(c[0] >= 0)) return;
-  const std::vector<double> q = store.Vlnum(position, ids);
-  const std::vector<double> p = store.Vlnum(position, potential);
+  const std::span<const double> q = store.Value(position, ids).Numbers();
+  const std::span<const double> p = store.Value(position, potential).Numbers();
   for (size_t k = 0; k < c.size(); ++k) {
     if (k >= q.size() || k >= p.size() || !std::isfinite(q[k])) continue;
     const double question = std::trunc(q[k]);
