@@ -100,6 +100,7 @@ data: build
 	@python3 tools/library/thermal_bridge_tables.py
 	@python3 tools/library/comparison_tables.py
 	@python3 tools/library/recommendation_tables.py
+	@python3 tools/library/management_tables.py
 	@$(MAKE) --no-print-directory stamp
 
 clean:

@@ -503,7 +503,7 @@ def main(argv):
               f"calculating the zones on top of loading {run_slope - setup_slope:.2f} ms")
         generated = [os.path.join(scratch, f"zones{zones}", f"zones{zones}.inp") for zones in sizes]
         in_process(build, generated)
-        in_process(build, generated, "scenario_steps_bench", ("Recommendations",))
+        in_process(build, generated, "scenario_steps_bench", ("Recommendations", "Degradation", "PrescriptiveMeasures"))
         beside_floor(build, goals)
         results_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))
         datareflection_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))

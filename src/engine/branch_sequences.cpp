@@ -158,6 +158,8 @@ void TOLV::GreenDealBranch(int argc, char** argv) {
     NoteStep("Results");
     actual.Results(inputPath, defaults, tables, actual);
   }
+  // The green-deal report lists the management measures of the calculated actual building.
+  actual.fPREP_MANAGEMENT_MEASURES(defaults, tables);
   ClearActivityDatabase();
   NoteStep("fHubrin");
   fHubrin(argc, argv);

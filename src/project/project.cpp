@@ -25,6 +25,9 @@ void PROJECT::Reset() {
   compliances.clear();
   userRecommendations.clear();
   writeModel = false;
+  scenarioValues.clear();
+  degradationApplied = false;
+  prescriptiveApplied = false;
 }
 
 void PROJECT::Create_RecProject() {

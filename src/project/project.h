@@ -8,6 +8,7 @@
 #include <deque>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/boc.h"
 #include "model/varnobject.h"
@@ -228,11 +229,33 @@ class PROJECT : public VARNObject {
   void fLNUM_CHECK(const PROJECTDefaults& defaults, const PROJECTTables& tables, const BOC& store) const;
 
   // ---- Green-deal management scenario, applied before a building is calculated ------------
+  // The potential score of every answered management question, beside its current score.
   void fSET_POTENTIAL_SCORES(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // The current and potential degradation sets of every HVAC system and zone, from the scores;
+  // the same sets however often it runs. A degradation share or cap that the library lacks stops.
   void fCALC_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // The set in force written into the building's keywords, once per loaded building.
   void fAPPLY_DEGRADATION(PROJECTDefaults& defaults, PROJECTTables& tables);
+  // "MNG-ID-ORDERED" and "MNG-POTENTIAL-ORDERED": the questions that can improve, by priority.
+  void fPREP_MANAGEMENT_MEASURES(PROJECTDefaults& defaults, PROJECTTables& tables);
   // ---- Section 63 prescriptive scenario, applied by the re-run of a later stage -----------
+  // The selected measures applied to the building, once per loaded building, and
+  // "S63-VALID-MEASURES" written.
   void fAPPLY_PRESCRIPTIVE(PROJECTDefaults& defaults, PROJECTTables& tables);
+
+  // What the scenarios wrote into the store, replayed after every later set-up (which derives
+  // activity values and efficiencies again), so that a re-run calculates the degraded or improved
+  // building without applying the scenario a second time.
+  struct ScenarioValue {
+    int position;
+    const char* keyword;  // a name of static storage
+    KeywordValue value;   // as the scenario left it
+  };
+  std::vector<ScenarioValue> scenarioValues;
+  bool degradationApplied = false;
+  bool prescriptiveApplied = false;
+  // Writes scenarioValues back and refreshes the zones' copies of their lighting times.
+  void ReplayScenarioValues();
 
   // ---- Result files ----------------------------------------------------------------------------
   // The four plain-text result files of a calculated building, each named from the input path

@@ -453,4 +453,16 @@ void PROJECT::SetUpAgain(PROJECTDefaults& defaults, PROJECTTables& tables, PROJE
   generals.front().Init(defaults, tables, store);
   compliances.front().Init(tables, store);
   SetUpFuels(*this, defaults, tables, hvgTables);
+  ReplayScenarioValues();
+}
+
+void PROJECT::ReplayScenarioValues() {
+  if (scenarioValues.empty()) return;
+  for (const ScenarioValue& v : scenarioValues) inputStore.ModKeyParsed(v.position, v.keyword, v.value);
+  for (HVAC& hvac : hvacs) {
+    for (ZONE& zone : hvac.zones) {
+      zone.light_t_start = inputStore.Vlnum(zone.position, "LIGHT-T-START");
+      zone.light_t_end = inputStore.Vlnum(zone.position, "LIGHT-T-END");
+    }
+  }
 }

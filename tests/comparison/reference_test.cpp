@@ -189,6 +189,31 @@ TEST(ReRun, LaterSection63StageWithoutTheTargetStops) {
             std::string::npos);
 }
 
+// The later Section 63 stages calculate the actual building improved once, whether the run
+// obtains the 2002 target first (stage 2: the target's re-run applies nothing, the next applies
+// the measures) or finds it given (stage 3): the leaky zones of the examples are sealed from 15
+// to 11.25 m3/(h m2), not twice.
+TEST(ReRun, LaterSection63StagesApplyThePrescriptiveMeasuresOnce) {
+  struct Case {
+    const char* example;
+    const char* valid;
+  };
+  const Case cases[] = {{"section63_stage2.inp", "{ 1, 1, 1, 1, 1, 1, 0 }"},
+                        {"section63_stage3.inp", "{ 1, 1, 1, 0, 1, 1, 0 }"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.example);
+    QuietLog log;
+    const RunOutcome run = RunInput(log, ReadBytes(Example(c.example)), "s63.inp");
+    ASSERT_EQ(run.status, 0) << run.message;
+    const PROJECT& actual = run.controller->slots[kActualSlot];
+    const BOC& store = actual.inputStore;
+    for (const HVAC& hvac : actual.hvacs) {
+      for (const ZONE& zone : hvac.zones) EXPECT_NEAR(store.Vnum(zone.position, "Q50-INF"), 11.25, 1e-9);
+    }
+    EXPECT_EQ(store.Vtext(actual.compliancePos, "S63-VALID-MEASURES"), c.valid);
+  }
+}
+
 TEST(PotentiallyManaged, NamesItsFilesAndGivesTheFirstCalculationsFigures) {
   QuietLog log;
   const RunOutcome run = RunInput(log, ReadBytes(Example("green_deal_stage1.inp")), "gd.inp");
@@ -199,8 +224,13 @@ TEST(PotentiallyManaged, NamesItsFilesAndGivesTheFirstCalculationsFigures) {
   const PROJECT& managed = run.controller->slots[kManagedSlot];
   EXPECT_EQ(managed.inputStore.Vcod(managed.generalPos, "NOT-TYPE"), "PMB");
   EXPECT_EQ(managed.inputStore.Vcod(managed.generalPos, "ACT-NOT"), "ACT");
-  // Nothing of the management differs yet: the same building's engineering report.
-  EXPECT_EQ(Figures(log.Scratch().File("gd.sim")), Figures(log.Scratch().File("gd_pmb.sim")));
+  // The actual building is degraded by its current management, the potentially-managed one by
+  // the smaller shortfall of its potential scores: it needs less energy.
+  EXPECT_NE(Figures(log.Scratch().File("gd.sim")), Figures(log.Scratch().File("gd_pmb.sim")));
+  const PROJECT& actual = run.controller->slots[kActualSlot];
+  EXPECT_LT(managed.inputStore.Vnum(managed.generalPos, "KWH-HEAT"), actual.inputStore.Vnum(actual.generalPos, "KWH-HEAT"));
+  // The green-deal report step ordered the management measures that can improve.
+  EXPECT_NE(actual.inputStore.Vtext(actual.generalPos, "MNG-ID-ORDERED"), "{ -5555 }");
   const std::vector<std::string> lines = {"Creating Potentially-Managed building...", "\nUpdating building definition... OK\n",
                                           "\n* POTENTIALLY-MANAGED BUILDING\n", "Writing report *.sim file... OK\n"};
   size_t at = 0;
