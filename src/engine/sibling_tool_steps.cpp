@@ -122,7 +122,26 @@ void TOLV::fCertan_JER(int, char**) {
 
 // Not built yet: no sibling-tool input file or digest file is written.
 void TOLV::fHubrin(int, char**) {}
-void TOLV::fPelmot(int, char**) {}
+void TOLV::fPelmot(int, char**) {
+  LogSiblingStep("\nCreating inputs for Section 63 generator... ");
+  PROJECT& actual = slots[kActualSlot];
+  constexpr int kPrescriptiveStage = 2;
+  if (s63Stage == kPrescriptiveStage) {
+    // The building as first calculated (taken by the actual-building step), then with the
+    // prescriptive measures applied.
+    actual.auditText << actual.fTOOLAUDIT_S63(defaults, tables, actual.inputStore, "PRESCRIPTIVE");
+  } else {
+    // The building data with the prescriptive scenario that the action-plan tool made of the
+    // earlier stage, then the alternative scenario of this run.
+    actual.auditText << EarlierStageLines(s63CsvName, kPrescriptiveScenarioMarker, false,
+                                          "building data with prescriptive scenario", s63Name,
+                                          [](std::string_view, std::string&) {});
+    actual.auditText << actual.fTOOLAUDIT_S63(defaults, tables, actual.inputStore, "ALTERNATIVE");
+  }
+  auditText = actual.auditText.str();
+  actual.fWritePelmotFile(defaults, tables, actual.inputStore, s63Name, auditText);
+  LogSiblingStep("OK\n\n\n");
+}
 
 void TOLV::fOSMIT(int, char**) {
   LogSiblingStep("\nCreating inputs for UK compliance check... ");

@@ -410,6 +410,9 @@ class PROJECT : public VARNObject {
   // The Section 63 audit block of this building with the given label, in the sibling tools'
   // input language.
   std::string fTOOLAUDIT_S63(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, std::string label);
+  // The green-deal audit text: the by-fuel end-use lists and, for "ASSET-IMPROVED", the
+  // management measures of every system and zone.
+  std::string fTOOLAUDIT_GD(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, std::string label);
   // The certificate input file ("_epc.inp") of this actual building: the file head, the
   // project-information blocks, the recommendation blocks and the audit text handed in, signed
   // with the certificate tool's key. The blocks read the store and change nothing.
@@ -430,6 +433,10 @@ class PROJECT : public VARNObject {
   void fWriteCertanFile_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& path,
                           std::string auditText);
   std::string fINIT_EPC_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The Section 63 action-plan input file ("_s63.inp") and its blocks.
+  void fWritePelmotFile(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& path,
+                        std::string auditText);
+  std::string fINIT_S63(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   // ---- End of sibling-tool input files -----------------------------------------------------------
 
   // Appends the "Recommendation Project" object (class 23, "REC-PROJECT") to the input store
