@@ -120,8 +120,26 @@ void TOLV::fCertan_JER(int, char**) {
   LogSiblingStep("OK\n\n\n");
 }
 
-// Not built yet: no sibling-tool input file or digest file is written.
-void TOLV::fHubrin(int, char**) {}
+void TOLV::fHubrin(int, char**) {
+  LogSiblingStep("\nCreating inputs for GDR generator... ");
+  PROJECT& actual = slots[kActualSlot];
+  constexpr int kFirstGreenDealStage = 1;
+  if (gdStage == kFirstGreenDealStage) {
+    // The building as it is, then potentially managed, then the same building once more as the
+    // improved asset with its management measures.
+    PROJECT& managed = slots[kManagedSlot];
+    auditText = actual.fTOOLAUDIT_GD(defaults, tables, actual.inputStore, "ACTUAL");
+    auditText += managed.fTOOLAUDIT_GD(defaults, tables, managed.inputStore, "POTENTIALLY-MANAGED");
+    auditText += managed.fTOOLAUDIT_GD(defaults, tables, managed.inputStore, "ASSET-IMPROVED");
+  } else {
+    // The baseline that the report tool made of the first stage, then this building improved.
+    auditText = EarlierStageLines(gdrCsvName, kGreenDealBaselineMarker, false, "GD baseline data", gdrName,
+                                  [](std::string_view, std::string&) {});
+    auditText += actual.fTOOLAUDIT_GD(defaults, tables, actual.inputStore, "ASSET-IMPROVED");
+  }
+  actual.fWriteHubrinFile(defaults, tables, actual.inputStore, gdrName, auditText);
+  LogSiblingStep("OK\n\n\n");
+}
 void TOLV::fPelmot(int, char**) {
   LogSiblingStep("\nCreating inputs for Section 63 generator... ");
   PROJECT& actual = slots[kActualSlot];

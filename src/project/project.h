@@ -437,6 +437,10 @@ class PROJECT : public VARNObject {
   void fWritePelmotFile(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& path,
                         std::string auditText);
   std::string fINIT_S63(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The green-deal report input file ("_gdr.inp") and its blocks.
+  void fWriteHubrinFile(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& path,
+                        std::string auditText);
+  std::string fINIT_GDR(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   // ---- End of sibling-tool input files -----------------------------------------------------------
 
   // Appends the "Recommendation Project" object (class 23, "REC-PROJECT") to the input store

@@ -232,12 +232,16 @@ std::string WithLine(std::string text, const std::string& after, const std::stri
 TEST(GoldenRuns, StagedRunsRunToTheirEnd) {
   const std::string examples = std::string(TOLV_SOURCE_DIR) + "/examples/";
   const std::string scottish = ReadBytes(examples + "scotland_certificate.inp");
+  auto example = [&](const char* name) { return ReadBytes(examples + name); };
   const struct {
     const char* name;
     std::vector<std::string> stages;
   } runs[] = {
       {"scotland_recreation.inp",
        {scottish, WithLine(scottish, "EPC-TYPE = EPC Scotland", "   S-EPC-CASE = Re-creation")}},
+      {"staged_green_deal.inp", {example("green_deal_stage1.inp"), example("green_deal_stage2.inp")}},
+      {"staged_section63.inp",
+       {example("section63_stage1.inp"), example("section63_stage2.inp"), example("section63_stage3.inp")}},
   };
   for (const auto& run : runs) {
     SCOPED_TRACE(run.name);

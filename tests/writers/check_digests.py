@@ -33,6 +33,8 @@ RUNS = [
     ["office.inp"],
     ["jersey.inp"],
     ["scotland_certificate.inp", RECREATION],
+    ["green_deal_stage1.inp", "green_deal_stage2.inp"],
+    ["section63_stage1.inp", "section63_stage2.inp", "section63_stage3.inp"],
 ]
 
 # What a sibling tool hands the next stage: its marker line, then the file the stage wrote for it.
