@@ -13,6 +13,7 @@
 
 #include "core/runlog.h"
 #include "core/textfile.h"
+#include "writers/sibling_file.h"
 
 namespace {
 
@@ -231,40 +232,58 @@ TEST(JerseyCertificateFile, FiguresPerSquareMetreAndTheTypicalMultiple) {
   EXPECT_EQ(analyses, (std::vector<std::string>{"ACTUAL", "REFERENCE", "NOTIONAL"}));
 }
 
-// The earlier stage's certificate data of a re-created Scottish certificate: a file that is
-// missing, empty, cut off before its marker line, or whose marker differs by its trailing blank,
-// stops the run with exit status 1, and no signed file stands under the certificate file's name,
-// not even one an earlier run left.
-TEST(RecreatedCertificate, FaultsOfTheEarlierStagesFileStopTheRunAndLeaveNoSignedFile) {
-  const std::string input = writers_testing::Edited(
-      ExampleText("scotland_certificate.inp"),
-      {{"   EPC-TYPE = EPC Scotland\n", "   EPC-TYPE = EPC Scotland\n   S-EPC-CASE = Re-creation\n"}});
+// The earlier stage's data that a later stage carries on from (the certificate data of a
+// re-created Scottish certificate, the green-deal baseline, the Section 63 prescriptive scenario):
+// a file that is missing, empty, cut off before its marker line, or whose marker differs by a
+// trailing blank stops the run with exit status 1, and no signed file stands under the name the
+// stage writes, not even one an earlier run left.
+TEST(EarlierStageFiles, FaultsStopTheRunAndLeaveNoSignedFile) {
   const struct {
-    const char* label;
-    const char* per;  // nullptr: no file
+    std::string input;
+    const char* earlier;  // the earlier stage's file, after the input's stem
+    const char* signedFile;
+    const char* marker;
     const char* message;
-  } cases[] = {
-      {"missing", nullptr, "not found."},
-      {"empty", "", "has no line \"$ EPC data for building as is: \""},
-      {"cut off before its marker", "$ Certan input file\r\n\"TOLV\" = EPC\r\n", "has no line"},
-      {"marker without its trailing blank", "$ EPC data for building as is:\r\n\"TOLV\" = EPC\r\n", "has no line"},
-      {"marker with a second trailing blank", "$ EPC data for building as is:  \n\"TOLV\" = EPC\n", "has no line"},
+  } stages[] = {
+      {writers_testing::Edited(ExampleText("scotland_certificate.inp"),
+                               {{"   EPC-TYPE = EPC Scotland\n", "   EPC-TYPE = EPC Scotland\n   S-EPC-CASE = Re-creation\n"}}),
+       "_epc.per", "_epc.inp", "$ EPC data for building as is: ", "ERROR: File containing EPC data for building as it is: "},
+      {ExampleText("green_deal_stage2.inp"), "_gdr.csv", "_gdr.inp", "$ REPORT- Building Data: ",
+       "ERROR: File containing GD baseline data: "},
+      {ExampleText("section63_stage3.inp"), "_s63.csv", "_s63.inp", "$ REPORT- Building Data:",
+       "ERROR: File containing building data with prescriptive scenario: "},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.label);
-    QuietLog log;
-    const fs::path folder = log.Scratch().Path();
-    if (c.per != nullptr) WriteBytes((folder / "scot_epc.per").string(), c.per);
-    WriteBytes((folder / "scot_epc.inp").string(), "an earlier run's file\r\n");
-    WriteBytes((folder / "scot_epc_inpkey.txt").string(), "0123456789abcdef0123456789abcdef");
-    const auto run = writers_testing::RunIn(folder, input, "scot.inp");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.message.find("ERROR: File containing EPC data for building as it is: " + (folder / "scot_epc.per").string()),
-              std::string::npos)
-        << run.message;
-    EXPECT_NE(run.message.find(c.message), std::string::npos) << run.message;
-    EXPECT_FALSE(fs::exists(folder / "scot_epc.inp"));
-    EXPECT_FALSE(fs::exists(folder / "scot_epc_inpkey.txt"));
+  for (const auto& stage : stages) {
+    SCOPED_TRACE(stage.earlier);
+    const std::string marker = stage.marker;
+    const bool endsInBlank = marker.back() == ' ';
+    const struct {
+      const char* label;
+      bool present;
+      std::string text;
+      const char* fault;
+    } faults[] = {
+        {"missing", false, "", " not found."},
+        {"empty", true, "", " has no line"},
+        {"cut off before its marker", true, "$ Data of the tool\r\n\"TOLV\" = EPC\r\n", " has no line"},
+        {"marker that differs by a trailing blank", true,
+         (endsInBlank ? marker.substr(0, marker.size() - 1) : marker + " ") + "\r\nline\r\n", " has no line"},
+    };
+    for (const auto& f : faults) {
+      SCOPED_TRACE(f.label);
+      QuietLog log;
+      const fs::path folder = log.Scratch().Path();
+      const std::string earlier = (folder / (std::string("stage") + stage.earlier)).string();
+      if (f.present) WriteBytes(earlier, f.text);
+      const fs::path signedFile = folder / (std::string("stage") + stage.signedFile);
+      WriteBytes(signedFile.string(), "an earlier run's file\r\n");
+      WriteBytes(writers::DigestFileName(signedFile.string()), "0123456789abcdef0123456789abcdef");
+      const auto run = writers_testing::RunIn(folder, stage.input, "stage.inp");
+      EXPECT_EQ(run.status, 1);
+      EXPECT_NE(run.message.find(stage.message + earlier + f.fault), std::string::npos) << run.message;
+      EXPECT_FALSE(fs::exists(signedFile));
+      EXPECT_FALSE(fs::exists(writers::DigestFileName(signedFile.string())));
+    }
   }
 }
 
