@@ -433,6 +433,37 @@ class PROJECT : public VARNObject {
   // The Section 63 audit block of this building with the given label, in the sibling tools'
   // input language.
   std::string fTOOLAUDIT_S63(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, std::string label);
+  // The green-deal audit text: the by-fuel end-use lists and, for "ASSET-IMPROVED", the
+  // management measures of every system and zone.
+  std::string fTOOLAUDIT_GD(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, std::string label);
+  // The certificate input file ("_epc.inp") of this actual building: the file head, the
+  // project-information blocks, the recommendation blocks and the audit text handed in, signed
+  // with the certificate tool's key. The blocks read the store and change nothing.
+  void fWriteCertanFile(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& path,
+                        std::string auditText);
+  std::string fINIT_EPC(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fINIT_REC_PROJECT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fINIT_REC_QUN(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fCORE_REC(std::vector<double> list, PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  std::string fINIT_REC_USER(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The Scottish certificate re-created from the earlier stage's certificate data: its own head,
+  // then the text handed in (the earlier data with the potential-rating line inserted).
+  void fWriteCertanFile_WithPER(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store,
+                                const std::string& path, std::string recreatedText);
+  // "  PER = " with KG-CO2 per m2 of floor area (0 counts as 1), to the nearest whole number.
+  std::string fPotentialRatingLine(const BOC& store) const;
+  // The Jersey certificate input file ("_epcj.inp") and its two project-information blocks.
+  void fWriteCertanFile_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& path,
+                          std::string auditText);
+  std::string fINIT_EPC_J(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The Section 63 action-plan input file ("_s63.inp") and its blocks.
+  void fWritePelmotFile(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& path,
+                        std::string auditText);
+  std::string fINIT_S63(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
+  // The green-deal report input file ("_gdr.inp") and its blocks.
+  void fWriteHubrinFile(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, const std::string& path,
+                        std::string auditText);
+  std::string fINIT_GDR(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store);
   // ---- End of sibling-tool input files -----------------------------------------------------------
 
   // Appends the "Recommendation Project" object (class 23, "REC-PROJECT") to the input store

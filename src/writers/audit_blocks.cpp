@@ -20,6 +20,10 @@ constexpr int kAsBuilt = 2;               // "BR-STAGE"
 constexpr int kUncountedWallTypeA = 4;    // wall "TYPE" codes that the external area leaves out
 constexpr int kUncountedWallTypeB = 6;
 
+// The three forms of the audit text: the compliance and certificate files', the green-deal
+// report's and the Section 63 action plan's.
+enum class AuditForm { kStandard, kGreenDeal, kSection63 };
+
 // An activity's floor area, in the order of the activity's first zone.
 struct ActivityArea {
   int activity;
@@ -72,7 +76,8 @@ constexpr AuditFuelLine kAuditFuelLines[] = {
 };
 
 // One HVAC system's block.
-void AppendSystemBlock(const BOC& store, const HVAC& hvac, const std::string& label, writers::BlockText& out) {
+void AppendSystemBlock(const BOC& store, const HVAC& hvac, const std::string& label, AuditForm form,
+                       writers::BlockText& out) {
   const int s = hvac.position;
   const double area = store.Vnum(s, "AREA");
   const double heat = store.Vnum(s, "KWH-HEAT");
@@ -96,34 +101,76 @@ void AppendSystemBlock(const BOC& store, const HVAC& hvac, const std::string& la
     out.Line("  KWH/M2-COOL                = 0.0");
     out.Line("  KWH/M2-AUX                 = 0.0");
   }
-  const bool actual = label == "ACTUAL";
+  // The generators' efficiencies stand in the standard form for the actual building only.
+  const bool generators = form != AuditForm::kStandard || label == "ACTUAL";
   if (heat > 0) out.Number("  HEAT-SSEFF                 = ", store.Vnum(s, "HEAT-SSEFF"));
   if (cool > 0) out.Number("  COOL-SSEER                 = ", store.Vnum(s, "COOL-SSEER"));
-  if (heat > 0 && actual) out.Number("  HEAT-GEN-SEFF              = ", store.Vnum(s, "HEAT-GEN-SEFF"));
-  if (cool > 0 && actual) out.Number("  COOL-GEN-SEER              = ", store.Vnum(s, "COOL-GEN-SEER"));
+  if (heat > 0 && generators) out.Number("  HEAT-GEN-SEFF              = ", store.Vnum(s, "HEAT-GEN-SEFF"));
+  if (cool > 0 && generators) out.Number("  COOL-GEN-SEER              = ", store.Vnum(s, "COOL-GEN-SEER"));
   std::vector<ActivityArea> activities;
   for (const ZONE& zone : hvac.zones) {
     AddActivityArea(activities, store.Vint(zone.position, "ACTIVITY"), ZoneArea(store, zone));
   }
   out.Key("  ACT-AREA                   = ", ActivityAreaText(activities));
+  // The improved building of a green-deal report shows its management measures and scores.
+  const bool management = form == AuditForm::kGreenDeal && label == "ASSET-IMPROVED";
+  if (management) {
+    out.Key("  MNG-ID-HVAC                = ", store.Vtext(s, "MNG-ID-HVAC"));
+    out.Key("  MNG-CURRENT-HVAC           = ", store.Vtext(s, "MNG-CURRENT-HVAC"));
+  }
   out.Close();
+  if (!management) return;
+  for (const ZONE& zone : hvac.zones) {
+    out.Header(store.Object(zone.position).name, "ZONE");
+    out.Key("  MNG-ID-ZONE                = ", store.Vtext(zone.position, "MNG-ID-ZONE"));
+    out.Key("  MNG-CURRENT-ZONE           = ", store.Vtext(zone.position, "MNG-CURRENT-ZONE"));
+    out.Close();
+  }
 }
+
+// "{ 1.5, 0, ... }": the thirteen values of a by-fuel keyword per square metre, fuel codes 1 to 13.
+std::string PerFuelList(const BOC& store, int g, std::string_view keyword, double area) {
+  std::string text = "{ ";
+  const std::vector<double> values = store.Vlnum(g, keyword);
+  for (size_t k = 0; k < values.size(); ++k) {
+    if (k > 0) text += ", ";
+    AppendNumberText(text, writers::PerArea(values[k], area));
+  }
+  text += " }";
+  return text;
+}
+
+std::string AuditText(const PROJECT& project, const BOC& store, const std::string& label, AuditForm form);
 
 }  // namespace
 
 std::string PROJECT::fTOOLAUDIT(PROJECTDefaults&, PROJECTTables&, BOC& store, std::string label) {
-  const int g = generalPos;
-  const int c = compliancePos;
+  return AuditText(*this, store, label, AuditForm::kStandard);
+}
+
+std::string PROJECT::fTOOLAUDIT_GD(PROJECTDefaults&, PROJECTTables&, BOC& store, std::string label) {
+  return AuditText(*this, store, label, AuditForm::kGreenDeal);
+}
+
+std::string PROJECT::fTOOLAUDIT_S63(PROJECTDefaults&, PROJECTTables&, BOC& store, std::string label) {
+  return AuditText(*this, store, label, AuditForm::kSection63);
+}
+
+namespace {
+
+std::string AuditText(const PROJECT& project, const BOC& store, const std::string& label, AuditForm form) {
+  const int g = project.generalPos;
+  const int c = project.compliancePos;
   const double area = store.Vnum(g, "AREA");
 
   // The zones of a shell-and-core building as built that are assumed to be shells stay out of
   // the building's activity areas (not of its external area).
-  const bool shellsLeftOut = store.Vcodid(c, "SHELL-AND-CORE") == kAssumedShell &&
+  const bool shellsLeftOut = form == AuditForm::kStandard && store.Vcodid(c, "SHELL-AND-CORE") == kAssumedShell &&
                              store.Vcodid(c, "EPC-TYPE") == kNoCertificate &&
                              store.Vcodid(c, "GD-TYPE") == kNoGreenDeal && store.Vcodid(c, "BR-STAGE") == kAsBuilt;
   double externalArea = 0.0;
   std::vector<ActivityArea> activities;
-  for (const HVAC& hvac : hvacs) {
+  for (const HVAC& hvac : project.hvacs) {
     for (const ZONE& zone : hvac.zones) {
       const int z = zone.position;
       if (!(shellsLeftOut && store.Vcodid(z, "SHELL-ASSUMED") == kAssumedShell)) {
@@ -172,7 +219,7 @@ std::string PROJECT::fTOOLAUDIT(PROJECTDefaults&, PROJECTTables&, BOC& store, st
   out.Number("  KWH/M2-LIGHT               = ", perArea("KWH-LI"));
   out.Number("  KWH/M2-DHW                 = ", perArea("KWH-DHW"));
   out.Number("  KWH/M2-EQUP                = ", perArea("KWH-EQUP"));
-  const totals::ByFuel& byFuel = generals.front().KWH_FUEL;
+  const totals::ByFuel& byFuel = project.generals.front().KWH_FUEL;
   for (const AuditFuelLine& line : kAuditFuelLines) {
     out.Number(line.literal, writers::PerArea(byFuel[static_cast<size_t>(line.fuelCode - 1)], area));
   }
@@ -187,16 +234,26 @@ std::string PROJECT::fTOOLAUDIT(PROJECTDefaults&, PROJECTTables&, BOC& store, st
   out.Number("  KWH/M2-DEMAND-ALL          = ", writers::PerArea(demandSum, area));
   out.Number("  KWH/M2-CONSUM-ALL          = ", writers::PerArea(total, area));
   out.Number("  KG/M2-CO2                  = ", perArea("KG-CO2"));
-  const bool jersey = store.Vcodid(c, "BR-TYPE") == codes::kBrJersey;
+  const bool jersey = form == AuditForm::kStandard && store.Vcodid(c, "BR-TYPE") == codes::kBrJersey;
   out.Number("  PRIM-KWH/M2                = ", perArea(jersey ? "KWH-PRIM-JER" : "KWH-PRIM"));
   out.Key("  ACT-AREA                   = ", ActivityAreaText(activities));
+  if (form == AuditForm::kGreenDeal) {
+    out.Key("  KWH/M2-HEAT-FUEL           = ", PerFuelList(store, g, "KWH-HEAT-FUEL", area));
+    out.Key("  KWH/M2-COOL-FUEL           = ", PerFuelList(store, g, "KWH-COOL-FUEL", area));
+    out.Key("  KWH/M2-DHW-FUEL            = ", PerFuelList(store, g, "KWH-DHW-FUEL", area));
+  } else if (form == AuditForm::kSection63) {
+    // The building as first calculated has no prescriptive measures yet.
+    constexpr std::string_view kNoMeasures = "{ 0, 0, 0, 0, 0, 0, 0 }";
+    const bool first = label == "ACTUAL";
+    out.Key("  S63-PRES-MEASURES          = ", first ? std::string(kNoMeasures) : store.Vtext(c, "S63-PRES-MEASURES"));
+    out.Key("  S63-VALID-MEASURES         = ", first ? std::string(kNoMeasures) : store.Vtext(c, "S63-VALID-MEASURES"));
+  }
   out.Close();
 
-  for (const HVAC& hvac : hvacs) {
-    if (!hvac.zones.empty()) AppendSystemBlock(store, hvac, label, out);
+  for (const HVAC& hvac : project.hvacs) {
+    if (!hvac.zones.empty()) AppendSystemBlock(store, hvac, label, form, out);
   }
   return out.Take();
 }
 
-// Not built yet: no block.
-std::string PROJECT::fTOOLAUDIT_S63(PROJECTDefaults&, PROJECTTables&, BOC&, std::string) { return {}; }
+}  // namespace

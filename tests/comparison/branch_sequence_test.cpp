@@ -93,6 +93,9 @@ TEST(BranchSequence, EachRunTypeRunsItsSteps) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QuietLog log;
+    // The later stages carry on from what the sibling tools made of the earlier stage.
+    testing_support::WriteBytes(log.Scratch().File("office_gdr.csv"), "$ REPORT- Building Data: \n");
+    testing_support::WriteBytes(log.Scratch().File("office_s63.csv"), "$ REPORT- Building Data:\n");
     const RunOutcome outcome = RunOffice(log, OfficeWithCompliance(c.compliance, c.general));
     EXPECT_EQ(outcome.status, 0) << outcome.message;
     EXPECT_EQ(outcome.steps, c.steps);

@@ -177,6 +177,7 @@ TEST(ReRun, GivesTheFiguresOfTheFirstCalculation) {
 
 TEST(ReRun, LaterSection63StageWithoutTheTargetStops) {
   QuietLog log;
+  testing_support::WriteBytes(log.Scratch().File("s63_s63.csv"), "$ REPORT- Building Data:\n");
   RunOutcome run = RunInput(log, ReadBytes(Example("section63_stage3.inp")), "s63.inp");
   ASSERT_EQ(run.status, 0) << run.message;
   ReloadActivities(*run.controller);
@@ -203,6 +204,8 @@ TEST(ReRun, LaterSection63StagesApplyThePrescriptiveMeasuresOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.example);
     QuietLog log;
+    // The action-plan tool's file that the first stage's plan came back in.
+    testing_support::WriteBytes(log.Scratch().File("s63_s63.csv"), "$ REPORT- Building Data:\n");
     const RunOutcome run = RunInput(log, ReadBytes(Example(c.example)), "s63.inp");
     ASSERT_EQ(run.status, 0) << run.message;
     const PROJECT& actual = run.controller->slots[kActualSlot];
@@ -284,6 +287,7 @@ TEST(BranchExamples, EachRunsItsSequenceToTheEnd) {
     const char* file;
     std::vector<std::string> steps;
     std::vector<std::string> files;  // written beside the input
+    std::string earlierStage = {};    // the earlier stage's file that a later stage carries on from
   };
   const std::vector<std::string> current = {"fNotional_2013", "fTOLVReport"};
   auto join = [](std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -307,17 +311,21 @@ TEST(BranchExamples, EachRunsItsSequenceToTheEnd) {
        {"_not.inp", "_not.sim", "_ref.sim"}},
       {"green_deal_stage1.inp", {"fPotentially_Managed", "fTOLVReport", "ClearActivity", "fHubrin"},
        {"_pmb.sim", "_pmb_sim.csv", "_sim.csv"}},
-      {"green_deal_stage2.inp", {"fTOLVReport", "Results", "ClearActivity", "fHubrin"}, {"_sim.csv"}},
+      {"green_deal_stage2.inp", {"fTOLVReport", "Results", "ClearActivity", "fHubrin"}, {"_sim.csv", "_gdr.inp"},
+       "_gdr.csv"},
       {"section63_stage1.inp", {"fNotional", "fTOLVReport(false)", "ClearActivity"}, {"_not.inp", "_not.sim"}},
       {"section63_stage2.inp",
        {"fActual_Re_Run", "fNotional", "fActual_Re_Run", "Results", "fTOLVReport(false)", "ClearActivity", "fPelmot"},
        {"_not.inp", "_sim.csv"}},
       {"section63_stage3.inp", {"fActual_Re_Run", "Results", "fTOLVReport(false)", "ClearActivity", "fPelmot"},
-       {"_sim.csv"}},
+       {"_sim.csv", "_s63.inp"}, "_s63.csv"},
   };
   for (const Example& e : examples) {
     SCOPED_TRACE(e.file);
     QuietLog log;
+    // What the sibling tool made of the earlier stage: its marker line and the stage's data.
+    if (e.earlierStage == "_gdr.csv") testing_support::WriteBytes(log.Scratch().File("run_gdr.csv"), "$ REPORT- Building Data: \nbaseline\n");
+    if (e.earlierStage == "_s63.csv") testing_support::WriteBytes(log.Scratch().File("run_s63.csv"), "$ REPORT- Building Data:\nplan\n");
     const RunOutcome run = RunInput(log, ReadBytes(comparison_testing::Example(e.file)), "run.inp");
     EXPECT_EQ(run.status, 0) << run.message;
     EXPECT_EQ(run.steps, e.steps);

@@ -41,6 +41,10 @@ TEST(ShippedExamples, EveryZoneHasTwelveMonthsOfDemandWithEveryLibraryNameFound)
   for (const std::string& path : examples) {
     SCOPED_TRACE(path);
     QuietLog log;
+    // The later stages of the staged examples carry on from what the sibling tools made of the
+    // earlier stage: here, their marker lines alone.
+    testing_support::WriteBytes(log.Scratch().File("house_gdr.csv"), "$ REPORT- Building Data: \n");
+    testing_support::WriteBytes(log.Scratch().File("house_s63.csv"), "$ REPORT- Building Data:\n");
     auto controller = std::make_unique<TOLV>();
     const auto run = project_testing::RunInput(log, testing_support::ReadBytes(path), controller.get());
     ASSERT_EQ(run.status, 0) << log.Console();

@@ -106,9 +106,16 @@ struct Outcome {
   long missingLookups = 0;  // library names the run looked up and did not find
 };
 
+Outcome RunText(const fs::path& folder, const std::string& name, const std::string& text, const char* option);
+
 Outcome RunIn(const fs::path& folder, const Input& input, const char* option) {
+  return RunText(folder, input.name, ReadBytes(input.source), option);
+}
+
+Outcome RunText(const fs::path& folder, const std::string& name, const std::string& text, const char* option) {
+  const Input input{name, ""};
   WorkingFolder here(folder);
-  WriteBytes(input.name, ReadBytes(input.source));
+  WriteBytes(input.name, text);
   WriteBytes("run.ini", DataFile("") + "\n" + input.name + "\n./\n");
   ResetLogForTesting();
   SetClock(FixedClock);
@@ -191,6 +198,65 @@ TEST(GoldenRuns, ListingErrorLogAndStoreOfEveryInput) {
       }
       ExpectGolden(stem + suffix, ReadBytes(result.string()));
     }
+  }
+}
+
+// What a sibling tool hands the next stage of a staged run: its marker line, then the data of the
+// file that the earlier stage wrote for it (here that file itself).
+void HandOnToNextStage(const fs::path& folder, const std::string& stem) {
+  const struct {
+    const char* written;
+    const char* handedOn;
+    const char* marker;
+  } handoffs[] = {
+      {"_epc.inp", "_epc.per", "$ EPC data for building as is: \r\n"},
+      {"_gdr.inp", "_gdr.csv", "$ REPORT- Building Data: \r\n"},
+      {"_s63.inp", "_s63.csv", "$ REPORT- Building Data:\r\n"},
+  };
+  for (const auto& h : handoffs) {
+    const fs::path written = folder / (stem + h.written);
+    if (fs::exists(written)) WriteBytes((folder / (stem + h.handedOn)).string(), h.marker + ReadBytes(written.string()));
+  }
+}
+
+// The input text with a line added after the first line that holds `after`.
+std::string WithLine(std::string text, const std::string& after, const std::string& line) {
+  const size_t at = text.find('\n', text.find(after));
+  text.insert(at + 1, line + "\n");
+  return text;
+}
+
+// The multi-stage runs as a user runs them: every stage in one folder under one input name, each
+// later stage carrying on from what the sibling tool made of the earlier stage's file. The files
+// of the last stage are pinned whole.
+TEST(GoldenRuns, StagedRunsRunToTheirEnd) {
+  const std::string examples = std::string(TOLV_SOURCE_DIR) + "/examples/";
+  const std::string scottish = ReadBytes(examples + "scotland_certificate.inp");
+  auto example = [&](const char* name) { return ReadBytes(examples + name); };
+  const struct {
+    const char* name;
+    std::vector<std::string> stages;
+  } runs[] = {
+      {"scotland_recreation.inp",
+       {scottish, WithLine(scottish, "EPC-TYPE = EPC Scotland", "   S-EPC-CASE = Re-creation")}},
+      {"staged_green_deal.inp", {example("green_deal_stage1.inp"), example("green_deal_stage2.inp")}},
+      {"staged_section63.inp",
+       {example("section63_stage1.inp"), example("section63_stage2.inp"), example("section63_stage3.inp")}},
+  };
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.name);
+    QuietLog log;
+    const fs::path folder = log.Scratch().Path();
+    const std::string stem = Stem(run.name);
+    for (size_t n = 0; n < run.stages.size(); ++n) {
+      SCOPED_TRACE("stage " + std::to_string(n + 1));
+      const Outcome outcome = RunText(folder, run.name, run.stages[n], "/I");
+      ASSERT_EQ(outcome.status, 0) << ReadBytes((folder / "TOLV.log").string());
+      EXPECT_EQ(outcome.missingLookups, 0);
+      if (n + 1 < run.stages.size()) HandOnToNextStage(folder, stem);
+    }
+    ExpectGolden(stem + ".log", ReadBytes((folder / "TOLV.log").string()));
+    ExpectReportGoldens(folder, stem);
   }
 }
 

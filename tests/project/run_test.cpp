@@ -102,6 +102,8 @@ TEST(Run, ExampleBuildingRunsToTheEndWithEveryLibraryNameFound) {
       "Writing report *.sim file... OK\n"
       // The certificate's recommendations, against the current notional building.
       "\nChecking Recommendations for Actual building... OK\n"
+      // The certificate tool's input file, with the recommendations.
+      "\nCreating inputs for EPC generator... OK\n\n\n"
       // The compliance document's input file, the run's last step.
       "\nCreating inputs for UK compliance check... OK\n\n\n"
       "Done!\n"
@@ -152,6 +154,9 @@ TEST(Run, ActualBuildingStepLinesFollowTheRunType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     QuietLog log;
+    // A re-creation carries on from the certificate data of the earlier stage beside the input.
+    testing_support::WriteBytes(log.Scratch().File("house_epc.per"),
+                                "$ EPC data for building as is: \n\"TOLV\" = EPC\n  ..\n");
     const auto run = RunInput(log, Preamble(kCertificateAnswers, c.compliance) + HvacSystem("S") + Zone("Z"));
     ASSERT_EQ(run.status, 0) << log.Console();
     const std::string after = AfterBanner(log.Console(), run.inputPath);

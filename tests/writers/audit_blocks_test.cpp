@@ -167,3 +167,60 @@ TEST(AuditBlocks, SystemBlockLinesByAreaEnergyAndLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The header lines of an audit text, each building-data block shown by its label.
+std::vector<std::string> AuditOutline(const std::string& text) {
+  std::vector<std::string> outline;
+  for (const std::string& line : writers_testing::Lines(text)) {
+    if (line.rfind("  ANALYSIS ", 0) == 0) outline.back() += " " + line.substr(line.find("= ") + 2);
+    if (!line.empty() && line[0] == '"') outline.push_back(line);
+  }
+  return outline;
+}
+
+}  // namespace
+
+// The green-deal and Section 63 forms differ from the standard one in their extra lines only: the
+// by-fuel lists, the management lines and zone blocks of the improved building, the measure lists
+// of the Section 63 stages; the generators' efficiencies stand whatever the label.
+TEST(AuditBlocks, GreenDealAndSection63Forms) {
+  QuietLog log;
+  auto building = writers_testing::Reported(log, SplitOffice());
+  writers_testing::Libraries& l = writers_testing::Shipped();
+  BOC& store = building->inputStore;
+  store.ModKey(building->compliancePos, "S63-PRES-MEASURES", "{ 1, 0, 1, 0, 0, 0, 1 }");
+
+  const std::string managed = building->fTOOLAUDIT_GD(l.defaults, l.tables, store, "POTENTIALLY-MANAGED");
+  const std::string improved = building->fTOOLAUDIT_GD(l.defaults, l.tables, store, "ASSET-IMPROVED");
+  // Each system with zones, the improved building's followed by its zones in list order.
+  EXPECT_EQ(AuditOutline(improved),
+            (std::vector<std::string>{"\"BUILDING_DATA\" = BUILDING-DATA ASSET-IMPROVED",
+                                      "\"Boiler and radiators\" = HVAC-SYSTEM-DATA", "\"Open-plan office\" = ZONE",
+                                      "\"Second system\" = HVAC-SYSTEM-DATA", "\"Meeting room\" = ZONE",
+                                      "\"Toilets\" = ZONE", "\"Corridor and entrance\" = ZONE"}));
+  EXPECT_EQ(AuditOutline(managed).size(), 3u);
+  const std::vector<std::string> system = BlockLines(managed, "\"Boiler and radiators\" = HVAC-SYSTEM-DATA");
+  EXPECT_NE(KeyValue(system, "HEAT-GEN-SEFF"), "<none>");
+  EXPECT_EQ(KeyValue(system, "MNG-ID-HVAC"), "<none>");
+  EXPECT_EQ(KeyValue(BlockLines(improved, "\"Toilets\" = ZONE"), "MNG-ID-ZONE"), "( -5555 )");
+
+  // Thirteen by-fuel values per m2, grid-displaced electricity in its eleventh place.
+  const std::vector<std::string> data = BlockLines(managed, "\"BUILDING_DATA\" = BUILDING-DATA");
+  const std::string heating = KeyValue(data, "KWH/M2-HEAT-FUEL");
+  EXPECT_EQ(std::count(heating.begin(), heating.end(), ','), 12) << heating;
+  const double area = store.Vnum(building->generalPos, "AREA");
+  EXPECT_EQ(heating.substr(0, heating.find(',')),
+            "{ " + NumberText(store.Vlnum(building->generalPos, "KWH-HEAT-FUEL")[0] / area));
+  EXPECT_EQ(Keys(data).back(), "KWH/M2-DHW-FUEL");
+
+  const std::string first = building->fTOOLAUDIT_S63(l.defaults, l.tables, store, "ACTUAL");
+  const std::string prescriptive = building->fTOOLAUDIT_S63(l.defaults, l.tables, store, "PRESCRIPTIVE");
+  const std::vector<std::string> firstData = BlockLines(first, "\"BUILDING_DATA\" = BUILDING-DATA");
+  EXPECT_EQ(KeyValue(firstData, "S63-PRES-MEASURES"), "{ 0, 0, 0, 0, 0, 0, 0 }");
+  EXPECT_EQ(KeyValue(BlockLines(prescriptive, "\"BUILDING_DATA\" = BUILDING-DATA"), "S63-PRES-MEASURES"),
+            store.Vtext(building->compliancePos, "S63-PRES-MEASURES"));
+  EXPECT_EQ(AuditOutline(prescriptive).size(), 3u);  // no zone blocks
+  EXPECT_NE(KeyValue(BlockLines(prescriptive, "\"Second system\" = HVAC-SYSTEM-DATA"), "HEAT-GEN-SEFF"), "<none>");
+}

@@ -11,7 +11,6 @@ Usage: check_digests.py ENGINE LIBRARY_FOLDER EXAMPLES_FOLDER SECRETS_FILE
 """
 import hashlib
 import pathlib
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -27,11 +26,39 @@ KEY_OF_SUFFIX = {
     "_s63.inp": "certan-2",
 }
 
-# Runs of the examples, each a list of stages run in order in one folder under one input name.
+# Runs of the examples, each a list of stages run in order in one folder under one input name; a
+# stage is an example's name, or the name with a line to add after the first line holding a text.
+RECREATION = ("scotland_certificate.inp", "EPC-TYPE = EPC Scotland", "   S-EPC-CASE = Re-creation")
 RUNS = [
     ["office.inp"],
     ["jersey.inp"],
+    ["scotland_certificate.inp", RECREATION],
+    ["green_deal_stage1.inp", "green_deal_stage2.inp"],
+    ["section63_stage1.inp", "section63_stage2.inp", "section63_stage3.inp"],
 ]
+
+# What a sibling tool hands the next stage: its marker line, then the file the stage wrote for it.
+HANDOFFS = [
+    ("_epc.inp", "_epc.per", b"$ EPC data for building as is: \r\n"),
+    ("_gdr.inp", "_gdr.csv", b"$ REPORT- Building Data: \r\n"),
+    ("_s63.inp", "_s63.csv", b"$ REPORT- Building Data:\r\n"),
+]
+
+
+def stage_text(examples, stage):
+    if isinstance(stage, str):
+        return (pathlib.Path(examples) / stage).read_bytes()
+    name, after, line = stage
+    text = (pathlib.Path(examples) / name).read_bytes()
+    at = text.index(b"\n", text.index(after.encode("ascii")))
+    return text[: at + 1] + line.encode("ascii") + b"\n" + text[at + 1 :]
+
+
+def hand_on(folder, stem):
+    for written, handed_on, marker in HANDOFFS:
+        path = folder / (stem + written)
+        if path.exists():
+            (folder / (stem + handed_on)).write_bytes(marker + path.read_bytes())
 
 
 def read_secrets(path):
@@ -47,13 +74,13 @@ def read_secrets(path):
     return entries
 
 
-def run_stage(engine, library, folder, source, name):
-    shutil.copyfile(source, folder / name)
+def run_stage(engine, library, folder, text, name):
+    (folder / name).write_bytes(text)
     ini = folder / (name + ".ini")
     ini.write_text(f"{library}/\n{folder / name}\n{folder}/\n")
     result = subprocess.run([engine, "/I", str(ini)], cwd=folder, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     if result.returncode != 0:
-        raise SystemExit(f"FAIL: {source.name} ended with exit status {result.returncode}")
+        raise SystemExit(f"FAIL: a stage in {folder.name} ended with exit status {result.returncode}")
 
 
 def digest(key, data):
@@ -69,7 +96,8 @@ def main():
             folder = pathlib.Path(temp) / f"run{n}"
             folder.mkdir()
             for stage in stages:
-                run_stage(engine, library, folder, pathlib.Path(examples) / stage, "run.inp")
+                run_stage(engine, library, folder, stage_text(examples, stage), "run.inp")
+                hand_on(folder, "run")
             for digest_file in sorted(folder.glob("*_inpkey.txt")):
                 stem = digest_file.name[: -len("_inpkey.txt")]
                 signed = folder / (stem + ".inp")
@@ -81,7 +109,7 @@ def main():
                     raise SystemExit(f"FAIL: the secrets file has no entry {KEY_OF_SUFFIX[suffix]}")
                 data = signed.read_bytes()
                 written = digest_file.read_bytes()
-                name = f"{stages[-1]}: {signed.name}"
+                name = f"{len(stages)} stage(s) of {stages[0] if isinstance(stages[0], str) else stages[0][0]}: {signed.name}"
                 if len(written) != 32 or written != written.lower() or written != digest(key, data):
                     raise SystemExit(f"FAIL: {name}: its digest file does not match its bytes")
                 if b"\n" in data and b"\r\n" not in data:
@@ -95,7 +123,7 @@ def main():
                 print(f"OK {name}")
                 checked += 1
             if not any(folder.glob("*_inpkey.txt")):
-                raise SystemExit(f"FAIL: {stages[-1]} wrote no digest file")
+                raise SystemExit(f"FAIL: run {n} wrote no digest file")
     print(f"{checked} digest files checked")
     return 0
 
