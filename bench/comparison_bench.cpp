@@ -28,7 +28,6 @@
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
-#include "engine/heap_setup.h"
 #include "engine/tolv.h"
 #include "shipped_libraries.h"
 
@@ -179,9 +178,6 @@ void ActualOnlyBench(benchmark::State& state, Building* b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The heap as the engine's own process entry sets it up, so that large buildings are timed as
-  // a run meets them.
-  PrepareHeapForLargeRuns();
   std::vector<std::string> paths;
   std::vector<char*> rest;
   for (int i = 0; i < argc; ++i) {
