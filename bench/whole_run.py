@@ -36,8 +36,18 @@ figures alone: the writers' budget is twice those two together; to
 bench/datareflection_write_bench, which does the same for its data reflection reports; and the
 examples and the building of 100 zones to bench/pdf_reports_bench, which times writing their two
 PDF reports.
+Then the whole assessments as their users run them, on one core (the script pins itself and so
+its children to one): every branch example and the generated buildings of 100, 400, 1,000 and
+2,000 zones (an England compliance check with certificate: actual, notional and reference
+buildings), each beside its floor, whose file work comes from a trace of the same run (strace):
+every file written with its size, every file read where the run first reads it, the
+comparison buildings' input files that the run writes and reads back included. Each is shown
+whole and without the two PDF reports (their in-process time from bench/pdf_reports_bench, their
+writes left out of the floor); the goals at 100 zones: every file but the PDFs within 3 times
+the floor and 50 ms, the two PDFs within 40 ms more. Last the cost per zone over the sizes and a
+quadratic fit whose square term shows any super-linear cost.
 With strace on the machine, one run of the largest building also lists every file that the run
-opens more than once for reading (there should be none).
+opens more than once for reading.
 
 usage: whole_run.py [BENCH_BUILD_DIR] [--assessments]   (default build-bench; `make bench` builds it;
        --assessments: only the whole assessments beside their floor, on one core)

@@ -116,8 +116,11 @@ TEST(Determinism, EveryExampleRunTwiceWritesTheSameBytes) {
     for (const auto& [file, bytes] : one) namesOne.push_back(file);
     for (const auto& [file, bytes] : two) namesTwo.push_back(file);
     ASSERT_EQ(namesOne, namesTwo);
-    // More than the input, the ini file and the log: the run wrote its own files.
+    // More than the input, the ini file and the log: the run wrote its own files, and every
+    // library lookup of the example found its entry.
     EXPECT_GT(one.size(), 3u);
+    ASSERT_TRUE(one.count("TOLV.log"));
+    EXPECT_EQ(one.at("TOLV.log").find("found nothing and read -5555"), std::string::npos);
     for (const auto& [file, bytes] : one) {
       const std::string& again = two.at(file);
       EXPECT_TRUE(bytes == again) << file << " differs " << FirstDifference(bytes, again);
