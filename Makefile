@@ -51,9 +51,11 @@ test-asan: setup
 	  ctest --output-on-failure -j $(JOBS)
 
 # Two harnesses under libFuzzer, sharing FUZZ_SECONDS: the input reader on a copy of the input
-# fixtures (a third of the time), and the whole building (load with the shipped libraries,
-# set-up, calculation, result files) on a copy of the example and test buildings. A crash, leak,
-# hang, undefined behaviour or a non-finite number in a result file fails the target. Findings
+# fixtures (a third of the time), and the whole assessment (the run controller through an ini
+# file, every branch: the input's two leading bytes choose the run type) on the examples with
+# their own run types, a small building under every run type, and the grown seeds kept under
+# fuzz/calc_seeds. A crash, leak, hang, undefined behaviour, a non-finite number in a store or
+# a result file, or a complete run that leaves a file half-written fails the target. Findings
 # and the grown corpora stay in the sanitizer build folder.
 FUZZ_READER_SECONDS = $(shell expr $(FUZZ_SECONDS) / 3)
 FUZZ_CALC_SECONDS   = $(shell expr $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 3)
@@ -64,9 +66,10 @@ test-fuzz: test-asan
 	@$(ASAN)/fuzz/input_reader_fuzz -max_total_time=$(FUZZ_READER_SECONDS) -rss_limit_mb=2048 -max_len=8192 \
 	  -timeout=10 -dict=fuzz/input_reader.dict -artifact_prefix=$(ASAN)/findings/ -print_final_stats=1 \
 	  $(ASAN)/corpus
-	@cp examples/*.inp tests/fixtures/results/small.inp tests/fixtures/project/*.inp $(ASAN)/calc-corpus/
-	@$(ASAN)/fuzz/building_calc_fuzz -max_total_time=$(FUZZ_CALC_SECONDS) -rss_limit_mb=2048 -max_len=32768 \
-	  -timeout=20 -dict=fuzz/building_calc.dict -artifact_prefix=$(ASAN)/calc-findings/ -print_final_stats=1 \
+	@python3 fuzz/make_calc_seeds.py $(ASAN)/calc-corpus examples/*.inp tests/fixtures/project/*.inp --all-types tests/fixtures/results/small.inp
+	@cp fuzz/calc_seeds/* $(ASAN)/calc-corpus/
+	@$(ASAN)/fuzz/building_calc_fuzz -max_total_time=$(FUZZ_CALC_SECONDS) -rss_limit_mb=2048 -max_len=65536 \
+	  -timeout=30 -dict=fuzz/building_calc.dict -artifact_prefix=$(ASAN)/calc-findings/ -print_final_stats=1 \
 	  $(ASAN)/calc-corpus
 
 bench: setup

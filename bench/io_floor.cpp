@@ -3,11 +3,14 @@
 // the secrets file, the three library tables, the keyword definitions and the input file that
 // the ini file names, and the time zone through the C library's local time) into one buffer that
 // every read reuses, and writes each output file of the run with as many bytes as the engine
-// writes into it, from one buffer filled once. A run of the engine can come no closer to this
-// than the cost of its own reading, checking, calculating and formatting.
+// writes into it, from one buffer filled once. The files that the run writes and reads back (the
+// comparison buildings' input files), or reads beside the input (an earlier stage's data), are
+// read where the run reads them, each once: "@FILE" among the outputs. A run of the engine can
+// come no closer to this than the cost of its own reading, checking, calculating and formatting.
 //
-// usage: io_floor INI_FILE [OUTPUT_FILE=BYTES ...]
-//        (bench/whole_run.py passes the outputs of a real run of the same building)
+// usage: io_floor INI_FILE [OUTPUT_FILE=BYTES | @FILE_READ ...]   (in the order of the run)
+//        (bench/whole_run.py passes the files of a real run of the same building, in the order
+//        that the run opened them)
 //
 // It is also the small launcher with which bench/whole_run.py measures a process:
 //        io_floor --measure COMMAND [ARG ...]
@@ -147,6 +150,7 @@ int main(int argc, char** argv) {
   // bytes (the last read) so that what is written is text of the run's kind.
   size_t largest = 0;
   for (int a = 2; a < argc; ++a) {
+    if (argv[a][0] == '@') continue;
     const char* equals = std::strrchr(argv[a], '=');
     if (equals == nullptr) return 2;
     const size_t size = std::strtoull(equals + 1, nullptr, 10);
@@ -158,6 +162,14 @@ int main(int argc, char** argv) {
   if (buffer.size == 0) buffer.bytes[0] = ' ';
   for (size_t at = 0; at < largest; at += source) std::memcpy(out + at, buffer.bytes, std::min(source, largest - at));
   for (int a = 2; a < argc; ++a) {
+    if (argv[a][0] == '@') {
+      if (!ReadInto(argv[a] + 1, buffer)) {
+        std::fprintf(stderr, "io_floor: cannot read %s\n", argv[a] + 1);
+        return 1;
+      }
+      total += buffer.size;
+      continue;
+    }
     const char* equals = std::strrchr(argv[a], '=');
     const std::string path(argv[a], static_cast<size_t>(equals - argv[a]));
     if (!WriteFrom(path.c_str(), out, std::strtoull(equals + 1, nullptr, 10))) return 1;

@@ -36,10 +36,21 @@ figures alone: the writers' budget is twice those two together; to
 bench/datareflection_write_bench, which does the same for its data reflection reports; and the
 examples and the building of 100 zones to bench/pdf_reports_bench, which times writing their two
 PDF reports.
+Then the whole assessments as their users run them, on one core (the script pins itself and so
+its children to one): every branch example and the generated buildings of 100, 400, 1,000 and
+2,000 zones (an England compliance check with certificate: actual, notional and reference
+buildings), each beside its floor, whose file work comes from a trace of the same run (strace):
+every file written with its size, every file read where the run first reads it, the
+comparison buildings' input files that the run writes and reads back included. Each is shown
+whole and without the two PDF reports (their in-process time from bench/pdf_reports_bench, their
+writes left out of the floor); the goals at 100 zones: every file but the PDFs within 3 times
+the floor and 50 ms, the two PDFs within 40 ms more. Last the cost per zone over the sizes and a
+quadratic fit whose square term shows any super-linear cost.
 With strace on the machine, one run of the largest building also lists every file that the run
-opens more than once for reading (there should be none).
+opens more than once for reading.
 
-usage: whole_run.py [BENCH_BUILD_DIR]     (default build-bench; `make bench` builds it)
+usage: whole_run.py [BENCH_BUILD_DIR] [--assessments]   (default build-bench; `make bench` builds it;
+       --assessments: only the whole assessments beside their floor, on one core)
 """
 import json
 import os
@@ -333,6 +344,55 @@ def measure(launcher, command):
     return micros / 1e6, kilobytes / 1024.0
 
 
+def floor_operations(binary, ini, folder, name, without=()):
+    """The file work of one run of the engine, in the order that the run opened its files, as the
+    arguments of bench/io_floor: "PATH=BYTES" for each file written (once, with its size after
+    the run) and "@PATH" for each file read beside the ones that io_floor reads itself (the ini
+    file, the libraries, the definition and secrets files and the input), each once where the run
+    first reads it: the comparison buildings' input files that the run writes and reads back, and
+    any earlier stage's data. From strace when it is installed; without it, the files left in the
+    folder, each input file that the run wrote read back after its writes. Files whose names end
+    in one of `without` are left out."""
+    fixed = {os.path.abspath(ini), os.path.abspath(os.path.join(folder, name))}
+    measure(os.path.join(os.path.dirname(binary), "bench", "io_floor"), [binary, "/I", ini])  # leaves the outputs
+    strace = shutil.which("strace")
+    order = []
+    if strace is not None:
+        trace = os.path.join(os.path.dirname(folder), os.path.basename(folder) + ".strace")
+        subprocess.run([strace, "-f", "-e", "trace=openat", "-o", trace, binary, "/I", ini],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        with open(trace) as f:
+            for line in f:
+                if '"' not in line or "ENOENT" in line or "= -1" in line:
+                    continue
+                path = os.path.abspath(line.split('"')[1])
+                if path.startswith(("/lib", "/usr", "/etc", "/proc", "/sys", "/dev", DATA)) or path in fixed:
+                    continue
+                order.append(("r" if "O_RDONLY" in line else "w", path))
+        os.remove(trace)
+    else:
+        written = [os.path.join(folder, f) for f in sorted(os.listdir(folder))
+                   if os.path.isfile(os.path.join(folder, f)) and f not in (name, "run.ini")]
+        order = [("w", path) for path in written] + [("r", path) for path in written if path.endswith(".inp")]
+    operations, seen = [], set()
+    for kind, path in order:
+        if (kind, path) in seen or path.endswith(tuple(without)):
+            continue
+        seen.add((kind, path))
+        operations.append(f"@{path}" if kind == "r" else f"{path}={os.path.getsize(path)}")
+    return operations
+
+
+def in_turn(floor, binary, ini, floor_command, runs=RUNS):
+    """Median wall ms of the run and of its floor, taken in turn, and the run's peak MB."""
+    runs_taken, floors = [], []
+    for _ in range(runs):
+        runs_taken.append(measure(floor, [binary, "/I", ini]))
+        floors.append(measure(floor, floor_command))
+    return (statistics.median(t for t, _ in runs_taken) * 1000, statistics.median(t for t, _ in floors) * 1000,
+            max(m for _, m in runs_taken), max(m for _, m in floors))
+
+
 def beside_floor(build, buildings):
     """Each building's run and the floor program's, in turn: medians, ratio against the goal and
     peak memory. buildings: (label, ini, input name, goal)."""
@@ -345,27 +405,121 @@ def beside_floor(build, buildings):
           f"{'floor MB':>9}   (medians of {RUNS} runs, taken in turn)")
     for label, ini, name, goal in buildings:
         folder = os.path.dirname(ini)
-        measure(floor, [binary, "/I", ini])  # warms the page cache and leaves the outputs
-        outputs = [f"{os.path.join(folder, f)}={os.path.getsize(os.path.join(folder, f))}"
-                   for f in sorted(os.listdir(folder))
-                   if os.path.isfile(os.path.join(folder, f)) and f not in (name, "run.ini", "strace.txt")
-                   and not f.endswith("_BDL.inp")]
-        floor_command = [floor, ini] + outputs
+        floor_command = [floor, ini] + floor_operations(binary, ini, folder, name)
         measure(floor, floor_command)
-        runs, floors = [], []
-        for _ in range(RUNS):
-            runs.append(measure(floor, [binary, "/I", ini]))
-            floors.append(measure(floor, floor_command))
-        run_ms = statistics.median(t for t, _ in runs) * 1000
-        floor_ms = statistics.median(t for t, _ in floors) * 1000
+        run_ms, floor_ms, peak, floor_peak = in_turn(floor, binary, ini, floor_command)
         ratio = run_ms / floor_ms
-        peak = max(m for _, m in runs)
         over = [] if ratio <= goal else ["over the goal"]
         if label == "400 zones" and peak > PEAK_GOAL_MB:
             over.append(f"peak over {PEAK_GOAL_MB} MB")
         print(f"{label:<16} {run_ms:>8.1f} {floor_ms:>9.1f} {ratio:>6.2f} {'<=' + str(goal):>5} "
-              f"{peak:>7.1f} {max(m for _, m in floors):>9.1f}"
+              f"{peak:>7.1f} {floor_peak:>9.1f}"
               f"{'   ' + ', '.join(over) if over else ''}")
+
+
+def pdf_times(build, paths):
+    """In-process ms of the two PDF reports of each building, by the input file's stem."""
+    binary = os.path.join(build, "bench", "pdf_reports_bench")
+    if not os.path.exists(binary):
+        return {}
+    result = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.3"] +
+                            [f"--building={path}" for path in paths],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
+    times = {}
+    for run in json.loads(result.stdout)["benchmarks"]:
+        name = run["name"].split("/")[1]
+        times[name] = times.get(name, 0.0) + run["real_time"]
+    return times
+
+
+def quadratic_fit(points):
+    """Least-squares a + b x + c x^2 through the (x, y) points: (a, b, c)."""
+    sums = [sum(x ** k for x, _ in points) for k in range(5)]
+    rhs = [sum(y * x ** k for x, y in points) for k in range(3)]
+    m = [[sums[i + j] for j in range(3)] + [rhs[i]] for i in range(3)]
+    for i in range(3):
+        pivot = max(range(i, 3), key=lambda r: abs(m[r][i]))
+        m[i], m[pivot] = m[pivot], m[i]
+        for r in range(3):
+            if r != i:
+                f = m[r][i] / m[i][i]
+                m[r] = [a - f * b for a, b in zip(m[r], m[i])]
+    return tuple(m[i][3] / m[i][i] for i in range(3))
+
+
+# The assessment goals: the England compliance and certificate run of the 100-zone building,
+# every file but the two PDFs within this ratio of its floor and this many ms on one core, the
+# two PDFs within PDF_GOAL_MS more.
+ASSESSMENT_RATIO = 3
+ASSESSMENT_MS = 50
+PDF_GOAL_MS = 40
+ASSESSMENT_SIZES = (100, 400, 1000, 2000)
+
+
+def assessment_runs(build, scratch):
+    """Whole assessments as their users run them, on one core: every branch example, and the
+    generated buildings (an England compliance check with certificate: actual, notional and
+    reference buildings, result files, reports, the compliance tool's input file and digest) of
+    ASSESSMENT_SIZES zones, each beside its floor, once with every file and once without the two
+    PDF reports (the run's share of them timed in-process by bench/pdf_reports_bench, the floor's
+    by leaving their writes out); then the cost per zone and any super-linear term."""
+    binary = os.path.abspath(os.path.join(build, "tolv"))
+    floor = os.path.abspath(os.path.join(build, "bench", "io_floor"))
+    if not os.path.exists(floor):
+        print(f"{floor} not found: the assessments are not measured")
+        return
+    cpus = sorted(os.sched_getaffinity(0))
+    saved = os.sched_getaffinity(0)
+    os.sched_setaffinity(0, {cpus[-1]})  # the children inherit the one core
+    try:
+        cases = []
+        for example in sorted(f for f in os.listdir(os.path.join(ROOT, "examples")) if f.endswith(".inp")):
+            with open(os.path.join(ROOT, "examples", example)) as f:
+                text = f.read()
+            folder = os.path.join(scratch, "assess-" + example[:-4])
+            cases.append((example[:-4], prepare(folder, example, text), example, RUNS))
+        for zones in ASSESSMENT_SIZES:
+            name = f"zones{zones}.inp"
+            folder = os.path.join(scratch, f"assess-zones{zones}")
+            cases.append((f"{zones} zones", prepare(folder, name, generated_building(zones)), name,
+                          RUNS if zones <= 400 else 5))
+        pdfs = pdf_times(build, [os.path.join(os.path.dirname(ini), name) for _, ini, name, _ in cases])
+        print(f"assessments on one core (cpu {cpus[-1]}), medians taken in turn with the floor:")
+        print(f"{'building':<20} {'run ms':>8} {'floor ms':>9} {'ratio':>6} {'PDFs ms':>8} {'run-PDF':>8} "
+              f"{'floor-PDF':>10} {'ratio':>6} {'run MB':>7}")
+        points = []
+        for label, ini, name, runs in cases:
+            folder = os.path.dirname(ini)
+            operations = floor_operations(binary, ini, folder, name)
+            without_pdfs = [op for op in operations if not op.split("=")[0].endswith(".pdf")]
+            full, bare = [floor, ini] + operations, [floor, ini] + without_pdfs
+            measure(floor, full)
+            run_ms, floor_ms, peak, _ = in_turn(floor, binary, ini, full, runs)
+            _, bare_ms, _, _ = in_turn(floor, binary, ini, bare, max(3, runs // 3))
+            pdf_ms = pdfs.get(name[:-4], float("nan"))
+            rest_ms = run_ms - pdf_ms
+            notes = []
+            if label == f"{ASSESSMENT_SIZES[0]} zones":
+                if rest_ms > ASSESSMENT_RATIO * bare_ms:
+                    notes.append(f"over {ASSESSMENT_RATIO}x the floor")
+                if rest_ms > ASSESSMENT_MS:
+                    notes.append(f"over {ASSESSMENT_MS} ms")
+                if pdf_ms > PDF_GOAL_MS:
+                    notes.append(f"PDFs over {PDF_GOAL_MS} ms")
+                notes = notes or ["within the goals"]
+            if label.endswith(" zones"):
+                points.append((int(label.split()[0]), run_ms))
+            print(f"{label:<20} {run_ms:>8.1f} {floor_ms:>9.1f} {run_ms / floor_ms:>6.2f} {pdf_ms:>8.1f} "
+                  f"{rest_ms:>8.1f} {bare_ms:>10.1f} {rest_ms / bare_ms:>6.2f} {peak:>7.1f}"
+                  f"{'   ' + ', '.join(notes) if notes else ''}")
+        if len(points) >= 3:
+            a, b, c = quadratic_fit(points)
+            largest = points[-1][0]
+            print(f"per zone: {slope(points):.3f} ms (least-squares slope over {', '.join(str(z) for z, _ in points)} "
+                  f"zones); quadratic fit {a:.1f} + {b:.4f} n + {c:.3g} n^2 ms, the square term "
+                  f"{c * largest * largest:.1f} ms at {largest} zones")
+    finally:
+        os.sched_setaffinity(0, saved)
 
 
 def files_read_twice(binary, ini, folder):
@@ -468,6 +622,10 @@ def main(argv):
     if not os.path.exists(binary):
         print(f"{binary} not found: run make bench first", file=sys.stderr)
         return 2
+    if "--assessments" in argv:
+        with tempfile.TemporaryDirectory() as scratch:
+            assessment_runs(build, scratch)
+        return 0
     fixed = [("one zone", "zones1.inp", generated_building(1))]
     for example in ("office.inp", "mixed.inp"):
         with open(os.path.join(ROOT, "examples", example)) as f:
@@ -509,6 +667,7 @@ def main(argv):
         datareflection_writing(build, os.path.join(scratch, f"zones{sizes[-1]}", f"zones{sizes[-1]}.inp"))
         pdf_reports(build, [os.path.join(ROOT, "examples", "office.inp"), os.path.join(ROOT, "examples", "mixed.inp"),
                             os.path.join(scratch, "zones100", "zones100.inp")])
+        assessment_runs(build, scratch)
         twice = files_read_twice(binary, *last)
         if twice is None:
             print("strace not found: files read twice not checked")

@@ -1,35 +1,46 @@
-// Feeds arbitrary bytes to the engine as a building input file, with the shipped keyword
-// definitions and libraries: a load that succeeds goes on through the set-up and the whole
-// calculation and writes the building's four result files, its CSV and HTML data reflection
-// reports and its two PDF reports (the results report against the building itself), so every
-// calculation step and every report table meets hostile values. Input errors and stops on faulty
-// values end in a RunStop, which is caught.
-// What the fuzzer looks for is a crash, a hang, a leak or undefined behaviour, and a non-finite
-// number: in any value of the store after the calculation (whether it ran to the end or stopped),
-// every number and every element of a list of numbers of every object, or in a result file as
-// "inf" or "nan"; either aborts like a crash. A step that would store such a number stops the
-// run by itself, naming the object and keyword; the check of the whole store finds one that came
-// in by any other way.
+// Feeds arbitrary bytes to the whole run controller as one assessment: the first two bytes choose
+// the run-type codes of the building's compliance object (and so the branch: none, England,
+// Wales, Northern Ireland, Scotland, Jersey, green deal, Section 63, and their stages), the rest
+// is the building input file. The run goes through an ini file into a scratch folder of the
+// process, with the shipped keyword definitions and libraries, exactly as a caller's "/I" run:
+// the actual building, every comparison building its branch derives, their result files and
+// reports, and the sibling tools' input files with their digests. Input errors and stops on
+// faulty values end in a RunStop, which is caught, as the process entry does.
 //
-// The listing, error, log, result and report files go to a scratch folder of the process,
-// emptied after every input and removed when the process ends.
+// What the fuzzer looks for, besides a crash, a hang, a leak or undefined behaviour:
+// - a non-finite number in any value of a building's stores after the run (whether it ran to
+//   the end or stopped), or in a result file as "inf" or "nan": a step that would store such a
+//   number stops the run by itself, naming the object and keyword, so one that is found came in
+//   by another way;
+// - a run that ends with exit status 0 and leaves a file half-written: every PDF it wrote must
+//   end with its "%%EOF" marker, and every digest file must hold the keyed digest of the bytes
+//   of the file it signs as they stand on disk.
+// Either aborts like a crash.
+//
+// The code lines of the six run-type keywords are taken out of the building text and the chosen
+// ones put at the head of its first compliance object (a compliance object is added at the end
+// when the text has none), so that the fuzzer reaches every branch from any building.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/boc.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
-#include "project/project.h"
-#include "reports/pdf_data.h"
+#include "engine/tolv.h"
+#include "library/qund5.h"
+#include "library/secrets.h"
+#include "run_type_prefix.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -37,27 +48,6 @@ namespace {
 const fuzzing::ScratchFolder& Scratch() {
   static const fuzzing::ScratchFolder folder("tolv-calc-fuzz-");
   return folder;
-}
-
-struct Libraries {
-  PROJECTDefaults defaults;
-  PROJECTTables tables;
-  PROJECTTables activityDb;
-  PROJECTTables hvgTables;
-};
-
-// Loaded once for the whole session, as one run of the engine serves every building with them.
-Libraries& Shipped() {
-  static Libraries* libraries = [] {
-    auto* l = new Libraries;
-    const std::string data = TOLV_DATA_DIR;
-    l->defaults.Init(data + "/VARNLib/VARNlibraryDef.lib");
-    l->tables.Init(data + "/VARNLib/VARNlibraryTab.lib");
-    l->hvgTables.Init(data + "/VARNLib/VARNlibraryTabHVG.lib");
-    l->activityDb.Init(data + "/VARNLib/ACTlibraryTab.lib");
-    return l;
-  }();
-  return *libraries;
 }
 
 // A cell of a result file that is a non-finite number as the number text writes one. Object
@@ -91,6 +81,10 @@ void CheckFinite(const std::string& path, const std::set<std::string, std::less<
 
 // Every number the store holds, as its own or as the default it reads, is finite.
 void CheckStoredNumbers(const BOC& store, const char* label) {
+  // A load stopped by input errors may hold values that its later checks never reached and that
+  // no step reads: only a store without input errors is held to what the set-up and the
+  // calculation may store.
+  if (!store.Diagnostics().errors.empty()) return;
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const BObject& object = store.Object(i);
     object.ForEachByName([&](const std::string& keyword, const KeywordValue& value) {
@@ -107,31 +101,58 @@ void CheckStoredNumbers(const BOC& store, const char* label) {
   }
 }
 
-void CalculateAndReport(const std::string& input, PROJECT& project) {
-  Libraries& l = Shipped();
-  project.Init(std::string(TOLV_DATA_DIR) + "/csv/tolv.csv", input, l.defaults, l.tables, l.activityDb,
-               l.hvgTables, "NORMAL");
-  project.Calc(l.defaults, l.tables, l.hvgTables);
-  project.Results1(input, l.defaults, l.tables);
-  project.Results(input, l.defaults, l.tables, project);
-  project.Results_dhw(input, l.defaults, l.tables);
-  project.Results_ovh(input, l.defaults, l.tables);
-  // The reports echo the input's texts as typed ("inf" typed as a number among them), so their
-  // cells are not checked for non-finite numbers; their own figures are the store's.
-  project.dataref_csv(input, l.defaults, l.tables);
-  project.dataref_htm(input, l.defaults, l.tables);
-  project.PDF_DataReflection(input, l.defaults, l.tables);
-  const BOC& store = project.inputStore;
-  const double area = store.Vnum(project.generalPos, "AREA");
-  DATA comparison;
-  comparison.series1 = store.Vlnum_Div(project.generalPos, "KWH-HEAT-DEMAND-M", area);
-  comparison.series2 = store.Vlnum_Div(project.generalPos, "KWH-COOL-DEMAND-M", area);
-  project.PDF_Report(input, comparison);
+void CheckBuildings(const TOLV& run, std::set<std::string, std::less<>>& names) {
+  for (const PROJECT& slot : run.slots) {
+    CheckStoredNumbers(slot.inputStore, "building's");
+    CheckStoredNumbers(slot.olderNotionalStore, "older comparison building's");
+    CheckStoredNumbers(slot.currentNotionalStore, "comparison building's");
+    for (int i = 0; i < slot.inputStore.ObjectCount(); ++i) names.insert(slot.inputStore.Object(i).name);
+  }
+}
 
-  std::set<std::string, std::less<>> names;
-  for (int i = 0; i < project.inputStore.ObjectCount(); ++i) names.insert(project.inputStore.Object(i).name);
-  const std::string stem = input.substr(0, input.size() - 4);
-  for (const char* suffix : {".sim", "_sim.csv", "_sim.hws", "_sim.ovh"}) CheckFinite(stem + suffix, names);
+bool EndsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+[[noreturn]] void HalfWritten(const std::string& path, const char* what) {
+  std::fprintf(stderr, "the run ended with status 0 and left %s %s\n", path.c_str(), what);
+  std::abort();
+}
+
+// The entry of the secrets file whose key signs the digest of the file of that name, or empty.
+std::string_view DigestKeyEntry(std::string_view signedName) {
+  for (const char* suffix : {"_osmit.inp", "_fenta.inp"}) {
+    if (EndsWith(signedName, suffix)) return "osmit-2";
+  }
+  for (const char* suffix : {"_epc.inp", "_epcj.inp", "_gdr.inp", "_s63.inp"}) {
+    if (EndsWith(signedName, suffix)) return "certan-2";
+  }
+  return {};
+}
+
+// Every file that a complete run wrote is whole.
+void CheckComplete(const std::vector<std::filesystem::path>& written) {
+  constexpr std::string_view kDigestSuffix = "_inpkey.txt";
+  for (const std::filesystem::path& file : written) {
+    const std::string path = file.string();
+    const std::string name = file.filename().string();
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes)) HalfWritten(path, "unreadable");
+    if (EndsWith(name, ".pdf")) {
+      std::string_view tail(bytes);
+      while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.remove_suffix(1);
+      if (!EndsWith(tail, "%%EOF")) HalfWritten(path, "without its end-of-file marker");
+    } else if (EndsWith(name, kDigestSuffix)) {
+      const std::string signedPath = path.substr(0, path.size() - kDigestSuffix.size()) + ".inp";
+      const std::string_view entry = DigestKeyEntry(std::filesystem::path(signedPath).filename().string());
+      if (entry.empty()) HalfWritten(path, "beside no file of a sibling tool");
+      std::string signedBytes;
+      if (!ReadFileBytes(signedPath, signedBytes)) HalfWritten(path, "beside no file that it signs");
+      QUND5 digests;
+      digests.Init();
+      if (digests.keyhash(Secret(entry), signedBytes) != bytes) HalfWritten(path, "that does not match its file");
+    }
+  }
 }
 
 }  // namespace
@@ -142,30 +163,40 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::cout.rdbuf(nullptr);  // later errors are also shown on standard output
   std::cerr.rdbuf(nullptr);  // and "Could not open file" on the error stream
   Scratch();
-  Shipped();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetLogForTesting();  // the run log would otherwise grow over every input
-  SetFileLog(Scratch().File("TOLV.log"));
   const std::string input = Scratch().File("in.inp");
-  fuzzing::WriteInput(input, data, size);
+  const std::string ini = Scratch().File("run.ini");
+  const std::string text = fuzzing::WithRunType(data, size);
+  fuzzing::WriteInput(input, reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  const std::string iniText = std::string(TOLV_DATA_DIR) + "/\n" + input + "\n" + Scratch().File("") + "\n";
+  fuzzing::WriteInput(ini, reinterpret_cast<const uint8_t*>(iniText.data()), iniText.size());
   {
-    PROJECT project;
+    const auto run = std::make_unique<TOLV>();
+    std::string program = "tolv", option = "/I", source = ini;
+    char* argv[] = {program.data(), option.data(), source.data(), nullptr};
+    int status = 1;
     try {
-      CalculateAndReport(input, project);
-    } catch (const RunStop&) {
-      // Input errors and stops on faulty values end the run in an orderly way.
+      status = run->Run(3, argv);
+    } catch (const RunStop& stop) {
+      status = stop.status();
     }
-    // A load stopped by input errors may hold values that its later checks never reached and that
-    // no step reads: only a store without input errors is held to what the set-up and the
-    // calculation may store.
-    if (project.inputStore.Diagnostics().errors.empty()) {
-      CheckStoredNumbers(project.inputStore, "building's");
-      CheckStoredNumbers(project.olderNotionalStore, "older comparison building's");
-      CheckStoredNumbers(project.currentNotionalStore, "comparison building's");
+    CloseLog();
+    std::set<std::string, std::less<>> names;
+    CheckBuildings(*run, names);
+    std::vector<std::filesystem::path> written;
+    for (const auto& entry : std::filesystem::directory_iterator(Scratch().File(""))) {
+      const std::string name = entry.path().filename().string();
+      if (name == "in.inp" || name == "run.ini") continue;
+      written.push_back(entry.path());
+      for (const char* suffix : {".sim", "_sim.csv", "_sim.hws", "_sim.ovh"}) {
+        if (EndsWith(name, suffix)) CheckFinite(entry.path().string(), names);
+      }
     }
+    if (status == 0) CheckComplete(written);
   }
   Scratch().Empty();
   return 0;
