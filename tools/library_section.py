@@ -163,6 +163,38 @@ def replace_marked_section(library_bytes, begin, end, what, section_lines, appen
     return splice(library_bytes, where, section_lines)
 
 
+KIND_RECORD = re.compile(rb"^([12])\s+[+-]?[0-9]+\s")
+
+
+def replace_marked_section_by_kind(library_bytes, begin, end, what, lines):
+    """The file with the section between its marker lines replaced by `lines` (appended when the
+    markers are missing). A line that opens "1 {n} " or "2 {n} " is a record whose number is still
+    to be given: each kind (1 numeric, 2 text) is numbered on from the records of that kind before
+    the section."""
+    all_lines = library_bytes.splitlines(keepends=True)
+    try:
+        where = locate_section(all_lines, begin, end, what)
+    except SectionMissing:
+        where = None
+    before = all_lines if where is None else all_lines[:where[0]]
+    after = [] if where is None else all_lines[where[1]:]
+    if before and not before[-1].endswith(b"\n"):
+        before = before[:-1] + [before[-1] + EOL]
+    counts = {"1": 0, "2": 0}
+    for raw in before:
+        m = KIND_RECORD.match(raw)
+        if m:
+            counts[m.group(1).decode()] += 1
+    section = []
+    for text in lines:
+        kind = text[:1]
+        if text.startswith(("1 {n} ", "2 {n} ")):
+            text = text.replace("{n}", str(counts[kind]), 1)
+            counts[kind] += 1
+        section.append(text.encode("ascii") + EOL)
+    return b"".join(before) + b"".join(section) + b"".join(after)
+
+
 def first_difference(a, b):
     """(line number, text in a, text in b) of the first line whose text differs, or None when the
     two differ only in their line ends."""

@@ -29,7 +29,6 @@ byte. Records are numbered per kind continuing from the records of that kind bef
 Standard library only. Stamp the library (`make stamp`) after a change.
 """
 import os
-import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -273,7 +272,6 @@ DEFAULT_VALUES += [
     ("dNOT_PV_VENT", "Moderately ventilated modules", ("PVS", "VENT-STRATEGY"), None),
 ]
 
-RECORD = re.compile(rb"^([12]) ")
 
 
 def number(x):
@@ -326,30 +324,10 @@ def default_lines(definitions):
 
 
 def splice(library_bytes, lines):
-    """The file with the section between its markers replaced (appended when missing), its records
+    """The file with this generator's section replaced (appended when missing), its records
     numbered per kind after the records of that kind before it."""
-    all_lines = library_bytes.splitlines(keepends=True)
-    try:
-        where = library_section.locate_section(all_lines, SECTION_BEGIN, SECTION_END, "comparison buildings")
-    except library_section.SectionMissing:
-        where = None
-    before = all_lines if where is None else all_lines[:where[0]]
-    after = [] if where is None else all_lines[where[1]:]
-    if before and not before[-1].endswith(b"\n"):
-        before = before[:-1] + [before[-1] + library_section.EOL]
-    counts = {"1": 0, "2": 0}
-    for raw in before:
-        m = RECORD.match(raw)
-        if m and not raw.startswith(b"$"):
-            counts[m.group(1).decode()] += 1
-    section = []
-    for text in lines:
-        kind = text[:1]
-        if text.startswith(("1 {n} ", "2 {n} ")):
-            text = text.replace("{n}", str(counts[kind]), 1)
-            counts[kind] += 1
-        section.append(text.encode("ascii") + library_section.EOL)
-    return b"".join(before) + b"".join(section) + b"".join(after)
+    return library_section.replace_marked_section_by_kind(library_bytes, SECTION_BEGIN, SECTION_END,
+                                                          "comparison buildings", lines)
 
 
 def main(argv):
