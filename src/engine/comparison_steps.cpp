@@ -70,6 +70,33 @@ void LoadComparison(PROJECT& slot, const std::string& definitionPath, const std:
   }
 }
 
+// The result files of a notional building just calculated, and the actual building's engineering
+// report against it: the notional building's first report, the check of the actual building
+// against it (`check`), then both buildings' full reports, in that order.
+void WriteNotionalResults(TOLV& run, PROJECT& actual, PROJECT& notional, const std::string& path,
+                          void (PROJECT::*check)(PROJECTDefaults&, PROJECTTables&, PROJECT&)) {
+  LogStep("Writing report *.sim file... ");
+  notional.Results1(path, run.defaults, run.tables);
+  (actual.*check)(run.defaults, run.tables, notional);
+  actual.Results(run.inputPath, run.defaults, run.tables, notional);
+  notional.Results(path, run.defaults, run.tables, notional);
+  LogStep("OK\n");
+}
+
+// The data reflection reports of a comparison building (the HTML page when the actual building
+// asks for it), or only the step's lines when `written` is false.
+void WriteComparisonReflection(TOLV& run, const PROJECT& actual, PROJECT& comparison, const std::string& path,
+                               bool written = true) {
+  LogStep("Writing data reflection reports...");
+  if (written) {
+    if (actual.inputStore.Vcodid(actual.generalPos, "HTML-DR-REPORTS") == kHtmlReflection) {
+      comparison.dataref_htm(path, run.defaults, run.tables);
+    }
+    comparison.dataref_csv(path, run.defaults, run.tables);
+  }
+  LogStep(" OK\n\n");
+}
+
 }  // namespace
 
 int CurrentNotionalCase(int brType, int epcType) {
@@ -96,17 +123,8 @@ void TOLV::fNotional_2013() {
   notional.SetNotCase(notionalCase);
   notional.Calc(defaults, tables, hvgTables);
 
-  LogStep("Writing report *.sim file... ");
-  notional.Results1(notName, defaults, tables);
-  actual.fIF_RB_CHECK(defaults, tables, notional);
-  actual.Results(inputPath, defaults, tables, notional);
-  notional.Results(notName, defaults, tables, notional);
-  LogStep("OK\n");
-
-  LogStep("Writing data reflection reports...");
-  if (store.Vcodid(actual.generalPos, "HTML-DR-REPORTS") == kHtmlReflection) notional.dataref_htm(notName, defaults, tables);
-  notional.dataref_csv(notName, defaults, tables);
-  LogStep(" OK\n\n");
+  WriteNotionalResults(*this, actual, notional, notName, &PROJECT::fIF_RB_CHECK);
+  WriteComparisonReflection(*this, actual, notional, notName);
 }
 
 void TOLV::fNotional(bool full) {
@@ -129,23 +147,11 @@ void TOLV::fNotional(bool full) {
   notional.Calc(defaults, tables, hvgTables);
   notional.fIFRBCO2(defaults, tables);
 
-  LogStep("Writing report *.sim file... ");
-  notional.Results1(notName, defaults, tables);
-  actual.fIF_RB_CHECK(defaults, tables, notional);
-  actual.Results(inputPath, defaults, tables, notional);
-  notional.Results(notName, defaults, tables, notional);
-  LogStep("OK\n");
-
-  LogStep("Writing data reflection reports...");
+  WriteNotionalResults(*this, actual, notional, notName, &PROJECT::fIF_RB_CHECK);
+  // A compliance run reports its current notional building, not this one.
   const bool complianceRun = brType == codes::kBrEngland || brType == codes::kBrScotland ||
                              brType == codes::kBrEnglandWalesNoGuides || brType == codes::kBrWales;
-  if (!complianceRun) {
-    if (actual.inputStore.Vcodid(actual.generalPos, "HTML-DR-REPORTS") == kHtmlReflection) {
-      notional.dataref_htm(notName, defaults, tables);
-    }
-    notional.dataref_csv(notName, defaults, tables);
-  }
-  LogStep(" OK\n\n");
+  WriteComparisonReflection(*this, actual, notional, notName, !complianceRun);
 }
 
 void TOLV::fNotional_JER() {
@@ -163,19 +169,8 @@ void TOLV::fNotional_JER() {
   reference.SetNotCase(kJerseyNotionalCase);
   reference.Calc(defaults, tables, hvgTables);
 
-  LogStep("Writing report *.sim file... ");
-  reference.Results1(notName, defaults, tables);
-  actual.fIF_RB_CHECK(defaults, tables, reference);
-  actual.Results(inputPath, defaults, tables, reference);
-  reference.Results(notName, defaults, tables, reference);
-  LogStep("OK\n");
-
-  LogStep("Writing data reflection reports...");
-  if (actual.inputStore.Vcodid(actual.generalPos, "HTML-DR-REPORTS") == kHtmlReflection) {
-    reference.dataref_htm(notName, defaults, tables);
-  }
-  reference.dataref_csv(notName, defaults, tables);
-  LogStep(" OK\n\n");
+  WriteNotionalResults(*this, actual, reference, notName, &PROJECT::fIF_RB_CHECK);
+  WriteComparisonReflection(*this, actual, reference, notName);
 }
 
 void TOLV::fReference(bool fromNotionalFile) {
@@ -233,14 +228,6 @@ void TOLV::fNotional_2021() {
   LoadComparison(variant, definitionPath, not2Name, *this, "NORMAL", "NOT");
   variant.SetNotCase(notionalCase);
   variant.Calc(defaults, tables, hvgTables);
-  LogStep("Writing report *.sim file... ");
-  variant.Results1(not2Name, defaults, tables);
-  actual.fIF_RB_CHECK_OPTION2(defaults, tables, variant);
-  actual.Results(inputPath, defaults, tables, variant);
-  variant.Results(not2Name, defaults, tables, variant);
-  LogStep("OK\n");
-  LogStep("Writing data reflection reports...");
-  if (store.Vcodid(actual.generalPos, "HTML-DR-REPORTS") == kHtmlReflection) variant.dataref_htm(not2Name, defaults, tables);
-  variant.dataref_csv(not2Name, defaults, tables);
-  LogStep(" OK\n\n");
+  WriteNotionalResults(*this, actual, variant, not2Name, &PROJECT::fIF_RB_CHECK_OPTION2);
+  WriteComparisonReflection(*this, actual, variant, not2Name);
 }
