@@ -456,6 +456,33 @@ PDF_GOAL_MS = 40
 ASSESSMENT_SIZES = (100, 400, 1000, 2000)
 
 
+# What a sibling tool hands the next stage of a staged run: the file the earlier stage wrote for
+# it, handed back under the next stage's name behind the tool's marker line.
+HANDOFFS = (("_gdr.inp", "_gdr.csv", "$ REPORT- Building Data: \r\n"),
+            ("_s63.inp", "_s63.csv", "$ REPORT- Building Data:\r\n"))
+
+
+def hand_on(binary, earlier, folder, name):
+    """Runs the earlier stage (folder, input name) once and places what its sibling tool hands on
+    beside the later stage's input `name` in `folder`, as an assessor's tool does between stages."""
+    earlier_folder, earlier_name = earlier
+    subprocess.run([binary, "/I", os.path.join(earlier_folder, "run.ini")], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL, check=True)
+    for written, handed_on, marker in HANDOFFS:
+        source = os.path.join(earlier_folder, earlier_name[:-4] + written)
+        kept = os.path.join(earlier_folder, earlier_name[:-4] + handed_on)
+        if os.path.exists(source):
+            with open(source, "rb") as f:
+                data = marker.encode() + f.read()
+        elif os.path.exists(kept):  # the earlier stage wrote none: what it was handed goes on
+            with open(kept, "rb") as f:
+                data = f.read()
+        else:
+            continue
+        with open(os.path.join(folder, name[:-4] + handed_on), "wb") as f:
+            f.write(data)
+
+
 def assessment_runs(build, scratch):
     """Whole assessments as their users run them, on one core: every branch example, and the
     generated buildings (an England compliance check with certificate: actual, notional and
@@ -473,11 +500,17 @@ def assessment_runs(build, scratch):
     os.sched_setaffinity(0, {cpus[-1]})  # the children inherit the one core
     try:
         cases = []
+        earlier = None  # (folder, input name) of the stage before, of a staged example
         for example in sorted(f for f in os.listdir(os.path.join(ROOT, "examples")) if f.endswith(".inp")):
             with open(os.path.join(ROOT, "examples", example)) as f:
                 text = f.read()
             folder = os.path.join(scratch, "assess-" + example[:-4])
-            cases.append((example[:-4], prepare(folder, example, text), example, RUNS))
+            ini = prepare(folder, example, text)
+            stem, _, stage = example[:-4].rpartition("_stage")
+            if stem and stage != "1" and earlier is not None:
+                hand_on(binary, earlier, folder, example)
+            earlier = (folder, example) if stem else None
+            cases.append((example[:-4], ini, example, RUNS))
         for zones in ASSESSMENT_SIZES:
             name = f"zones{zones}.inp"
             folder = os.path.join(scratch, f"assess-zones{zones}")
