@@ -17,6 +17,10 @@
 //   of the file it signs as they stand on disk.
 // Either aborts like a crash.
 //
+// Every input runs with the same shipped libraries, loaded and checked once for the process; each
+// run takes copies of them, as a run hands its own copies to nothing else (the determinism test
+// of the examples holds a run with copied libraries to the bytes of one that read the files).
+//
 // The code lines of the six run-type keywords are taken out of the building text and the chosen
 // ones put at the head of its first compliance object (a compliance object is added at the end
 // when the text has none), so that the fuzzer reaches every branch from any building.
@@ -155,6 +159,28 @@ void CheckComplete(const std::vector<std::filesystem::path>& written) {
   }
 }
 
+// The shipped libraries, loaded and checked once: every input runs with the same library folder,
+// and each run takes copies of these in place of reading the four files again, which would
+// otherwise be most of the time of a small building's run.
+const TOLV::LoadedLibraries& ShippedLibraries() {
+  static const TOLV::LoadedLibraries* const loaded = [] {
+    auto* libraries = new TOLV::LoadedLibraries;
+    libraries->libraryFolder = std::string(TOLV_DATA_DIR) + "/";
+    SetSecretsFolder(libraries->libraryFolder);
+    libraries->defaults.Init(libraries->libraryFolder + "VARNLib/VARNlibraryDef.lib");
+    libraries->tables.Init(libraries->libraryFolder + "VARNLib/VARNlibraryTab.lib");
+    libraries->hvgTables.Init(libraries->libraryFolder + "VARNLib/VARNlibraryTabHVG.lib");
+    libraries->activityTables.Init(libraries->libraryFolder + "VARNLib/ACTlibraryTab.lib");
+    if (!libraries->defaults.IsOriginal() || !libraries->tables.IsOriginal() || !libraries->hvgTables.IsOriginal() ||
+        !libraries->activityTables.IsOriginal()) {
+      std::fprintf(stderr, "the shipped libraries under %s do not pass their integrity check\n", TOLV_DATA_DIR);
+      std::abort();
+    }
+    return libraries;
+  }();
+  return *loaded;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -163,6 +189,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::cout.rdbuf(nullptr);  // later errors are also shown on standard output
   std::cerr.rdbuf(nullptr);  // and "Could not open file" on the error stream
   Scratch();
+  ShippedLibraries();
   return 0;
 }
 
@@ -176,6 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzzing::WriteInput(ini, reinterpret_cast<const uint8_t*>(iniText.data()), iniText.size());
   {
     const auto run = std::make_unique<TOLV>();
+    run->loadedLibraries = &ShippedLibraries();
     std::string program = "tolv", option = "/I", source = ini;
     char* argv[] = {program.data(), option.data(), source.data(), nullptr};
     int status = 1;

@@ -27,22 +27,37 @@ void TOLV::Defaults() {
   // The integrity check of every library and definition file reads its chain text from the
   // secrets file under the library folder.
   SetSecretsFolder(libraryFolder);
+  const LoadedLibraries* loaded =
+      loadedLibraries != nullptr && loadedLibraries->libraryFolder == libraryFolder ? loadedLibraries : nullptr;
 
   SendLog("Initialising Default values... ");
-  defaults.Init(defaultsPath);
+  if (loaded != nullptr) {
+    defaults = loaded->defaults;
+  } else {
+    defaults.Init(defaultsPath);
+  }
   if (!defaults.IsOriginal()) StopCorrupt("ERROR: Default values are corrupted. Please reinstall TOLV ");
   LoadedOk();
 
   SendLog("Initialising Default tables... ");
   // Both table files are read before either verdict is looked at.
-  tables.Init(tablesPath);
-  hvgTables.Init(hvgTablesPath);
+  if (loaded != nullptr) {
+    tables = loaded->tables;
+    hvgTables = loaded->hvgTables;
+  } else {
+    tables.Init(tablesPath);
+    hvgTables.Init(hvgTablesPath);
+  }
   if (!tables.IsOriginal()) StopCorrupt("ERROR: Tables values are corrupted. Please reinstall TOLV ");
   if (!hvgTables.IsOriginal()) StopCorrupt("ERROR: HVAC Tables are corrupted. Please reinstall TOLV ");
   LoadedOk();
 
   SendLog("Initialising standard activity values... ");
-  activityTables.Init(activityPath);
+  if (loaded != nullptr) {
+    activityTables = loaded->activityTables;
+  } else {
+    activityTables.Init(activityPath);
+  }
   if (!activityTables.IsOriginal()) StopCorrupt("ERROR: Activity values are corrupted. Please reinstall TOLV ");
   LoadedOk();
 }

@@ -67,6 +67,20 @@ class TOLV {
 
   std::array<PROJECT, 8> slots;
 
+  // The four libraries as loaded once from one library folder. A process that runs many
+  // buildings with the same library folder (the fuzz target of whole runs) loads them once and
+  // hands each run this set, of which the run takes copies in place of reading and checking the
+  // files again, so that loading the libraries is not most of each small run. A run whose library
+  // folder differs from the set's reads its files as every other run does.
+  struct LoadedLibraries {
+    std::string libraryFolder;
+    PROJECTDefaults defaults;
+    PROJECTTables tables;
+    PROJECTTables hvgTables;
+    PROJECTTables activityTables;
+  };
+  const LoadedLibraries* loadedLibraries = nullptr;
+
   // Run-type codes of the actual building's compliance object.
   int epcType = 0;
   int brType = 0;

@@ -15,6 +15,10 @@
 // The set of files is whatever the first run wrote: a branch that writes more files later is
 // held to the same rule without an edit here. The stages of a staged run go in order in one
 // folder, so the later stages read what the earlier ones handed on.
+//
+// The second run takes copies of libraries loaded once beforehand, as the fuzz target of whole
+// runs hands them to every input, where the first reads the library files itself: what a run
+// writes must not depend on which of the two ways its libraries came.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -23,10 +27,14 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/runlog.h"
+#include "core/runstop.h"
+#include "engine/tolv.h"
+#include "library/secrets.h"
 #include "engine_test_support.h"
 #include "test_support.h"
 
@@ -73,12 +81,46 @@ struct Handoff {
 constexpr Handoff kHandoffs[] = {{"_gdr.inp", "_gdr.csv", "$ REPORT- Building Data: \r\n"},
                                  {"_s63.inp", "_s63.csv", "$ REPORT- Building Data:\r\n"}};
 
+// The shipped libraries loaded once, for the runs that take copies of them.
+const TOLV::LoadedLibraries& ShippedLibraries() {
+  static const TOLV::LoadedLibraries* const loaded = [] {
+    auto* libraries = new TOLV::LoadedLibraries;
+    libraries->libraryFolder = std::string(TOLV_DATA_DIR) + "/";
+    SetSecretsFolder(libraries->libraryFolder);
+    libraries->defaults.Init(libraries->libraryFolder + "VARNLib/VARNlibraryDef.lib");
+    libraries->tables.Init(libraries->libraryFolder + "VARNLib/VARNlibraryTab.lib");
+    libraries->hvgTables.Init(libraries->libraryFolder + "VARNLib/VARNlibraryTabHVG.lib");
+    libraries->activityTables.Init(libraries->libraryFolder + "VARNLib/ACTlibraryTab.lib");
+    return libraries;
+  }();
+  return *loaded;
+}
+
+// One run through the run controller, as the process entry makes it, with its libraries read
+// from their files or (loaded not null) copied from a set loaded beforehand.
+int RunController(const TOLV::LoadedLibraries* loaded) {
+  std::string program = "tolv", option = "/I", ini = "run.ini";
+  char* argv[] = {program.data(), option.data(), ini.data(), nullptr};
+  const auto run = std::make_unique<TOLV>();
+  run->loadedLibraries = loaded;
+  testing::internal::CaptureStderr();
+  int status = 1;
+  try {
+    status = run->Run(3, argv);
+  } catch (const RunStop& stop) {
+    status = stop.status();
+  }
+  testing::internal::GetCapturedStderr();
+  return status;
+}
+
 // The stages of one example run in a new folder, in order, as an assessor runs them: each stage's
 // input as "building.inp" beside an ini file that names the shipped libraries, the log written
 // beside the input, what the sibling tool hands on placed there between the stages. Returns the
 // files after the last stage and the exit status of each stage.
 std::map<std::string, std::string> RunInFreshFolder(const fs::path& folder, const std::vector<std::string>& stages,
-                                                    std::vector<int>& statuses) {
+                                                    std::vector<int>& statuses,
+                                                    const TOLV::LoadedLibraries* loaded = nullptr) {
   fs::create_directories(folder);
   testing_support::WriteBytes((folder / "run.ini").string(), std::string(TOLV_DATA_DIR) + "/\nbuilding.inp\n./\n");
   for (size_t k = 0; k < stages.size(); ++k) {
@@ -94,7 +136,7 @@ std::map<std::string, std::string> RunInFreshFolder(const fs::path& folder, cons
     testing_support::WriteBytes((folder / "building.inp").string(), testing_support::ReadBytes(stages[k]));
     engine_testing::WorkingFolder here(folder);
     ResetLogForTesting();
-    statuses.push_back(engine_testing::RunTolv({"tolv", "/I", "run.ini"}).status);
+    statuses.push_back(RunController(loaded));
     CloseLog();
   }
   auto files = FilesUnder(folder);
@@ -136,7 +178,7 @@ TEST(Determinism, EveryExampleRunTwiceWritesTheSameBytes) {
     SCOPED_TRACE(name);
     std::vector<int> first, second;
     const auto one = RunInFreshFolder(log.Scratch().Path() / (name + "-1"), stages, first);
-    const auto two = RunInFreshFolder(log.Scratch().Path() / (name + "-2"), stages, second);
+    const auto two = RunInFreshFolder(log.Scratch().Path() / (name + "-2"), stages, second, &ShippedLibraries());
     EXPECT_EQ(first, std::vector<int>(stages.size(), 0));
     EXPECT_EQ(second, first);
     std::vector<std::string> namesOne, namesTwo;
