@@ -77,6 +77,23 @@ void BM_LoadCompleteSizeLibraries(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadCompleteSizeLibraries)->Unit(benchmark::kMillisecond);
 
+// Copies of the four shipped libraries once loaded: what a process that runs many buildings with
+// one library folder (the fuzz target of whole runs) pays per run in place of loading them.
+void BM_CopyShippedLibraries(benchmark::State& state) {
+  PROJECTDefaults defaults;
+  defaults.Init(kData + "/VARNLib/VARNlibraryDef.lib");
+  PROJECTTables general, generators, activities;
+  general.Init(kData + "/VARNLib/VARNlibraryTab.lib");
+  generators.Init(kData + "/VARNLib/VARNlibraryTabHVG.lib");
+  activities.Init(kData + "/VARNLib/ACTlibraryTab.lib");
+  for (auto _ : state) {
+    PROJECTDefaults d = defaults;
+    PROJECTTables g = general, h = generators, a = activities;
+    benchmark::DoNotOptimize(g.Value("T0", 1, 1) + h.Value("T0", 1, 1) + a.Value("T0", 1, 1) + d.Value(0));
+  }
+}
+BENCHMARK(BM_CopyShippedLibraries)->Unit(benchmark::kMillisecond);
+
 void BM_TableLookup(benchmark::State& state) {
   PROJECTTables tables;
   tables.Init(SyntheticFolder() + "/VARNLib/VARNlibraryTab.lib");

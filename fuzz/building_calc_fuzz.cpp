@@ -18,8 +18,9 @@
 // Either aborts like a crash.
 //
 // Every input runs with the same shipped libraries, loaded and checked once for the process; each
-// run takes copies of them, as a run hands its own copies to nothing else (the determinism test
-// of the examples holds a run with copied libraries to the bytes of one that read the files).
+// run takes copies of them (a copy of a table set shares its tables until the run changes a
+// cell), and the determinism test of the examples holds a run with copied libraries to the bytes
+// of one that read the files.
 //
 // The code lines of the six run-type keywords are taken out of the building text and the chosen
 // ones put at the head of its first compliance object (a compliance object is added at the end

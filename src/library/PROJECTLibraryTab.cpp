@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <utility>
 
 #include "core/runstop.h"
 #include "core/textfile.h"
@@ -134,16 +135,11 @@ void PROJECTTables::Store(Kind<Cell>& kind, const Table& table, int number) {
 }
 
 PROJECTTables::PROJECTTables(const PROJECTTables& other)
-    : numeric_(other.numeric_),
-      text_(other.text_),
-      files_(other.files_),
-      kept_(other.kept_),
+    : contents_(other.contents_),
       original_(other.original_),
       missing_(other.missing_),
       missingNames_(other.missingNames_),
-      firstMissing_(other.firstMissing_) {
-  Rebase(other);
-}
+      firstMissing_(other.firstMissing_) {}
 
 PROJECTTables& PROJECTTables::operator=(const PROJECTTables& other) {
   if (this != &other) {
@@ -153,18 +149,57 @@ PROJECTTables& PROJECTTables::operator=(const PROJECTTables& other) {
   return *this;
 }
 
-void PROJECTTables::Rebase(const PROJECTTables& from) {
+PROJECTTables::PROJECTTables(PROJECTTables&& other) noexcept
+    : contents_(std::exchange(other.contents_, NoContents())),
+      original_(other.original_),
+      generation_(other.generation_),
+      recent_(other.recent_),
+      missing_(other.missing_),
+      missingNames_(std::move(other.missingNames_)),
+      firstMissing_(std::move(other.firstMissing_)) {
+  other.generation_ = NextGeneration();
+}
+
+PROJECTTables& PROJECTTables::operator=(PROJECTTables&& other) noexcept {
+  if (this != &other) {
+    contents_ = std::exchange(other.contents_, NoContents());
+    original_ = other.original_;
+    generation_ = other.generation_;
+    recent_ = other.recent_;
+    missing_ = other.missing_;
+    missingNames_ = std::move(other.missingNames_);
+    firstMissing_ = std::move(other.firstMissing_);
+    other.generation_ = NextGeneration();
+  }
+  return *this;
+}
+
+const std::shared_ptr<const PROJECTTables::Contents>& PROJECTTables::NoContents() {
+  // Never changed: it is always shared (this reference holds it), so a set that changes its
+  // contents first takes a copy of its own.
+  static const std::shared_ptr<const Contents> none = std::make_shared<const Contents>();
+  return none;
+}
+
+PROJECTTables::Contents& PROJECTTables::Own() {
+  if (contents_.use_count() != 1) contents_ = std::make_shared<Contents>(*contents_);
+  // Made by make_shared<Contents> above or by an earlier call, never const itself.
+  return const_cast<Contents&>(*contents_);
+}
+
+PROJECTTables::Contents::Contents(const Contents& from)
+    : numeric(from.numeric), text(from.text), files(from.files), kept(from.kept) {
   // Every view lies in one of the source's byte strings: find it by address (the strings sorted
-  // by where they start) and point at the same offset of this set's copy of that string.
+  // by where they start) and point at the same offset of this copy of that string.
   struct Span {
     const char* begin;
     size_t size;
     const std::string* target;
   };
   std::vector<Span> spans;
-  spans.reserve(from.files_.size() + from.kept_.size());
-  for (size_t i = 0; i < from.files_.size(); ++i) spans.push_back({from.files_[i].data(), from.files_[i].size(), &files_[i]});
-  for (size_t i = 0; i < from.kept_.size(); ++i) spans.push_back({from.kept_[i].data(), from.kept_[i].size(), &kept_[i]});
+  spans.reserve(from.files.size() + from.kept.size());
+  for (size_t i = 0; i < from.files.size(); ++i) spans.push_back({from.files[i].data(), from.files[i].size(), &files[i]});
+  for (size_t i = 0; i < from.kept.size(); ++i) spans.push_back({from.kept[i].data(), from.kept[i].size(), &kept[i]});
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return std::less<const char*>()(a.begin, b.begin); });
   const auto rebase = [&](std::string_view view) -> std::string_view {
     if (view.data() == nullptr) return view;
@@ -179,7 +214,7 @@ void PROJECTTables::Rebase(const PROJECTTables& from) {
         return std::string_view(it->target->data() + (view.data() - it->begin), view.size());
       }
     }
-    return std::string_view(KeepText(view));  // a view of no kept string: keep a copy of its own
+    return KeepText(view);  // a view of no kept string: keep a copy of its own
   };
   const auto rebaseNames = [&](NameTable& names) {
     NameTable rebuilt;
@@ -187,32 +222,33 @@ void PROJECTTables::Rebase(const PROJECTTables& from) {
     names.ForEach([&](std::string_view name, int number) { rebuilt.Insert(rebase(name), number); });
     names = std::move(rebuilt);
   };
-  for (Table& table : numeric_.tables) table.name = rebase(table.name);
-  for (Table& table : text_.tables) table.name = rebase(table.name);
-  for (std::string_view& cell : text_.cells) cell = rebase(cell);
-  rebaseNames(numeric_.names);
-  rebaseNames(text_.names);
+  for (Table& table : numeric.tables) table.name = rebase(table.name);
+  for (Table& table : text.tables) table.name = rebase(table.name);
+  for (std::string_view& cell : text.cells) cell = rebase(cell);
+  rebaseNames(numeric.names);
+  rebaseNames(text.names);
 }
 
-std::string_view PROJECTTables::KeepText(std::string_view text) {
-  kept_.emplace_back(text);
-  return kept_.back();
+std::string_view PROJECTTables::Contents::KeepText(std::string_view text) {
+  kept.emplace_back(text);
+  return kept.back();
 }
 
 void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   generation_ = NextGeneration();
+  Contents& own = Own();
   // The file is read once and kept: names and single-word text cells are views of its bytes.
   std::string bytes;
   assure(ReadFileBytes(path, bytes), path);
-  const std::string& file = files_.emplace_back(std::move(bytes));
+  const std::string& file = own.files.emplace_back(std::move(bytes));
   const std::vector<std::string_view> lines = LibraryLines(file);
   const int numberBound = RecordNumberBound(lines.size());  // beyond it a line is skipped
   // Each line names at most one table, nearly always a numeric one: room for them all at once,
   // so that the numeric names and tables do not grow step by step, each step clearing a larger
   // name table and entering every name again, or moving every table (the few text tables grow
   // as they come).
-  numeric_.names.Reserve(numeric_.names.size() + lines.size());
-  numeric_.tables.reserve(numeric_.tables.size() + lines.size());
+  own.numeric.names.Reserve(own.numeric.names.size() + lines.size());
+  own.numeric.tables.reserve(own.numeric.tables.size() + lines.size());
   TrailerCheck integrity(path);
   std::string joined;
   const auto load = [&](std::string_view line) {
@@ -232,31 +268,31 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
     Table table{name, rows, columns, 0, static_cast<uint32_t>(count)};
     // A short or unclosed cell text loads nothing: the cells read are taken back.
     if (kind == 1) {
-      table.first = static_cast<uint32_t>(numeric_.cells.size());
+      table.first = static_cast<uint32_t>(own.numeric.cells.size());
       for (long long i = 0; i < count; ++i) {
         double cell = 0;
         if (!reader.ReadNumber(cell)) {
-          numeric_.cells.resize(table.first);
+          own.numeric.cells.resize(table.first);
           return;
         }
-        numeric_.cells.push_back(cell);
+        own.numeric.cells.push_back(cell);
       }
-      numeric_.names.Insert(name, number);  // the first line of a name keeps it
-      Store(numeric_, table, number);
+      own.numeric.names.Insert(name, number);  // the first line of a name keeps it
+      Store(own.numeric, table, number);
     } else {
-      table.first = static_cast<uint32_t>(text_.cells.size());
-      const size_t keptBefore = kept_.size();
+      table.first = static_cast<uint32_t>(own.text.cells.size());
+      const size_t keptBefore = own.kept.size();
       for (long long i = 0; i < count; ++i) {
         std::string_view cell;
         if (!reader.ReadQuotedText(cell, joined)) {
-          text_.cells.resize(table.first);
-          kept_.resize(keptBefore);
+          own.text.cells.resize(table.first);
+          own.kept.resize(keptBefore);
           return;
         }
-        text_.cells.push_back(cell.data() == joined.data() ? KeepText(joined) : cell);
+        own.text.cells.push_back(cell.data() == joined.data() ? own.KeepText(joined) : cell);
       }
-      text_.names.Insert(name, number);
-      Store(text_, table, number);
+      own.text.names.Insert(name, number);
+      Store(own.text, table, number);
     }
   };
   for (const std::string_view line : lines) load(line);
@@ -304,14 +340,15 @@ void PROJECTTables::StopWrongIndex(std::string_view name, int row, int column) {
 std::string PROJECTTables::TextAt(const Table* table, int row, int column) const {
   if (table == nullptr) return kMissingText;
   const long long p = CellAt(*table, row, column);
-  return p < 0 ? kMissingText : std::string(text_.cells[table->first + static_cast<size_t>(p)]);
+  return p < 0 ? kMissingText : std::string(contents_->text.cells[table->first + static_cast<size_t>(p)]);
 }
 
+// The table is one of this set's own contents (`Own` was called before it was found).
 void PROJECTTables::SetCell(const Table* table, int row, int column, double value) {
   generation_ = NextGeneration();
   if (table == nullptr) return;
   const long long p = CellAt(*table, row, column);
-  if (p >= 0) numeric_.cells[table->first + static_cast<size_t>(p)] = value;
+  if (p >= 0) Own().numeric.cells[table->first + static_cast<size_t>(p)] = value;
 }
 
 std::string PROJECTTables::SetTextCell(const Table* table, int row, int column, const std::string& value) {
@@ -319,13 +356,14 @@ std::string PROJECTTables::SetTextCell(const Table* table, int row, int column, 
   if (table == nullptr) return kMissingText;
   const long long p = CellAt(*table, row, column);
   if (p < 0) return kMissingText;
-  text_.cells[table->first + static_cast<size_t>(p)] = KeepText(value);
+  Contents& own = Own();
+  own.text.cells[table->first + static_cast<size_t>(p)] = own.KeepText(value);
   return value;
 }
 
 bool PROJECTTables::NumericNumberOfNew(KeyName name, int& number) const {
-  if (!NumberOf(numeric_.names, name.view(), number)) return false;
-  if (name.IsConstant()) numeric_.constants.Enter(name, number);
+  if (!NumberOf(contents_->numeric.names, name.view(), number)) return false;
+  if (name.IsConstant()) contents_->numeric.constants.Enter(name, number);
   return true;
 }
 
@@ -333,14 +371,14 @@ PROJECTTables::NumericTable PROJECTTables::Numeric(KeyName name) const {
   NumericTable found;
   found.set_ = this;
   int number = 0;
-  found.table_ = NumericNumberOf(name, number) ? RecordAt(numeric_.tables, number) : nullptr;
+  found.table_ = NumericNumberOf(name, number) ? RecordAt(contents_->numeric.tables, number) : nullptr;
   if (found.table_ == nullptr) found.missingName_.assign(name.view());
   return found;
 }
 
 bool PROJECTTables::HoldsNumeric(std::string_view name) const {
   int number = 0;
-  return NumberOf(numeric_.names, name, number) && RecordAt(numeric_.tables, number) != nullptr;
+  return NumberOf(contents_->numeric.names, name, number) && RecordAt(contents_->numeric.tables, number) != nullptr;
 }
 
 double PROJECTTables::NumericTable::Missing() const {
@@ -350,7 +388,7 @@ double PROJECTTables::NumericTable::Missing() const {
 
 double PROJECTTables::Value(KeyName name, int row, int column) const {
   int number = 0;
-  const Table* table = NumericNumberOf(name, number) ? RecordAt(numeric_.tables, number) : nullptr;
+  const Table* table = NumericNumberOf(name, number) ? RecordAt(contents_->numeric.tables, number) : nullptr;
   if (table == nullptr) NoteMissing(name);
   return NumberAt(table, row, column);
 }
@@ -360,62 +398,66 @@ int PROJECTTables::Vint(KeyName name, int row, int column) const {
 }
 
 std::string PROJECTTables::TValue(std::string_view name, int row, int column) const {
-  return TextAt(Find(text_.names, text_.tables, name), row, column);
+  return TextAt(Find(contents_->text.names, contents_->text.tables, name), row, column);
 }
 
 int PROJECTTables::nRows(std::string_view name) const {
-  const Table* table = Find(text_.names, text_.tables, name);
+  const Table* table = Find(contents_->text.names, contents_->text.tables, name);
   return table == nullptr ? static_cast<int>(kMissingNumber) : table->rows;
 }
 
+// A cell is changed in this set's own contents: they are taken before the table is found in them.
 void PROJECTTables::ValueMod(std::string_view name, int row, int column, double value) {
-  SetCell(Find(numeric_.names, numeric_.tables, name), row, column, value);
+  const Contents& own = Own();
+  SetCell(Find(own.numeric.names, own.numeric.tables, name), row, column, value);
 }
 
 std::string PROJECTTables::TValueMod(std::string_view name, int row, int column, const std::string& value) {
-  return SetTextCell(Find(text_.names, text_.tables, name), row, column, value);
+  const Contents& own = Own();
+  return SetTextCell(Find(own.text.names, own.text.tables, name), row, column, value);
 }
 
-double PROJECTTables::Value(int number, int row, int column) const { return NumberAt(RecordAt(numeric_.tables, number), row, column); }
+double PROJECTTables::Value(int number, int row, int column) const {
+  return NumberAt(RecordAt(contents_->numeric.tables, number), row, column);
+}
 
 int PROJECTTables::Vint(int number, int row, int column) const { return TruncateToInt(Value(number, row, column)); }
 
 std::string PROJECTTables::TValue(int number, int row, int column) const {
-  return TextAt(RecordAt(text_.tables, number), row, column);
+  return TextAt(RecordAt(contents_->text.tables, number), row, column);
 }
 
 void PROJECTTables::ValueMod(int number, int row, int column, double value) {
-  SetCell(RecordAt(numeric_.tables, number), row, column, value);
+  SetCell(RecordAt(Own().numeric.tables, number), row, column, value);
 }
 
 std::string PROJECTTables::TValueMod(int number, int row, int column, const std::string& value) {
-  return SetTextCell(RecordAt(text_.tables, number), row, column, value);
+  return SetTextCell(RecordAt(Own().text.tables, number), row, column, value);
 }
 
 void PROJECTTables::InsertNTable(const Tabla& table, int number) {
   generation_ = NextGeneration();
   if (number < 0) return;
-  Table t{KeepText(table.name), table.rows, table.columns, static_cast<uint32_t>(numeric_.cells.size()),
+  Contents& own = Own();
+  Table t{own.KeepText(table.name), table.rows, table.columns, static_cast<uint32_t>(own.numeric.cells.size()),
           static_cast<uint32_t>(table.cells.size())};
-  numeric_.cells.insert(numeric_.cells.end(), table.cells.begin(), table.cells.end());
-  Store(numeric_, t, number);
+  own.numeric.cells.insert(own.numeric.cells.end(), table.cells.begin(), table.cells.end());
+  Store(own.numeric, t, number);
 }
 
 void PROJECTTables::InsertTTable(const Tabla& table, int number) {
   generation_ = NextGeneration();
   if (number < 0) return;
-  Table t{KeepText(table.name), table.rows, table.columns, static_cast<uint32_t>(text_.cells.size()),
+  Contents& own = Own();
+  Table t{own.KeepText(table.name), table.rows, table.columns, static_cast<uint32_t>(own.text.cells.size()),
           static_cast<uint32_t>(table.texts.size())};
-  for (const std::string& text : table.texts) text_.cells.push_back(KeepText(text));
-  Store(text_, t, number);
+  for (const std::string& text : table.texts) own.text.cells.push_back(own.KeepText(text));
+  Store(own.text, t, number);
 }
 
 void PROJECTTables::Clear() {
   generation_ = NextGeneration();
-  numeric_ = {};
-  text_ = {};
-  kept_.clear();
-  files_.clear();
+  contents_ = NoContents();
 }
 
 std::vector<std::string> PROJECTTables::MissingNames() const { return SortedNames(missingNames_); }
@@ -434,8 +476,8 @@ void PROJECTTables::List(const Table& table, bool numeric) const {
     for (int c = 0; c < table.columns; ++c) {
       const size_t p = static_cast<size_t>(r) * static_cast<size_t>(table.columns) + static_cast<size_t>(c);
       if (p >= table.count) continue;
-      if (numeric) std::cout << numeric_.cells[table.first + p] << " ";
-      else std::cout << text_.cells[table.first + p] << " ";
+      if (numeric) std::cout << contents_->numeric.cells[table.first + p] << " ";
+      else std::cout << contents_->text.cells[table.first + p] << " ";
     }
     std::cout << "\n";
   }
@@ -455,26 +497,26 @@ std::vector<std::pair<std::string, int>> SortedEntries(const NameTable& names) {
 
 void PROJECTTables::TEST() const {
   std::cout << "Inicio de Test PROJECTTables\n";
-  for (const auto& [name, number] : SortedEntries(numeric_.names)) {
+  for (const auto& [name, number] : SortedEntries(contents_->numeric.names)) {
     std::cout << name << "\n";
-    if (const Table* table = RecordAt(numeric_.tables, number)) List(*table, true);
+    if (const Table* table = RecordAt(contents_->numeric.tables, number)) List(*table, true);
   }
-  for (const auto& [name, number] : SortedEntries(text_.names)) {
+  for (const auto& [name, number] : SortedEntries(contents_->text.names)) {
     std::cout << name << "\n";
-    if (const Table* table = RecordAt(text_.tables, number)) List(*table, false);
+    if (const Table* table = RecordAt(contents_->text.tables, number)) List(*table, false);
   }
   std::cout << "Fin de Test PROJECTTables\n";
 }
 
 void PROJECTTables::TEST1() const {
   std::cout << "Inicio de Test PROJECTTables\n";
-  for (size_t i = 0; i < numeric_.tables.size(); ++i) {
+  for (size_t i = 0; i < contents_->numeric.tables.size(); ++i) {
     std::cout << "table: " << i << "\n";
-    List(numeric_.tables[i], true);
+    List(contents_->numeric.tables[i], true);
   }
-  for (size_t i = 0; i < text_.tables.size(); ++i) {
+  for (size_t i = 0; i < contents_->text.tables.size(); ++i) {
     std::cout << "table: " << i << "\n";
-    List(text_.tables[i], false);
+    List(contents_->text.tables[i], false);
   }
   std::cout << "Fin de Test PROJECTTables\n";
 }

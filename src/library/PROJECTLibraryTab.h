@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,13 +44,15 @@ class PROJECTTables {
 
  public:
   PROJECTTables() = default;
-  // A set views the bytes it holds: a copy takes its own bytes and points every name and text
-  // cell into them, so writing a cell of the copy leaves the original as it was. A copy is a new
-  // set, with a generation of its own.
+  // A copy shares the tables of the set it copies until either of them changes a cell, loads a
+  // file or is cleared: the one that changes then takes tables of its own (its own bytes, with
+  // every name and text cell pointed into them), so writing a cell of a copy leaves the original
+  // as it was, and a copy costs a few words whatever the size of its tables. A copy is a new set,
+  // with a generation of its own.
   PROJECTTables(const PROJECTTables& other);
   PROJECTTables& operator=(const PROJECTTables& other);
-  PROJECTTables(PROJECTTables&&) = default;
-  PROJECTTables& operator=(PROJECTTables&&) = default;
+  PROJECTTables(PROJECTTables&& other) noexcept;
+  PROJECTTables& operator=(PROJECTTables&& other) noexcept;
 
   // Loads the file, adding to what the set holds, and records its integrity verdict; the file
   // is read once and its integrity trailer judged as its lines are read. The mode has no
@@ -134,6 +137,21 @@ class PROJECTTables {
     // the set empties these.
     mutable ConstantNames<int> constants;
   };
+  // What the loaded files hold: the names, tables and cells, and the bytes that names and text
+  // cells view. Shared by the copies of a set until one of them changes it (`Own`).
+  struct Contents {
+    Kind<double> numeric;
+    Kind<std::string_view> text;    // cell texts: views of a file's bytes or of `kept`
+    std::deque<std::string> files;  // the bytes of every file loaded, which names and cells view
+    std::deque<std::string> kept;   // texts the set made itself: joined cells, written cells, names
+    Contents() = default;
+    Contents(const Contents& other);  // every view moved onto the copy's own bytes
+    Contents& operator=(const Contents&) = delete;
+    std::string_view KeepText(std::string_view text);
+  };
+  static const std::shared_ptr<const Contents>& NoContents();  // the contents of every empty set
+  // The contents to change: this set's own, copied first from contents that another set shares.
+  Contents& Own();
 
   const Table* Find(const NameTable& names, const std::vector<Table>& tables, std::string_view name) const;
   // The number entered with the name in `names` (one kind's), through the recent lookups; false
@@ -143,7 +161,7 @@ class PROJECTTables {
   // lookup.
   bool NumericNumberOf(KeyName name, int& number) const {
     if (name.IsConstant()) {
-      if (const int* found = numeric_.constants.Find(name)) [[likely]] {
+      if (const int* found = contents_->numeric.constants.Find(name)) [[likely]] {
         number = *found;
         return true;
       }
@@ -156,15 +174,12 @@ class PROJECTTables {
   // fills the gap with copies (cells and all).
   template <class Cell>
   static void Store(Kind<Cell>& kind, const Table& table, int number);
-  std::string_view KeepText(std::string_view text);
-  // Points the views of a copied set into its own bytes.
-  void Rebase(const PROJECTTables& from);
   // A cell of a numeric table, -5555 for none. A step reads the cells of its tables hundreds of
   // thousands of times a run, so the reading is inline and only the stop is not.
   double NumberAt(const Table* table, int row, int column) const {
     if (table == nullptr) return kMissingNumber;
     const long long p = CellAt(*table, row, column);
-    return p < 0 ? kMissingNumber : numeric_.cells[table->first + static_cast<size_t>(p)];
+    return p < 0 ? kMissingNumber : contents_->numeric.cells[table->first + static_cast<size_t>(p)];
   }
   // The flat position of cell (row, column) among the table's cells, or -1 when it lies outside;
   // a row or column 0 stops the run. The bound tests row x column against the cell count, not
@@ -184,10 +199,7 @@ class PROJECTTables {
   std::string SetTextCell(const Table* table, int row, int column, const std::string& value);
   void List(const Table& table, bool numeric) const;
 
-  Kind<double> numeric_;
-  Kind<std::string_view> text_;  // cell texts: views of a file's bytes or of kept_
-  std::deque<std::string> files_;  // the bytes of every file loaded, which names and cells view
-  std::deque<std::string> kept_;   // texts the set made itself: joined cells, written cells, names
+  std::shared_ptr<const Contents> contents_ = NoContents();
   bool original_ = false;
   uint64_t generation_ = NextGeneration();
   static uint64_t NextGeneration();

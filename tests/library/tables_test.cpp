@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -194,6 +195,54 @@ TEST_F(Tables, ACopyOwnsItsBytesAndAnswersAlike) {
   assigned = copy;
   EXPECT_EQ(assigned.TValue("S", 1, 1), "a b");
   EXPECT_EQ(assigned.Value("F", 1, 2), 20);
+}
+
+// Copies share their tables until one of them changes: whichever set a change reaches (a cell
+// written by name or number, a text cell, a table inserted, a second file loaded, emptied), the
+// other reads what it read before, whether it was read before the change or not.
+TEST_F(Tables, ACopyAndItsOriginalSeeOnlyTheirOwnChanges) {
+  Load("1 0 F 1 2 1 2\n2 0 S 1 1 \"a\"\n");
+  const std::string second = Write("second.lib", "1 0 G 1 1 7\n");
+  const struct {
+    const char* change;
+    std::function<void(PROJECTTables&)> apply;
+    std::function<bool(const PROJECTTables&)> seen;  // the change, read in the set it reached
+  } changes[] = {
+      {"cell by name", [](PROJECTTables& t) { t.ValueMod("F", 1, 2, 20); },
+       [](const PROJECTTables& t) { return t.Value("F", 1, 2) == 20; }},
+      {"cell by number", [](PROJECTTables& t) { t.ValueMod(0, 1, 2, 20); },
+       [](const PROJECTTables& t) { return t.Value("F", 1, 2) == 20; }},
+      {"text cell", [](PROJECTTables& t) { t.TValueMod("S", 1, 1, "b"); },
+       [](const PROJECTTables& t) { return t.TValue("S", 1, 1) == "b"; }},
+      {"table inserted",
+       [](PROJECTTables& t) {
+         Tabla table;
+         ASSERT_TRUE(table.Add("X", 1, 2, "30 40"));
+         t.InsertNTable(table, 0);
+       },
+       [](const PROJECTTables& t) { return t.Value("F", 1, 2) == 40; }},
+      {"second file", [&](PROJECTTables& t) { t.Init(second); },
+       [](const PROJECTTables& t) { return t.Value("G", 1, 1) == 7; }},
+      {"emptied", [](PROJECTTables& t) { t.Clear(); },
+       [](const PROJECTTables& t) { return t.Value("F", 1, 2) == -5555; }},
+  };
+  for (const auto& c : changes) {
+    for (const bool changeTheCopy : {false, true}) {
+      SCOPED_TRACE(std::string(c.change) + (changeTheCopy ? " in the copy" : " in the original"));
+      PROJECTTables original = set;
+      PROJECTTables copy(original);
+      EXPECT_EQ(copy.Value("F", 1, 2), 2);  // read before the change: in the recent lookups
+      PROJECTTables& changed = changeTheCopy ? copy : original;
+      PROJECTTables& kept = changeTheCopy ? original : copy;
+      c.apply(changed);
+      EXPECT_EQ(kept.Value("F", 1, 2), 2);
+      EXPECT_EQ(kept.Value(0, 1, 1), 1);
+      EXPECT_EQ(kept.TValue("S", 1, 1), "a");
+      EXPECT_EQ(kept.Value("G", 1, 1), -5555);
+      EXPECT_TRUE(c.seen(changed));
+    }
+  }
+  EXPECT_EQ(set.Value("F", 1, 2), 2);  // the set every copy came from
 }
 
 // Names looked up again are answered from the recent lookups, which follow every change of the
