@@ -71,6 +71,10 @@ bool ReadInto(const char* path, ReadBuffer& buffer) {
 }
 
 bool WriteFrom(const char* path, const char* bytes, size_t size) {
+  // A file of an earlier run is replaced by a new file, as the engine replaces it: truncating it
+  // in place would cost the floor an ext4 flush at its close that the engine does not pay.
+  struct stat info {};
+  if (lstat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1) unlink(path);
   const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0666);
   if (fd < 0) return false;
   size_t done = 0;

@@ -93,13 +93,21 @@ std::string ToCrLf(std::string_view lfText) {
   return out;
 }
 
+std::FILE* CreateOutputFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1) ::unlink(path.c_str());
+  return std::fopen(path.c_str(), "wb");
+}
+
 TextFileWriter::TextFileWriter(const std::string& path, bool stopLogsFailure)
-    : path_(path), stopLogsFailure_(stopLogsFailure), file_(std::fopen(path.c_str(), "wb")) {
+    : path_(path), stopLogsFailure_(stopLogsFailure), file_(CreateOutputFile(path)) {
   if (file_ == nullptr) StopOpenFailure(path, stopLogsFailure);
 }
 
 TextFileWriter::~TextFileWriter() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (file_ == nullptr) return;
+  std::fclose(file_);
+  ::unlink(path_.c_str());  // never closed: the run stopped before the file was complete
 }
 
 void TextFileWriter::Flush() {
@@ -177,6 +185,7 @@ void TextFileWriter::Close() {
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (ok_ && closed) return;
+  ::unlink(path_.c_str());  // what reached the file is short: it goes (the name was opened as a file)
   StopWriteFailure(path_, stopLogsFailure_);
 }
 
@@ -187,7 +196,7 @@ void WriteTextFile(const std::string& path, std::string_view lfText, bool stopLo
 }
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
+  std::FILE* file = CreateOutputFile(path);
   if (file == nullptr) StopOpenFailure(path);
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;

@@ -43,14 +43,22 @@ bool ReadFileBytes(const std::string& path, std::string& bytes);
 // The on-disk form of a text: a carriage return before every line feed.
 std::string ToCrLf(std::string_view lfText);
 
-// Creates or truncates the file and writes the text in its on-disk form. A file that does not
+// Opens a file to be written anew, as every file the engine writes is: a file that only this name
+// reaches is removed first, so that the bytes go into a new file. Truncating an existing file and
+// writing it again costs many times more on the common Linux file systems (ext4 flushes a file
+// replaced in place to the disk when it is closed: a few milliseconds a file). A link (symbolic,
+// or a second name of the same file) is written through, truncated, as before; a folder or
+// anything else in the way stays and fails the open. nullptr when the file cannot be created.
+std::FILE* CreateOutputFile(const std::string& path);
+
+// Creates the file anew (CreateOutputFile) and writes the text in its on-disk form. A file that does not
 // open ends the run through assure ("Could not open file <path>"). A write or close that fails
 // is a stop: "ERROR: Could not write file <path>", logged and the log file rewritten unless
 // stopLogsFailure is false (the log file itself, whose failure reaches the console and the
 // in-memory log only), then exit status 1.
 void WriteTextFile(const std::string& path, std::string_view lfText, bool stopLogsFailure = true);
 
-// Creates or truncates the file and writes the bytes exactly as given, with no line-end
+// Creates the file anew and writes the bytes exactly as given, with no line-end
 // conversion: for a text already in its on-disk form (a signed file, whose digest is taken over
 // the very bytes written) and for a file without line ends. The same open guard and write check
 // as WriteTextFile; a file whose write or close fails is removed before the stop, so that no
@@ -126,9 +134,10 @@ class TextBuilder {
 };
 
 // The same for a text written piece by piece, for files too large to build whole first (the
-// listing of a large input, the result files). The file is created or truncated on
-// construction; Close checks the write as WriteTextFile does. A writer destroyed without Close
-// (a run stopped meanwhile) just closes its file.
+// listing of a large input, the result files). The file is created anew on construction; Close
+// checks the write as WriteTextFile does, and a file whose write or close fails is removed before
+// the stop. A writer destroyed without Close (a run stopped meanwhile) removes its file too: the
+// part written is not the file, and no short file stands under its name.
 class TextFileWriter {
  public:
   explicit TextFileWriter(const std::string& path, bool stopLogsFailure = true);

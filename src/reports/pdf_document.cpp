@@ -11,6 +11,7 @@
 #include "core/boc.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
+#include "core/textfile.h"
 #include "core/version.h"
 #include "library/secrets.h"
 #include "reports/pdf_page_content.h"
@@ -144,12 +145,7 @@ void PdfDocument::Finish() {
 }
 
 void PdfDocument::WriteFile(std::string_view bytes) {
-  // An earlier report is unlinked rather than truncated: a file truncated and written again is
-  // flushed to the disk when it is closed (ext4's guard for files replaced in place), which costs
-  // a few milliseconds a report. Only a file goes; anything else in the way stays and fails the
-  // open.
-  ::unlink(outputPath_.c_str());
-  std::FILE* file = std::fopen(outputPath_.c_str(), "wb");
+  std::FILE* file = CreateOutputFile(outputPath_);
   if (file == nullptr) Fail("");
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;

@@ -3,7 +3,9 @@
 // holds exactly the text's on-disk form.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
@@ -92,6 +94,60 @@ TEST(TextBuilder, MemoryKeepsThePiecesAndAFileGetsTheirOnDiskForm) {
     writer.Close();
     EXPECT_EQ(ReadBytes(path), ToCrLf(text)) << name;
   }
+}
+
+}  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file that only its name reaches is replaced by a new file, not truncated in place; a second
+// name of the same file and a symbolic link are written through as before, so every name reads
+// the new text and the link stays a link.
+TEST(OutputFiles, AFileOfOneNameIsMadeAnewALinkIsWrittenThrough) {
+  QuietLog log;
+  const std::string plain = log.Scratch().File("plain.sim");
+  const std::string earlier = "an earlier run's result, longer than the new one\n";
+  testing_support::WriteBytes(plain, earlier);
+  std::FILE* held = std::fopen(plain.c_str(), "rb");  // a reader of the earlier file, still open
+  ASSERT_NE(held, nullptr);
+  WriteTextFile(plain, "new\n");
+  EXPECT_EQ(ReadBytes(plain), "new\r\n");
+  std::string read(earlier.size() + 1, '\0');
+  read.resize(std::fread(read.data(), 1, read.size(), held));
+  std::fclose(held);
+  EXPECT_EQ(read, earlier);  // a file truncated in place would have read empty
+
+  const std::string shared = log.Scratch().File("shared.sim");
+  const std::string second = log.Scratch().File("second-name.sim");
+  testing_support::WriteBytes(shared, "old text\n");
+  fs::create_hard_link(shared, second);
+  WriteFileBytes(shared, "new bytes");
+  EXPECT_EQ(ReadBytes(second), "new bytes");
+
+  const std::string target = log.Scratch().File("target.sim");
+  const std::string link = log.Scratch().File("link.sim");
+  testing_support::WriteBytes(target, "old text\n");
+  fs::create_symlink(target, link);
+  TextFileWriter writer(link);
+  writer.Write("through the link\n");
+  writer.Close();
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+  EXPECT_EQ(ReadBytes(target), "through the link\r\n");
+}
+
+// A writer that the run leaves without closing it (a stop while the file was being written)
+// removes what it wrote: no short file stands under the name, nor the earlier run's file.
+TEST(OutputFiles, AWriterLeftUnclosedLeavesNoFile) {
+  QuietLog log;
+  const std::string path = log.Scratch().File("stopped.sim");
+  testing_support::WriteBytes(path, "an earlier run's result\n");
+  {
+    TextFileWriter writer(path);
+    writer.Write(std::string(200000, 'x'));  // more than the writer's buffer: some reached the file
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
 }
 
 }  // namespace
