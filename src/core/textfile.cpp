@@ -99,6 +99,11 @@ std::FILE* CreateOutputFile(const std::string& path) {
   return std::fopen(path.c_str(), "wb");
 }
 
+void RemoveShortFile(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))) ::unlink(path.c_str());
+}
+
 TextFileWriter::TextFileWriter(const std::string& path, bool stopLogsFailure)
     : path_(path), stopLogsFailure_(stopLogsFailure), file_(CreateOutputFile(path)) {
   if (file_ == nullptr) StopOpenFailure(path, stopLogsFailure);
@@ -107,7 +112,7 @@ TextFileWriter::TextFileWriter(const std::string& path, bool stopLogsFailure)
 TextFileWriter::~TextFileWriter() {
   if (file_ == nullptr) return;
   std::fclose(file_);
-  ::unlink(path_.c_str());  // never closed: the run stopped before the file was complete
+  RemoveShortFile(path_);  // never closed: the run stopped before the file was complete
 }
 
 void TextFileWriter::Flush() {
@@ -185,7 +190,7 @@ void TextFileWriter::Close() {
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (ok_ && closed) return;
-  ::unlink(path_.c_str());  // what reached the file is short: it goes (the name was opened as a file)
+  RemoveShortFile(path_);  // what reached the file is short
   StopWriteFailure(path_, stopLogsFailure_);
 }
 
@@ -201,7 +206,6 @@ void WriteFileBytes(const std::string& path, std::string_view bytes) {
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;
   if (written && closed) return;
-  // What did reach the file is short: it goes (the name only, which was opened as a file).
-  ::unlink(path.c_str());
+  RemoveShortFile(path);  // what did reach the file is short
   StopWriteFailure(path, true);
 }

@@ -51,6 +51,11 @@ std::string ToCrLf(std::string_view lfText);
 // anything else in the way stays and fails the open. nullptr when the file cannot be created.
 std::FILE* CreateOutputFile(const std::string& path);
 
+// Removes the name under which a write failed or stopped short: a file, or a link (whose target
+// keeps what was written), so that no short file stands under the name. A device or anything
+// else that the name opened stays: a failed write to /dev/full leaves /dev/full.
+void RemoveShortFile(const std::string& path);
+
 // Creates the file anew (CreateOutputFile) and writes the text in its on-disk form. A file that does not
 // open ends the run through assure ("Could not open file <path>"). A write or close that fails
 // is a stop: "ERROR: Could not write file <path>", logged and the log file rewritten unless

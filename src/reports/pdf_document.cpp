@@ -150,7 +150,6 @@ void PdfDocument::WriteFile(std::string_view bytes) {
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;
   if (written && closed) return;
-  // What reached the disk is not the document.
-  ::unlink(outputPath_.c_str());
+  RemoveShortFile(outputPath_);  // what reached the disk is not the document
   Fail("");
 }

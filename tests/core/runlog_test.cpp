@@ -152,6 +152,8 @@ TEST(TextFile, FailedWriteIsAStop) {
   RunStop stop = ExpectStop([] { WriteTextFile("/dev/full", std::string(1 << 16, 'x')); });
   EXPECT_EQ(stop.status(), 1);
   EXPECT_NE(LogText().find("ERROR: Could not write file /dev/full"), std::string::npos);
+  // The short write's clean-up removes files and links only: the device stays.
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
 }  // namespace
