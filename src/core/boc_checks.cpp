@@ -185,7 +185,7 @@ void BOC::ComKeyExe(std::string_view K, KeywordValue& value, int objectPos, int 
 }
 
 void BOC::Require() {
-  std::vector<int> count(classes_.size(), 0);
+  std::vector<int> count(Classes().size(), 0);
   for (const BObject& o : objects_) {
     if (ClassByNumber(o.classNumber) != nullptr) ++count[static_cast<size_t>(o.classNumber - 1)];
   }
@@ -195,8 +195,8 @@ void BOC::Require() {
     e.message = std::move(message);
     diagnostics_.errors.push_back(std::move(e));
   };
-  for (size_t c = 0; c < classes_.size(); ++c) {
-    const Objeto& cls = classes_[c];
+  for (size_t c = 0; c < Classes().size(); ++c) {
+    const Objeto& cls = Classes()[c];
     if (cls.minCount != kNoLimit && count[c] < cls.minCount) {
       record(-9, "       *** ERROR *** At least " + std::to_string(cls.minCount) + " " + cls.name + " needed");
     }
@@ -207,9 +207,9 @@ void BOC::Require() {
   }
   if (objects_.empty()) return;
   // The required keywords of each class, found once.
-  std::vector<std::vector<const Propiedad*>> required(classes_.size());
-  for (size_t c = 0; c < classes_.size(); ++c) {
-    for (const Propiedad& d : classes_[c].keywords) {
+  std::vector<std::vector<const Propiedad*>> required(Classes().size());
+  for (size_t c = 0; c < Classes().size(); ++c) {
+    for (const Propiedad& d : Classes()[c].keywords) {
       if (d.defaultText == "REQ") required[c].push_back(&d);
     }
   }
@@ -235,12 +235,12 @@ std::vector<KeywordValue> BOC::DefaultValues(const Objeto& cls) const {
 }
 
 const std::shared_ptr<const SlotDefaults>& BOC::ClassDefaults(size_t c) {
-  if (rawDefaults_.size() < classes_.size()) rawDefaults_.resize(classes_.size());
+  if (rawDefaults_.size() < Classes().size()) rawDefaults_.resize(Classes().size());
   std::shared_ptr<const SlotDefaults>& made = rawDefaults_[c];
   if (!made) {
     // A keyword defined twice takes the default of its first definition, as filling one
     // definition after another in file order would leave it.
-    const Objeto& cls = classes_[c];
+    const Objeto& cls = Classes()[c];
     std::vector<KeywordValue> byDefinition = DefaultValues(cls);
     auto bySlot = std::make_shared<SlotDefaults>();
     bySlot->reserve(cls.Layout()->names.size());
@@ -309,7 +309,7 @@ void BOC::CODREFid() {
   // The defaults of a class resolve alike for every object that reads them, so they are
   // resolved once per class; only a "K"-marked list whose code keyword names another class
   // resolves differently in an object, which then holds that value itself.
-  std::vector<std::shared_ptr<const SlotDefaults>> resolved(classes_.size());
+  std::vector<std::shared_ptr<const SlotDefaults>> resolved(Classes().size());
   const BObject none;
   int count = 0;
   for (BObject& o : objects_) {

@@ -23,10 +23,7 @@ constexpr size_t kLongestLine = UINT32_MAX - 1;
 void BOC::Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge) {
   diagnostics_.Init();
   original_ = false;
-  const std::string definitionText = ReadDefinitionFile(definitionPath, &judge);
-  SendLog("\n  Initializing Matrix...");
-  BuildClassList(definitionText, definitionPath);
-  SendLog(" OK\n");
+  TakeDefinitions(definitionPath, &judge, /*logStage=*/true);
 
   SendLog("  Reading Input file...");
   if (inputPath.size() < kExtensionLength) {
@@ -147,8 +144,8 @@ void BOC::AddObj() {
   for (size_t i = 0; i < n; ++i) {
     const SLINE& header = lines_[i];
     if (header.kind != kHeader) continue;
-    auto found = classByName_.find(header.ClassName());
-    if (found == classByName_.end()) {
+    auto found = classList_->byName.find(header.ClassName());
+    if (found == classList_->byName.end()) {
       // No object is built; its keyword lines are passed over without further diagnostics.
       Serror e;
       e.Init(1, -3, 1, static_cast<int>(i));
@@ -156,7 +153,7 @@ void BOC::AddObj() {
       continue;
     }
     const int classPos = found->second;
-    const Objeto& cls = classes_[static_cast<size_t>(classPos)];
+    const Objeto& cls = classList_->classes[static_cast<size_t>(classPos)];
     BObject object;
     object.Reset();
     object.name = header.ObjectName();
@@ -191,7 +188,7 @@ BOC::ObjectLines BOC::LinesOfObject(size_t header, const std::string* shared) co
 }
 
 void BOC::AddKey(BObject& object, size_t& line, int classPos, size_t keywordLines) {
-  const Objeto& cls = classes_[static_cast<size_t>(classPos)];
+  const Objeto& cls = classList_->classes[static_cast<size_t>(classPos)];
   // The object is bound to its class's layout: a keyword's slot, found once, leads to its
   // definitions and to the place of its value.
   const KeywordLayout& layout = *cls.Layout();
