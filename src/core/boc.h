@@ -138,16 +138,19 @@ class BOC {
   // The input reader's stages.
   void InpProceso();
   void AddObj();
-  // The lines of the object whose header is line `header`: its keyword lines, all its lines (the
-  // header, keyword, continuation, blank and comment lines before its end) and the text they keep
-  // in source lines that share the text `shared`.
-  struct ObjectLines {
-    size_t keywordLines = 0;
-    size_t lines = 0;
-    size_t textBytes = 0;
+  // The slot of each keyword line's keyword in the objects of one class: objects of a class mostly
+  // give their keywords in the same order, so the slot that followed the last one in the class's
+  // previous object is tried first (taken only when its name is the keyword itself, names and
+  // slots pairing one to one), and the layout's lookup answers otherwise.
+  struct SlotGuesses {
+    std::vector<int> next;  // by the slot before (+1; 0 at an object's first keyword): the slot after it
+    int last = -1;          // the slot of the object's last keyword found
+    int SlotOf(const KeywordLayout& layout, std::string_view keyword);
   };
-  ObjectLines LinesOfObject(size_t header, const std::string* shared) const;
-  void AddKey(BObject& object, size_t& line, int classPos, size_t keywordLines);
+  // Reads the object's lines [from, end) (the first of them is line number `line`, from 0):
+  // keyword values and copies of the lines.
+  void AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
+              int line, int classPos, SlotGuesses& guesses);
   // After a stage: when any diagnostic is recorded, assign the texts and write the listing and
   // error files, which stops the run when there are errors.
   void CheckStage();
