@@ -30,7 +30,7 @@ STAGES = [
     ("libraries", r"^TOLV::Defaults\(\)", False),
     ("definition file", r"^BOC::(TakeDefinitions|ReadDefinitionFile|BuildClassList)\(", False),
     ("input loads", r"^BOC::Init\(", True),
-    ("  listing and error files", r"^BOC::(WriteBdl|WriteErr)\(", True),
+    ("  listing and error files", r"^BOC::(WriteBdl)\(", True),
     ("records and set-up", r"BuildingLoader::Visit\(", True),
     ("calculations", r"^PROJECT::Calc\(", True),
     ("  envelope", r"^(WALL::Calc|PROJECT::f_WALL_netarea)\(", True),

@@ -126,8 +126,8 @@ class BOC {
 
   // ---- Listing and error files ---------------------------------------------------------------
   void BDL();
+  // The listing and error files of the lines as annotated now; stops the run when there are errors.
   void WriteBdl();
-  void WriteErr();
   void Parar();
 
  private:
