@@ -3,6 +3,7 @@
 // references once every object is read.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -15,6 +16,12 @@ namespace {
 constexpr double kNoLimit = -6666;
 
 bool IsReference(int valueType) { return valueType == REF || valueType == LREF; }
+
+// Whether two texts are equal, their lengths compared first: a code is compared with every code
+// of its keyword, nearly all of them of another length.
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
 
 template <class Record>
 Record MakeRecord(int kind, int code, int textByCode, int line, std::string_view keyword) {
@@ -140,7 +147,7 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
     case COD: {
       const std::string_view code = value.CodeText();
       for (size_t c = 0; c < d.codes.size(); ++c) {
-        if (d.codes[c].name == code) {
+        if (SameText(d.codes[c].name, code)) {
           value.SetCodeIndex(static_cast<int>(c) + 1);
           return;
         }
@@ -277,7 +284,7 @@ void BOC::Resolve(const BObject& o, const Propiedad& d, KeywordValue& v) const {
       // Every code is compared: with repeated code texts the last one counts.
       const std::string_view code = v.CodeText();
       for (size_t c = 0; c < d.codes.size(); ++c) {
-        if (d.codes[c].name == code) v.SetCodeIndex(static_cast<int>(c) + 1);
+        if (SameText(d.codes[c].name, code)) v.SetCodeIndex(static_cast<int>(c) + 1);
       }
       break;
     }
@@ -310,6 +317,9 @@ void BOC::CODREFid() {
   // resolved once per class; only a "K"-marked list whose code keyword names another class
   // resolves differently in an object, which then holds that value itself.
   std::vector<std::shared_ptr<const SlotDefaults>> resolved(Classes().size());
+  // By class, the slots of its "K"-marked lists, found once (most classes have none).
+  std::vector<std::vector<size_t>> codeNamedLists(Classes().size());
+  std::vector<bool> listsFound(Classes().size(), false);
   const BObject none;
   int count = 0;
   for (BObject& o : objects_) {
@@ -318,6 +328,13 @@ void BOC::CODREFid() {
       // A value under a slot of its class's layout has that slot's definitions.
       const KeywordLayout& layout = *cls->Layout();
       o.ForEachOwnInLayout([&](int slot, KeywordValue& v) {
+        // A code that the check on reading found is the only one of its text where the codes'
+        // texts are distinct: the pass would find it again.
+        const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
+        if (single.position >= 0 && single.valueType == COD && single.distinctCodes && v.type == COD &&
+            v.CodeIndex() > 0) {
+          return;
+        }
         Resolve(o, cls->keywords[static_cast<size_t>(layout.definitionsOf[static_cast<size_t>(slot)].front())], v);
       });
       o.ForEachOwnOutsideLayout([&](const std::string& keyword, KeywordValue& v) {
@@ -339,9 +356,16 @@ void BOC::CODREFid() {
         }
         resolved[c] = std::move(bySlot);
       }
-      for (size_t slot = 0; slot < layout.names.size(); ++slot) {
+      if (!listsFound[c]) {
+        listsFound[c] = true;
+        for (size_t slot = 0; slot < layout.names.size(); ++slot) {
+          const Propiedad& d = cls->keywords[static_cast<size_t>(layout.definitionsOf[slot].front())];
+          if (d.valueType == LREF && d.targetByCode) codeNamedLists[c].push_back(slot);
+        }
+      }
+      for (size_t slot : codeNamedLists[c]) {
         const Propiedad& d = cls->keywords[static_cast<size_t>(layout.definitionsOf[slot].front())];
-        if (d.valueType != LREF || !d.targetByCode || RefClass(o, d) == d.target) continue;
+        if (RefClass(o, d) == d.target) continue;
         const std::string& keyword = layout.names[slot];
         if (o.Owns(keyword)) continue;
         KeywordValue own = (*o.Defaults())[slot];

@@ -190,9 +190,12 @@ void SLINE::pLibrary() {
   const std::string_view content = Content();
   const long first = FirstNonBlankAfter(content, kNotFound);
   if (first == kNotFound) return;
-  const long blank = FindAfter(content, ' ', first);
-  if (blank == kNotFound) return;  // a single word is never a library entry
-  if (content.substr(static_cast<size_t>(first), static_cast<size_t>(blank - first)) != "LIBRARY-ENTRY") return;
+  // The first word, up to the next blank, is "LIBRARY-ENTRY" when those characters stand there
+  // and a blank follows them (a single word, with no blank after it, is never a library entry).
+  constexpr std::string_view kWord = "LIBRARY-ENTRY";
+  const std::string_view rest = content.substr(static_cast<size_t>(first));
+  if (rest.size() <= kWord.size() || rest[kWord.size()] != ' ' || rest.substr(0, kWord.size()) != kWord) return;
+  const long blank = first + static_cast<long>(kWord.size());
   const long equals = FindAfter(content, '=', blank);
   const long open = FindAfter(content, '"', equals);  // a missing "=" comes before everything
   const long close = open == kNotFound ? kNotFound : FindAfter(content, '"', open);
@@ -247,11 +250,11 @@ bool SLINE::pKey() {
   }
   status = 0;
   parts_ = kKeywordParts;
-  SetFirst(SpanOf(static_cast<size_t>(start), static_cast<size_t>(blank - start)));
-  SetSecond(SpanOf(static_cast<size_t>(valueStart), static_cast<size_t>(LastNonBlank(content) + 1 - valueStart)));
+  const long valueEnd = LastNonBlank(content) + 1;
+  SetWhere({RawSize(), ContentSize(), SpanOf(static_cast<size_t>(start), static_cast<size_t>(blank - start)),
+            SpanOf(static_cast<size_t>(valueStart), static_cast<size_t>(valueEnd - valueStart))});
   DropOwnValue();
-  const std::string_view value = Value();
-  return value.front() == '(' && value.back() != ')';
+  return content[static_cast<size_t>(valueStart)] == '(' && content[static_cast<size_t>(valueEnd - 1)] != ')';
 }
 
 bool SLINE::cKey() {
