@@ -72,6 +72,15 @@ void BOC::InpProceso() {
   int i = 0;
   for (auto it = lines_.begin(); it != lines_.end(); ++it, ++i) {
     SLINE& l = *it;
+    if (!expectHeader && !continues) {
+      // Nearly every line is a keyword line of the plainest form, read in one scan.
+      const SLINE::PlainKeyword plain = l.ReadPlainKeyword();
+      if (plain != SLINE::kNotPlain) {
+        continues = plain == SLINE::kPlainKeywordContinues;
+        keywordLine = &l;
+        continue;
+      }
+    }
     l.pComments();
     if (l.status == -1) commentErrors.push_back(i);
     if (l.kind == kContent || l.kind == kContentWithComment) {

@@ -280,3 +280,40 @@ bool SLINE::cKey() {
   }
   return content[static_cast<size_t>(last)] != ')';
 }
+
+SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
+  if (longLine_ || OwnValue() != nullptr) return kNotPlain;
+  const char* p = raw_;
+  const size_t n = RawSize();
+  size_t start = 0;
+  while (start < n && p[start] == ' ') ++start;
+  if (start == n || p[start] == '$' || p[start] == 'L' || p[start] == '.') return kNotPlain;
+  // The keyword runs to the next blank, the "=" is the first after that blank, the value starts
+  // at the first non-blank character after the "=" and ends at the last of the line.
+  size_t at = start;
+  for (; at < n && p[at] != ' '; ++at) {
+    if (p[at] == '"' || p[at] == '$') return kNotPlain;
+  }
+  const size_t blank = at;
+  for (; at < n && p[at] != '='; ++at) {
+    if (p[at] == '"' || p[at] == '$') return kNotPlain;
+  }
+  const size_t equals = at;
+  for (++at; at < n && p[at] == ' '; ++at) {
+  }
+  if (blank >= n || equals >= n || at >= n) return kNotPlain;
+  const size_t valueStart = at;
+  size_t valueEnd = at + 1;
+  for (; at < n; ++at) {
+    const char c = p[at];
+    if (c == '"' || c == '$') return kNotPlain;
+    if (c != ' ') valueEnd = at + 1;
+  }
+  kind = kKeyword;
+  status = 0;
+  parts_ = kKeywordParts;
+  shortPositions_ = {static_cast<uint16_t>(n), static_cast<uint16_t>(n), static_cast<uint16_t>(start),
+                     static_cast<uint16_t>(blank - start), static_cast<uint16_t>(valueStart),
+                     static_cast<uint16_t>(valueEnd - valueStart)};
+  return p[valueStart] == '(' && p[valueEnd - 1] != ')' ? kPlainKeywordContinues : kPlainKeyword;
+}

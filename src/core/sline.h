@@ -78,6 +78,14 @@ class SLINE {
   bool cKey();
   static bool LibFind(const std::string& entryName, const char* ignored);
 
+  // What pComments, pLibrary, ObjEnd and pKey make of a fresh line (as read, no field set) that
+  // takes a keyword line's role, in one scan, for the common form: no "$" and no double quote
+  // anywhere, a first non-blank character other than "L" or ".", a keyword, a blank, an "=" and
+  // a value. kNotPlain leaves the line untouched for those operations; otherwise the line is a
+  // keyword line as pKey leaves it, and the answer says whether its list continues.
+  enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues };
+  PlainKeyword ReadPlainKeyword();
+
  private:
   friend class SourceLines;
 
