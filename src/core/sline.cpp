@@ -7,6 +7,8 @@
 #include "core/sline.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -281,6 +283,28 @@ bool SLINE::cKey() {
   return content[static_cast<size_t>(last)] != ')';
 }
 
+namespace {
+
+// Whether the text holds a "$" or a double quote, eight bytes at a time: a byte equal to one of
+// them makes its lane of (x ^ pattern) zero, which the usual test for a zero byte finds.
+bool HoldsDollarOrQuote(const char* p, size_t n) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  auto zeroByte = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+  size_t at = 0;
+  for (; at + 8 <= n; at += 8) {
+    uint64_t x;
+    std::memcpy(&x, p + at, 8);
+    if (zeroByte(x ^ (kOnes * '$')) | zeroByte(x ^ (kOnes * '"'))) return true;
+  }
+  for (; at < n; ++at) {
+    if (p[at] == '$' || p[at] == '"') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
   if (longLine_ || OwnValue() != nullptr) return kNotPlain;
   const char* p = raw_;
@@ -288,27 +312,19 @@ SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
   size_t start = 0;
   while (start < n && p[start] == ' ') ++start;
   if (start == n || p[start] == '$' || p[start] == 'L' || p[start] == '.') return kNotPlain;
+  if (HoldsDollarOrQuote(p + start, n - start)) return kNotPlain;
   // The keyword runs to the next blank, the "=" is the first after that blank, the value starts
   // at the first non-blank character after the "=" and ends at the last of the line.
-  size_t at = start;
-  for (; at < n && p[at] != ' '; ++at) {
-    if (p[at] == '"' || p[at] == '$') return kNotPlain;
-  }
-  const size_t blank = at;
-  for (; at < n && p[at] != '='; ++at) {
-    if (p[at] == '"' || p[at] == '$') return kNotPlain;
-  }
-  const size_t equals = at;
-  for (++at; at < n && p[at] == ' '; ++at) {
-  }
-  if (blank >= n || equals >= n || at >= n) return kNotPlain;
-  const size_t valueStart = at;
-  size_t valueEnd = at + 1;
-  for (; at < n; ++at) {
-    const char c = p[at];
-    if (c == '"' || c == '$') return kNotPlain;
-    if (c != ' ') valueEnd = at + 1;
-  }
+  const auto* blankAt = static_cast<const char*>(std::memchr(p + start, ' ', n - start));
+  if (blankAt == nullptr) return kNotPlain;
+  const auto blank = static_cast<size_t>(blankAt - p);
+  const auto* equalsAt = static_cast<const char*>(std::memchr(blankAt, '=', n - blank));
+  if (equalsAt == nullptr) return kNotPlain;
+  size_t valueStart = static_cast<size_t>(equalsAt - p) + 1;
+  while (valueStart < n && p[valueStart] == ' ') ++valueStart;
+  if (valueStart == n) return kNotPlain;
+  size_t valueEnd = n;
+  while (p[valueEnd - 1] == ' ') --valueEnd;  // stops at the value's first character at the latest
   kind = kKeyword;
   status = 0;
   parts_ = kKeywordParts;
