@@ -39,7 +39,7 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
     if (line.size() >= kLongestLine) {
       StopRun("\nERROR: Line " + std::to_string(lines_.size() + 1) + " of " + inputPath + " is too long\n");
     }
-    lines_.push_back(SLINE::Viewing(line));
+    lines_.emplace_back().View(line);
   });
   inputPath_ = inputPath;
   const std::string stem = inputPath.substr(0, inputPath.size() - kExtensionLength);
@@ -151,6 +151,7 @@ void BOC::AddObj() {
   const std::shared_ptr<const std::string>& input = inputTexts_.empty() ? none : inputTexts_.back();
   const std::vector<Objeto>& classes = classList_->classes;
   std::vector<SlotGuesses> guesses(classes.size());
+  int lastClass = -1;  // the position of the class of the last header, -1 for none found
   int i = 0;
   for (auto header = lines_.begin(); header != lines_.end(); ++header, ++i) {
     if (header->kind != kHeader) continue;
@@ -166,17 +167,21 @@ void BOC::AddObj() {
     }
     const int first = i;
     const auto lines = static_cast<size_t>(end - header);
-    auto found = classList_->byName.find(header->ClassName());
-    if (found == classList_->byName.end()) {
+    // Objects of one class mostly come one after another: the class of the object before is tried first.
+    const std::string_view className = header->ClassName();
+    if (lastClass < 0 || classes[static_cast<size_t>(lastClass)].name != className) {
+      auto found = classList_->byName.find(className);
+      lastClass = found == classList_->byName.end() ? -1 : found->second;
+    }
+    if (lastClass < 0) {
       // No object is built; its keyword lines are passed over without further diagnostics.
       Serror e;
       e.Init(1, -3, 1, first);
       diagnostics_.errors.push_back(std::move(e));
     } else {
-      const int classPos = found->second;
+      const int classPos = lastClass;
       const Objeto& cls = classes[static_cast<size_t>(classPos)];
-      BObject object;
-      object.Reset();
+      BObject object;  // empty, as Reset leaves an object
       object.name = header->ObjectName();
       object.SetClassName(header->ClassName());
       object.classNumber = cls.number;

@@ -38,11 +38,15 @@ SLINE::SLINE(std::string line) {
 }
 
 SLINE SLINE::Viewing(std::string_view line) {
-  if (line.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
   SLINE viewing;
-  viewing.raw_ = line.data();
-  viewing.SetRawSize(line.size());
+  viewing.View(line);
   return viewing;
+}
+
+void SLINE::View(std::string_view line) {
+  if (line.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
+  raw_ = line.data();
+  SetRawSize(line.size());
 }
 
 SLINE::SLINE(const SLINE& other)

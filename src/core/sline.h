@@ -40,6 +40,8 @@ class SLINE {
   // (the input file as the store holds it): the line views that text instead of copying it, and
   // so do its copies.
   static SLINE Viewing(std::string_view line);
+  // Makes a line as made (default-constructed) view that text, as Viewing does, in place.
+  void View(std::string_view line);
   SLINE(const SLINE& other);
   SLINE& operator=(const SLINE& other);
   // A line moved from is an empty line.
