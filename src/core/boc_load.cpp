@@ -2,6 +2,7 @@
 // that classify the lines, assemble and check the objects, fill defaults and resolve codes and
 // references, with the listing and error files written after each stage that leaves a diagnostic.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -209,7 +210,8 @@ int BOC::SlotGuesses::SlotOf(const KeywordLayout& layout, std::string_view keywo
   if (next.empty()) next.assign(layout.names.size() + 1, -1);
   const int guess = next[static_cast<size_t>(last + 1)];
   int slot;
-  if (guess >= 0 && layout.names[static_cast<size_t>(guess)] == keyword) {
+  const std::string* name = guess >= 0 ? &layout.names[static_cast<size_t>(guess)] : nullptr;
+  if (name != nullptr && name->size() == keyword.size() && std::memcmp(name->data(), keyword.data(), keyword.size()) == 0) {
     slot = guess;
   } else {
     slot = layout.Slot(keyword);
