@@ -28,9 +28,9 @@ import whole_run  # noqa: E402  (the generated building and the scratch folders)
 STAGES = [
     ("whole run", r"^main$", False),
     ("libraries", r"^TOLV::Defaults\(\)", False),
-    ("definition file", r"^BOC::(ReadDefinitionFile|BuildClassList)\(", False),
+    ("definition file", r"^BOC::(TakeDefinitions|ReadDefinitionFile|BuildClassList)\(", False),
     ("input loads", r"^BOC::Init\(", True),
-    ("  listing and error files", r"^BOC::(WriteBdl|WriteErr)\(", True),
+    ("  listing and error files", r"^BOC::(WriteBdl)\(", True),
     ("records and set-up", r"BuildingLoader::Visit\(", True),
     ("calculations", r"^PROJECT::Calc\(", True),
     ("  envelope", r"^(WALL::Calc|PROJECT::f_WALL_netarea)\(", True),

@@ -1,15 +1,43 @@
 // The object store: its data model, the definition file and objects made in code.
 #include "core/boc.h"
 
+#include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
 #include "core/auxiliar.h"
 
-std::string BOC::ReadDefinitionFile(const std::string& definitionPath, const DefinitionJudge* judge) {
+std::string BOC::ReadDefinitionFile(const std::string& definitionPath) {
   std::string text;
   assure(ReadFileBytes(definitionPath, text), definitionPath);
-  if (judge != nullptr) original_ = *judge && (*judge)(definitionPath, text);
   return text;
+}
+
+void BOC::TakeDefinitions(const std::string& definitionPath, const DefinitionJudge* judge, bool logStage) {
+  const bool judged = judge != nullptr && *judge;
+  DefinitionFiles* files = DefinitionFiles::Current();
+  DefinitionFiles::Entry* entry = files != nullptr ? files->Find(definitionPath) : nullptr;
+  rawDefaults_.clear();
+  if (entry == nullptr) {
+    std::string text = ReadDefinitionFile(definitionPath);
+    std::optional<bool> verdict;
+    if (judged) verdict = (*judge)(definitionPath, text);
+    if (logStage) SendLog("\n  Initializing Matrix...");
+    BuildClassList(text, definitionPath);  // stops on a malformed line: nothing is kept then
+    if (files != nullptr) {
+      entry = &files->Add(definitionPath, classList_, verdict ? std::string() : std::move(text));
+      entry->verdict = verdict;
+    }
+    if (judge != nullptr) original_ = verdict.value_or(false);
+  } else {
+    if (judged && !entry->verdict) {
+      entry->verdict = (*judge)(definitionPath, entry->unjudgedText);
+      std::string().swap(entry->unjudgedText);
+    }
+    if (logStage) SendLog("\n  Initializing Matrix...");
+    classList_ = entry->classes;
+    if (judge != nullptr) original_ = judged && *entry->verdict;
+  }
+  if (logStage) SendLog(" OK\n");
 }
 
 void BOC::BuildClassList(std::string_view text, const std::string& definitionPath) {
@@ -18,11 +46,11 @@ void BOC::BuildClassList(std::string_view text, const std::string& definitionPat
   int number = 0;
   ForEachLine(text, [&](std::string_view line) { builder.AddLine(line, ++number); });
   int malformed = 0;
-  classes_ = builder.Finish(&malformed);
-  rawDefaults_.clear();
-  classByName_.clear();
-  classByName_.reserve(classes_.size());
-  for (size_t c = 0; c < classes_.size(); ++c) classByName_.try_emplace(classes_[c].name, static_cast<int>(c));
+  auto list = std::make_shared<ClassList>();
+  list->classes = builder.Finish(&malformed);
+  list->byName.reserve(list->classes.size());
+  for (size_t c = 0; c < list->classes.size(); ++c) list->byName.try_emplace(list->classes[c].name, static_cast<int>(c));
+  classList_ = std::move(list);
   if (malformed != 0) {
     // A definition file that the format does not foresee is not the supplied file.
     StopRun("\nERROR: TOLV Matrix is corrupted. Please reinstall TOLV \n"
@@ -33,7 +61,7 @@ void BOC::BuildClassList(std::string_view text, const std::string& definitionPat
 
 void BOC::Init_NOT(const std::string& definitionPath) {
   diagnostics_.Init();
-  BuildClassList(ReadDefinitionFile(definitionPath), definitionPath);
+  TakeDefinitions(definitionPath, nullptr, /*logStage=*/false);
 }
 int BOC::AddObject(BObject object) {
   if (const Objeto* c = ClassByNumber(object.classNumber)) object.Bind(c->Layout());
@@ -56,6 +84,6 @@ const BObject& BOC::Object(int i) const { return ObjectAt(i, ""); }
 
 
 const Objeto* BOC::ClassByName(std::string_view name) const {
-  auto it = classByName_.find(name);
-  return it == classByName_.end() ? nullptr : &classes_[static_cast<size_t>(it->second)];
+  auto it = classList_->byName.find(name);
+  return it == classList_->byName.end() ? nullptr : &classList_->classes[static_cast<size_t>(it->second)];
 }

@@ -12,6 +12,7 @@
 
 #include "core/bobject.h"
 #include "core/bocerror.h"
+#include "core/class_list.h"
 #include "core/cvline.h"
 #include "core/keyname.h"
 #include "core/keywordvalue.h"
@@ -56,11 +57,12 @@ class BOC {
   // ---- The store's contents ----------------------------------------------------------------
   int ObjectCount() const { return static_cast<int>(objects_.size()); }
   const BObject& Object(int i) const;
-  const std::vector<Objeto>& Classes() const { return classes_; }
+  const std::vector<Objeto>& Classes() const { return classList_->classes; }
   // The class with number n (from 1), or nullptr.
   const Objeto* ClassByNumber(int n) const {
-    if (n < 1 || static_cast<size_t>(n) > classes_.size()) return nullptr;
-    return &classes_[static_cast<size_t>(n - 1)];
+    const std::vector<Objeto>& classes = classList_->classes;
+    if (n < 1 || static_cast<size_t>(n) > classes.size()) return nullptr;
+    return &classes[static_cast<size_t>(n - 1)];
   }
   // The first class named `name`, or nullptr.
   const Objeto* ClassByName(std::string_view name) const;
@@ -124,8 +126,8 @@ class BOC {
 
   // ---- Listing and error files ---------------------------------------------------------------
   void BDL();
+  // The listing and error files of the lines as annotated now; stops the run when there are errors.
   void WriteBdl();
-  void WriteErr();
   void Parar();
 
  private:
@@ -136,16 +138,19 @@ class BOC {
   // The input reader's stages.
   void InpProceso();
   void AddObj();
-  // The lines of the object whose header is line `header`: its keyword lines, all its lines (the
-  // header, keyword, continuation, blank and comment lines before its end) and the text they keep
-  // in source lines that share the text `shared`.
-  struct ObjectLines {
-    size_t keywordLines = 0;
-    size_t lines = 0;
-    size_t textBytes = 0;
+  // The slot of each keyword line's keyword in the objects of one class: objects of a class mostly
+  // give their keywords in the same order, so the slot that followed the last one in the class's
+  // previous object is tried first (taken only when its name is the keyword itself, names and
+  // slots pairing one to one), and the layout's lookup answers otherwise.
+  struct SlotGuesses {
+    std::vector<int> next;  // by the slot before (+1; 0 at an object's first keyword): the slot after it
+    int last = -1;          // the slot of the object's last keyword found
+    int SlotOf(const KeywordLayout& layout, std::string_view keyword);
   };
-  ObjectLines LinesOfObject(size_t header, const std::string* shared) const;
-  void AddKey(BObject& object, size_t& line, int classPos, size_t keywordLines);
+  // Reads the object's lines [from, end) (the first of them is line number `line`, from 0):
+  // keyword values and copies of the lines.
+  void AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
+              int line, int classPos, SlotGuesses& guesses);
   // After a stage: when any diagnostic is recorded, assign the texts and write the listing and
   // error files, which stops the run when there are errors.
   void CheckStage();
@@ -183,8 +188,9 @@ class BOC {
   const Propiedad& DefinitionAt(int classPos, int keywordPos, std::string_view K) const {
     const auto c = static_cast<size_t>(classPos);
     const auto k = static_cast<size_t>(keywordPos);
-    if (c >= classes_.size() || k >= classes_[c].keywords.size()) [[unlikely]] StopNoDefinition(classPos, keywordPos, K);
-    return classes_[c].keywords[k];
+    const std::vector<Objeto>& classes = classList_->classes;
+    if (c >= classes.size() || k >= classes[c].keywords.size()) [[unlikely]] StopNoDefinition(classPos, keywordPos, K);
+    return classes[c].keywords[k];
   }
   [[noreturn]] void StopNoDefinition(int classPos, int keywordPos, std::string_view K) const;
   // The stop of a step that would store a number that is not finite: the first such of x[0..n),
@@ -240,9 +246,13 @@ class BOC {
   // The text of a store written as an input file (dated: with the "$ Date" line).
   std::string InputText(bool modifiedOnly, bool dated) const;
 
-  // Reads the definition file once into the class list (shared by Init and Init_NOT); with a
-  // judge, also judges its integrity trailer. Init logs its stage message between the two.
-  std::string ReadDefinitionFile(const std::string& definitionPath, const DefinitionJudge* judge = nullptr);
+  // Takes the class list of the definition file (shared by Init and Init_NOT): the one read
+  // before in the run's scope (DefinitionFiles), or the file read, judged when a judge is given,
+  // and parsed. With a judge, IsOriginal gives the verdict on the text the classes came from.
+  // Init logs its stage message (`logStage`) after the read and around the parse.
+  void TakeDefinitions(const std::string& definitionPath, const DefinitionJudge* judge, bool logStage);
+  static std::string ReadDefinitionFile(const std::string& definitionPath);
+  // The classes of the text; a malformed line stops the run after they are taken.
   void BuildClassList(std::string_view text, const std::string& definitionPath);
 
   // The object at position i, stopping the run when i lies outside the store. Every read goes
@@ -269,8 +279,9 @@ class BOC {
   // By position, each object of objects_ (which never moves one), so that a read finds its object
   // without the deque's index arithmetic.
   std::vector<BObject*> objectAt_;
-  std::vector<Objeto> classes_;
-  NameIndex classByName_;        // class name -> position of its first class
+  // The classes, never changed once read, shared with the other stores of the run that read the
+  // same definition file.
+  std::shared_ptr<const ClassList> classList_ = std::make_shared<const ClassList>();
   ObjectIndex objectsByName_;    // (class name, object name) -> positions, for references
   BOCERROR diagnostics_;
   std::deque<SLINE> lines_;

@@ -3,6 +3,7 @@
 // references once every object is read.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -15,6 +16,12 @@ namespace {
 constexpr double kNoLimit = -6666;
 
 bool IsReference(int valueType) { return valueType == REF || valueType == LREF; }
+
+// Whether two texts are equal, their lengths compared first: a code is compared with every code
+// of its keyword, nearly all of them of another length.
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
 
 template <class Record>
 Record MakeRecord(int kind, int code, int textByCode, int line, std::string_view keyword) {
@@ -140,7 +147,7 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
     case COD: {
       const std::string_view code = value.CodeText();
       for (size_t c = 0; c < d.codes.size(); ++c) {
-        if (d.codes[c].name == code) {
+        if (SameText(d.codes[c].name, code)) {
           value.SetCodeIndex(static_cast<int>(c) + 1);
           return;
         }
@@ -185,7 +192,7 @@ void BOC::ComKeyExe(std::string_view K, KeywordValue& value, int objectPos, int 
 }
 
 void BOC::Require() {
-  std::vector<int> count(classes_.size(), 0);
+  std::vector<int> count(Classes().size(), 0);
   for (const BObject& o : objects_) {
     if (ClassByNumber(o.classNumber) != nullptr) ++count[static_cast<size_t>(o.classNumber - 1)];
   }
@@ -195,8 +202,8 @@ void BOC::Require() {
     e.message = std::move(message);
     diagnostics_.errors.push_back(std::move(e));
   };
-  for (size_t c = 0; c < classes_.size(); ++c) {
-    const Objeto& cls = classes_[c];
+  for (size_t c = 0; c < Classes().size(); ++c) {
+    const Objeto& cls = Classes()[c];
     if (cls.minCount != kNoLimit && count[c] < cls.minCount) {
       record(-9, "       *** ERROR *** At least " + std::to_string(cls.minCount) + " " + cls.name + " needed");
     }
@@ -207,9 +214,9 @@ void BOC::Require() {
   }
   if (objects_.empty()) return;
   // The required keywords of each class, found once.
-  std::vector<std::vector<const Propiedad*>> required(classes_.size());
-  for (size_t c = 0; c < classes_.size(); ++c) {
-    for (const Propiedad& d : classes_[c].keywords) {
+  std::vector<std::vector<const Propiedad*>> required(Classes().size());
+  for (size_t c = 0; c < Classes().size(); ++c) {
+    for (const Propiedad& d : Classes()[c].keywords) {
       if (d.defaultText == "REQ") required[c].push_back(&d);
     }
   }
@@ -235,12 +242,12 @@ std::vector<KeywordValue> BOC::DefaultValues(const Objeto& cls) const {
 }
 
 const std::shared_ptr<const SlotDefaults>& BOC::ClassDefaults(size_t c) {
-  if (rawDefaults_.size() < classes_.size()) rawDefaults_.resize(classes_.size());
+  if (rawDefaults_.size() < Classes().size()) rawDefaults_.resize(Classes().size());
   std::shared_ptr<const SlotDefaults>& made = rawDefaults_[c];
   if (!made) {
     // A keyword defined twice takes the default of its first definition, as filling one
     // definition after another in file order would leave it.
-    const Objeto& cls = classes_[c];
+    const Objeto& cls = Classes()[c];
     std::vector<KeywordValue> byDefinition = DefaultValues(cls);
     auto bySlot = std::make_shared<SlotDefaults>();
     bySlot->reserve(cls.Layout()->names.size());
@@ -277,7 +284,7 @@ void BOC::Resolve(const BObject& o, const Propiedad& d, KeywordValue& v) const {
       // Every code is compared: with repeated code texts the last one counts.
       const std::string_view code = v.CodeText();
       for (size_t c = 0; c < d.codes.size(); ++c) {
-        if (d.codes[c].name == code) v.SetCodeIndex(static_cast<int>(c) + 1);
+        if (SameText(d.codes[c].name, code)) v.SetCodeIndex(static_cast<int>(c) + 1);
       }
       break;
     }
@@ -309,7 +316,10 @@ void BOC::CODREFid() {
   // The defaults of a class resolve alike for every object that reads them, so they are
   // resolved once per class; only a "K"-marked list whose code keyword names another class
   // resolves differently in an object, which then holds that value itself.
-  std::vector<std::shared_ptr<const SlotDefaults>> resolved(classes_.size());
+  std::vector<std::shared_ptr<const SlotDefaults>> resolved(Classes().size());
+  // By class, the slots of its "K"-marked lists, found once (most classes have none).
+  std::vector<std::vector<size_t>> codeNamedLists(Classes().size());
+  std::vector<bool> listsFound(Classes().size(), false);
   const BObject none;
   int count = 0;
   for (BObject& o : objects_) {
@@ -318,6 +328,13 @@ void BOC::CODREFid() {
       // A value under a slot of its class's layout has that slot's definitions.
       const KeywordLayout& layout = *cls->Layout();
       o.ForEachOwnInLayout([&](int slot, KeywordValue& v) {
+        // A code that the check on reading found is the only one of its text where the codes'
+        // texts are distinct: the pass would find it again.
+        const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
+        if (single.position >= 0 && single.valueType == COD && single.distinctCodes && v.type == COD &&
+            v.CodeIndex() > 0) {
+          return;
+        }
         Resolve(o, cls->keywords[static_cast<size_t>(layout.definitionsOf[static_cast<size_t>(slot)].front())], v);
       });
       o.ForEachOwnOutsideLayout([&](const std::string& keyword, KeywordValue& v) {
@@ -339,9 +356,16 @@ void BOC::CODREFid() {
         }
         resolved[c] = std::move(bySlot);
       }
-      for (size_t slot = 0; slot < layout.names.size(); ++slot) {
+      if (!listsFound[c]) {
+        listsFound[c] = true;
+        for (size_t slot = 0; slot < layout.names.size(); ++slot) {
+          const Propiedad& d = cls->keywords[static_cast<size_t>(layout.definitionsOf[slot].front())];
+          if (d.valueType == LREF && d.targetByCode) codeNamedLists[c].push_back(slot);
+        }
+      }
+      for (size_t slot : codeNamedLists[c]) {
         const Propiedad& d = cls->keywords[static_cast<size_t>(layout.definitionsOf[slot].front())];
-        if (d.valueType != LREF || !d.targetByCode || RefClass(o, d) == d.target) continue;
+        if (RefClass(o, d) == d.target) continue;
         const std::string& keyword = layout.names[slot];
         if (o.Owns(keyword)) continue;
         KeywordValue own = (*o.Defaults())[slot];

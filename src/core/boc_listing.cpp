@@ -140,71 +140,119 @@ std::string BOC::Totals() const {
 void BOC::BDL() {
   const BOCERROR& d = diagnostics_;
   AnnotateLines(d.errors, "*** ERROR ", " *** : ");
-  WriteBdl();  // stops the run when there are errors
-  // A stage without records of its own changes neither file: both already hold its bytes, so
-  // only the log's progress marks of the rewrite are given. A large input's listing is as
-  // large as the input, and most runs have no warnings.
-  if (d.warnings.empty()) {
-    MarkListingProgress();
-  } else {
-    AnnotateLines(d.warnings, kWarningMark, "  ** : ");
-    WriteBdl();
-  }
-  if (d.cwarnings.empty()) {
-    MarkListingProgress();
-  } else {
-    AnnotateLines(d.cwarnings, kCwarningMark, "   * : ");
-    WriteBdl();
-  }
+  if (!d.errors.empty()) WriteBdl();  // stops the run
+  // The files were once written after the errors, the warnings and the certification warnings
+  // were each annotated, every write replacing the one before: they hold the last, so the lines
+  // are annotated first and written once, and the log gets the progress marks of the two later
+  // writes as it always did.
+  AnnotateLines(d.warnings, kWarningMark, "  ** : ");
+  AnnotateLines(d.cwarnings, kCwarningMark, "   * : ");
+  WriteBdl();
+  MarkListingProgress();
+  MarkListingProgress();
 }
 
 void BOC::MarkListingProgress() const {
   for (size_t k = kLinesPerMark; k <= lines_.size(); k += kLinesPerMark) SendLog(".");
 }
 
+namespace {
+
+// The head of a listing line, "   [", the line number right-aligned to the listing's width and
+// "]  ", for one line number after another: the number is counted up in place, and the head is
+// made again only where the number gets a digit more or its alignment changes.
+class ListingHead {
+ public:
+  explicit ListingHead(int width) : width_(width) {}
+  // The head of line k, the line after the last one asked for (from 1), given the width of its
+  // number (DigitCount).
+  std::string_view Next(size_t k, int digits) {
+    if (digits == digits_ && CountUp()) return {head_, size_};
+    digits_ = digits;
+    char number[24];
+    const auto numberSize = static_cast<size_t>(std::to_chars(number, number + sizeof number, k).ptr - number);
+    const auto pad = static_cast<size_t>(std::max(0, width_ - digits));
+    std::memcpy(head_, "   [", 4);
+    char* p = std::fill_n(head_ + 4, pad, ' ');
+    p = std::copy(number, number + numberSize, p);
+    numberEnd_ = static_cast<size_t>(p - head_);
+    numberBegin_ = numberEnd_ - numberSize;
+    std::memcpy(p, "]  ", 3);
+    size_ = numberEnd_ + 3;
+    return {head_, size_};
+  }
+  // Room for the longest head, so that a fixed number of bytes can be copied from it.
+  static constexpr size_t kRoom = 64;
+
+ private:
+  // Adds one to the number in place; false when it gets a digit more.
+  bool CountUp() {
+    for (size_t at = numberEnd_; at-- > numberBegin_;) {
+      if (head_[at] != '9') {
+        ++head_[at];
+        return true;
+      }
+      head_[at] = '0';
+    }
+    return false;
+  }
+
+  int width_;
+  int digits_ = -1;
+  char head_[kRoom] = {};
+  size_t numberBegin_ = 0, numberEnd_ = 0, size_ = 0;
+};
+
+}  // namespace
+
 void BOC::WriteBdl() {
-  // Written piece by piece: the listing of a large input is as large as the input.
+  // Both files in one walk over the lines: the listing straight into its file's buffer, the lines
+  // that hold a mark for the error file into a text of their own, written when the listing is done.
   TextFileWriter file(listingFile_);
+  TextBuilder& listing = file.Text();
   const int width = DigitCount(lines_.size());
   LineNumberWidths digits;
-  std::string piece;
+  ListingHead head(width);
+  std::string errors;
   size_t k = 0;
   for (const SLINE& line : lines_) {
     ++k;
+    const int numberDigits = digits.At(k);
+    const std::string_view lineHead = head.Next(k, numberDigits);
     const std::string_view text = line.Listing();
-    const bool error = MayHoldAMark(text) && Contains(text, kErrorMark);
-    AppendNumberedLine(piece, error ? " * [" : "   [", k, width, digits.At(k), text);
-    if (k % kLinesPerMark == 0) {
-      SendLog(".");
-      file.Write(piece);
-      piece.clear();
+    bool error = false;
+    if (MayHoldAMark(text)) {
+      error = Contains(text, kErrorMark);
+      if (error || Contains(text, kWarningMark) || Contains(text, kCwarningMark)) {
+        AppendNumberedLine(errors, " * [", k, width, numberDigits, text);
+      }
     }
+    // A line as read holds no line feed: it is copied as it is, behind its head, in one piece of
+    // room. An annotation (or a line too long for one piece) is appended as any text is.
+    const bool asRead = text.data() == line.Raw().data() && text.size() <= TextBuilder::kRoomMax - ListingHead::kRoom;
+    char* at = listing.Room(ListingHead::kRoom + (asRead ? text.size() : 0));
+    std::memcpy(at, lineHead.data(), ListingHead::kRoom);
+    if (error) at[1] = '*';
+    at += lineHead.size();
+    if (asRead) {
+      std::memcpy(at, text.data(), text.size());
+      listing.Advance(at + text.size());
+    } else {
+      listing.Advance(at);
+      listing.Append(text);
+    }
+    listing.LineEnd();
+    if (k % kLinesPerMark == 0) SendLog(".");
   }
-  piece += Totals();
-  file.Write(piece);
+  const std::string totals = Totals();
+  listing.Append(totals);
   file.Close();
-  WriteErr();
+  errors += totals;
+  WriteTextFile(errorFile_, errors);
   if (!diagnostics_.errors.empty()) {
     StopRun("\n\n\nBOC_b02. 2001\n" + inputPath_ + " has got errors.\nPlease, see " + listingFile_ + " or " +
             errorFile_ + " to check and correct them...\n\n");
   }
-}
-
-void BOC::WriteErr() {
-  const int width = DigitCount(lines_.size());
-  LineNumberWidths digits;
-  std::string out;
-  size_t k = 0;
-  for (const SLINE& line : lines_) {
-    ++k;
-    const std::string_view text = line.Listing();
-    if (!MayHoldAMark(text)) continue;
-    if (Contains(text, kErrorMark) || Contains(text, kWarningMark) || Contains(text, kCwarningMark)) {
-      AppendNumberedLine(out, " * [", k, width, digits.At(k), text);
-    }
-  }
-  out += Totals();
-  WriteTextFile(errorFile_, out);
 }
 
 void BOC::Parar() {

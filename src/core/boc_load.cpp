@@ -2,7 +2,9 @@
 // that classify the lines, assemble and check the objects, fill defaults and resolve codes and
 // references, with the listing and error files written after each stage that leaves a diagnostic.
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/boc.h"
 #include "core/runlog.h"
@@ -23,10 +25,7 @@ constexpr size_t kLongestLine = UINT32_MAX - 1;
 void BOC::Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge) {
   diagnostics_.Init();
   original_ = false;
-  const std::string definitionText = ReadDefinitionFile(definitionPath, &judge);
-  SendLog("\n  Initializing Matrix...");
-  BuildClassList(definitionText, definitionPath);
-  SendLog(" OK\n");
+  TakeDefinitions(definitionPath, &judge, /*logStage=*/true);
 
   SendLog("  Reading Input file...");
   if (inputPath.size() < kExtensionLength) {
@@ -41,7 +40,7 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
     if (line.size() >= kLongestLine) {
       StopRun("\nERROR: Line " + std::to_string(lines_.size() + 1) + " of " + inputPath + " is too long\n");
     }
-    lines_.push_back(SLINE::Viewing(line));
+    lines_.emplace_back().View(line);
   });
   inputPath_ = inputPath;
   const std::string stem = inputPath.substr(0, inputPath.size() - kExtensionLength);
@@ -61,57 +60,65 @@ void BOC::CheckStage() {
 }
 
 void BOC::InpProceso() {
-  auto syntaxError = [this](size_t line) {
-    Serror e;
-    e.Init(0, -1, 1, static_cast<int>(line));
-    diagnostics_.errors.push_back(std::move(e));
-  };
-  const size_t n = lines_.size();
-
-  // Comments, then library entries.
-  for (size_t i = 0; i < n; ++i) {
-    lines_[i].pComments();
-    if (lines_[i].status == -1) syntaxError(i);
-  }
-  for (size_t i = 0; i < n; ++i) {
-    SLINE& l = lines_[i];
-    if (l.kind != kContent && l.kind != kContentWithComment) continue;
-    l.pLibrary();
-    if (l.status == -1) syntaxError(i);
-  }
-
-  // Roles: the first content line of the file and the first after each end line open an object.
-  bool expectHeader = true;
-  for (size_t i = 0; i < n; ++i) {
-    SLINE& l = lines_[i];
-    if (l.kind == kBlankOrComment || l.kind == kLibraryEntry || l.kind == kSyntaxError) continue;
+  // One walk over the lines applies the grammar's passes to each line in turn: comments, library
+  // entries, the line's role, then its header or keyword (and the continuation lines of a list).
+  // Each pass only reads what the earlier passes made of the same line and of the lines before
+  // it, so the walk classifies every line as the passes one after another would. The syntax
+  // errors of each pass are kept apart and recorded pass by pass, in their lines' order, as
+  // separate passes would record them.
+  std::vector<int> commentErrors, libraryErrors, headerErrors, keywordErrors;
+  bool expectHeader = true;  // the first content line of the file and the first after each end line open an object
+  bool continues = false;    // the list of the last keyword line goes on
+  SLINE* keywordLine = nullptr;
+  int i = 0;
+  for (auto it = lines_.begin(); it != lines_.end(); ++it, ++i) {
+    SLINE& l = *it;
+    if (!expectHeader && !continues) {
+      // Nearly every line is a keyword line of the plainest form, read in one scan.
+      const SLINE::PlainKeyword plain = l.ReadPlainKeyword();
+      if (plain != SLINE::kNotPlain) {
+        continues = plain == SLINE::kPlainKeywordContinues;
+        keywordLine = &l;
+        continue;
+      }
+    }
+    l.pComments();
+    if (l.status == -1) commentErrors.push_back(i);
+    if (l.kind == kContent || l.kind == kContentWithComment) {
+      l.pLibrary();
+      if (l.status == -1) libraryErrors.push_back(i);
+    }
+    if (l.kind == kBlankOrComment || l.kind == kLibraryEntry || l.kind == kSyntaxError) {
+      continues = false;
+      continue;
+    }
     if (expectHeader) {
       l.kind = kHeader;
       expectHeader = false;
+      continues = false;
+      l.pObj();
+      if (l.status == -1) headerErrors.push_back(i);
     } else if (l.ObjEnd()) {
       l.kind = kEnd;
       expectHeader = true;
+      continues = false;
+    } else if (continues) {
+      l.kind = kKeyword;
+      continues = l.cKey();
+      if (l.status == -1) keywordErrors.push_back(i);
+      keywordLine->AppendToValue(l.Value());
     } else {
       l.kind = kKeyword;
+      continues = l.pKey();
+      if (l.status == -1) keywordErrors.push_back(i);
+      keywordLine = &l;
     }
   }
-
-  // Headers, then keyword lines with the continuation lines of their lists.
-  for (size_t i = 0; i < n; ++i) {
-    if (lines_[i].kind != kHeader) continue;
-    lines_[i].pObj();
-    if (lines_[i].status == -1) syntaxError(i);
-  }
-  for (size_t i = 0; i < n; ++i) {
-    SLINE& keywordLine = lines_[i];
-    if (keywordLine.kind != kKeyword) continue;
-    bool continues = keywordLine.pKey();
-    if (keywordLine.status == -1) syntaxError(i);
-    while (continues && i + 1 < n && lines_[i + 1].kind == kKeyword) {
-      SLINE& next = lines_[++i];
-      continues = next.cKey();
-      if (next.status == -1) syntaxError(i);
-      keywordLine.AppendToValue(next.Value());
+  for (const std::vector<int>* pass : {&commentErrors, &libraryErrors, &headerErrors, &keywordErrors}) {
+    for (int line : *pass) {
+      Serror e;
+      e.Init(0, -1, 1, line);
+      diagnostics_.errors.push_back(std::move(e));
     }
   }
   CheckStage();
@@ -140,94 +147,116 @@ void BOC::InpProceso() {
 
 void BOC::AddObj() {
   int count = 0;
-  const size_t n = lines_.size();
   // The input file's bytes, which the lines view: the objects' source lines keep positions in them.
   const std::shared_ptr<const std::string> none;
   const std::shared_ptr<const std::string>& input = inputTexts_.empty() ? none : inputTexts_.back();
-  for (size_t i = 0; i < n; ++i) {
-    const SLINE& header = lines_[i];
-    if (header.kind != kHeader) continue;
-    auto found = classByName_.find(header.ClassName());
-    if (found == classByName_.end()) {
+  const std::vector<Objeto>& classes = classList_->classes;
+  std::vector<SlotGuesses> guesses(classes.size());
+  int lastClass = -1;  // the position of the class of the last header, -1 for none found
+  int i = 0;
+  for (auto header = lines_.begin(); header != lines_.end(); ++header, ++i) {
+    if (header->kind != kHeader) continue;
+    // The object's lines: the header, then its keyword, continuation, blank and comment lines up
+    // to the end line (or a library entry), which closes its keywords.
+    size_t keywordLines = 0;
+    size_t textBytes = SourceLines::PackedSize(*header, input.get());
+    auto end = header + 1;
+    for (; end != lines_.end(); ++end) {
+      if (end->kind == kKeyword) ++keywordLines;
+      else if (end->kind != kContinuation && end->kind != kBlankOrComment) break;
+      textBytes += SourceLines::PackedSize(*end, input.get());
+    }
+    const int first = i;
+    const auto lines = static_cast<size_t>(end - header);
+    // Objects of one class mostly come one after another: the class of the object before is tried first.
+    const std::string_view className = header->ClassName();
+    if (lastClass < 0 || classes[static_cast<size_t>(lastClass)].name != className) {
+      auto found = classList_->byName.find(className);
+      lastClass = found == classList_->byName.end() ? -1 : found->second;
+    }
+    if (lastClass < 0) {
       // No object is built; its keyword lines are passed over without further diagnostics.
       Serror e;
-      e.Init(1, -3, 1, static_cast<int>(i));
+      e.Init(1, -3, 1, first);
       diagnostics_.errors.push_back(std::move(e));
-      continue;
+    } else {
+      const int classPos = lastClass;
+      const Objeto& cls = classes[static_cast<size_t>(classPos)];
+      BObject object;  // empty, as Reset leaves an object
+      object.name = header->ObjectName();
+      object.SetClassName(header->ClassName());
+      object.classNumber = cls.number;
+      object.Bind(cls.Layout());
+      // Room for the object's lines at once, so that keeping them costs no growth step by step.
+      object.sourceLines.ShareText(input);
+      object.sourceLines.reserve(lines, textBytes);
+      object.sourceLines.push_back(*header);
+      object.ReserveValues(keywordLines);
+      AddKey(object, header + 1, end, first + 1, classPos, guesses[static_cast<size_t>(classPos)]);
+      object.sourceLines.shrink_to_fit();
+      AddObject(std::move(object));
+      if (++count > kObjectsPerMark) {
+        SendLog(".");
+        count = 0;
+      }
     }
-    const int classPos = found->second;
-    const Objeto& cls = classes_[static_cast<size_t>(classPos)];
-    BObject object;
-    object.Reset();
-    object.name = header.ObjectName();
-    object.SetClassName(header.ClassName());
-    object.classNumber = cls.number;
-    object.Bind(cls.Layout());
-    // Room for the object's lines at once, so that keeping them costs no growth step by step.
-    object.sourceLines.ShareText(input);
-    const ObjectLines extent = LinesOfObject(i, input.get());
-    object.sourceLines.reserve(extent.lines, extent.textBytes);
-    object.sourceLines.push_back(header);
-    AddKey(object, i, classPos, extent.keywordLines);
-    object.sourceLines.shrink_to_fit();
-    AddObject(std::move(object));
-    if (++count > kObjectsPerMark) {
-      SendLog(".");
-      count = 0;
-    }
+    // No header lies among the object's lines: the walk goes on at the line that closed them.
+    i += static_cast<int>(lines) - 1;
+    header = end - 1;
   }
 }
 
-BOC::ObjectLines BOC::LinesOfObject(size_t header, const std::string* shared) const {
-  ObjectLines extent{0, 1, SourceLines::PackedSize(lines_[header], shared)};
-  for (size_t ahead = header + 1; ahead < lines_.size(); ++ahead) {
-    const SLINE& l = lines_[ahead];
-    if (l.kind == kKeyword) ++extent.keywordLines;
-    else if (l.kind != kContinuation && l.kind != kBlankOrComment) break;
-    ++extent.lines;
-    extent.textBytes += SourceLines::PackedSize(l, shared);
+int BOC::SlotGuesses::SlotOf(const KeywordLayout& layout, std::string_view keyword) {
+  if (next.empty()) next.assign(layout.names.size() + 1, -1);
+  const int guess = next[static_cast<size_t>(last + 1)];
+  int slot;
+  const std::string* name = guess >= 0 ? &layout.names[static_cast<size_t>(guess)] : nullptr;
+  if (name != nullptr && name->size() == keyword.size() && std::memcmp(name->data(), keyword.data(), keyword.size()) == 0) {
+    slot = guess;
+  } else {
+    slot = layout.Slot(keyword);
+    if (slot < 0) return slot;
+    next[static_cast<size_t>(last + 1)] = slot;
   }
-  return extent;
+  last = slot;
+  return slot;
 }
 
-void BOC::AddKey(BObject& object, size_t& line, int classPos, size_t keywordLines) {
-  const Objeto& cls = classes_[static_cast<size_t>(classPos)];
+void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
+                 int line, int classPos, SlotGuesses& guesses) {
+  const Objeto& cls = classList_->classes[static_cast<size_t>(classPos)];
   // The object is bound to its class's layout: a keyword's slot, found once, leads to its
   // definitions and to the place of its value.
   const KeywordLayout& layout = *cls.Layout();
-  static const std::vector<int> kNone;
-  object.ReserveValues(keywordLines);
-  while (line + 1 < lines_.size()) {
-    const SLINE& l = lines_[line + 1];
+  guesses.last = -1;
+  for (auto it = from; it != end; ++it, ++line) {
+    const SLINE& l = *it;
     if (l.kind == kKeyword) {
-      const int slot = layout.Slot(l.Keyword());
-      const std::vector<int>& definitions = slot >= 0 ? layout.definitionsOf[static_cast<size_t>(slot)] : kNone;
-      for (int d : definitions) {
-        const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
-        KeywordValue value;
-        value.Init(definition.valueType, l.Value());
-        ComKey(object, value, static_cast<int>(line + 1), classPos, d);
-        // A number that goes on after its leading number ("0,18", "12abc") is read as that
-        // number; the listing says so on its line.
-        if (!NumberTextReadWhole(definition.valueType, l.Value())) {
-          Swarn w;
-          w.Init(1, -1, 0, static_cast<int>(line + 1));
-          w.message = "Number text not read whole";
-          diagnostics_.warnings.push_back(std::move(w));
-        }
-        value.id = definition.number;
-        // A keyword given twice keeps its first value; the second is tested all the same.
-        object.InsertAt(slot, std::move(value));
-      }
-      if (definitions.empty()) {
+      const int slot = guesses.SlotOf(layout, l.Keyword());
+      if (slot < 0) {
         Serror e;
-        e.Init(1, -4, 1, static_cast<int>(line + 1));
+        e.Init(1, -4, 1, line);
         diagnostics_.errors.push_back(std::move(e));
+      } else {
+        for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
+          const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
+          KeywordValue value;
+          value.Init(definition.valueType, l.Value());
+          ComKey(object, value, line, classPos, d);
+          // A number that goes on after its leading number ("0,18", "12abc") is read as that
+          // number; the listing says so on its line.
+          if (!NumberTextReadWhole(definition.valueType, l.Value())) {
+            Swarn w;
+            w.Init(1, -1, 0, line);
+            w.message = "Number text not read whole";
+            diagnostics_.warnings.push_back(std::move(w));
+          }
+          value.id = definition.number;
+          // A keyword given twice keeps its first value; the second is tested all the same.
+          object.InsertAt(slot, std::move(value));
+        }
       }
-    } else if (l.kind != kContinuation && l.kind != kBlankOrComment) {
-      return;  // the end line, or a library entry, closes the object's keywords
     }
     object.sourceLines.push_back(l);
-    ++line;
   }
 }

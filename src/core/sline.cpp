@@ -7,6 +7,8 @@
 #include "core/sline.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -36,11 +38,15 @@ SLINE::SLINE(std::string line) {
 }
 
 SLINE SLINE::Viewing(std::string_view line) {
-  if (line.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
   SLINE viewing;
-  viewing.raw_ = line.data();
-  viewing.SetRawSize(line.size());
+  viewing.View(line);
   return viewing;
+}
+
+void SLINE::View(std::string_view line) {
+  if (line.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
+  raw_ = line.data();
+  SetRawSize(line.size());
 }
 
 SLINE::SLINE(const SLINE& other)
@@ -190,9 +196,12 @@ void SLINE::pLibrary() {
   const std::string_view content = Content();
   const long first = FirstNonBlankAfter(content, kNotFound);
   if (first == kNotFound) return;
-  const long blank = FindAfter(content, ' ', first);
-  if (blank == kNotFound) return;  // a single word is never a library entry
-  if (content.substr(static_cast<size_t>(first), static_cast<size_t>(blank - first)) != "LIBRARY-ENTRY") return;
+  // The first word, up to the next blank, is "LIBRARY-ENTRY" when those characters stand there
+  // and a blank follows them (a single word, with no blank after it, is never a library entry).
+  constexpr std::string_view kWord = "LIBRARY-ENTRY";
+  const std::string_view rest = content.substr(static_cast<size_t>(first));
+  if (rest.size() <= kWord.size() || rest[kWord.size()] != ' ' || rest.substr(0, kWord.size()) != kWord) return;
+  const long blank = first + static_cast<long>(kWord.size());
   const long equals = FindAfter(content, '=', blank);
   const long open = FindAfter(content, '"', equals);  // a missing "=" comes before everything
   const long close = open == kNotFound ? kNotFound : FindAfter(content, '"', open);
@@ -247,11 +256,11 @@ bool SLINE::pKey() {
   }
   status = 0;
   parts_ = kKeywordParts;
-  SetFirst(SpanOf(static_cast<size_t>(start), static_cast<size_t>(blank - start)));
-  SetSecond(SpanOf(static_cast<size_t>(valueStart), static_cast<size_t>(LastNonBlank(content) + 1 - valueStart)));
+  const long valueEnd = LastNonBlank(content) + 1;
+  SetWhere({RawSize(), ContentSize(), SpanOf(static_cast<size_t>(start), static_cast<size_t>(blank - start)),
+            SpanOf(static_cast<size_t>(valueStart), static_cast<size_t>(valueEnd - valueStart))});
   DropOwnValue();
-  const std::string_view value = Value();
-  return value.front() == '(' && value.back() != ')';
+  return content[static_cast<size_t>(valueStart)] == '(' && content[static_cast<size_t>(valueEnd - 1)] != ')';
 }
 
 bool SLINE::cKey() {
@@ -276,4 +285,55 @@ bool SLINE::cKey() {
     SetOwnValue(" " + std::string(content.substr(0, size)));
   }
   return content[static_cast<size_t>(last)] != ')';
+}
+
+namespace {
+
+// Whether the text holds a "$" or a double quote, eight bytes at a time: a byte equal to one of
+// them makes its lane of (x ^ pattern) zero, which the usual test for a zero byte finds.
+bool HoldsDollarOrQuote(const char* p, size_t n) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  auto zeroByte = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+  size_t at = 0;
+  for (; at + 8 <= n; at += 8) {
+    uint64_t x;
+    std::memcpy(&x, p + at, 8);
+    if (zeroByte(x ^ (kOnes * '$')) | zeroByte(x ^ (kOnes * '"'))) return true;
+  }
+  for (; at < n; ++at) {
+    if (p[at] == '$' || p[at] == '"') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
+  if (longLine_ || OwnValue() != nullptr) return kNotPlain;
+  const char* p = raw_;
+  const size_t n = RawSize();
+  size_t start = 0;
+  while (start < n && p[start] == ' ') ++start;
+  if (start == n || p[start] == '$' || p[start] == 'L' || p[start] == '.') return kNotPlain;
+  if (HoldsDollarOrQuote(p + start, n - start)) return kNotPlain;
+  // The keyword runs to the next blank, the "=" is the first after that blank, the value starts
+  // at the first non-blank character after the "=" and ends at the last of the line.
+  const auto* blankAt = static_cast<const char*>(std::memchr(p + start, ' ', n - start));
+  if (blankAt == nullptr) return kNotPlain;
+  const auto blank = static_cast<size_t>(blankAt - p);
+  const auto* equalsAt = static_cast<const char*>(std::memchr(blankAt, '=', n - blank));
+  if (equalsAt == nullptr) return kNotPlain;
+  size_t valueStart = static_cast<size_t>(equalsAt - p) + 1;
+  while (valueStart < n && p[valueStart] == ' ') ++valueStart;
+  if (valueStart == n) return kNotPlain;
+  size_t valueEnd = n;
+  while (p[valueEnd - 1] == ' ') --valueEnd;  // stops at the value's first character at the latest
+  kind = kKeyword;
+  status = 0;
+  parts_ = kKeywordParts;
+  shortPositions_ = {static_cast<uint16_t>(n), static_cast<uint16_t>(n), static_cast<uint16_t>(start),
+                     static_cast<uint16_t>(blank - start), static_cast<uint16_t>(valueStart),
+                     static_cast<uint16_t>(valueEnd - valueStart)};
+  return p[valueStart] == '(' && p[valueEnd - 1] != ')' ? kPlainKeywordContinues : kPlainKeyword;
 }

@@ -40,6 +40,8 @@ class SLINE {
   // (the input file as the store holds it): the line views that text instead of copying it, and
   // so do its copies.
   static SLINE Viewing(std::string_view line);
+  // Makes a line as made (default-constructed) view that text, as Viewing does, in place.
+  void View(std::string_view line);
   SLINE(const SLINE& other);
   SLINE& operator=(const SLINE& other);
   // A line moved from is an empty line.
@@ -77,6 +79,14 @@ class SLINE {
   bool pKey();
   bool cKey();
   static bool LibFind(const std::string& entryName, const char* ignored);
+
+  // What pComments, pLibrary, ObjEnd and pKey make of a fresh line (as read, no field set) that
+  // takes a keyword line's role, in one scan, for the common form: no "$" and no double quote
+  // anywhere, a first non-blank character other than "L" or ".", a keyword, a blank, an "=" and
+  // a value. kNotPlain leaves the line untouched for those operations; otherwise the line is a
+  // keyword line as pKey leaves it, and the answer says whether its list continues.
+  enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues };
+  PlainKeyword ReadPlainKeyword();
 
  private:
   friend class SourceLines;

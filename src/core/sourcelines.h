@@ -1,11 +1,11 @@
 // The copies of its input lines that an object keeps. A building of 10,000 objects keeps about
-// 100,000 of them beside the store's own list, so they are held packed: a small record per line,
-// with its raw text as a position in the input file's bytes (shared with the store) or, for a
-// line from elsewhere, in one buffer of the list's own. The other fields of a line read from an
-// input file are what the reader's line operations give its raw text for its line kind, so they
-// are worked out again when the line is taken out; push_back checks that this gives the line
-// back exactly, and holds any line for which it does not (one annotated, or made by hand) whole.
-// A line taken out is a full SLINE, equal field for field to the one added.
+// 100,000 of them beside the store's own list, so they are held packed: a small record per line
+// with every field of the line (kind, status, what its parts are and where they lie), its raw
+// text as a position in the input file's bytes (shared with the store) or, for a line from
+// elsewhere, in one buffer of the list's own, followed there by a value of the line's own (a
+// list continued over later lines). Nothing is worked out again: a line taken out is a full
+// SLINE, equal field for field to the one added. A line with a listing text of its own (one
+// annotated) or longer than 64 KB is held whole.
 #pragma once
 
 #include <cstdint>
@@ -47,25 +47,23 @@ class SourceLines {
   // Where a line's raw text is kept.
   enum Place : uint8_t { kOwnText, kSharedText, kWhole };
 
-  // A line with a value of its own (a keyword line whose list goes on over the next lines) keeps
-  // its raw text in text_, followed by the value's size (4 bytes, as in memory) and the value.
+  // A line's fields. A line with a value of its own keeps its raw text in text_, followed by the
+  // value's size (4 bytes, as in memory) and the value.
   struct Record {
     uint32_t offset;  // where the raw text begins in text_ or shared_, or the position in whole_
-    uint32_t rawSize;
+    SLINE::ShortPositions where;
     int8_t kind;
     int8_t status;
-    Place place;
-    bool hasValue;
+    uint8_t parts;
+    uint8_t place : 2;  // a Place
+    uint8_t hasValue : 1;
   };
-  static_assert(sizeof(Record) == 12, "a packed line's record stays small");
+  static_assert(sizeof(Record) == 20, "a packed line's record stays small");
 
-  // The line that the line operations make of a raw text with that kind and status; it holds a
-  // copy of the text, or views it (for a comparison while the text is at hand).
-  static SLINE Rebuild(std::string_view raw, int kind, int status, const std::string* continuedValue, bool copyRaw);
-  static bool Same(const SLINE& a, const SLINE& b);
   // Whether a line's raw text can be kept as its position in `shared`, and that position.
   static bool ViewsShared(const SLINE& line, const std::string* shared, uint32_t* at);
-  static const std::string* ContinuedValue(const SLINE& line) { return line.kind == kKeyword ? line.OwnValue() : nullptr; }
+  // Whether the record holds every field of the line: not one held whole.
+  static bool Packs(const SLINE& line) { return !line.longLine_ && !(line.extras_ && line.extras_->listing); }
 
   std::shared_ptr<const std::string> shared_;
   std::string text_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/class_list.h"
 #include "core/runlog.h"
 #include "engine/tolv.h"
 #include "model/codes.h"
@@ -43,6 +44,8 @@ void TOLV::ReadRunTypeCodes() {
 }
 
 int TOLV::Run(int argc, char** argv) {
+  // Every store of the run that loads the definition file shares one reading of it.
+  const DefinitionFiles::RunScope definitionFiles;
   Init(argc, argv);
   Defaults();
   fActual();

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/boc.h"
+#include "core/class_list.h"
+#include "load_support.h"
 #include "test_support.h"
 
 namespace {
@@ -141,6 +144,65 @@ TEST(DefinitionFileRead, StoreNamesTheFirstMalformedLine) {
     EXPECT_NE(std::string(stop.what()).find("Line " + std::to_string(c.line) + " of " + path + " is not a class"),
               std::string::npos)
         << c.text << stop.what();
+  }
+}
+
+// In a run's scope the definition file is read, judged and parsed once: every store takes the
+// same classes and the verdict on their text, whichever load (with or without a judge) comes
+// first; another path has classes of its own; a file that fails stops every load that meets it.
+TEST(DefinitionFilesInARun, StoresShareOneReadingAndItsVerdict) {
+  testing_support::QuietLog log;
+  const std::string defs = log.Scratch().File("defs.csv");
+  const std::string other = log.Scratch().File("other.csv");
+  const std::string input = log.Scratch().File("in.inp");
+  const std::string text = testing_support::ReadBytes(testing_support::ReaderDefs());
+  testing_support::WriteBytes(other, text);
+  testing_support::WriteBytes(input, testing_support::kGeneral + "\"R\" = ROOM\n   AREA = 10\n   ..\n");
+  for (bool verdict : {true, false}) {
+    SCOPED_TRACE(verdict);
+    testing_support::WriteBytes(defs, text);
+    int judged = 0;
+    const DefinitionJudge judge = [&](const std::string& path, std::string_view seen) {
+      ++judged;
+      EXPECT_EQ(path, defs);
+      EXPECT_EQ(seen, text);
+      return verdict;
+    };
+    const DefinitionFiles::RunScope scope;
+    BOC first, second, third, elsewhere;
+    first.Init_NOT(defs);
+    second.Init(input, defs, judge);
+    // The file changed on disk (a run never writes it) is not read again in the scope.
+    testing_support::WriteBytes(defs, ",1,1,A,-6666,\n");
+    third.Init(input, defs, judge);
+    elsewhere.Init_NOT(other);
+    EXPECT_EQ(judged, 1);
+    EXPECT_EQ(second.IsOriginal(), verdict);
+    EXPECT_EQ(third.IsOriginal(), verdict);
+    EXPECT_FALSE(first.IsOriginal());
+    EXPECT_EQ(first.Classes().data(), second.Classes().data());
+    EXPECT_EQ(first.Classes().data(), third.Classes().data());
+    EXPECT_NE(first.Classes().data(), elsewhere.Classes().data());
+    EXPECT_EQ(elsewhere.Classes().size(), first.Classes().size());
+    BOC unjudged;
+    unjudged.Init(input, defs);
+    EXPECT_FALSE(unjudged.IsOriginal());
+  }
+  // Out of the scope the file is read again: now it is malformed, and so is it for every load of a
+  // new scope, which keeps nothing of a file that stops.
+  for (int load = 0; load < 2; ++load) {
+    std::unique_ptr<DefinitionFiles::RunScope> scope;
+    if (load == 1) scope = std::make_unique<DefinitionFiles::RunScope>();
+    for (int again = 0; again < 2; ++again) {
+      BOC store;
+      RunStop stop = testing_support::ExpectStop([&] { store.Init_NOT(defs); });
+      EXPECT_NE(std::string(stop.what()).find("ERROR: TOLV Matrix is corrupted. Please reinstall TOLV \nLine 1 of " + defs),
+                std::string::npos)
+          << stop.what();
+      const std::string missing = log.Scratch().File("missing.csv");
+      stop = testing_support::ExpectStop([&] { store.Init(input, missing); });
+      EXPECT_TRUE(LogText().ends_with("Could not open file " + missing + "\n")) << LogText();
+    }
   }
 }
 

@@ -140,6 +140,54 @@ TEST(InputGrammar, CommentsFollowThePairingOfQuotesOnEveryShortLine) {
   }
 }
 
+// The one-scan reading of a plain keyword line against the line operations one after another,
+// on every line of up to six characters from blanks, a keyword letter, "=", parentheses,
+// dollars, quotes, dots and an "L", and on lines as input files have them: where the scan takes a
+// line, the operations read it the same way, field for field.
+TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
+  std::vector<std::string> texts = {"   U-VALUE = 0.26", "   CM = ( 150, 150 )", "   LOADS = ( 1,", "K =  5   ",
+                                    "   A = b = c", "\tTAB = 1", "   X Y = 2", "   LIB = 1", "   .. = 3",
+                                    "   K = \"q\"", "   K = 5 $ c", "   K =", "   K= 5", "K =\t", "   K = 1\r"};
+  const char alphabet[] = {' ', 'K', '=', '(', ')', '$', '"', '.', 'L'};
+  constexpr size_t kLetters = sizeof alphabet;
+  for (size_t length = 1; length <= 6; ++length) {
+    size_t combinations = 1;
+    for (size_t k = 0; k < length; ++k) combinations *= kLetters;
+    for (size_t code = 0; code < combinations; ++code) {
+      std::string text;
+      for (size_t k = 0, c = code; k < length; ++k, c /= kLetters) text += alphabet[c % kLetters];
+      texts.push_back(std::move(text));
+    }
+  }
+  size_t plain = 0;
+  for (const std::string& text : texts) {
+    SLINE scanned = SLINE::Viewing(text);
+    const SLINE::PlainKeyword answer = scanned.ReadPlainKeyword();
+    if (answer == SLINE::kNotPlain) {
+      ASSERT_EQ(scanned.kind, 0) << "<" << text << ">";
+      continue;
+    }
+    ++plain;
+    SLINE line = SLINE::Viewing(text);
+    line.pComments();
+    ASSERT_EQ(line.kind, kContent) << "<" << text << ">";
+    line.pLibrary();
+    ASSERT_EQ(line.kind, kContent) << "<" << text << ">";
+    ASSERT_FALSE(line.ObjEnd()) << "<" << text << ">";
+    line.kind = kKeyword;
+    const bool continues = line.pKey();
+    ASSERT_EQ(line.status, 0) << "<" << text << ">";
+    EXPECT_EQ(scanned.kind, line.kind) << "<" << text << ">";
+    EXPECT_EQ(scanned.status, line.status) << "<" << text << ">";
+    EXPECT_EQ(scanned.Content(), line.Content()) << "<" << text << ">";
+    EXPECT_EQ(scanned.Keyword(), line.Keyword()) << "<" << text << ">";
+    EXPECT_EQ(scanned.Value(), line.Value()) << "<" << text << ">";
+    EXPECT_EQ(scanned.ObjectName(), line.ObjectName()) << "<" << text << ">";
+    EXPECT_EQ(answer == SLINE::kPlainKeywordContinues, continues) << "<" << text << ">";
+  }
+  EXPECT_GT(plain, 5000u);
+}
+
 TEST(InputGrammar, HeaderNamesAndClasses) {
   const std::pair<const char*, const char*> headers[] = {
       {"\"Zone 1\" = ROOM", "Zone 1"},

@@ -74,6 +74,30 @@ TEST(ListingFiles, LineNumbersAreRightAlignedToTheLastLine) {
   }
 }
 
+// The listing counts its line numbers up in place; the error file writes each of its lines
+// whole. Where every line holds a mark the two agree line for line, past each new digit and over
+// the numbers 99998 and 99999, which the width rule counts as six digits.
+TEST(ListingFiles, ListingAndErrorFileNumberTheirLinesAlike) {
+  QuietLog log;
+  std::string text = kGeneral + "\"R\" = ROOM\n   AREA = 10\n";
+  for (int i = 6; i < 100005; ++i) text += "$ *** ERROR in a comment " + std::to_string(i) + "\n";
+  text += "   ..\n";
+  Loaded l = LoadText(log, text);
+  ASSERT_FALSE(l.stopped);
+  const std::string listing = l.Listing();
+  std::string marked;
+  for (size_t at = 0; at < listing.size();) {
+    const size_t end = listing.find('\n', at) + 1;
+    if (listing.compare(at, 4, " * [") == 0) marked.append(listing, at, end - at);
+    at = end;
+  }
+  const std::string errors = l.Errors();
+  ASSERT_EQ(errors.substr(0, marked.size()), marked);
+  EXPECT_NE(marked.find("\n * [     9]  $ *** ERROR in a comment 9\n * [    10]  "), std::string::npos);
+  EXPECT_NE(marked.find("\n * [ 99997]  $ *** ERROR in a comment 99997\n * [99998]  $"), std::string::npos);
+  EXPECT_NE(marked.find("\n * [99999]  $ *** ERROR in a comment 99999\n * [100000]  $"), std::string::npos);
+}
+
 TEST(ListingFiles, LaterDiagnosticOfALineShowsAndAllAreCounted) {
   QuietLog log;
   // A "K" reference before its code keyword, naming no ROOM: errors 1 (-13) and 2 (-7) on one line.
