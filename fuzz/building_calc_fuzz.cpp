@@ -20,7 +20,8 @@
 // Every input runs with the same shipped libraries, loaded and checked once for the process; each
 // run takes copies of them (a copy of a table set shares its tables until the run changes a
 // cell), and the determinism test of the examples holds a run with copied libraries to the bytes
-// of one that read the files.
+// of one that read the files. The runs also share one reading of the definition file, in a scope
+// that stays open around them all.
 //
 // The code lines of the six run-type keywords are taken out of the building text and the chosen
 // ones put at the head of its first compliance object (a compliance object is added at the end
@@ -39,6 +40,7 @@
 #include <vector>
 
 #include "core/boc.h"
+#include "core/class_list.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
@@ -191,6 +193,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::cerr.rdbuf(nullptr);  // and "Could not open file" on the error stream
   Scratch();
   ShippedLibraries();
+  // Every run joins this scope: the definition file is read, judged and parsed once for them all.
+  new DefinitionFiles::RunScope;
   return 0;
 }
 

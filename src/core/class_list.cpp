@@ -7,7 +7,9 @@ DefinitionFiles* current = nullptr;
 
 }  // namespace
 
-DefinitionFiles::RunScope::RunScope() : files_(std::make_unique<DefinitionFiles>()), outer_(current) {
+DefinitionFiles::RunScope::RunScope() : outer_(current) {
+  if (current != nullptr) return;  // joins the scope open around it
+  files_ = std::make_unique<DefinitionFiles>();
   current = files_.get();
 }
 

@@ -23,7 +23,9 @@ struct ClassList {
 // already read in the scope takes the classes read then, and the verdict on their text, instead
 // of reading, judging and parsing the file again. Outside a scope (a test that loads a store by
 // itself) every load reads its file. A path names one file for the life of a scope: a run never
-// writes its definition file.
+// writes its definition file. A scope opened while another is open joins it: a process that runs
+// many buildings with one library folder (the fuzz target of whole runs) opens one scope around
+// them all, so that its runs share one reading of the definition file as they share the libraries.
 class DefinitionFiles {
  public:
   // What a scope keeps of one file: its classes and, once a judge has looked at it, the verdict

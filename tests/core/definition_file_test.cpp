@@ -206,4 +206,25 @@ TEST(DefinitionFilesInARun, StoresShareOneReadingAndItsVerdict) {
   }
 }
 
+// A run's scope opened inside another joins it (the fuzz target keeps one scope open around all
+// its runs): the file is read once for every run, and the runs' stores share its classes; when the
+// inner scope closes, the outer one still holds them.
+TEST(DefinitionFilesInARun, AScopeInsideAnotherJoinsIt) {
+  testing_support::QuietLog log;
+  const std::string defs = log.Scratch().File("defs.csv");
+  testing_support::WriteBytes(defs, testing_support::ReadBytes(testing_support::ReaderDefs()));
+  const DefinitionFiles::RunScope outer;
+  BOC firstRun, secondRun;
+  {
+    const DefinitionFiles::RunScope run;
+    firstRun.Init_NOT(defs);
+  }
+  testing_support::WriteBytes(defs, ",1,1,A,-6666,\n");  // would stop a load that read it again
+  {
+    const DefinitionFiles::RunScope run;
+    secondRun.Init_NOT(defs);
+  }
+  EXPECT_EQ(firstRun.Classes().data(), secondRun.Classes().data());
+}
+
 }  // namespace
