@@ -2,6 +2,7 @@
 # A long run of the whole-assessment fuzz target on several workers, as a release is checked:
 #
 #   fuzz/campaign.sh [WORKERS] [SECONDS] [FOLDER]   (defaults: 4 workers, 3600 s, build-asan/campaign)
+#   FUZZ_TARGET=path: the target to run, when a copy is kept apart from a build that goes on
 #
 # The target is the one `make test-asan` builds (build-asan/fuzz/building_calc_fuzz: AddressSanitizer,
 # UBSan and the fuzzer's coverage). The corpus starts from the same seeds as `make test-fuzz` (the
@@ -16,7 +17,7 @@ workers=${1:-4}
 seconds=${2:-3600}
 folder=$(realpath -m "${3:-build-asan/campaign}")
 root=$(pwd)
-target=$root/build-asan/fuzz/building_calc_fuzz
+target=${FUZZ_TARGET:-$root/build-asan/fuzz/building_calc_fuzz}  # FUZZ_TARGET: a copy of the target kept apart
 [ -x "$target" ] || { echo "campaign: $target not found: run make test-asan first" >&2; exit 2; }
 
 mkdir -p "$folder/corpus" "$folder/findings" "$folder/logs"
