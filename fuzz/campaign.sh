@@ -37,9 +37,14 @@ for log in "$folder"/logs/fuzz-*.log; do
   total=$((total + ${runs:-0}))
 done
 echo "executions in all: $total"
-if [ -n "$(ls -A "$folder/findings")" ]; then
+# A unit that took more than 10 s but less than the timeout is reported by the fuzzer (slow-unit-*)
+# and is no finding; everything else it writes there is (crash-, leak-, timeout-, oom-).
+slow=$(find "$folder/findings" -name 'slow-unit-*' | wc -l)
+[ "$slow" -eq 0 ] || echo "units slower than 10 s (within the timeout): $slow"
+found=$(find "$folder/findings" -type f ! -name 'slow-unit-*')
+if [ -n "$found" ]; then
   echo "findings:"
-  ls "$folder/findings"
+  echo "$found"
   exit 1
 fi
 echo "no finding"
