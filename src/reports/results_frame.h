@@ -11,6 +11,7 @@
 
 #include "core/numbertext.h"
 #include "core/textfile.h"
+#include "reports/figure_texts.h"
 
 class BOC;
 
@@ -57,7 +58,7 @@ class SectionText {
   }
   // A figure, in the number format above.
   SectionText& operator<<(double x) {
-    text_.Advance(WriteNumberText(text_.Room(kNumberTextMax), x));
+    text_.Advance(figures_.Write(text_.Room(kNumberTextMax), x));
     return *this;
   }
   // A code number or a position.
@@ -72,6 +73,8 @@ class SectionText {
   // The text underneath, for a writer that puts a run of pieces without a line feed straight
   // into its room.
   TextBuilder& Text() { return text_; }
+  // The figures' texts, for such a writer: Write(at, x) puts the text of x at `at`.
+  reports::FigureTexts& Figures() { return figures_; }
 
   // What is written, of a section in memory; the builder starts again empty.
   std::string Take() { return text_.Take(); }
@@ -79,6 +82,7 @@ class SectionText {
  private:
   TextBuilder own_;
   TextBuilder& text_;
+  reports::FigureTexts figures_;
 };
 
 // The text of a section written into `fill`, taken as a string.

@@ -105,6 +105,7 @@ void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const Balanc
   }
 
   TextBuilder& text = out.Text();
+  reports::FigureTexts& figures = out.Figures();
   for (const ZoneBalance& z : zones) {
     out << '\n' << section.title << store.Object(z.position).name << '\n' << results::kRule << '\n'
         << z.area << section.names << '\n'
@@ -129,7 +130,7 @@ void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const Balanc
         if (m < held[c]) {
           const double value = months[c][m];
           sums[c] += value;
-          at = WriteNumberText(at, value);
+          at = figures.Write(at, value);
         }
       }
       text.Advance(at);
