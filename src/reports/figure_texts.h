@@ -3,14 +3,14 @@
 // two sections), and the text of a value is the same wherever it stands: the texts made are
 // kept by the value's bits in a table of recent ones, where a figure met again is copied in one
 // move of sixteen bytes instead of being worked out digit by digit. The text is always what
-// WriteNumberText writes, byte for byte: the table only remembers it.
+// WriteNumberText writes, byte for byte: the table only remembers it. The reports of a run share
+// one table (SharedFigureTexts), so that what one file made serves the next, and the texts of a
+// comparison building's figures that equal the actual building's are made once too.
 #pragma once
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 
 #include "core/numbertext.h"
 
@@ -18,22 +18,20 @@ namespace reports {
 
 class FigureTexts {
  public:
-  FigureTexts() : entries_(new Entry[kEntries]()) {}
+  constexpr FigureTexts() = default;
   FigureTexts(const FigureTexts&) = delete;
   FigureTexts& operator=(const FigureTexts&) = delete;
 
   // Writes the number text of x at `out`, which has room for kNumberTextMax bytes, and returns
   // the end of what it wrote.
   char* Write(char* out, double x) {
-    // Zero, the commonest figure, with no look-up: "0", or "-0" for negative zero. So no entry
-    // is ever asked for the bits of +0, and an entry not yet written (all zero) matches nothing.
-    if (x == 0) {
-      out[0] = '-';
-      out += std::signbit(x) ? 1 : 0;
-      out[0] = '0';
+    const auto bits = std::bit_cast<uint64_t>(x);
+    // +0, the commonest figure, whose bits are those of an entry not yet written: so none of
+    // them matches a value looked up. (-0 is looked up as any other value.)
+    if (bits == 0) {
+      *out = '0';
       return out + 1;
     }
-    const auto bits = std::bit_cast<uint64_t>(x);
     const Entry& e = entries_[Index(bits)];
     if (e.bits != bits) [[unlikely]] return Make(out, x, bits);
     std::memcpy(out, e.text, sizeof e.text);  // the room holds the whole entry's text
@@ -44,13 +42,13 @@ class FigureTexts {
   // Room for every text of the short way (at most 12 characters) and of the general six-digit
   // form beyond it (at most 13); a longer one would be written each time.
   struct Entry {
-    uint64_t bits;
-    char text[16];
-    uint8_t size;
+    uint64_t bits = 0;
+    char text[16] = {};
+    uint8_t size = 0;
   };
   static_assert(kNumberTextMax >= sizeof(Entry::text));
-  // 4096 entries (128 kB): room for the distinct figures of a few sections at once.
-  static constexpr int kIndexBits = 12;
+  // 8192 entries (256 kB): room for the distinct figures of a few sections at once.
+  static constexpr int kIndexBits = 13;
   static constexpr size_t kEntries = size_t{1} << kIndexBits;
 
   static size_t Index(uint64_t bits) {
@@ -71,7 +69,11 @@ class FigureTexts {
     return end;
   }
 
-  std::unique_ptr<Entry[]> entries_;
+  Entry entries_[kEntries] = {};
 };
+
+// The table of the reports of this thread (the engine runs on one): all zero until used, so it
+// costs nothing to set up and its pages are touched only as it fills.
+FigureTexts& SharedFigureTexts();
 
 }  // namespace reports

@@ -23,6 +23,9 @@ inline constexpr std::array<std::string_view, 12> kMonthLabels{"JAN", "FEB", "MA
 // The rule under a section's title: 70 dashes, or 109 in the hot-water and overheating reports.
 inline constexpr std::string_view kRule =
     "----------------------------------------------------------------------";
+// The rule on a line of its own, between the line it ends and the next.
+inline constexpr FixedLines kRuleLines("\n----------------------------------------------------------------------\n");
+static_assert(kRuleLines.Text().lf.size() == kRule.size() + 2 && kRuleLines.Text().lf.substr(1, kRule.size()) == kRule);
 inline constexpr std::string_view kWideRule =
     "-------------------------------------------------------------------------------------------------------------";
 
@@ -41,8 +44,8 @@ void AppendWhole(std::string& out, double x);
 // straight into the file's buffer.
 class SectionText {
  public:
-  SectionText() : text_(own_) {}
-  explicit SectionText(TextFileWriter& file) : text_(file.Text()) {}
+  SectionText() : text_(own_), figures_(reports::SharedFigureTexts()) {}
+  explicit SectionText(TextFileWriter& file) : text_(file.Text()), figures_(reports::SharedFigureTexts()) {}
   SectionText(const SectionText&) = delete;
   SectionText& operator=(const SectionText&) = delete;
 
@@ -52,6 +55,10 @@ class SectionText {
   }
   SectionText& operator<<(const char* text) { return *this << std::string_view(text); }
   SectionText& operator<<(const std::string& text) { return *this << std::string_view(text); }
+  SectionText& operator<<(const FixedText& text) {
+    text_.Append(text);
+    return *this;
+  }
   SectionText& operator<<(char c) {
     text_.Append(c);
     return *this;
@@ -82,7 +89,7 @@ class SectionText {
  private:
   TextBuilder own_;
   TextBuilder& text_;
-  reports::FigureTexts figures_;
+  reports::FigureTexts& figures_;
 };
 
 // The text of a section written into `fill`, taken as a string.

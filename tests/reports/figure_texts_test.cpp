@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ uint64_t Next(uint64_t& state) {
 }
 
 TEST(FigureTexts, SpecialValuesReadAsTheNumberText) {
-  reports::FigureTexts figures;
+  const auto table = std::make_unique<reports::FigureTexts>();
+  reports::FigureTexts& figures = *table;
   const double specials[] = {0.0,
                              -0.0,
                              std::numeric_limits<double>::infinity(),
@@ -72,7 +74,8 @@ TEST(FigureTexts, ValuesMetAgainAfterOthersTookTheirEntriesReadTheSame) {
     std::memcpy(&x, &bits, sizeof x);
     values.push_back(x);
   }
-  reports::FigureTexts figures;
+  const auto table = std::make_unique<reports::FigureTexts>();
+  reports::FigureTexts& figures = *table;
   for (int k = 0; k < 60000; ++k) {
     const double x = values[Next(state) % values.size()];
     ASSERT_EQ(Remembered(figures, x), Direct(x)) << "value " << x << " at turn " << k;
