@@ -57,7 +57,8 @@ class FigureTexts {
     return static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits));
   }
 
-  char* Make(char* out, double x, uint64_t bits) {
+  // Out of line, so that the look-up stays small enough to be inlined at every figure.
+  [[gnu::noinline]] char* Make(char* out, double x, uint64_t bits) {
     char* const end = WriteNumberText(out, x);
     const auto size = static_cast<size_t>(end - out);
     if (size <= sizeof(Entry::text)) {

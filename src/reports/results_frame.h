@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,6 +92,50 @@ class SectionText {
   TextBuilder own_;
   TextBuilder& text_;
   reports::FigureTexts& figures_;
+};
+
+// A run of pieces without a line feed written straight into room taken for all of them at once,
+// for the rows that a section writes for each of hundreds of objects: texts of the section's
+// own, separators and figures (each of at most kNumberTextMax bytes), so that no piece pays for
+// a test of the room or of line feeds of its own. The room asked must hold every piece.
+class Cells {
+ public:
+  Cells(SectionText& out, size_t room)
+      : text_(out.Text()), figures_(out.Figures()), at_(text_.Room(room)), end_(at_ + room) {}
+  Cells(const Cells&) = delete;
+  Cells& operator=(const Cells&) = delete;
+
+  Cells& operator<<(std::string_view piece) {
+    std::memcpy(at_, piece.data(), piece.size());
+    at_ += piece.size();
+    return *this;
+  }
+  Cells& operator<<(char c) {
+    *at_++ = c;
+    return *this;
+  }
+  Cells& operator<<(double x) {
+    at_ = figures_.Write(at_, x);
+    return *this;
+  }
+  template <class T>
+  Cells& operator<<(T) = delete;
+
+  // Ends the run: what is written is taken; EndLine ends its line too.
+  void End() {
+    assert(at_ <= end_ && "the room asked holds every piece");
+    text_.Advance(at_);
+  }
+  void EndLine() {
+    End();
+    text_.LineEnd();
+  }
+
+ private:
+  TextBuilder& text_;
+  reports::FigureTexts& figures_;
+  char* at_;
+  char* const end_;
 };
 
 // The text of a section written into `fill`, taken as a string.

@@ -22,10 +22,11 @@ class KeywordRead {
   KeywordRead() = default;  // of no keyword yet, to be assigned
   explicit KeywordRead(KeyName keyword) : keyword_(keyword) {}
 
-  // What store.Value(i, keyword) gives. The slots are remembered by layout, so a reader lives
-  // no longer than the section that uses it, while no object is added to the store.
+  // What store.Value(i, keyword) gives. The slots and the store's count of objects are
+  // remembered, so a reader lives no longer than the section that uses it, while no object is
+  // added to the store.
   const KeywordValue& Value(const BOC& store, int i) const {
-    if (i >= 0 && i < store.ObjectCount()) {
+    if (Inside(store, i)) {
       const BObject& object = store.Object(i);
       if (const KeywordLayout* layout = object.BoundLayout()) {
         const int slot = SlotIn(*layout);
@@ -45,7 +46,7 @@ class KeywordRead {
   // store's read is asked once for each class and text met (a few at a time: walls of three
   // kinds, nine orientations) and its answer kept; a text too long to keep is asked each time.
   int CodeNumber(const BOC& store, int i) const {
-    if (i >= 0 && i < store.ObjectCount()) {
+    if (Inside(store, i)) {
       const BObject& object = store.Object(i);
       if (const KeywordLayout* layout = object.BoundLayout()) {
         const int slot = SlotIn(*layout);
@@ -77,6 +78,12 @@ class KeywordRead {
   std::string_view Keyword() const { return keyword_.view(); }
 
  private:
+  // Whether i is the position of an object of the store.
+  bool Inside(const BOC& store, int i) const {
+    if (objects_ < 0) objects_ = store.ObjectCount();
+    return static_cast<unsigned>(i) < static_cast<unsigned>(objects_);
+  }
+
   // The slot of the keyword in the layout, from the few layouts met last (the loops read objects
   // of up to three classes by turns).
   int SlotIn(const KeywordLayout& layout) const {
@@ -103,6 +110,7 @@ class KeywordRead {
     bool Holds(std::string_view t) const { return t.size() == size && std::memcmp(t.data(), text, size) == 0; }
   };
   KeyName keyword_ = KeyName(std::string_view());
+  mutable int objects_ = -1;  // the store's count of objects, once asked
   mutable std::array<Known, 4> known_{};
   mutable size_t next_ = 0;
   mutable std::array<KnownCode, 8> codes_{};

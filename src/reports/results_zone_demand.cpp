@@ -81,8 +81,8 @@ constexpr BalanceSection kHeating = {
      {"Q-DEM-HEAT-M-ROOM", true}},
 };
 
-constexpr FixedLines kSumLabel("\nSUM");
-constexpr FixedLines kSumEnd(",\n");
+constexpr FixedLines kBalanceSumLabel("\nSUM");
+constexpr FixedLines kBalanceSumEnd(",\n");
 
 // What a zone's block is written from.
 struct ZoneBalance {
@@ -152,12 +152,12 @@ void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const Balanc
       text.Advance(at);
       text.LineEnd();
     }
-    out << kSumLabel.Text();
+    out << kBalanceSumLabel.Text();
     for (size_t c = 0; c < kColumns; ++c) {
       out << ',';
       if (section.columns[c].summed) out << sums[c];
     }
-    out << kSumEnd.Text();
+    out << kBalanceSumEnd.Text();
   }
 }
 
