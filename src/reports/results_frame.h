@@ -106,9 +106,15 @@ class Cells {
   Cells& operator=(const Cells&) = delete;
 
   Cells& operator<<(std::string_view piece) {
+    assert(std::memchr(piece.data(), '\n', piece.size()) == nullptr && "a piece of a line holds no line feed");
     std::memcpy(at_, piece.data(), piece.size());
     at_ += piece.size();
     return *this;
+  }
+  // A literal, whose length the copy knows.
+  template <size_t N>
+  Cells& operator<<(const char (&literal)[N]) {
+    return *this << std::string_view(literal, N - 1);
   }
   Cells& operator<<(char c) {
     *at_++ = c;
