@@ -110,11 +110,13 @@ class TextBuilder {
   void Advance(char* end) { at_ = end; }
 
   // A line end: "\n" in memory, CR LF in a file.
-  void LineEnd() {
-    char* at = Room(2);
+  void LineEnd() { at_ = PutLineEnd(Room(2)); }
+  // The same written into room already taken (two bytes of it), for a line made in one piece;
+  // returns the end of what it wrote.
+  char* PutLineEnd(char* at) const {
     at[0] = '\r';
     at[onDisk_] = '\n';  // over the CR in memory
-    at_ = at + 1 + onDisk_;
+    return at + 1 + onDisk_;
   }
   void Append(char c) {
     if (c == '\n') {

@@ -3,20 +3,18 @@
 // a fixed text that the display conditions make. Every read of a keyword that the object does
 // not hold stops the run with the store's message naming object and keyword.
 //
-// A report reads some eighty keywords of each of thousands of objects of a dozen classes. A read
-// by name finds the keyword's slot in its class's layout each time; here the slot is found once
-// for each layout and keyword text of the report's own (its string literals, told apart by their
-// address and length) and the value is then read by slot. A reader lives for one report, while
-// the store and its layouts stay as they are; any read that the slot does not settle goes to the
-// store's own read, so every value and every stop is the store's.
+// A report reads some eighty keywords of each of thousands of objects of a dozen classes, each
+// named by a string literal: the keyword is taken as a KeyName, which marks a literal constant,
+// so that the object's class layout finds its slot by the literal's address alone, and the value
+// is then read by slot. Any read that the slot does not settle goes to the store's own read, so
+// every value and every stop is the store's.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/boc.h"
+#include "core/keyname.h"
 #include "core/keywordvalue.h"
 #include "reports/dataref_table.h"
 
@@ -30,16 +28,18 @@ class Reads {
 
   const BOC& Store() const { return store_; }
 
-  // What store.Value(i, keyword) gives, for a keyword named by a string literal.
-  const KeywordValue& Value(int i, std::string_view keyword) const {
-    const BObject& object = store_.Object(i);
+  // What store.Value(i, keyword) gives. A table reads one object's keywords in turn, so the
+  // object last read is kept at hand; a report only reads the store, which stays as it is.
+  const KeywordValue& Value(int i, KeyName keyword) const {
+    if (lastObject_ == nullptr || i != lastPosition_) {
+      lastObject_ = &store_.Object(i);
+      lastPosition_ = i;
+    }
+    const BObject& object = *lastObject_;
     if (const KeywordLayout* layout = object.BoundLayout()) {
-      Known& known = known_[Place(layout, keyword.data())];
-      if (known.layout != layout || known.keyword != keyword.data() || known.size != keyword.size()) {
-        known = {layout, keyword.data(), keyword.size(), layout->Slot(keyword)};
-      }
-      if (known.slot >= 0) {
-        if (const KeywordValue* value = object.FindAt(known.slot)) return *value;
+      const int slot = layout->Slot(keyword);
+      if (slot >= 0) {
+        if (const KeywordValue* value = object.FindAt(slot)) return *value;
       }
     }
     return store_.Value(i, keyword);
@@ -47,37 +47,26 @@ class Reads {
 
   int ObjectCount() const { return store_.ObjectCount(); }
   const BObject& Object(int i) const { return store_.Object(i); }
-  int Vcodid(int i, std::string_view keyword) const { return store_.Vcodid(i, keyword); }
-  double V1lnum(int i, std::string_view keyword, int n) const { return store_.V1lnum(i, keyword, n); }
-  int Vrefid(int i, std::string_view keyword) const { return Value(i, keyword).RefIndex(); }
+  int Vcodid(int i, KeyName keyword) const { return store_.Vcodid(i, keyword); }
+  double V1lnum(int i, KeyName keyword, int n) const { return store_.V1lnum(i, keyword, n); }
+  int Vrefid(int i, KeyName keyword) const { return Value(i, keyword).RefIndex(); }
 
  private:
-  struct Known {
-    const KeywordLayout* layout = nullptr;
-    const char* keyword = nullptr;
-    size_t size = 0;
-    int slot = -1;
-  };
-  static constexpr size_t kPlaces = 1024;  // a power of 2, well above the keywords of a report
-  static size_t Place(const KeywordLayout* layout, const char* keyword) {
-    const auto key = (reinterpret_cast<uintptr_t>(keyword) >> 2) ^ (reinterpret_cast<uintptr_t>(layout) >> 6);
-    return (key ^ (key >> 11)) & (kPlaces - 1);
-  }
-
   const BOC& store_;
-  mutable std::array<Known, kPlaces> known_{};
+  mutable int lastPosition_ = 0;
+  mutable const BObject* lastObject_ = nullptr;
 };
 
-inline const KeywordValue& Held(const Reads& s, int i, std::string_view keyword) { return s.Value(i, keyword); }
-inline double Number(const Reads& s, int i, std::string_view keyword) { return s.Value(i, keyword).Number(); }
-inline std::string_view CodeText(const Reads& s, int i, std::string_view keyword) {
-  return s.Value(i, keyword).CodeText();
-}
-inline int Code(const Reads& s, int i, std::string_view keyword) { return s.Vcodid(i, keyword); }
+inline const KeywordValue& Held(const Reads& s, int i, KeyName keyword) { return s.Value(i, keyword); }
+inline double Number(const Reads& s, int i, KeyName keyword) { return s.Value(i, keyword).Number(); }
+inline std::string_view CodeText(const Reads& s, int i, KeyName keyword) { return s.Value(i, keyword).CodeText(); }
+inline int Code(const Reads& s, int i, KeyName keyword) { return s.Vcodid(i, keyword); }
 // The stored text equals `text` exactly (case and length).
-inline bool TextIs(const Reads& s, int i, std::string_view keyword, std::string_view text) {
+inline bool TextIs(const Reads& s, int i, KeyName keyword, std::string_view text) {
   const KeywordValue& v = s.Value(i, keyword);
   if (v.type == COD) return v.CodeText() == text;  // a code's text is its stored text
+  std::string_view held;
+  if (v.HeldText(held)) return held == text;
   return v.Text() == text;
 }
 inline const std::string& NameOf(const Reads& s, int i) { return s.Object(i).name; }

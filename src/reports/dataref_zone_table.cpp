@@ -26,8 +26,8 @@ constexpr int kZoneNoOccupancySensing = 6; // "LIGHT-OCC-SENS-T"
 // The junctions, in their order, with the keyword stem of each.
 struct Junction {
   std::string_view label;
-  std::string_view metalCladding;
-  std::string_view other;
+  KeyName metalCladding;
+  KeyName other;
 };
 constexpr Junction kJunctions[] = {
     {"Roof-Wall", "JNCT-ROOF-WALL-MC", "JNCT-ROOF-WALL"},
