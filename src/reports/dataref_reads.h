@@ -10,6 +10,9 @@
 // every value and every stop is the store's.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,12 +33,51 @@ class Reads {
 
   // What store.Value(i, keyword) gives. A table reads one object's keywords in turn, so the
   // object last read is kept at hand; a report only reads the store, which stays as it is.
-  const KeywordValue& Value(int i, KeyName keyword) const {
-    if (lastObject_ == nullptr || i != lastPosition_) {
-      lastObject_ = &store_.Object(i);
-      lastPosition_ = i;
+  // Inlined where the tables read, as reading is half of what a row costs.
+  [[gnu::always_inline]] const KeywordValue& Value(int i, KeyName keyword) const {
+    if (lastObject_ != nullptr && i == lastPosition_) [[likely]] {
+      if (const KeywordLayout* layout = lastObject_->BoundLayout()) [[likely]] {
+        const int slot = layout->Slot(keyword);
+        if (slot >= 0) [[likely]] {
+          if (const KeywordValue* value = lastObject_->FindAt(slot)) [[likely]] return *value;
+        }
+      }
     }
-    const BObject& object = *lastObject_;
+    return ValueOfNew(i, keyword);
+  }
+
+  int ObjectCount() const { return store_.ObjectCount(); }
+  const BObject& Object(int i) const { return store_.Object(i); }
+  // What store.Vcodid(i, keyword) gives. That number follows from the object's class, the
+  // keyword and the code text alone, so the store's answers are kept for the classes, keywords
+  // and texts last met (a report asks a few dozen conditions of thousands of objects); a text
+  // too long to keep is asked each time.
+  int Vcodid(int i, KeyName keyword) const {
+    const BObject& object = ObjectAt(i);
+    const KeywordLayout* layout = object.BoundLayout();
+    const int slot = layout != nullptr ? layout->Slot(keyword) : -1;
+    const KeywordValue* value = slot >= 0 ? object.FindAt(slot) : nullptr;
+    if (value == nullptr || value->type != COD) return store_.Vcodid(i, keyword);
+    const std::string_view text = value->CodeText();
+    KnownCode& known = codes_[CodePlace(keyword.data(), layout)];
+    if (known.keyword == keyword.data() && known.layout == layout && known.classNumber == object.classNumber &&
+        known.Holds(text)) {
+      return known.number;
+    }
+    const int number = store_.Vcodid(i, keyword);
+    if (keyword.IsConstant() && text.size() <= sizeof(KnownCode::text)) {
+      known = {keyword.data(), layout, object.classNumber, number, text.size(), {}};
+      std::memcpy(known.text, text.data(), text.size());
+    }
+    return number;
+  }
+  double V1lnum(int i, KeyName keyword, int n) const { return store_.V1lnum(i, keyword, n); }
+  int Vrefid(int i, KeyName keyword) const { return Value(i, keyword).RefIndex(); }
+
+ private:
+  // Value, for another object than the last read, or a keyword the slot does not settle.
+  [[gnu::noinline]] const KeywordValue& ValueOfNew(int i, KeyName keyword) const {
+    const BObject& object = ObjectAt(i);
     if (const KeywordLayout* layout = object.BoundLayout()) {
       const int slot = layout->Slot(keyword);
       if (slot >= 0) {
@@ -45,19 +87,56 @@ class Reads {
     return store_.Value(i, keyword);
   }
 
-  int ObjectCount() const { return store_.ObjectCount(); }
-  const BObject& Object(int i) const { return store_.Object(i); }
-  int Vcodid(int i, KeyName keyword) const { return store_.Vcodid(i, keyword); }
-  double V1lnum(int i, KeyName keyword, int n) const { return store_.V1lnum(i, keyword, n); }
-  int Vrefid(int i, KeyName keyword) const { return Value(i, keyword).RefIndex(); }
+  const BObject& ObjectAt(int i) const {
+    if (lastObject_ == nullptr || i != lastPosition_) {
+      lastObject_ = &store_.Object(i);
+      lastPosition_ = i;
+    }
+    return *lastObject_;
+  }
 
- private:
+  // A code number the store gave, with the keyword (a constant name, by its address), the class
+  // and the text it was given for: one for each keyword and layout, the last met.
+  struct KnownCode {
+    const char* keyword = nullptr;
+    const KeywordLayout* layout = nullptr;
+    int classNumber = 0;
+    int number = 0;
+    size_t size = 0;
+    char text[16] = {};
+    // The text is the one kept: compared in two overlapping pieces, which read only its bytes.
+    bool Holds(std::string_view t) const {
+      const size_t n = t.size();
+      if (n != size) return false;
+      if (n >= 8) return SamePieces<uint64_t>(t.data(), n);
+      if (n >= 4) return SamePieces<uint32_t>(t.data(), n);
+      return n == 0 || (t[0] == text[0] && t[n / 2] == text[n / 2] && t[n - 1] == text[n - 1]);
+    }
+    template <class Word>
+    bool SamePieces(const char* t, size_t n) const {
+      Word a, b, c, d;
+      std::memcpy(&a, t, sizeof a);
+      std::memcpy(&b, t + n - sizeof b, sizeof b);
+      std::memcpy(&c, text, sizeof c);
+      std::memcpy(&d, text + n - sizeof d, sizeof d);
+      return a == c && b == d;
+    }
+  };
+  static constexpr size_t kCodePlaces = 64;  // a power of 2, above the code keywords of a report
+  static size_t CodePlace(const char* keyword, const KeywordLayout* layout) {
+    const auto key = (reinterpret_cast<uintptr_t>(keyword) >> 2) ^ (reinterpret_cast<uintptr_t>(layout) >> 6);
+    return (key ^ (key >> 7)) & (kCodePlaces - 1);
+  }
+
   const BOC& store_;
   mutable int lastPosition_ = 0;
   mutable const BObject* lastObject_ = nullptr;
+  mutable std::array<KnownCode, kCodePlaces> codes_{};
 };
 
-inline const KeywordValue& Held(const Reads& s, int i, KeyName keyword) { return s.Value(i, keyword); }
+inline const KeywordValue& Held(const Reads& s, int i, KeyName keyword) {
+  return s.Value(i, keyword);
+}
 inline double Number(const Reads& s, int i, KeyName keyword) { return s.Value(i, keyword).Number(); }
 inline std::string_view CodeText(const Reads& s, int i, KeyName keyword) { return s.Value(i, keyword).CodeText(); }
 inline int Code(const Reads& s, int i, KeyName keyword) { return s.Vcodid(i, keyword); }

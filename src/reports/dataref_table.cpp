@@ -13,19 +13,20 @@ namespace dataref {
 
 namespace {
 
-// Whether a word holds a comma, a double quote or a line end: a byte of the word equal to c
-// makes (x ^ c...c) hold a zero byte. All four lie below '-' (0x2D), so a word with no byte below
-// it (digits, letters, a point or a minus) holds none of them, which one subtraction tells.
+// Whether a word holds a comma, a double quote or a line end. The two line-end bytes are the
+// only ones below a blank: (x - 0x20...20) & ~x sets the top bit of the lowest byte below 0x20
+// and of no byte when there is none; a byte of the word equal to c makes (x ^ c...c) hold a zero
+// byte, found the same way. (Bytes above the lowest found may be set by its borrow, which does
+// not change whether one is found.)
 [[gnu::always_inline]] inline bool WordNeedsQuotes(uint64_t x) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
+  // All four lie below '-' (0x2D): a word with no byte below it (digits, letters, a point, a
+  // minus) holds none of them, which the same subtraction tells.
   if (((x - kOnes * 0x2D) & ~x & kHighs) == 0) return false;
-  const uint64_t comma = x ^ (kOnes * ',');
   const uint64_t quote = x ^ (kOnes * '"');
-  const uint64_t feed = x ^ (kOnes * '\n');
-  const uint64_t ret = x ^ (kOnes * '\r');
-  return (((comma - kOnes) & ~comma) | ((quote - kOnes) & ~quote) | ((feed - kOnes) & ~feed) |
-          ((ret - kOnes) & ~ret)) & kHighs;
+  const uint64_t comma = x ^ (kOnes * ',');
+  return (((x - kOnes * 0x20) & ~x) | ((quote - kOnes) & ~quote) | ((comma - kOnes) & ~comma)) & kHighs;
 }
 
 // Whether a text of more than eight bytes holds a comma, a double quote or a line end: eight
@@ -69,34 +70,43 @@ namespace {
   return WordNeedsQuotes(x);
 }
 
+// Whether a text is a name between double quotes with no other quote and no line feed in it.
+bool QuotedName(std::string_view text) {
+  if (text.size() < 2 || text.front() != '"' || text.back() != '"') return false;
+  const std::string_view name = text.substr(1, text.size() - 2);
+  return name.find('"') == std::string_view::npos && name.find('\n') == std::string_view::npos;
+}
+
 // Copies a text of the row into its room: a short one by two overlapping moves, which read and
 // write only its own bytes.
 [[gnu::always_inline]] inline char* CopyShort(char* at, std::string_view text) {
   const char* const from = text.data();
   const size_t n = text.size();
-  if (n >= 8 && n <= 16) {
-    uint64_t first, last;
-    std::memcpy(&first, from, 8);
-    std::memcpy(&last, from + n - 8, 8);
-    std::memcpy(at, &first, 8);
-    std::memcpy(at + n - 8, &last, 8);
-  } else if (n >= 4 && n < 8) {
-    uint32_t first, last;
-    std::memcpy(&first, from, 4);
-    std::memcpy(&last, from + n - 4, 4);
-    std::memcpy(at, &first, 4);
-    std::memcpy(at + n - 4, &last, 4);
-  } else if (n > 0 && n < 4) {
-    at[0] = from[0];
-    at[n / 2] = from[n / 2];
-    at[n - 1] = from[n - 1];
-  } else if (n > 16 && n <= 32) {
+  if (n - 1 < 16) {  // 1 to 16 bytes
+    if (n >= 8) {
+      uint64_t first, last;
+      std::memcpy(&first, from, 8);
+      std::memcpy(&last, from + n - 8, 8);
+      std::memcpy(at, &first, 8);
+      std::memcpy(at + n - 8, &last, 8);
+    } else if (n >= 4) {
+      uint32_t first, last;
+      std::memcpy(&first, from, 4);
+      std::memcpy(&last, from + n - 4, 4);
+      std::memcpy(at, &first, 4);
+      std::memcpy(at + n - 4, &last, 4);
+    } else {
+      at[0] = from[0];
+      at[n / 2] = from[n / 2];
+      at[n - 1] = from[n - 1];
+    }
+  } else if (n - 17 < 16) {  // 17 to 32 bytes
     char first[16], last[16];
     std::memcpy(first, from, 16);
     std::memcpy(last, from + n - 16, 16);
     std::memcpy(at, first, 16);
     std::memcpy(at + n - 16, last, 16);
-  } else if (n > 32) {
+  } else if (n != 0) {
     std::memcpy(at, from, n);
   }
   return at + n;
@@ -343,6 +353,19 @@ void Table::QuotedLine(std::string_view label, std::string_view value, std::stri
   std::memcpy(at, kRowMarkers.data(), kRowMarkers.size());
   at = CopyShort(at + rowMarkers_, label);
   *at++ = ',';
+  if (QuotedName(value)) {
+    // A name between quotes, as a reference holds it (the commonest value quoted): its quotes
+    // each written twice, within the field's own.
+    constexpr std::string_view kThreeQuotes = "\"\"\"";
+    std::memcpy(at, kThreeQuotes.data(), kThreeQuotes.size());
+    at = CopyShort(at + kThreeQuotes.size(), value.substr(1, value.size() - 2));
+    std::memcpy(at, kThreeQuotes.data(), kThreeQuotes.size());
+    at += kThreeQuotes.size();
+    *at++ = ',';
+    at = CopyShort(at, comment);
+    out_.Advance(out_.PutLineEnd(at));
+    return;
+  }
   *at++ = '"';
   for (const char c : value) {
     if (c == '"') {
