@@ -112,6 +112,15 @@ bool QuotedName(std::string_view text) {
   return at + n;
 }
 
+// The comment of a row: most rows have none, which is one blank.
+[[gnu::always_inline]] inline char* CopyComment(char* at, std::string_view comment) {
+  if (comment.size() == 1) {
+    *at = comment[0];
+    return at + 1;
+  }
+  return CopyShort(at, comment);
+}
+
 // The marker fields of a line, ">," or ".," level times, for the levels of the reports.
 constexpr std::string_view kTitleMarkers = ">,>,>,>,>,>,>,>,";
 constexpr std::string_view kRowMarkers = ".,.,.,.,.,.,.,.,";
@@ -362,7 +371,7 @@ void Table::QuotedLine(std::string_view label, std::string_view value, std::stri
     std::memcpy(at, kThreeQuotes.data(), kThreeQuotes.size());
     at += kThreeQuotes.size();
     *at++ = ',';
-    at = CopyShort(at, comment);
+    at = CopyComment(at, comment);
     out_.Advance(out_.PutLineEnd(at));
     return;
   }
@@ -379,7 +388,7 @@ void Table::QuotedLine(std::string_view label, std::string_view value, std::stri
   }
   *at++ = '"';
   *at++ = ',';
-  at = CopyShort(at, comment);
+  at = CopyComment(at, comment);
   out_.Advance(out_.PutLineEnd(at));
 }
 
@@ -398,7 +407,7 @@ void Table::QuotedLine(std::string_view label, std::string_view value, std::stri
   *at++ = ',';
   at = CopyShort(at, value);
   *at++ = ',';
-  at = CopyShort(at, comment);
+  at = CopyComment(at, comment);
   out_.Advance(out_.PutLineEnd(at));
 }
 
@@ -415,7 +424,7 @@ void Table::QuotedLine(std::string_view label, std::string_view value, std::stri
   *at++ = ',';
   at = figures_.Write(at, value);
   *at++ = ',';
-  at = CopyShort(at, comment);
+  at = CopyComment(at, comment);
   out_.Advance(out_.PutLineEnd(at));
 }
 
