@@ -165,4 +165,11 @@ inline int LinkTo(const Reads& s, int position, int objectClass) {
   return s.Object(position).classNumber == objectClass ? position : kNoLink;
 }
 
+// The link of a row of table t whose value is the reference keyword of object i: LinkTo the
+// object it names on the page, and none in the CSV file, which shows no links (so that its rows
+// need not look for the object).
+inline int PageLink(const Table& t, const Reads& s, int i, KeyName keyword, int objectClass) {
+  return t.Html() ? LinkTo(s, s.Vrefid(i, keyword), objectClass) : kNoLink;
+}
+
 }  // namespace dataref

@@ -75,7 +75,7 @@ void ZoneRows(const Building& b, int z, Table& t) {
 
   t.Subtitle("HVAC and HWS");
   t.Row(t.Html() ? "HWS Generator" : "HWS", Held(s, z, "DHW-GENERATOR"), kBlank,
-        LinkTo(s, s.Vrefid(z, "DHW-GENERATOR"), kHotWaterClass));
+        PageLink(t, s, z, "DHW-GENERATOR", kHotWaterClass));
   t.Row("Deadleg length [m]", Held(s, z, "DHW-PIPE-LEN"));
 
   t.Subtitle("Ventilation and Exhaust");
