@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/boc.h"
 #include "core/keyname.h"
@@ -32,15 +33,15 @@ class Reads {
   const BOC& Store() const { return store_; }
 
   // What store.Value(i, keyword) gives. A table reads one object's keywords in turn, so the
-  // object last read is kept at hand; a report only reads the store, which stays as it is.
-  // Inlined where the tables read, as reading is half of what a row costs.
+  // object last read is kept at hand, and the slots of the keywords (constant names, by their
+  // address) in the layouts met in a small table of their own, which the read looks in first;
+  // a report only reads the store, which stays as it is. Anything else is read out of line.
   [[gnu::always_inline]] const KeywordValue& Value(int i, KeyName keyword) const {
     if (lastObject_ != nullptr && i == lastPosition_) [[likely]] {
-      if (const KeywordLayout* layout = lastObject_->BoundLayout()) [[likely]] {
-        const int slot = layout->Slot(keyword);
-        if (slot >= 0) [[likely]] {
-          if (const KeywordValue* value = lastObject_->FindAt(slot)) [[likely]] return *value;
-        }
+      const KeywordLayout* layout = lastObject_->BoundLayout();
+      const KnownSlot& known = slots_[SlotPlace(keyword.data(), layout)];
+      if (known.keyword == keyword.data() && known.layout == layout && known.size == keyword.size()) [[likely]] {
+        if (const KeywordValue* value = lastObject_->FindAt(known.slot)) [[likely]] return *value;
       }
     }
     return ValueOfNew(i, keyword);
@@ -55,7 +56,7 @@ class Reads {
   int Vcodid(int i, KeyName keyword) const {
     const BObject& object = ObjectAt(i);
     const KeywordLayout* layout = object.BoundLayout();
-    const int slot = layout != nullptr ? layout->Slot(keyword) : -1;
+    const int slot = layout != nullptr ? SlotIn(layout, keyword) : -1;
     const KeywordValue* value = slot >= 0 ? object.FindAt(slot) : nullptr;
     if (value == nullptr || value->type != COD) return store_.Vcodid(i, keyword);
     const std::string_view text = value->CodeText();
@@ -75,11 +76,12 @@ class Reads {
   int Vrefid(int i, KeyName keyword) const { return Value(i, keyword).RefIndex(); }
 
  private:
-  // Value, for another object than the last read, or a keyword the slot does not settle.
+  // Value, for another object than the last read, a slot not yet kept, or a keyword the slot
+  // does not settle.
   [[gnu::noinline]] const KeywordValue& ValueOfNew(int i, KeyName keyword) const {
     const BObject& object = ObjectAt(i);
     if (const KeywordLayout* layout = object.BoundLayout()) {
-      const int slot = layout->Slot(keyword);
+      const int slot = SlotIn(layout, keyword);
       if (slot >= 0) {
         if (const KeywordValue* value = object.FindAt(slot)) return *value;
       }
@@ -87,10 +89,39 @@ class Reads {
     return store_.Value(i, keyword);
   }
 
+  // The keyword's slot in the layout: from the table of slots kept, or found and kept there.
+  int SlotIn(const KeywordLayout* layout, KeyName keyword) const {
+    KnownSlot& known = slots_[SlotPlace(keyword.data(), layout)];
+    if (known.keyword == keyword.data() && known.layout == layout && known.size == keyword.size()) return known.slot;
+    const int slot = layout->Slot(keyword);
+    if (slot >= 0 && keyword.IsConstant()) known = {keyword.data(), layout, keyword.size(), slot};
+    return slot;
+  }
+
+  // The slot of a constant name in a layout, found once.
+  struct KnownSlot {
+    const char* keyword = nullptr;
+    const KeywordLayout* layout = nullptr;
+    size_t size = 0;
+    int slot = 0;
+  };
+  static constexpr size_t kSlotPlaces = 256;  // a power of 2
+  static size_t SlotPlace(const char* keyword, const KeywordLayout* layout) {
+    const auto key = (reinterpret_cast<uintptr_t>(keyword) >> 1) ^ (reinterpret_cast<uintptr_t>(layout) >> 4);
+    return (key ^ (key >> 9)) & (kSlotPlaces - 1);
+  }
+
+  // The object at position i, which becomes the last read. The one read before it is kept too:
+  // a table's conditions read another object (a zone's table the compliance object, a window's
+  // its wall) between the rows of its own.
   const BObject& ObjectAt(int i) const {
     if (lastObject_ == nullptr || i != lastPosition_) {
-      lastObject_ = &store_.Object(i);
-      lastPosition_ = i;
+      std::swap(lastObject_, otherObject_);
+      std::swap(lastPosition_, otherPosition_);
+      if (lastObject_ == nullptr || i != lastPosition_) {
+        lastObject_ = &store_.Object(i);
+        lastPosition_ = i;
+      }
     }
     return *lastObject_;
   }
@@ -131,7 +162,10 @@ class Reads {
   const BOC& store_;
   mutable int lastPosition_ = 0;
   mutable const BObject* lastObject_ = nullptr;
+  mutable int otherPosition_ = 0;
+  mutable const BObject* otherObject_ = nullptr;
   mutable std::array<KnownCode, kCodePlaces> codes_{};
+  mutable std::array<KnownSlot, kSlotPlaces> slots_{};
 };
 
 inline const KeywordValue& Held(const Reads& s, int i, KeyName keyword) {
