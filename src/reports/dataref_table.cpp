@@ -121,6 +121,44 @@ bool QuotedName(std::string_view text) {
   return CopyShort(at, comment);
 }
 
+// Copies a value that needs no quotes into its room, testing its bytes as it moves them:
+// nullptr, with nothing taken, when it holds a comma, a double quote or a line end.
+[[gnu::always_inline]] inline char* CopyUnquoted(char* at, std::string_view text) {
+  const char* const from = text.data();
+  const size_t n = text.size();
+  if (n - 1 < 8) {  // 1 to 8 bytes
+    if (n >= 4) {
+      uint32_t first, last;
+      std::memcpy(&first, from, 4);
+      std::memcpy(&last, from + n - 4, 4);
+      if (WordNeedsQuotes(first | uint64_t{last} << 32)) return nullptr;
+      std::memcpy(at, &first, 4);
+      std::memcpy(at + n - 4, &last, 4);
+    } else {
+      const auto b0 = static_cast<unsigned char>(from[0]);
+      const auto b1 = static_cast<unsigned char>(from[n / 2]);
+      const auto b2 = static_cast<unsigned char>(from[n - 1]);
+      // The word's other bytes are the first again, so that no zero byte stands in it.
+      if (WordNeedsQuotes(b0 | uint64_t{b1} << 8 | uint64_t{b2} << 16 | b0 * 0x0101010101000000ULL)) return nullptr;
+      at[0] = static_cast<char>(b0);
+      at[n / 2] = static_cast<char>(b1);
+      at[n - 1] = static_cast<char>(b2);
+    }
+    return at + n;
+  }
+  if (n - 9 < 8) {  // 9 to 16 bytes
+    uint64_t first, last;
+    std::memcpy(&first, from, 8);
+    std::memcpy(&last, from + n - 8, 8);
+    if (WordNeedsQuotes(first) || WordNeedsQuotes(last)) return nullptr;
+    std::memcpy(at, &first, 8);
+    std::memcpy(at + n - 8, &last, 8);
+    return at + n;
+  }
+  if (n != 0 && LongTextNeedsQuotes(text)) return nullptr;
+  return CopyShort(at, text);
+}
+
 // The marker fields of a line, ">," or ".," level times, for the levels of the reports.
 constexpr std::string_view kTitleMarkers = ">,>,>,>,>,>,>,>,";
 constexpr std::string_view kRowMarkers = ".,.,.,.,.,.,.,.,";
@@ -333,10 +371,6 @@ void Table::Row(std::string_view label, std::string_view value, std::string_view
     HtmlRow(label, value, comment, link);
     return;
   }
-  if (NeedsQuotes(value)) {
-    QuotedLine(label, value, comment);
-    return;
-  }
   LineOf(label, value, comment);
 }
 
@@ -396,16 +430,21 @@ void Table::QuotedLine(std::string_view label, std::string_view value, std::stri
   // The markers are copied sixteen bytes at once, the line end takes two.
   const size_t size = kRowMarkers.size() + label.size() + value.size() + comment.size() + 4;
   if (rowMarkers_ > kRowMarkers.size() || size > TextBuilder::kRoomMax) [[unlikely]] {
-    SlowLine(label, value, comment);  // which quotes nothing here
+    SlowLine(label, value, comment);
     return;
   }
-  // The whole line in one piece of room.
+  // The whole line in one piece of room; a value that needs quotes leaves it to QuotedLine,
+  // nothing taken yet.
   char* at = out_.Room(size);
   std::memcpy(at, kRowMarkers.data(), kRowMarkers.size());
   at += rowMarkers_;
   at = CopyShort(at, label);
   *at++ = ',';
-  at = CopyShort(at, value);
+  at = CopyUnquoted(at, value);
+  if (at == nullptr) [[unlikely]] {
+    QuotedLine(label, value, comment);
+    return;
+  }
   *at++ = ',';
   at = CopyComment(at, comment);
   out_.Advance(out_.PutLineEnd(at));
@@ -449,8 +488,6 @@ void Table::Row(std::string_view label, const KeywordValue& value, std::string_v
   }
   if (Html()) {
     HtmlRow(label, text, comment, link);
-  } else if (NeedsQuotes(text)) {
-    QuotedLine(label, text, comment);
   } else {
     LineOf(label, text, comment);
   }
