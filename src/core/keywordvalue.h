@@ -104,6 +104,16 @@ class KeywordValue {
   // InitNumbers stand for); " " or "" once Reset, as Reset says.
   std::string Text() const;
   void AppendText(std::string& out) const;
+  // For a writer that copies the text without a string of its own: the text where it is held as
+  // given (true), or false where it is written from the number (TextFromNumber) or the numbers
+  // when asked for.
+  bool HeldText(std::string_view& text) const {
+    if (textForm_ != kTextHeld) return false;
+    text = text_.view();
+    return true;
+  }
+  // The text is the number text of Number() (WriteNumberText), written when asked for.
+  bool TextFromNumber() const { return textForm_ == kNumberText; }
   bool TextEmpty() const { return textForm_ == kTextHeld && text_.empty(); }
 
   // REF: the text without its first and last character (the quotes); " " for other types.

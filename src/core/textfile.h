@@ -72,6 +72,34 @@ void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 class TextFileWriter;
 
+// A fixed text of a writer's own that holds line feeds, in both of its forms: as written (LF)
+// and as it stands on disk (CR LF). A heading written again for each of hundreds of objects is
+// then copied in one piece in the form its builder makes, with no search for its line feeds.
+struct FixedText {
+  std::string_view lf;
+  std::string_view onDisk;
+};
+
+// The storage of a FixedText whose on-disk form the compiler makes from a literal:
+//     static constexpr FixedLines kUnits("Month,MJ\n\n");   ...   text.Append(kUnits.Text());
+template <size_t N>
+class FixedLines {
+ public:
+  consteval explicit FixedLines(const char (&text)[N]) {
+    for (size_t k = 0; k + 1 < N; ++k) {
+      lf_[k] = text[k];
+      if (text[k] == '\n') onDisk_[onDiskSize_++] = '\r';
+      onDisk_[onDiskSize_++] = text[k];
+    }
+  }
+  constexpr FixedText Text() const { return {{lf_, N - 1}, {onDisk_, onDiskSize_}}; }
+
+ private:
+  char lf_[N] = {};
+  char onDisk_[2 * N] = {};
+  size_t onDiskSize_ = 0;
+};
+
 // A text made piece by piece with room always at its end, so that a short piece (a figure, a
 // separator, a label) costs no call. It is made either in memory as written, to be taken as a
 // string, or (the builder a TextFileWriter holds) straight into the file's buffer in its on-disk
@@ -95,11 +123,13 @@ class TextBuilder {
   void Advance(char* end) { at_ = end; }
 
   // A line end: "\n" in memory, CR LF in a file.
-  void LineEnd() {
-    char* at = Room(2);
+  void LineEnd() { at_ = PutLineEnd(Room(2)); }
+  // The same written into room already taken (two bytes of it), for a line made in one piece;
+  // returns the end of what it wrote.
+  char* PutLineEnd(char* at) const {
     at[0] = '\r';
     at[onDisk_] = '\n';  // over the CR in memory
-    at_ = at + 1 + onDisk_;
+    return at + 1 + onDisk_;
   }
   void Append(char c) {
     if (c == '\n') {
@@ -119,6 +149,17 @@ class TextBuilder {
       return;
     }
     AppendLines(text);
+  }
+
+  // A fixed text, in the form this builder makes.
+  void Append(const FixedText& text) {
+    const std::string_view form = onDisk_ != 0 ? text.onDisk : text.lf;
+    if (form.size() > kRoomMax) {
+      Append(text.lf);
+      return;
+    }
+    std::memcpy(Room(form.size()), form.data(), form.size());
+    at_ += form.size();
   }
 
   // What is written in memory, as a string; the builder starts again empty.

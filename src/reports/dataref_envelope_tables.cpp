@@ -47,12 +47,12 @@ void EnvelopeRows(const Building& b, int w, Table& t) {
     t.Row("U-value for ground floor [W/m2K]", Held(s, w, "U-VALUE"), "May include adjustments - see User Guide");
   }
   t.Row("Construction", Held(s, w, "CONSTRUCTION"), kBlank,
-        LinkTo(s, s.Vrefid(w, "CONSTRUCTION"), kConstructionClass));
+        PageLink(t, s, w, "CONSTRUCTION", kConstructionClass));
   t.Row("Envelope area [m2]", Held(s, w, "AREA"));
   t.Row("Orientation", Held(s, w, "ORIENTATION"));
   t.Row("Solar collector attached", Held(s, w, "SC-SYSTEM"));
   if (Code(s, w, "SC-SYSTEM") == kCollectorAttached) {
-    t.Row("Solar collector", Held(s, w, "SC"), kBlank, LinkTo(s, s.Vrefid(w, "SC"), kSolarCollectorClass));
+    t.Row("Solar collector", Held(s, w, "SC"), kBlank, PageLink(t, s, w, "SC", kSolarCollectorClass));
     t.Row("Solar collector area [m2]", Held(s, w, "SC-AREA"));
   }
 }
@@ -70,7 +70,7 @@ void DoorRows(const Building& b, int d, Table& t) {
   t.Row("Multiplier", Held(s, d, "MULTIPLIER"));
   t.Row("Type", Held(s, d, "TYPE"));
   t.Row("Construction", Held(s, d, "CONSTRUCTION"), kBlank,
-        LinkTo(s, s.Vrefid(d, "CONSTRUCTION"), kConstructionClass));
+        PageLink(t, s, d, "CONSTRUCTION", kConstructionClass));
   t.Row("Area [m2]", Held(s, d, "AREA"));
 }
 
@@ -78,7 +78,7 @@ void WindowRows(const Building& b, int w, int wall, Table& t) {
   const Reads& s = b.reads;
   t.Row("Name", NameOf(s, w));
   t.Row("Multiplier", Held(s, w, "MULTIPLIER"));
-  t.Row("Glazing Type", Held(s, w, "GLASS"), kBlank, LinkTo(s, s.Vrefid(w, "GLASS"), kGlassClass));
+  t.Row("Glazing Type", Held(s, w, "GLASS"), kBlank, PageLink(t, s, w, "GLASS", kGlassClass));
   t.Row("U-value for inclination [W/m2K]", Held(s, w, "U-VALUE"), "May include adjustments - see User Guide");
   if (Code(s, wall, "TYPE-ENV") == kRoofElement) t.Row("Roof opening type", Held(s, w, "ROOF-OPENING-TYPE"));
   t.Row("Area [m2]", Held(s, w, "AREA"));

@@ -3,20 +3,22 @@
 // a fixed text that the display conditions make. Every read of a keyword that the object does
 // not hold stops the run with the store's message naming object and keyword.
 //
-// A report reads some eighty keywords of each of thousands of objects of a dozen classes. A read
-// by name finds the keyword's slot in its class's layout each time; here the slot is found once
-// for each layout and keyword text of the report's own (its string literals, told apart by their
-// address and length) and the value is then read by slot. A reader lives for one report, while
-// the store and its layouts stay as they are; any read that the slot does not settle goes to the
-// store's own read, so every value and every stop is the store's.
+// A report reads some eighty keywords of each of thousands of objects of a dozen classes, each
+// named by a string literal: the keyword is taken as a KeyName, which marks a literal constant,
+// so that the object's class layout finds its slot by the literal's address alone, and the value
+// is then read by slot. Any read that the slot does not settle goes to the store's own read, so
+// every value and every stop is the store's.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/boc.h"
+#include "core/keyname.h"
 #include "core/keywordvalue.h"
 #include "reports/dataref_table.h"
 
@@ -30,54 +32,154 @@ class Reads {
 
   const BOC& Store() const { return store_; }
 
-  // What store.Value(i, keyword) gives, for a keyword named by a string literal.
-  const KeywordValue& Value(int i, std::string_view keyword) const {
-    const BObject& object = store_.Object(i);
-    if (const KeywordLayout* layout = object.BoundLayout()) {
-      Known& known = known_[Place(layout, keyword.data())];
-      if (known.layout != layout || known.keyword != keyword.data() || known.size != keyword.size()) {
-        known = {layout, keyword.data(), keyword.size(), layout->Slot(keyword)};
+  // What store.Value(i, keyword) gives. A table reads one object's keywords in turn, so the
+  // object last read is kept at hand, and the slots of the keywords (constant names, by their
+  // address) in the layouts met in a small table of their own, which the read looks in first;
+  // a report only reads the store, which stays as it is. Anything else is read out of line.
+  [[gnu::always_inline]] const KeywordValue& Value(int i, KeyName keyword) const {
+    if (lastObject_ != nullptr && i == lastPosition_) [[likely]] {
+      const KeywordLayout* layout = lastObject_->BoundLayout();
+      const KnownSlot& known = slots_[SlotPlace(keyword.data(), layout)];
+      if (known.keyword == keyword.data() && known.layout == layout && known.size == keyword.size()) [[likely]] {
+        if (const KeywordValue* value = lastObject_->FindAt(known.slot)) [[likely]] return *value;
       }
-      if (known.slot >= 0) {
-        if (const KeywordValue* value = object.FindAt(known.slot)) return *value;
+    }
+    return ValueOfNew(i, keyword);
+  }
+
+  int ObjectCount() const { return store_.ObjectCount(); }
+  const BObject& Object(int i) const { return store_.Object(i); }
+  // What store.Vcodid(i, keyword) gives. That number follows from the object's class, the
+  // keyword and the code text alone, so the store's answers are kept for the classes, keywords
+  // and texts last met (a report asks a few dozen conditions of thousands of objects); a text
+  // too long to keep is asked each time.
+  int Vcodid(int i, KeyName keyword) const {
+    const BObject& object = ObjectAt(i);
+    const KeywordLayout* layout = object.BoundLayout();
+    const int slot = layout != nullptr ? SlotIn(layout, keyword) : -1;
+    const KeywordValue* value = slot >= 0 ? object.FindAt(slot) : nullptr;
+    if (value == nullptr || value->type != COD) return store_.Vcodid(i, keyword);
+    const std::string_view text = value->CodeText();
+    KnownCode& known = codes_[CodePlace(keyword.data(), layout)];
+    if (known.keyword == keyword.data() && known.layout == layout && known.classNumber == object.classNumber &&
+        known.Holds(text)) {
+      return known.number;
+    }
+    const int number = store_.Vcodid(i, keyword);
+    if (keyword.IsConstant() && text.size() <= sizeof(KnownCode::text)) {
+      known = {keyword.data(), layout, object.classNumber, number, text.size(), {}};
+      std::memcpy(known.text, text.data(), text.size());
+    }
+    return number;
+  }
+  double V1lnum(int i, KeyName keyword, int n) const { return store_.V1lnum(i, keyword, n); }
+  int Vrefid(int i, KeyName keyword) const { return Value(i, keyword).RefIndex(); }
+
+ private:
+  // Value, for another object than the last read, a slot not yet kept, or a keyword the slot
+  // does not settle.
+  [[gnu::noinline]] const KeywordValue& ValueOfNew(int i, KeyName keyword) const {
+    const BObject& object = ObjectAt(i);
+    if (const KeywordLayout* layout = object.BoundLayout()) {
+      const int slot = SlotIn(layout, keyword);
+      if (slot >= 0) {
+        if (const KeywordValue* value = object.FindAt(slot)) return *value;
       }
     }
     return store_.Value(i, keyword);
   }
 
-  int ObjectCount() const { return store_.ObjectCount(); }
-  const BObject& Object(int i) const { return store_.Object(i); }
-  int Vcodid(int i, std::string_view keyword) const { return store_.Vcodid(i, keyword); }
-  double V1lnum(int i, std::string_view keyword, int n) const { return store_.V1lnum(i, keyword, n); }
-  int Vrefid(int i, std::string_view keyword) const { return Value(i, keyword).RefIndex(); }
+  // The keyword's slot in the layout: from the table of slots kept, or found and kept there.
+  int SlotIn(const KeywordLayout* layout, KeyName keyword) const {
+    KnownSlot& known = slots_[SlotPlace(keyword.data(), layout)];
+    if (known.keyword == keyword.data() && known.layout == layout && known.size == keyword.size()) return known.slot;
+    const int slot = layout->Slot(keyword);
+    if (slot >= 0 && keyword.IsConstant()) known = {keyword.data(), layout, keyword.size(), slot};
+    return slot;
+  }
 
- private:
-  struct Known {
-    const KeywordLayout* layout = nullptr;
+  // The slot of a constant name in a layout, found once.
+  struct KnownSlot {
     const char* keyword = nullptr;
+    const KeywordLayout* layout = nullptr;
     size_t size = 0;
-    int slot = -1;
+    int slot = 0;
   };
-  static constexpr size_t kPlaces = 1024;  // a power of 2, well above the keywords of a report
-  static size_t Place(const KeywordLayout* layout, const char* keyword) {
+  static constexpr size_t kSlotPlaces = 256;  // a power of 2
+  static size_t SlotPlace(const char* keyword, const KeywordLayout* layout) {
+    const auto key = (reinterpret_cast<uintptr_t>(keyword) >> 1) ^ (reinterpret_cast<uintptr_t>(layout) >> 4);
+    return (key ^ (key >> 9)) & (kSlotPlaces - 1);
+  }
+
+  // The object at position i, which becomes the last read. The one read before it is kept too:
+  // a table's conditions read another object (a zone's table the compliance object, a window's
+  // its wall) between the rows of its own.
+  const BObject& ObjectAt(int i) const {
+    if (lastObject_ == nullptr || i != lastPosition_) {
+      std::swap(lastObject_, otherObject_);
+      std::swap(lastPosition_, otherPosition_);
+      if (lastObject_ == nullptr || i != lastPosition_) {
+        lastObject_ = &store_.Object(i);
+        lastPosition_ = i;
+      }
+    }
+    return *lastObject_;
+  }
+
+  // A code number the store gave, with the keyword (a constant name, by its address), the class
+  // and the text it was given for: one for each keyword and layout, the last met.
+  struct KnownCode {
+    const char* keyword = nullptr;
+    const KeywordLayout* layout = nullptr;
+    int classNumber = 0;
+    int number = 0;
+    size_t size = 0;
+    char text[16] = {};
+    // The text is the one kept: compared in two overlapping pieces, which read only its bytes.
+    bool Holds(std::string_view t) const {
+      const size_t n = t.size();
+      if (n != size) return false;
+      if (n >= 8) return SamePieces<uint64_t>(t.data(), n);
+      if (n >= 4) return SamePieces<uint32_t>(t.data(), n);
+      return n == 0 || (t[0] == text[0] && t[n / 2] == text[n / 2] && t[n - 1] == text[n - 1]);
+    }
+    template <class Word>
+    bool SamePieces(const char* t, size_t n) const {
+      Word a, b, c, d;
+      std::memcpy(&a, t, sizeof a);
+      std::memcpy(&b, t + n - sizeof b, sizeof b);
+      std::memcpy(&c, text, sizeof c);
+      std::memcpy(&d, text + n - sizeof d, sizeof d);
+      return a == c && b == d;
+    }
+  };
+  static constexpr size_t kCodePlaces = 64;  // a power of 2, above the code keywords of a report
+  static size_t CodePlace(const char* keyword, const KeywordLayout* layout) {
     const auto key = (reinterpret_cast<uintptr_t>(keyword) >> 2) ^ (reinterpret_cast<uintptr_t>(layout) >> 6);
-    return (key ^ (key >> 11)) & (kPlaces - 1);
+    return (key ^ (key >> 7)) & (kCodePlaces - 1);
   }
 
   const BOC& store_;
-  mutable std::array<Known, kPlaces> known_{};
+  mutable int lastPosition_ = 0;
+  mutable const BObject* lastObject_ = nullptr;
+  mutable int otherPosition_ = 0;
+  mutable const BObject* otherObject_ = nullptr;
+  mutable std::array<KnownCode, kCodePlaces> codes_{};
+  mutable std::array<KnownSlot, kSlotPlaces> slots_{};
 };
 
-inline const KeywordValue& Held(const Reads& s, int i, std::string_view keyword) { return s.Value(i, keyword); }
-inline double Number(const Reads& s, int i, std::string_view keyword) { return s.Value(i, keyword).Number(); }
-inline std::string_view CodeText(const Reads& s, int i, std::string_view keyword) {
-  return s.Value(i, keyword).CodeText();
+inline const KeywordValue& Held(const Reads& s, int i, KeyName keyword) {
+  return s.Value(i, keyword);
 }
-inline int Code(const Reads& s, int i, std::string_view keyword) { return s.Vcodid(i, keyword); }
+inline double Number(const Reads& s, int i, KeyName keyword) { return s.Value(i, keyword).Number(); }
+inline std::string_view CodeText(const Reads& s, int i, KeyName keyword) { return s.Value(i, keyword).CodeText(); }
+inline int Code(const Reads& s, int i, KeyName keyword) { return s.Vcodid(i, keyword); }
 // The stored text equals `text` exactly (case and length).
-inline bool TextIs(const Reads& s, int i, std::string_view keyword, std::string_view text) {
+inline bool TextIs(const Reads& s, int i, KeyName keyword, std::string_view text) {
   const KeywordValue& v = s.Value(i, keyword);
   if (v.type == COD) return v.CodeText() == text;  // a code's text is its stored text
+  std::string_view held;
+  if (v.HeldText(held)) return held == text;
   return v.Text() == text;
 }
 inline const std::string& NameOf(const Reads& s, int i) { return s.Object(i).name; }
@@ -95,6 +197,13 @@ inline constexpr int kShowerClass = 29;
 inline int LinkTo(const Reads& s, int position, int objectClass) {
   if (position < 0 || position >= s.ObjectCount()) return kNoLink;
   return s.Object(position).classNumber == objectClass ? position : kNoLink;
+}
+
+// The link of a row of table t whose value is the reference keyword of object i: LinkTo the
+// object it names on the page, and none in the CSV file, which shows no links (so that its rows
+// need not look for the object).
+inline int PageLink(const Table& t, const Reads& s, int i, KeyName keyword, int objectClass) {
+  return t.Html() ? LinkTo(s, s.Vrefid(i, keyword), objectClass) : kNoLink;
 }
 
 }  // namespace dataref

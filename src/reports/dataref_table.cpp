@@ -7,32 +7,156 @@
 
 #include "core/keywordvalue.h"
 #include "core/numbertext.h"
+#include "reports/figure_texts.h"
 
 namespace dataref {
 
 namespace {
 
-// Whether a text holds a comma, a double quote or a line end, which need a CSV field's quotes:
-// eight bytes at a time, a byte of the word equal to c making (x ^ c...c) hold a zero byte.
-bool NeedsQuotes(std::string_view text) {
+// Whether a word holds a comma, a double quote or a line end. The two line-end bytes are the
+// only ones below a blank: (x - 0x20...20) & ~x sets the top bit of the lowest byte below 0x20
+// and of no byte when there is none; a byte of the word equal to c makes (x ^ c...c) hold a zero
+// byte, found the same way. (Bytes above the lowest found may be set by its borrow, which does
+// not change whether one is found.)
+[[gnu::always_inline]] inline bool WordNeedsQuotes(uint64_t x) {
   constexpr uint64_t kOnes = 0x0101010101010101ULL;
   constexpr uint64_t kHighs = 0x8080808080808080ULL;
-  const auto holds = [](uint64_t x, unsigned char c) {
-    const uint64_t y = x ^ (kOnes * c);
-    return (y - kOnes) & ~y & kHighs;
-  };
+  // All four lie below '-' (0x2D): a word with no byte below it (digits, letters, a point, a
+  // minus) holds none of them, which the same subtraction tells.
+  if (((x - kOnes * 0x2D) & ~x & kHighs) == 0) return false;
+  const uint64_t quote = x ^ (kOnes * '"');
+  const uint64_t comma = x ^ (kOnes * ',');
+  return (((x - kOnes * 0x20) & ~x) | ((quote - kOnes) & ~quote) | ((comma - kOnes) & ~comma)) & kHighs;
+}
+
+// Whether a text of more than eight bytes holds a comma, a double quote or a line end: eight
+// bytes at a time, the last word overlapping the one before, so that no byte beyond the text is
+// read.
+[[gnu::noinline]] bool LongTextNeedsQuotes(std::string_view text) {
   const char* const data = text.data();
-  size_t k = 0;
-  for (; k + 8 <= text.size(); k += 8) {
-    uint64_t x;
+  const size_t n = text.size();
+  uint64_t x;
+  for (size_t k = 0; k + 8 < n; k += 8) {
     std::memcpy(&x, data + k, 8);
-    if (holds(x, ',') | holds(x, '"') | holds(x, '\n') | holds(x, '\r')) return true;
+    if (WordNeedsQuotes(x)) return true;
   }
-  for (; k < text.size(); ++k) {
-    const char c = data[k];
-    if (c == ',' || c == '"' || c == '\n' || c == '\r') return true;
+  std::memcpy(&x, data + n - 8, 8);
+  return WordNeedsQuotes(x);
+}
+
+// Whether a text holds a comma, a double quote or a line end, which need a CSV field's quotes. A
+// text of eight bytes or fewer (most values) is gathered into one word from overlapping pieces,
+// so that no byte beyond it is read and no byte is tested alone.
+[[gnu::always_inline]] inline bool NeedsQuotes(std::string_view text) {
+  const char* const data = text.data();
+  const size_t n = text.size();
+  uint64_t x;
+  if (n > 8) return LongTextNeedsQuotes(text);
+  if (n == 8) {
+    std::memcpy(&x, data, 8);
+  } else if (n >= 4) {
+    uint32_t first, last;
+    std::memcpy(&first, data, 4);
+    std::memcpy(&last, data + n - 4, 4);
+    x = first | uint64_t{last} << 32;
+  } else if (n > 0) {
+    // One to three bytes; the word's other bytes are the first again, so that no zero byte
+    // stands in it.
+    const auto byte = [data](size_t k) { return uint64_t{static_cast<unsigned char>(data[k])}; };
+    x = (byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16) | byte(0) * 0x0101010101000000ULL;
+  } else {
+    return false;
   }
-  return false;
+  return WordNeedsQuotes(x);
+}
+
+// Whether a text is a name between double quotes with no other quote and no line feed in it.
+bool QuotedName(std::string_view text) {
+  if (text.size() < 2 || text.front() != '"' || text.back() != '"') return false;
+  const std::string_view name = text.substr(1, text.size() - 2);
+  return name.find('"') == std::string_view::npos && name.find('\n') == std::string_view::npos;
+}
+
+// Copies a text of the row into its room: a short one by two overlapping moves, which read and
+// write only its own bytes.
+[[gnu::always_inline]] inline char* CopyShort(char* at, std::string_view text) {
+  const char* const from = text.data();
+  const size_t n = text.size();
+  if (n - 1 < 16) {  // 1 to 16 bytes
+    if (n >= 8) {
+      uint64_t first, last;
+      std::memcpy(&first, from, 8);
+      std::memcpy(&last, from + n - 8, 8);
+      std::memcpy(at, &first, 8);
+      std::memcpy(at + n - 8, &last, 8);
+    } else if (n >= 4) {
+      uint32_t first, last;
+      std::memcpy(&first, from, 4);
+      std::memcpy(&last, from + n - 4, 4);
+      std::memcpy(at, &first, 4);
+      std::memcpy(at + n - 4, &last, 4);
+    } else {
+      at[0] = from[0];
+      at[n / 2] = from[n / 2];
+      at[n - 1] = from[n - 1];
+    }
+  } else if (n - 17 < 16) {  // 17 to 32 bytes
+    char first[16], last[16];
+    std::memcpy(first, from, 16);
+    std::memcpy(last, from + n - 16, 16);
+    std::memcpy(at, first, 16);
+    std::memcpy(at + n - 16, last, 16);
+  } else if (n != 0) {
+    std::memcpy(at, from, n);
+  }
+  return at + n;
+}
+
+// The comment of a row: most rows have none, which is one blank.
+[[gnu::always_inline]] inline char* CopyComment(char* at, std::string_view comment) {
+  if (comment.size() == 1) {
+    *at = comment[0];
+    return at + 1;
+  }
+  return CopyShort(at, comment);
+}
+
+// Copies a value that needs no quotes into its room, testing its bytes as it moves them:
+// nullptr, with nothing taken, when it holds a comma, a double quote or a line end.
+[[gnu::always_inline]] inline char* CopyUnquoted(char* at, std::string_view text) {
+  const char* const from = text.data();
+  const size_t n = text.size();
+  if (n - 1 < 8) {  // 1 to 8 bytes
+    if (n >= 4) {
+      uint32_t first, last;
+      std::memcpy(&first, from, 4);
+      std::memcpy(&last, from + n - 4, 4);
+      if (WordNeedsQuotes(first | uint64_t{last} << 32)) return nullptr;
+      std::memcpy(at, &first, 4);
+      std::memcpy(at + n - 4, &last, 4);
+    } else {
+      const auto b0 = static_cast<unsigned char>(from[0]);
+      const auto b1 = static_cast<unsigned char>(from[n / 2]);
+      const auto b2 = static_cast<unsigned char>(from[n - 1]);
+      // The word's other bytes are the first again, so that no zero byte stands in it.
+      if (WordNeedsQuotes(b0 | uint64_t{b1} << 8 | uint64_t{b2} << 16 | b0 * 0x0101010101000000ULL)) return nullptr;
+      at[0] = static_cast<char>(b0);
+      at[n / 2] = static_cast<char>(b1);
+      at[n - 1] = static_cast<char>(b2);
+    }
+    return at + n;
+  }
+  if (n - 9 < 8) {  // 9 to 16 bytes
+    uint64_t first, last;
+    std::memcpy(&first, from, 8);
+    std::memcpy(&last, from + n - 8, 8);
+    if (WordNeedsQuotes(first) || WordNeedsQuotes(last)) return nullptr;
+    std::memcpy(at, &first, 8);
+    std::memcpy(at + n - 8, &last, 8);
+    return at + n;
+  }
+  if (n != 0 && LongTextNeedsQuotes(text)) return nullptr;
+  return CopyShort(at, text);
 }
 
 // The marker fields of a line, ">," or ".," level times, for the levels of the reports.
@@ -184,13 +308,29 @@ void Table::TitleRow(std::string_view title) {
 }
 
 void Table::Title(int i, int n, std::string_view kind) {
-  SetTitleText(text_, i, n, kind);
-  if (Html()) {
-    text_ += '\n';
-    HtmlTitle(text_, nullptr, false);
-  } else {
-    TitleRow(text_);
+  constexpr std::string_view kHeadings = ",Parameter Value,Comments / Warnings";
+  constexpr size_t kCounts = 24;  // "i/n" of two ints
+  const size_t size = kTitleMarkers.size() + kCounts + kind.size() + kHeadings.size() + 2;
+  if (Html() || rowMarkers_ > kTitleMarkers.size() || size > TextBuilder::kRoomMax) {
+    SetTitleText(text_, i, n, kind);
+    if (Html()) {
+      text_ += '\n';
+      HtmlTitle(text_, nullptr, false);
+    } else {
+      TitleRow(text_);
+    }
+    return;
   }
+  // The whole line in one piece of room.
+  char* at = out_.Room(size);
+  std::memcpy(at, kTitleMarkers.data(), kTitleMarkers.size());
+  at += rowMarkers_;
+  at = std::to_chars(at, at + kCounts / 2, i).ptr;
+  *at++ = '/';
+  at = std::to_chars(at, at + kCounts / 2, n).ptr;
+  at = CopyShort(at, kind);
+  std::memcpy(at, kHeadings.data(), kHeadings.size());
+  out_.Advance(out_.PutLineEnd(at + kHeadings.size()));
 }
 
 void Table::TitleText(std::string_view title) {
@@ -212,9 +352,17 @@ void Table::Subtitle(std::string_view heading) {
     out_.Append('\n');
     return;
   }
-  Markers('.');
-  Plain(heading);
-  out_.LineEnd();
+  const size_t size = kRowMarkers.size() + heading.size() + 2;
+  if (rowMarkers_ > kRowMarkers.size() || size > TextBuilder::kRoomMax) {
+    Markers('.');
+    Plain(heading);
+    out_.LineEnd();
+    return;
+  }
+  char* at = out_.Room(size);
+  std::memcpy(at, kRowMarkers.data(), kRowMarkers.size());
+  at = CopyShort(at + rowMarkers_, heading);
+  out_.Advance(out_.PutLineEnd(at));
 }
 
 void Table::Row(std::string_view label, std::string_view value, std::string_view comment, int link) {
@@ -223,42 +371,137 @@ void Table::Row(std::string_view label, std::string_view value, std::string_view
     HtmlRow(label, value, comment, link);
     return;
   }
-  const auto markers = 2 * static_cast<size_t>(level_ > 0 ? level_ : 0);
-  const size_t size = markers + label.size() + value.size() + comment.size() + 2;
-  if (markers > kRowMarkers.size() || size > TextBuilder::kRoomMax || NeedsQuotes(value)) {
-    Markers('.');
-    Plain(label);
-    out_.Append(',');
-    Field(value);
-    out_.Append(',');
-    Plain(comment);
-    out_.LineEnd();
-    return;
-  }
-  // The whole line in one piece of room.
-  char* at = Copy(out_.Room(size), kRowMarkers.substr(0, markers));
-  at = Copy(at, label);
-  *at++ = ',';
-  at = Copy(at, value);
-  *at++ = ',';
-  out_.Advance(Copy(at, comment));
+  LineOf(label, value, comment);
+}
+
+void Table::SlowLine(std::string_view label, std::string_view value, std::string_view comment) {
+  Markers('.');
+  Plain(label);
+  out_.Append(',');
+  Field(value);
+  out_.Append(',');
+  Plain(comment);
   out_.LineEnd();
 }
 
-void Table::Row(std::string_view label, const KeywordValue& value, std::string_view comment, int link) {
-  // A code's stored text is its code text, held as it is.
-  if (value.type == COD) {
-    Row(label, value.CodeText(), comment, link);
+void Table::QuotedLine(std::string_view label, std::string_view value, std::string_view comment) {
+  // Each byte of the value may take two (a quote written twice, a line end on disk).
+  const size_t size = kRowMarkers.size() + label.size() + 2 * value.size() + comment.size() + 6;
+  if (rowMarkers_ > kRowMarkers.size() || size > TextBuilder::kRoomMax) {
+    SlowLine(label, value, comment);
     return;
   }
-  text_.clear();
-  value.AppendText(text_);
-  Row(label, text_, comment, link);
+  // The whole line in one piece of room, the value quoted.
+  char* at = out_.Room(size);
+  std::memcpy(at, kRowMarkers.data(), kRowMarkers.size());
+  at = CopyShort(at + rowMarkers_, label);
+  *at++ = ',';
+  if (QuotedName(value)) {
+    // A name between quotes, as a reference holds it (the commonest value quoted): its quotes
+    // each written twice, within the field's own.
+    constexpr std::string_view kThreeQuotes = "\"\"\"";
+    std::memcpy(at, kThreeQuotes.data(), kThreeQuotes.size());
+    at = CopyShort(at + kThreeQuotes.size(), value.substr(1, value.size() - 2));
+    std::memcpy(at, kThreeQuotes.data(), kThreeQuotes.size());
+    at += kThreeQuotes.size();
+    *at++ = ',';
+    at = CopyComment(at, comment);
+    out_.Advance(out_.PutLineEnd(at));
+    return;
+  }
+  *at++ = '"';
+  for (const char c : value) {
+    if (c == '"') {
+      *at++ = '"';
+      *at++ = '"';
+    } else if (c == '\n') {
+      at = out_.PutLineEnd(at);
+    } else {
+      *at++ = c;
+    }
+  }
+  *at++ = '"';
+  *at++ = ',';
+  at = CopyComment(at, comment);
+  out_.Advance(out_.PutLineEnd(at));
 }
 
-void Table::NumberRow(std::string_view label, double value, std::string_view comment) {
-  char buffer[kNumberTextMax];
-  Row(label, std::string_view(buffer, static_cast<size_t>(WriteNumberText(buffer, value) - buffer)), comment);
+[[gnu::always_inline]] inline void Table::LineOf(std::string_view label, std::string_view value, std::string_view comment) {
+  // The markers are copied sixteen bytes at once, the line end takes two.
+  const size_t size = kRowMarkers.size() + label.size() + value.size() + comment.size() + 4;
+  if (rowMarkers_ > kRowMarkers.size() || size > TextBuilder::kRoomMax) [[unlikely]] {
+    SlowLine(label, value, comment);
+    return;
+  }
+  // The whole line in one piece of room; a value that needs quotes leaves it to QuotedLine,
+  // nothing taken yet.
+  char* at = out_.Room(size);
+  std::memcpy(at, kRowMarkers.data(), kRowMarkers.size());
+  at += rowMarkers_;
+  at = CopyShort(at, label);
+  *at++ = ',';
+  at = CopyUnquoted(at, value);
+  if (at == nullptr) [[unlikely]] {
+    QuotedLine(label, value, comment);
+    return;
+  }
+  *at++ = ',';
+  at = CopyComment(at, comment);
+  out_.Advance(out_.PutLineEnd(at));
+}
+
+[[gnu::always_inline]] inline void Table::NumberLine(std::string_view label, double value, std::string_view comment) {
+  const size_t size = kRowMarkers.size() + label.size() + kNumberTextMax + comment.size() + 4;
+  if (rowMarkers_ > kRowMarkers.size() || size > TextBuilder::kRoomMax) [[unlikely]] {
+    char buffer[kNumberTextMax];
+    SlowLine(label, std::string_view(buffer, static_cast<size_t>(figures_.Write(buffer, value) - buffer)), comment);
+    return;
+  }
+  char* at = out_.Room(size);
+  std::memcpy(at, kRowMarkers.data(), kRowMarkers.size());
+  at = CopyShort(at + rowMarkers_, label);
+  *at++ = ',';
+  at = figures_.Write(at, value);
+  *at++ = ',';
+  at = CopyComment(at, comment);
+  out_.Advance(out_.PutLineEnd(at));
+}
+
+void Table::Row(std::string_view label, const KeywordValue& value, std::string_view comment, int link) {
+  // The value's text as it is held, without a copy: a code's text, a text as given, or the
+  // number text of a number (which needs no quotes, nor anything the page would escape).
+  std::string_view text;
+  if (value.type == COD) {
+    text = value.CodeText();
+  } else if (value.HeldText(text)) {
+  } else if (value.TextFromNumber()) {
+    if (Html()) {
+      NumberRow(label, value.Number(), comment, link);
+    } else {
+      NumberLine(label, value.Number(), comment);
+    }
+    return;
+  } else {
+    text_.clear();
+    value.AppendText(text_);
+    text = text_;
+  }
+  if (Html()) {
+    HtmlRow(label, text, comment, link);
+  } else {
+    LineOf(label, text, comment);
+  }
+}
+
+void Table::NumberRow(std::string_view label, double value, std::string_view comment, int link) {
+  // A number text holds no comma, quote or line end, nor anything the page would escape.
+  if (Html()) {
+    char buffer[kNumberTextMax];
+    HtmlRow(label, std::string_view(buffer, static_cast<size_t>(figures_.Write(buffer, value) - buffer)), comment,
+            link);
+    return;
+  }
+  NumberLine(label, value, comment);
 }
 
 void Table::SummaryTitle() {

@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "core/textfile.h"
+#include "reports/figure_texts.h"
 
 class KeywordValue;
 
@@ -39,7 +40,12 @@ using Ancestors = std::array<int, 5>;
 
 class Table {
  public:
-  Table(Form form, TextBuilder& out, int level) : form_(form), out_(out), level_(level) {}
+  Table(Form form, TextBuilder& out, int level)
+      : form_(form),
+        out_(out),
+        level_(level),
+        rowMarkers_(2 * static_cast<size_t>(level > 0 ? level : 0)),
+        figures_(reports::SharedFigureTexts()) {}
   Table(const Table&) = delete;
   Table& operator=(const Table&) = delete;
 
@@ -66,7 +72,7 @@ class Table {
   // A data row whose value is the keyword's stored text.
   void Row(std::string_view label, const KeywordValue& value, std::string_view comment = kBlank, int link = kNoLink);
   // A row whose value is a number in the engine's number text (six significant digits).
-  void NumberRow(std::string_view label, double value, std::string_view comment = kBlank);
+  void NumberRow(std::string_view label, double value, std::string_view comment = kBlank, int link = kNoLink);
 
   // The object summary's title row and rows: label, count, area text, comment.
   void SummaryTitle();
@@ -90,6 +96,12 @@ class Table {
 
  private:
   void Markers(char marker);           // CSV: the marker and a comma, level times
+  // CSV: a data row whose value needs no quotes, and one whose value may.
+  void LineOf(std::string_view label, std::string_view value, std::string_view comment);
+  void QuotedLine(std::string_view label, std::string_view value, std::string_view comment);
+  void NumberLine(std::string_view label, double value, std::string_view comment);
+  // CSV: the same piece by piece, for a line too long for one piece of room.
+  [[gnu::noinline]] void SlowLine(std::string_view label, std::string_view value, std::string_view comment);
   void Field(std::string_view text);   // a CSV value, quoted where it needs it
   void Plain(std::string_view text);   // a text of the report's own
   void Copied(std::string_view text);  // text without a line end, as it stands
@@ -104,6 +116,8 @@ class Table {
   const Form form_;
   TextBuilder& out_;
   const int level_;
+  const size_t rowMarkers_;  // the bytes of a data row's marker fields
+  reports::FigureTexts& figures_;
   std::string text_;     // a keyword's stored text or a title, as a row writes it
   std::string compose_;  // see Compose
 };

@@ -26,8 +26,8 @@ constexpr int kZoneNoOccupancySensing = 6; // "LIGHT-OCC-SENS-T"
 // The junctions, in their order, with the keyword stem of each.
 struct Junction {
   std::string_view label;
-  std::string_view metalCladding;
-  std::string_view other;
+  KeyName metalCladding;
+  KeyName other;
 };
 constexpr Junction kJunctions[] = {
     {"Roof-Wall", "JNCT-ROOF-WALL-MC", "JNCT-ROOF-WALL"},
@@ -75,7 +75,7 @@ void ZoneRows(const Building& b, int z, Table& t) {
 
   t.Subtitle("HVAC and HWS");
   t.Row(t.Html() ? "HWS Generator" : "HWS", Held(s, z, "DHW-GENERATOR"), kBlank,
-        LinkTo(s, s.Vrefid(z, "DHW-GENERATOR"), kHotWaterClass));
+        PageLink(t, s, z, "DHW-GENERATOR", kHotWaterClass));
   t.Row("Deadleg length [m]", Held(s, z, "DHW-PIPE-LEN"));
 
   t.Subtitle("Ventilation and Exhaust");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -76,7 +77,7 @@ PdfCanvas& PdfDocument::Page() { return *pages_.back(); }
 
 PdfCanvas& PdfDocument::AddPage() {
   // The page before is never drawn on again (but for its number, at the end).
-  if (!pages_.empty()) pages_.back()->Flush();
+  if (!pages_.empty()) pages_.back()->Done();
   HPDF_Page page = HPDF_AddPage(doc_.get());
   StopOnLibraryError();
   HPDF_Page_SetSize(page, form_.a3Landscape ? HPDF_PAGE_SIZE_A3 : HPDF_PAGE_SIZE_A4,
@@ -119,7 +120,7 @@ void PdfDocument::Finish() {
     if (form_.footerInBlack) page.SetFill(kPdfBlack);
     page.Text(PdfFace::kRegular, form_.footerSize, form_.footerAt.x, form_.footerAt.y,
               "Page " + std::to_string(i + 1) + " of " + std::to_string(n));
-    page.Flush();
+    page.Done();
   }
 
   HPDF_SetInfoDateAttr(doc_.get(), HPDF_INFO_CREATION_DATE, PdfCreationDate(LocalNow()));
@@ -136,20 +137,30 @@ void PdfDocument::Finish() {
 
   HPDF_SaveToStream(doc_.get());
   StopOnLibraryError();
-  auto size = static_cast<HPDF_UINT32>(HPDF_GetStreamSize(doc_.get()));
-  const std::unique_ptr<HPDF_BYTE[]> bytes(new HPDF_BYTE[size]);  // the library fills it whole
-  HPDF_ReadFromStream(doc_.get(), bytes.get(), &size);
-  StopOnLibraryError();
+  WriteFile();
   doc_.reset();
-  WriteFile(std::string_view(reinterpret_cast<const char*>(bytes.get()), size));
 }
 
-void PdfDocument::WriteFile(std::string_view bytes) {
+void PdfDocument::WriteFile() {
   std::FILE* file = CreateOutputFile(outputPath_);
   if (file == nullptr) Fail("");
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  // The document goes from the library's stream to the file in pieces, so that it is never held
+  // a second time whole.
+  constexpr HPDF_UINT32 kPiece = 1 << 16;
+  const std::unique_ptr<HPDF_BYTE[]> piece(new HPDF_BYTE[kPiece]);
+  const auto total = static_cast<HPDF_UINT32>(HPDF_GetStreamSize(doc_.get()));
+  HPDF_UINT32 copied = 0;
+  bool written = true;
+  while (copied < total && written && libraryError_.empty() && HPDF_GetError(doc_.get()) == HPDF_OK) {
+    HPDF_UINT32 size = std::min(kPiece, total - copied);  // the library fills it whole
+    HPDF_ReadFromStream(doc_.get(), piece.get(), &size);
+    if (size == 0) break;
+    written = std::fwrite(piece.get(), 1, size, file) == size;
+    copied += size;
+  }
   const bool closed = std::fclose(file) == 0;
-  if (written && closed) return;
+  if (copied == total && written && closed && libraryError_.empty() && HPDF_GetError(doc_.get()) == HPDF_OK) return;
   RemoveShortFile(outputPath_);  // what reached the disk is not the document
+  StopOnLibraryError();
   Fail("");
 }

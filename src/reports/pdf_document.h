@@ -2,8 +2,8 @@
 // the PDF library with its two standard fonts, the ordered list of its pages, the page numbers
 // "Page i of n", the document information, compression of every stream, and encryption so that
 // the document opens without a password and can be printed but not changed. The finished
-// document is made in memory and written to its file by the engine itself, so that the write is
-// checked up to the close and a failed write leaves no partial file.
+// document is made in memory and written to its file by the engine itself, piece by piece, so
+// that the write is checked up to the close and a failed write leaves no partial file.
 //
 // Any failure of the library (reported through its error callback) or of the write ends the
 // run: the library's error and the report's message go to the log with the output path, the
@@ -68,7 +68,9 @@ class PdfDocument {
  private:
   [[noreturn]] void Fail(const std::string& cause);
   void StopOnLibraryError();
-  void WriteFile(std::string_view bytes);
+  // The saved document from the library's stream to the output file; a failed read, write or
+  // close removes the file and stops the run.
+  void WriteFile();
 
   PdfReportForm form_;
   const BOC& store_;

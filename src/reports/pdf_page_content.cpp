@@ -292,3 +292,8 @@ void PdfPageContent::Flush() {
   HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(out_.data()), static_cast<HPDF_UINT>(out_.size()));
   out_.clear();
 }
+
+void PdfPageContent::Done() {
+  Flush();
+  std::string().swap(out_);
+}

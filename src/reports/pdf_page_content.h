@@ -40,6 +40,9 @@ class PdfPageContent final : public PdfCanvas {
 
   // Ends what is open and hands the content written so far to the library's page stream.
   void Flush();
+  // The same for a page that is drawn: its buffer is given back, so that a document of hundreds
+  // of pages holds no more than one page's worth of buffer besides the library's streams.
+  void Done();
 
  private:
   // Before a path operator: no text object open, and lines waiting for their stroke stroked

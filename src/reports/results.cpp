@@ -60,11 +60,13 @@ SectionText& SectionText::Whole(double x) {
 
 double FuelCells(const std::array<double, 13>& byFuel, double area, SectionText& out) {
   double sum = 0.0;
+  Cells cells(out, kFuelColumns.size() * (1 + kNumberTextMax));
   for (size_t column : kFuelColumns) {
     const double value = byFuel[column] / area;
     sum += value;
-    out << ',' << value;
+    cells << ',' << value;
   }
+  cells.End();
   return sum;
 }
 

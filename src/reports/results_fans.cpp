@@ -31,9 +31,11 @@ void PROJECT::Report_sv_ae(PROJECTDefaults&, PROJECTTables&, results::SectionTex
       const int z = zone.position;
       const std::span<const double> fan = results::MonthlyList(store, z, fanRead);
       out << '\n' << store.Object(z).name;
-      for (const results::KeywordRead& figure : figures) out << ',' << figure.Number(store, z);
-      out << ",,";
-      for (size_t m = 0; m < 12; ++m) out << fan[m] << ',';
+      results::Cells cells(out, std::size(kFigures) * (1 + kNumberTextMax) + 2 + 12 * (kNumberTextMax + 1));
+      for (const results::KeywordRead& figure : figures) cells << ',' << figure.Number(store, z);
+      cells << ",,";
+      for (size_t m = 0; m < 12; ++m) cells << fan[m] << ',';
+      cells.End();
     }
   }
   out << '\n';

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cassert>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 
 #include "core/numbertext.h"
 #include "core/textfile.h"
+#include "reports/figure_texts.h"
 
 class BOC;
 
@@ -22,6 +25,9 @@ inline constexpr std::array<std::string_view, 12> kMonthLabels{"JAN", "FEB", "MA
 // The rule under a section's title: 70 dashes, or 109 in the hot-water and overheating reports.
 inline constexpr std::string_view kRule =
     "----------------------------------------------------------------------";
+// The rule on a line of its own, between the line it ends and the next.
+inline constexpr FixedLines kRuleLines("\n----------------------------------------------------------------------\n");
+static_assert(kRuleLines.Text().lf.size() == kRule.size() + 2 && kRuleLines.Text().lf.substr(1, kRule.size()) == kRule);
 inline constexpr std::string_view kWideRule =
     "-------------------------------------------------------------------------------------------------------------";
 
@@ -40,8 +46,8 @@ void AppendWhole(std::string& out, double x);
 // straight into the file's buffer.
 class SectionText {
  public:
-  SectionText() : text_(own_) {}
-  explicit SectionText(TextFileWriter& file) : text_(file.Text()) {}
+  SectionText() : text_(own_), figures_(reports::SharedFigureTexts()) {}
+  explicit SectionText(TextFileWriter& file) : text_(file.Text()), figures_(reports::SharedFigureTexts()) {}
   SectionText(const SectionText&) = delete;
   SectionText& operator=(const SectionText&) = delete;
 
@@ -51,13 +57,17 @@ class SectionText {
   }
   SectionText& operator<<(const char* text) { return *this << std::string_view(text); }
   SectionText& operator<<(const std::string& text) { return *this << std::string_view(text); }
+  SectionText& operator<<(const FixedText& text) {
+    text_.Append(text);
+    return *this;
+  }
   SectionText& operator<<(char c) {
     text_.Append(c);
     return *this;
   }
   // A figure, in the number format above.
   SectionText& operator<<(double x) {
-    text_.Advance(WriteNumberText(text_.Room(kNumberTextMax), x));
+    text_.Advance(figures_.Write(text_.Room(kNumberTextMax), x));
     return *this;
   }
   // A code number or a position.
@@ -72,6 +82,8 @@ class SectionText {
   // The text underneath, for a writer that puts a run of pieces without a line feed straight
   // into its room.
   TextBuilder& Text() { return text_; }
+  // The figures' texts, for such a writer: Write(at, x) puts the text of x at `at`.
+  reports::FigureTexts& Figures() { return figures_; }
 
   // What is written, of a section in memory; the builder starts again empty.
   std::string Take() { return text_.Take(); }
@@ -79,6 +91,57 @@ class SectionText {
  private:
   TextBuilder own_;
   TextBuilder& text_;
+  reports::FigureTexts& figures_;
+};
+
+// A run of pieces without a line feed written straight into room taken for all of them at once,
+// for the rows that a section writes for each of hundreds of objects: texts of the section's
+// own, separators and figures (each of at most kNumberTextMax bytes), so that no piece pays for
+// a test of the room or of line feeds of its own. The room asked must hold every piece.
+class Cells {
+ public:
+  Cells(SectionText& out, size_t room)
+      : text_(out.Text()), figures_(out.Figures()), at_(text_.Room(room)), end_(at_ + room) {}
+  Cells(const Cells&) = delete;
+  Cells& operator=(const Cells&) = delete;
+
+  Cells& operator<<(std::string_view piece) {
+    assert(std::memchr(piece.data(), '\n', piece.size()) == nullptr && "a piece of a line holds no line feed");
+    std::memcpy(at_, piece.data(), piece.size());
+    at_ += piece.size();
+    return *this;
+  }
+  // A literal, whose length the copy knows.
+  template <size_t N>
+  Cells& operator<<(const char (&literal)[N]) {
+    return *this << std::string_view(literal, N - 1);
+  }
+  Cells& operator<<(char c) {
+    *at_++ = c;
+    return *this;
+  }
+  Cells& operator<<(double x) {
+    at_ = figures_.Write(at_, x);
+    return *this;
+  }
+  template <class T>
+  Cells& operator<<(T) = delete;
+
+  // Ends the run: what is written is taken; EndLine ends its line too.
+  void End() {
+    assert(at_ <= end_ && "the room asked holds every piece");
+    text_.Advance(at_);
+  }
+  void EndLine() {
+    End();
+    text_.LineEnd();
+  }
+
+ private:
+  TextBuilder& text_;
+  reports::FigureTexts& figures_;
+  char* at_;
+  char* const end_;
 };
 
 // The text of a section written into `fill`, taken as a string.

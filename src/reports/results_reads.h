@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,10 +22,11 @@ class KeywordRead {
   KeywordRead() = default;  // of no keyword yet, to be assigned
   explicit KeywordRead(KeyName keyword) : keyword_(keyword) {}
 
-  // What store.Value(i, keyword) gives. The slots are remembered by layout, so a reader lives
-  // no longer than the section that uses it, while no object is added to the store.
+  // What store.Value(i, keyword) gives. The slots and the store's count of objects are
+  // remembered, so a reader lives no longer than the section that uses it, while no object is
+  // added to the store.
   const KeywordValue& Value(const BOC& store, int i) const {
-    if (i >= 0 && i < store.ObjectCount()) {
+    if (Inside(store, i)) {
       const BObject& object = store.Object(i);
       if (const KeywordLayout* layout = object.BoundLayout()) {
         const int slot = SlotIn(*layout);
@@ -39,13 +41,49 @@ class KeywordRead {
   double Number(const BOC& store, int i) const { return Value(store, i).Number(); }
   // What store.Vcod(i, keyword) gives, without a string of its own.
   std::string_view CodeText(const BOC& store, int i) const { return Value(store, i).CodeText(); }
-  // The number of the code whose text the value holds: the store's own read, which finds the
-  // value and the keyword's codes under one slot.
-  int CodeNumber(const BOC& store, int i) const { return store.Vcodid(i, keyword_); }
+  // The number of the code whose text the value holds, as store.Vcodid(i, keyword) gives it.
+  // That number follows from the object's class, the keyword and the code text alone, so the
+  // store's read is asked once for each class and text met (a few at a time: walls of three
+  // kinds, nine orientations) and its answer kept; a text too long to keep is asked each time.
+  int CodeNumber(const BOC& store, int i) const {
+    if (Inside(store, i)) {
+      const BObject& object = store.Object(i);
+      if (const KeywordLayout* layout = object.BoundLayout()) {
+        const int slot = SlotIn(*layout);
+        const KeywordValue* value = slot >= 0 ? object.FindAt(slot) : nullptr;
+        if (value != nullptr && value->type == COD) {
+          const std::string_view text = value->CodeText();
+          for (const KnownCode& known : codes_) {
+            if (known.layout == layout && known.classNumber == object.classNumber && known.Holds(text)) {
+              return known.number;
+            }
+          }
+          const int number = store.Vcodid(i, keyword_);
+          if (text.size() <= sizeof(KnownCode::text)) {
+            KnownCode& kept = codes_[nextCode_];
+            nextCode_ = (nextCode_ + 1) % codes_.size();
+            kept.layout = layout;
+            kept.classNumber = object.classNumber;
+            kept.size = text.size();
+            std::memcpy(kept.text, text.data(), text.size());
+            kept.number = number;
+          }
+          return number;
+        }
+      }
+    }
+    return store.Vcodid(i, keyword_);
+  }
 
   std::string_view Keyword() const { return keyword_.view(); }
 
  private:
+  // Whether i is the position of an object of the store.
+  bool Inside(const BOC& store, int i) const {
+    if (objects_ < 0) objects_ = store.ObjectCount();
+    return static_cast<unsigned>(i) < static_cast<unsigned>(objects_);
+  }
+
   // The slot of the keyword in the layout, from the few layouts met last (the loops read objects
   // of up to three classes by turns).
   int SlotIn(const KeywordLayout& layout) const {
@@ -62,9 +100,21 @@ class KeywordRead {
     const KeywordLayout* layout = nullptr;
     int slot = -1;
   };
+  // A code number the store gave, with the class and the text it was given for.
+  struct KnownCode {
+    const KeywordLayout* layout = nullptr;
+    int classNumber = 0;
+    int number = 0;
+    size_t size = 0;
+    char text[16] = {};
+    bool Holds(std::string_view t) const { return t.size() == size && std::memcmp(t.data(), text, size) == 0; }
+  };
   KeyName keyword_ = KeyName(std::string_view());
+  mutable int objects_ = -1;  // the store's count of objects, once asked
   mutable std::array<Known, 4> known_{};
   mutable size_t next_ = 0;
+  mutable std::array<KnownCode, 8> codes_{};
+  mutable size_t nextCode_ = 0;
 };
 
 // The keyword's number in each object of `positions`, in their order. A keyword at a time over

@@ -109,9 +109,13 @@ void PROJECT::Report_lv_d(PROJECTDefaults&, PROJECTTables&, results::SectionText
                                  s.parts[1].area * s.parts[1].u) /
                                     all.area;
 
-        out << store.Object(wall.position).name << ',' << zoneName << ',';
-        for (const Part& p : s.parts) out << p.u << ',' << p.area << ',';
-        out << orientationRead.CodeText(store, wall.position) << '\n';
+        out << store.Object(wall.position).name << ',' << zoneName;
+        results::Cells figures(out, 1 + s.parts.size() * 2 * (kNumberTextMax + 1));
+        figures << ',';
+        for (const Part& p : s.parts) figures << p.u << ',' << p.area << ',';
+        figures.End();
+        out << orientationRead.CodeText(store, wall.position);
+        out.Text().LineEnd();
 
         // The orientation codes are the nine rows; a code outside them has no row.
         const int orientation = orientationRead.CodeNumber(store, wall.position);

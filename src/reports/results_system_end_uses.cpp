@@ -13,12 +13,16 @@ namespace {
 
 using Months = std::array<double, 12>;
 
+constexpr FixedLines kDemandHeadings(
+    ",Heating,Cooling,,,,All\n"
+    "Month,MJ/m2,MJ/m2,,,,MJ/m2\n"
+    "\n");
+constexpr FixedLines kEndUseSumLabel("\nSUM");
+
 // The demand block of a floor area: heating, cooling, three empty cells and both together, per m2.
 void DemandBlock(const std::string& title, double area, const Months& heating, const Months& cooling,
                  const Months& both, results::SectionText& out) {
-  out << '\n' << title << '\n' << results::kRule << '\n'
-      << area << ",Heating,Cooling,,,,All\n"
-      << "Month,MJ/m2,MJ/m2,,,,MJ/m2\n\n";
+  out << '\n' << title << results::kRuleLines.Text() << area << kDemandHeadings.Text();
   double sumHeating = 0.0, sumCooling = 0.0, sumAll = 0.0;
   for (size_t m = 0; m < 12; ++m) {
     const double h = heating[m] / area;
@@ -27,37 +31,52 @@ void DemandBlock(const std::string& title, double area, const Months& heating, c
     sumHeating += h;
     sumCooling += c;
     sumAll += all;
-    out << results::kMonthLabels[m] << ',' << h << ',' << c << ",,,," << all << '\n';
+    results::Cells row(out, 3 + 6 + 3 * kNumberTextMax);
+    row << results::kMonthLabels[m] << ',' << h << ',' << c << ",,,," << all;
+    row.EndLine();
   }
-  out << "\nSUM," << sumHeating << ',' << sumCooling << ",,,," << sumAll << '\n';
+  out << kEndUseSumLabel.Text();
+  results::Cells sum(out, 6 + 3 * kNumberTextMax);
+  sum << ',' << sumHeating << ',' << sumCooling << ",,,," << sumAll;
+  sum.EndLine();
 }
 
 // A consumption block: five end uses and their sum, per m2.
-void ConsumptionBlock(const BOC& store, int system, const char* title, const char* units,
+void ConsumptionBlock(const BOC& store, int system, const char* title, const FixedText& headings,
                       const char* const (&keywords)[5], double area, results::SectionText& out) {
   std::span<const double> lists[5];
   for (size_t c = 0; c < 5; ++c) lists[c] = results::MonthlyList(store, system, keywords[c]);
-  out << '\n' << title << store.Object(system).name << '\n' << results::kRule << '\n'
-      << area << ",Heating,Cooling,Aux Energy,Equipment,Lighting,All\n"
-      << units << "\n\n";
+  out << '\n' << title << store.Object(system).name << results::kRuleLines.Text() << area << headings;
   double sums[6] = {};
   for (size_t m = 0; m < 12; ++m) {
-    out << results::kMonthLabels[m];
+    results::Cells row(out, 3 + 6 * (1 + kNumberTextMax));
+    row << results::kMonthLabels[m];
     double month = 0.0;
     for (size_t c = 0; c < 5; ++c) {
       const double value = lists[c][m] / area;
       month += lists[c][m];
       sums[c] += value;
-      out << ',' << value;
+      row << ',' << value;
     }
     const double all = month / area;
     sums[5] += all;
-    out << ',' << all << '\n';
+    row << ',' << all;
+    row.EndLine();
   }
-  out << "\nSUM";
-  for (double sum : sums) out << ',' << sum;
-  out << '\n';
+  out << kEndUseSumLabel.Text();
+  results::Cells sum(out, 6 * (1 + kNumberTextMax));
+  for (double value : sums) sum << ',' << value;
+  sum.EndLine();
 }
+
+constexpr FixedLines kMegajouleHeadings(
+    ",Heating,Cooling,Aux Energy,Equipment,Lighting,All\n"
+    "Month,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2\n"
+    "\n");
+constexpr FixedLines kKilowattHourHeadings(
+    ",Heating,Cooling,Aux Energy,Equipment,Lighting,All\n"
+    "Month,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2\n"
+    "\n");
 
 constexpr const char* kSystemMegajoules[5] = {"Q-PRIM-HEAT-M", "Q-PRIM-COOL-M", "Q-AUX-M", "Q-PRIM-EQUP-M", "Q-PRIM-LI-M"};
 constexpr const char* kSystemKilowattHours[5] = {"KWH-HEAT-M", "KWH-COOL-M", "KWH-AUX-M", "KWH-EQUP-M", "KWH-LI-M"};
@@ -86,10 +105,10 @@ void PROJECT::Report_HVAC_END_USES(PROJECTDefaults&, PROJECTTables&, results::Se
     }
     DemandBlock("REPORT- HVAC Energy demand by End Uses (MJ/m2): " + store.Object(s).name, area, heating, cooling,
                 both, out);
-    ConsumptionBlock(store, s, "REPORT- HVAC Energy consumption by End Uses (MJ/m2): ",
-                     "Month,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2", kSystemMegajoules, area, out);
+    ConsumptionBlock(store, s, "REPORT- HVAC Energy consumption by End Uses (MJ/m2): ", kMegajouleHeadings.Text(),
+                     kSystemMegajoules, area, out);
     ConsumptionBlock(store, s, "REPORT- HVAC Energy consumption by End Uses (kWh/m2): ",
-                     "Month,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2", kSystemKilowattHours, area, out);
+                     kKilowattHourHeadings.Text(), kSystemKilowattHours, area, out);
   }
   // The building's demand per m2 of the systems' summed floor area: weighted by area.
   DemandBlock("REPORT- Energy demand by End Uses (MJ/m2):", buildingArea, buildingHeating, buildingCooling,

@@ -8,23 +8,31 @@
 
 namespace {
 
+constexpr FixedLines kFuelSumLabel("\nSUM");
+constexpr FixedLines kMegajouleUnits(
+    "\nMonth,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2\n\n");
+constexpr FixedLines kKilowattHourUnits(
+    "\nMonth,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2\n\n");
+
 // One block: month rows from the system's table, the annual row from its year's values, and
 // under "All" the sum of the monthly "All" cells.
-void FuelBlock(const char* title, const char* units, const std::string& name, double area, const FuelTable& table,
-               results::SectionText& out) {
-  out << '\n' << title << name << '\n' << results::kRule << '\n'
-      << area << ',' << results::kFuelNames << '\n'
-      << units << "\n\n";
+void FuelBlock(const char* title, const FixedText& units, const std::string& name, double area,
+               const FuelTable& table, results::SectionText& out) {
+  out << '\n' << title << name << results::kRuleLines.Text() << area << ',' << results::kFuelNames << units;
   double sumAll = 0.0;
   for (size_t m = 0; m < 12; ++m) {
     out << results::kMonthLabels[m];
     const double all = results::FuelCells(table[m], area, out);
     sumAll += all;
-    out << ',' << all << '\n';
+    results::Cells end(out, 1 + kNumberTextMax);
+    end << ',' << all;
+    end.EndLine();
   }
-  out << "\nSUM";
+  out << kFuelSumLabel.Text();
   results::FuelCells(table[kYearRow], area, out);
-  out << ',' << sumAll << '\n';
+  results::Cells end(out, 1 + kNumberTextMax);
+  end << ',' << sumAll;
+  end.EndLine();
 }
 
 }  // namespace
@@ -35,12 +43,10 @@ void PROJECT::Report_HVAC_FUEL(PROJECTDefaults&, PROJECTTables&, results::Sectio
     const double area = store.Vnum(hvac.position, "AREA");
     if (!(area > 0)) continue;  // a system that serves no floor area has no blocks
     const std::string& name = store.Object(hvac.position).name;
-    FuelBlock("REPORT- HVAC Energy consumption by Fuel Type (MJ/m2): ",
-              "Month,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2,MJ/m2", name, area,
+    FuelBlock("REPORT- HVAC Energy consumption by Fuel Type (MJ/m2): ", kMegajouleUnits.Text(), name, area,
               hvac.mj_fuel, out);
-    FuelBlock("REPORT- HVAC Energy consumption by Fuel Type (kWh/m2): ",
-              "Month,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2,kWh/m2", name,
-              area, hvac.kwh_fuel, out);
+    FuelBlock("REPORT- HVAC Energy consumption by Fuel Type (kWh/m2): ", kKilowattHourUnits.Text(), name, area,
+              hvac.kwh_fuel, out);
   }
 }
 

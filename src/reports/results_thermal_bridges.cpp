@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/boc.h"
@@ -17,7 +18,7 @@
 namespace {
 
 struct Junction {
-  const char* label;
+  std::string_view label;
   // Keywords of the length (m) and the linear transmittance (W/mK), then those of the same kind
   // of junction involving metal cladding.
   const char* keywords[2][2];
@@ -62,16 +63,34 @@ struct ZoneBridges {
 };
 
 // The eight junction rows of a zone in one form; returns the sum of their coefficients.
+constexpr size_t kLongestLabel = 24;
+static_assert([] {
+  for (const Junction& j : kJunctions) {
+    if (j.label.size() > kLongestLabel) return false;
+  }
+  return true;
+}());
+
 double JunctionRows(const double (&figures)[std::size(kJunctions)][2], results::SectionText& out) {
   double sum = 0.0;
   for (size_t j = 0; j < std::size(kJunctions); ++j) {
     const double length = figures[j][0];
     const double psi = figures[j][1];
-    out << kJunctions[j].label << length << ',' << psi << ',' << length * psi << '\n';
+    results::Cells row(out, kLongestLabel + 2 + 3 * kNumberTextMax);
+    row << kJunctions[j].label << length << ',' << psi << ',' << length * psi;
+    row.EndLine();
     sum += length * psi;
   }
   return sum;
 }
+
+constexpr FixedLines kBridgesTitle("\nREPORT- LD-TM Details of Thermal Bridges for zone: ");
+constexpr FixedLines kBridgesHeadings(
+    ",Type of Junction,Length,Psi,H_TR,\n"
+    ",,(m),(W/mK),(W/K)\n"
+    "\n"
+    "Not involving Metal Cladding\n");
+constexpr FixedLines kBridgesMetalClad("\nInvolving Metal Cladding\n");
 
 // The ratio line: the ratio in per cent to two decimals, halves away from zero.
 void AlphaLine(double alpha, const char* percentSign, results::SectionText& out) {
@@ -122,13 +141,10 @@ void PROJECT::Report_ld_tm(PROJECTDefaults&, PROJECTTables&, results::SectionTex
   double notMetalClad = 0.0;
   double metalClad = 0.0;
   for (const ZoneBridges& z : zones) {
-    out << "\nREPORT- LD-TM Details of Thermal Bridges for zone: " << store.Object(z.position).name << '\n'
-        << results::kRule << '\n'
-        << z.area << ",Type of Junction,Length,Psi,H_TR,\n"
-        << ",,(m),(W/mK),(W/K)\n\n"
-        << "Not involving Metal Cladding\n";
+    out << kBridgesTitle.Text() << store.Object(z.position).name << results::kRuleLines.Text() << z.area
+        << kBridgesHeadings.Text();
     const double plain = JunctionRows(z.figures[0], out);
-    out << "\nInvolving Metal Cladding\n";
+    out << kBridgesMetalClad.Text();
     const double clad = JunctionRows(z.figures[1], out);
     // The zone's own multiplier: its system's does not enter the bridge sums.
     notMetalClad += plain * z.multiplier;

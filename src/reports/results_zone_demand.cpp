@@ -1,6 +1,7 @@
 // The zone cooling and heating demand sections of the engineering report: per zone the monthly
 // heat balance behind its room demand (gains, losses, ratios, the time constant, the
 // intermittency reduction and the demand) with the annual sums of the energies.
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <span>
@@ -26,19 +27,20 @@ struct Column {
 constexpr size_t kColumns = 14;
 
 struct BalanceSection {
-  const char* title;
-  const char* names;
-  const char* units;
-  const char* afterUnits;  // the line between the units line and the first month
+  FixedText title;     // the line before the title, and the title before the zone's name
+  FixedText headings;  // after the area: the names line, the units line and the line after it
   Column columns[kColumns];
 };
 
-const BalanceSection kCooling = {
-    "REPORT- LD-C Details of Cooling demand for zone: ",
+constexpr FixedLines kCoolingTitle("\nREPORT- LD-C Details of Cooling demand for zone: ");
+constexpr FixedLines kCoolingHeadings(
     ",Qi,Qsun;t,Qsun;nt,Qsc,Qtr,Qvent+inf,QventNC,Rb;cool,Qloss,glratio,a-factor,Tau-cool,a-cool;red,"
-    "Qdem;cool;m;room",
-    "Month,MJ,MJ,MJ,MJ,MJ,MJ,MJ,ratio,MJ,ratio,ratio,hours,ratio,MJ",
-    ",,,,,,,,,,,,",
+    "Qdem;cool;m;room\n"
+    "Month,MJ,MJ,MJ,MJ,MJ,MJ,MJ,ratio,MJ,ratio,ratio,hours,ratio,MJ\n"
+    ",,,,,,,,,,,,\n");
+constexpr BalanceSection kCooling = {
+    kCoolingTitle.Text(),
+    kCoolingHeadings.Text(),
     {{"Q-I", true},
      {"Q-SUN-T", true},
      {"Q-SUN-NT", true},
@@ -55,11 +57,14 @@ const BalanceSection kCooling = {
      {"Q-DEM-COOL-M-ROOM", true}},
 };
 
-const BalanceSection kHeating = {
-    "REPORT- LD-H Details of Heating demand for zone: ",
-    ",Qi,Qsun,Qsun;nt,Qsc,Qscd,Qtr,Qvent+inf,glratio,Rb;heat,Qgain,a-factor,Tau-heat,a-heat;red,Qdem;heat;m;room",
-    "Month,MJ,MJ,MJ,MJ,MJ,MJ,MJ,ratio,ratio,MJ,ratio,hours,ratio,MJ",
-    "",
+constexpr FixedLines kHeatingTitle("\nREPORT- LD-H Details of Heating demand for zone: ");
+constexpr FixedLines kHeatingHeadings(
+    ",Qi,Qsun,Qsun;nt,Qsc,Qscd,Qtr,Qvent+inf,glratio,Rb;heat,Qgain,a-factor,Tau-heat,a-heat;red,Qdem;heat;m;room\n"
+    "Month,MJ,MJ,MJ,MJ,MJ,MJ,MJ,ratio,ratio,MJ,ratio,hours,ratio,MJ\n"
+    "\n");
+constexpr BalanceSection kHeating = {
+    kHeatingTitle.Text(),
+    kHeatingHeadings.Text(),
     {{"Q-I", true},
      {"Q-SUN", true},
      {"Q-SUN-NT", true},
@@ -75,6 +80,9 @@ const BalanceSection kHeating = {
      {"HEAT-INTERMIT-RED", false, true},
      {"Q-DEM-HEAT-M-ROOM", true}},
 };
+
+constexpr FixedLines kBalanceSumLabel("\nSUM");
+constexpr FixedLines kBalanceSumEnd(",\n");
 
 // What a zone's block is written from.
 struct ZoneBalance {
@@ -105,42 +113,51 @@ void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const Balanc
   }
 
   TextBuilder& text = out.Text();
+  reports::FigureTexts& figures = out.Figures();
   for (const ZoneBalance& z : zones) {
-    out << '\n' << section.title << store.Object(z.position).name << '\n' << results::kRule << '\n'
-        << z.area << section.names << '\n'
-        << section.units << '\n'
-        << section.afterUnits << '\n';
-    // The months at hand in local arrays, which the text written cannot overlap.
+    out << section.title << store.Object(z.position).name << results::kRuleLines.Text() << z.area
+        << section.headings;
+    // The months at hand in local arrays, which the text written cannot overlap, and the sums,
+    // each column added month by month as the rows go.
     const double* months[kColumns];
     size_t held[kColumns];
+    double sums[kColumns];
+    bool allHeld = true;
     for (size_t c = 0; c < kColumns; ++c) {
       months[c] = z.lists[c].data();
-      held[c] = z.lists[c].size();
+      held[c] = std::min<size_t>(z.lists[c].size(), 12);
+      allHeld = allHeld && held[c] == 12;
+      double sum = 0.0;
+      for (size_t m = 0; m < held[c]; ++m) sum += months[c][m];
+      sums[c] = sum;
     }
-    double sums[kColumns] = {};
     for (size_t m = 0; m < 12; ++m) {
       // A month's row in one piece of room: its label, then "," and a figure per column.
-      char* at = text.Room(results::kMonthLabels[m].size() + kColumns * (1 + kNumberTextMax));
-      std::memcpy(at, results::kMonthLabels[m].data(), results::kMonthLabels[m].size());
-      at += results::kMonthLabels[m].size();
-      for (size_t c = 0; c < kColumns; ++c) {
-        *at++ = ',';
-        // A month that a shorter list does not hold is an empty cell.
-        if (m < held[c]) {
-          const double value = months[c][m];
-          sums[c] += value;
-          at = WriteNumberText(at, value);
+      constexpr size_t kLabel = 3;
+      char* at = text.Room(kLabel + kColumns * (1 + kNumberTextMax));
+      std::memcpy(at, results::kMonthLabels[m].data(), kLabel);
+      at += kLabel;
+      if (allHeld) {
+        for (size_t c = 0; c < kColumns; ++c) {
+          *at++ = ',';
+          at = figures.Write(at, months[c][m]);
+        }
+      } else {
+        for (size_t c = 0; c < kColumns; ++c) {
+          *at++ = ',';
+          // A month that a shorter list does not hold is an empty cell.
+          if (m < held[c]) at = figures.Write(at, months[c][m]);
         }
       }
       text.Advance(at);
       text.LineEnd();
     }
-    out << "\nSUM";
+    out << kBalanceSumLabel.Text();
     for (size_t c = 0; c < kColumns; ++c) {
       out << ',';
       if (section.columns[c].summed) out << sums[c];
     }
-    out << ",\n";
+    out << kBalanceSumEnd.Text();
   }
 }
 

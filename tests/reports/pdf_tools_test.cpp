@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -135,6 +136,45 @@ TEST(ResultsReportFile, ALibraryErrorIsLoggedWithTheOutputPathAndWritesNoFile) {
                                                       "could not be made\n\n\nERROR: Could not write file .*_lib_x\\.pdf\n")))
       << LogText();
   EXPECT_FALSE(fs::exists(office->stem + "_lib_x.pdf"));
+}
+
+TEST(ResultsReportFile, ADocumentOfManyPiecesIsWrittenWhole) {
+  // The document goes from the library to its file in pieces of 64 kB: one of several hundred
+  // kilobytes (figures that do not compress, page after page) must come out whole, its last page
+  // as readable as its first.
+  QuietLog log;
+  auto office = pdf_testing::RunExample(log, "office.inp");
+  const std::string input = office->stem + "_big.inp";
+  PdfReportForm form{"_x.pdf", false, 8, {500, 16}, true, "t", "The report could not be made"};
+  constexpr int kPages = 100;
+  uint64_t state = 88172645463325252ull;
+  std::string last;
+  {
+    PdfDocument document(input, form, office->Store(), office->General());
+    for (int page = 0; page < kPages; ++page) {
+      PdfCanvas& canvas = page == 0 ? document.Page() : document.AddPage();
+      canvas.SetFill(kPdfBlack);
+      for (int row = 0; row < 60; ++row) {
+        std::string line;
+        for (int k = 0; k < 10; ++k) {
+          state ^= state >> 12;
+          state ^= state << 25;
+          state ^= state >> 27;
+          line += std::to_string((state * 0x2545F4914F6CDD1Dull) % 1000000) + " ";
+        }
+        canvas.Text(PdfFace::kRegular, 8, 30, 800 - 12 * row, line);
+        if (page == kPages - 1 && row == 59) last = line.substr(0, line.find(' '));
+      }
+    }
+    document.Finish();
+  }
+  const std::string path = office->stem + "_big_x.pdf";
+  EXPECT_GT(fs::file_size(path), 3u << 16);
+  EXPECT_EQ(RunTool("qpdf --check " + Quoted(path)).status, 0);
+  EXPECT_EQ(PageCount(path), kPages);
+  const std::string lastPage = PdfText(path, kPages);
+  EXPECT_TRUE(Has(lastPage, "Page 100 of 100")) << lastPage;
+  EXPECT_TRUE(Has(lastPage, last)) << last;
 }
 
 TEST(ResultsReportFile, ALeapSecondIsWrittenAsTheLastSecondOfItsMinute) {

@@ -107,4 +107,33 @@ TEST(KeywordRead, CodesAndFaultyReadsAreTheStores) {
             StopMessage([&] { store.V1lnum(1, "EMPTY-LIST", 11); }));
 }
 
+TEST(KeywordRead, CodeNumbersAreTheStoresForEveryClassAndText) {
+  QuietLog log;
+  // Two classes number the same ten code texts in opposite orders, one text longer than the
+  // reader keeps; their objects take the texts by turns, more texts than the reader remembers,
+  // so that what it remembers of one class or text must never answer for another.
+  BOC store;
+  store.Init_NOT(Fixture("defs/two_code_classes.csv"));
+  const std::vector<std::string> texts = {"NORTH", "SOUTH", "EAST", "WEST", "NE", "NW", "SE", "SW", "HORIZONTAL",
+                                          "A-CODE-LONGER-THAN-SIXTEEN"};
+  for (int round = 0; round < 3; ++round) {
+    for (size_t t = 0; t < texts.size(); ++t) {
+      for (int c = 1; c <= 2; ++c) {
+        BObject o = Object("O" + std::to_string(round) + "-" + std::to_string(t) + "-" + std::to_string(c), c);
+        o.Set("SHADE", Made(COD, texts[(t * 3 + static_cast<size_t>(round)) % texts.size()]));
+        store.AddObject(o);
+      }
+    }
+  }
+  store.Fill();
+  const KeywordRead shade("SHADE");
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < store.ObjectCount(); ++i) {
+      EXPECT_EQ(shade.CodeNumber(store, i), store.Vcodid(i, "SHADE")) << "object " << i << " pass " << pass;
+    }
+  }
+  EXPECT_EQ(shade.CodeNumber(store, 0), 1);  // NORTH, first of class 1
+  EXPECT_EQ(shade.CodeNumber(store, 1), 10);  // and last of class 2
+}
+
 }  // namespace keyword_read_testing
