@@ -194,7 +194,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Scratch();
   ShippedLibraries();
   // Every run joins this scope: the definition file is read, judged and parsed once for them all.
-  new DefinitionFiles::RunScope;
+  // It is held by a static pointer, so it lives (and is reachable) for the whole process.
+  static DefinitionFiles::RunScope* const definitionScope = new DefinitionFiles::RunScope;
+  (void)definitionScope;
   return 0;
 }
 
