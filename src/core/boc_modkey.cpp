@@ -97,8 +97,8 @@ void BOC::StopNotFinite(int i, std::string_view K, const double* x, size_t n, bo
 // not run; where it has some, they are. A NUM value that the object holds already takes the
 // number in place (its id and modified flag stay, as a write keeps them).
 void BOC::ModKeyNumber(int i, KeyName K, double x) {
-  if (!std::isfinite(x)) [[unlikely]] StopNotFinite(i, K, &x, 1, false);
-  const double stored = NumberTextValue(x);
+  double stored;
+  if (!NumberTextValues(&x, 1, &stored)) [[unlikely]] StopNotFinite(i, K, &x, 1, false);
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, NUM, t)) [[likely]] {
@@ -131,9 +131,6 @@ void BOC::ModKeyNumber(int i, KeyName K, double x) {
 }
 
 void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
-  bool finite = true;
-  for (size_t k = 0; k < n; ++k) finite &= std::isfinite(x[k]);
-  if (!finite) [[unlikely]] StopNotFinite(i, K, x, n, true);
   if (n == 0) {
     ModKey(i, K, NumberListText(x, n));
     return;
@@ -145,7 +142,7 @@ void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
     large.resize(n);
     stored = large.data();
   }
-  for (size_t k = 0; k < n; ++k) stored[k] = NumberTextValue(x[k]);
+  if (!NumberTextValues(x, n, stored)) [[unlikely]] StopNotFinite(i, K, x, n, true);
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {

@@ -53,7 +53,7 @@ class CompactText {
     std::memcpy(block + sizeof size, text.data(), text.size());
     word_ = reinterpret_cast<uintptr_t>(block);
   }
-  void clear() { assign({}); }
+  void clear() { Free(); }
 
   std::string_view view() const {
     if (word_ & 1) {

@@ -12,6 +12,8 @@
 // cases rounding to even included.
 #include "core/numbertext.h"
 
+#include "core/keywordvalue.h"
+
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -184,7 +186,14 @@ char* WriteNumberText(char* out, double x) {
   return Exact(out, x);
 }
 
-bool NumberTextDecimal(double x, double& value) {
+namespace {
+
+// 2^52: a double from 0 to 2^52 plus this is rounded to a whole number, the nearest one (the even
+// one half-way), so that subtracting it again leaves that whole number.
+constexpr double kRoundingMagic = 4503599627370496.0;
+
+// NumberTextDecimal, inline so that a loop over a list runs it without a call.
+inline bool SettledDecimal(double x, double& value) {
   // The value that the text of x stands for is n x 10^(e - 5), n the six digits and e the
   // decimal exponent of the leading one. For a magnitude from 1e-17 to 1e27 (the range the text's
   // own short way takes), e is found from the binary exponent and one comparison, n by one
@@ -194,7 +203,8 @@ bool NumberTextDecimal(double x, double& value) {
   // and NaN, the rare products near a half-way point, the extremes) is left to the text.
   uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
-  const uint64_t magnitudeBits = bits & ~(uint64_t{1} << 63);
+  constexpr uint64_t kSign = uint64_t{1} << 63;
+  const uint64_t magnitudeBits = bits & ~kSign;
   constexpr uint64_t kLowestBits = 0x3C670EF54646D497ull;   // 1e-17, whose bits are the lowest taken
   constexpr uint64_t kBeyondBits = 0x4589D971E4FE8402ull;   // 1e27, the first magnitude not taken
   static_assert(std::bit_cast<uint64_t>(1e-17) == kLowestBits && std::bit_cast<uint64_t>(1e27) == kBeyondBits);
@@ -204,25 +214,46 @@ bool NumberTextDecimal(double x, double& value) {
   // floor(log10 x) is this estimate or one more.
   int exponent = ((static_cast<int>(magnitudeBits >> 52) - 1023) * 78913) >> 18;
   if (magnitude >= PowerOfTen(exponent + 1)) ++exponent;
-  // exponent is from -17 to 26 here, so both powers below lie in the table.
-  const double product = magnitude * PowerOfTen(5 - exponent);
-  const auto whole = static_cast<int64_t>(product);
-  const double fraction = product - static_cast<double>(whole);
-  if (std::fabs(fraction - 0.5) < kHalfWayMargin) return false;
-  const int64_t n = whole + (fraction > 0.5 ? 1 : 0);
+  // exponent is from -17 to 26 here, so every power below lies in the table, and 10^(5 - e) is
+  // exact wherever it divides (e up to 5).
+  const double scale = PowerOfTen(5 - exponent);
+  const double product = magnitude * scale;  // from about 1e5 to 1e6: far below 2^52
+  const double n = (product + kRoundingMagic) - kRoundingMagic;
+  // The distance to the nearest whole number is exact; more than 0.5 - kHalfWayMargin means the
+  // product lies within kHalfWayMargin of a half-way point.
+  if (std::fabs(product - n) > 0.5 - kHalfWayMargin) return false;
   double v;
   if (n >= 1000000) {
     // Rounded up to the next power of ten, which the table holds as the double nearest to it.
     v = PowerOfTen(exponent + 1);
   } else if (n >= 100000) {
-    const int scale = exponent - 5;  // -22 to 21
-    const auto m = static_cast<double>(n);
-    v = scale >= 0 ? m * PowerOfTen(scale) : m / PowerOfTen(-scale);
+    v = exponent <= 5 ? n / scale : n * PowerOfTen(exponent - 5);
   } else {
     return false;  // no product of a magnitude from 10^e falls this low; the text settles it
   }
-  value = (bits >> 63) != 0 ? -v : v;
+  uint64_t valueBits;
+  std::memcpy(&valueBits, &v, sizeof valueBits);
+  valueBits |= bits & kSign;
+  std::memcpy(&value, &valueBits, sizeof value);
   return true;
+}
+
+}  // namespace
+
+bool NumberTextDecimal(double x, double& value) { return SettledDecimal(x, value); }
+
+bool NumberTextValues(const double* x, size_t n, double* out) {
+  bool finite = true;
+  for (size_t k = 0; k < n; ++k) {
+    const double v = x[k];
+    if (v == 0) {
+      out[k] = v;  // "0" or "-0", which reads back as that zero
+    } else if (!SettledDecimal(v, out[k])) {
+      finite = finite && std::isfinite(v);
+      out[k] = std::isfinite(v) ? NonZeroNumberTextValue(v) : v;
+    }
+  }
+  return finite;
 }
 
 std::string NumberListText(const double* x, size_t n) {
