@@ -252,12 +252,16 @@ class BOC {
     return *objectAt_[static_cast<size_t>(i)];
   }
   [[noreturn]] void StopOutsideStore(int i, std::string_view K) const;
-  // The value of K in object i, stopping the run when the object does not hold K.
-  const KeywordValue& Held(int i, KeyName K) const {
-    const KeywordValue* v = ObjectAt(i, K).Find(K);
-    if (v == nullptr) [[unlikely]] StopNotHeld(i, K);
-    return *v;
+  // The value of K in object i, stopping the run when the object does not hold K. Every read goes
+  // through it: the way of a constant name that the object's layout has been asked before is
+  // inline, every other way (and every stop) is HeldOtherwise.
+  [[gnu::always_inline]] const KeywordValue& Held(int i, KeyName K) const {
+    if (static_cast<size_t>(i) < objectAt_.size()) [[likely]] {
+      if (const KeywordValue* v = objectAt_[static_cast<size_t>(i)]->FindKnown(K)) [[likely]] return *v;
+    }
+    return HeldOtherwise(i, K);
   }
+  [[gnu::noinline]] const KeywordValue& HeldOtherwise(int i, KeyName K) const;
   [[noreturn]] void StopNotHeld(int i, std::string_view K) const;
   [[noreturn]] void StopListElement(int i, std::string_view K, int n) const;
   // Vcodid of a value its short way does not take: the codes of every definition scanned.

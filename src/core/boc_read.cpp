@@ -29,6 +29,12 @@ const Objeto& BOC::ClassOf(int i, std::string_view K) const {
   return *c;
 }
 
+const KeywordValue& BOC::HeldOtherwise(int i, KeyName K) const {
+  const KeywordValue* v = ObjectAt(i, K).Find(K);
+  if (v == nullptr) [[unlikely]] StopNotHeld(i, K);
+  return *v;
+}
+
 const KeywordValue& BOC::Value(int i, KeyName K) const { return Held(i, K); }
 
 double BOC::Vnum(int i, KeyName K) const { return Held(i, K).Number(); }

@@ -130,6 +130,13 @@ struct KeywordLayout {
     }
     return SlotOfNew(keyword);
   }
+  // Slot for a constant name asked for before, by the table entry its address hashes to alone: the
+  // slot, or -1 where that does not settle it (a name of no slot, or one that Slot has to look for).
+  [[gnu::always_inline]] int KnownSlot(KeyName keyword) const {
+    if (!keyword.IsConstant()) return -1;
+    const int* slot = known_.FindAtHome(keyword);
+    return slot != nullptr ? *slot : -1;
+  }
 
  private:
   // A name given as text at run time: a small table of recent answers, keyed by the layout and

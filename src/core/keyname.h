@@ -94,6 +94,14 @@ class ConstantNames {
     return entry.data == nullptr ? nullptr : FindFrom(name, at);
   }
 
+  // The answer entered for the name when it lies at the entry its address hashes to, where nearly
+  // every name lies; nullptr otherwise (Find then searches on from there).
+  [[gnu::always_inline]] const Answer* FindAtHome(KeyName name) const {
+    if (mask_ == 0) return nullptr;
+    const Entry& entry = entries_[Hash(name.data()) & mask_];
+    return entry.data == name.data() && entry.size == name.size() ? &entry.answer : nullptr;
+  }
+
   void Enter(KeyName name, const Answer& answer) {
     if (4 * (count_ + 1) > mask_ + 1) Grow();
     size_t at = Hash(name.data()) & mask_;
