@@ -77,6 +77,13 @@ void OwnValues::push_back(KeywordValue&& value) {
   ++size_;
 }
 
+KeywordValue& OwnValues::emplace_back() {
+  if (size_ == UINT32_MAX) throw std::length_error("too many keyword values");
+  KeywordValue* room = ::new (static_cast<void*>(Room())) KeywordValue();
+  ++size_;
+  return *room;
+}
+
 KeywordValue* OwnValues::Room() {
   if (size_ < firstRoom_) return first_ + size_;
   // A value that begins a block is the first to need it.
@@ -167,6 +174,16 @@ KeywordValue& BObject::Place(int slot, KeywordValue&& value) {
     values_.push_back(std::move(value));
   }
   return values_[static_cast<size_t>(at)];
+}
+
+KeywordValue& BObject::AddAt(int slot) {
+  if (!index_) {
+    index_ = std::make_unique_for_overwrite<int16_t[]>(SlotCount());
+    std::fill_n(index_.get(), SlotCount(), kNone);
+  }
+  if (values_.size() >= static_cast<size_t>(INT16_MAX)) throw std::length_error("too many keyword values");
+  index_[static_cast<size_t>(slot)] = static_cast<int16_t>(values_.size());
+  return values_.emplace_back();
 }
 
 KeywordValue* BObject::FindExtra(std::string_view keyword) const {

@@ -103,6 +103,8 @@ class OwnValues {
   [[gnu::always_inline]] KeywordValue& operator[](size_t i) { return *At(i); }
   [[gnu::always_inline]] const KeywordValue& operator[](size_t i) const { return *At(i); }
   void push_back(KeywordValue&& value);
+  // A value made by default at the end, to be filled in place.
+  KeywordValue& emplace_back();
 
  private:
   // A value of the first block, the one a reserved object holds all its input in, is found
@@ -221,6 +223,9 @@ class BObject {
     return defaults_ ? &(*defaults_)[static_cast<size_t>(slot)] : nullptr;
   }
   void SetAt(int slot, KeywordValue&& value) { Place(slot, std::move(value)); }
+  // A new value of the object's own in a slot where it holds none (it reads the default there, or
+  // nothing), made by default for the caller to fill.
+  KeywordValue& AddAt(int slot);
   // The object's own value in the slot, to be changed in place; nullptr when it holds none there
   // (it reads the default, or nothing).
   KeywordValue* OwnToChangeAt(int slot) { return const_cast<KeywordValue*>(OwnAt(slot)); }

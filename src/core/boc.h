@@ -215,6 +215,9 @@ class BOC {
                           single.limited};
     return true;
   }
+  // Stores the value that make(value) fills under the target, as a write by WriteValue would.
+  template <class Make>
+  void StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make);
   // After a write: errors recorded by its tests (or before it) stop the run, as after ModKey.
   void StopOnErrors() {
     if (!diagnostics_.errors.empty()) [[unlikely]] {

@@ -74,6 +74,37 @@ void BOC::ModKeyParsed(int i, KeyName K, const KeywordValue& parsed) {
   SetKeyword(i, K, parsed.Text(), &parsed, false);
 }
 
+// A value of a keyword without limits is made in place: in the value the object holds (its id
+// and modified flag stay, as a write keeps them), or in a new one of its own that takes those of
+// the default it read. A value of a keyword with limits is made apart and tested as ComKeyExe
+// tests input, then takes the id and modified flag of the value the object held or read.
+template <class Make>
+void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make) {
+  KeywordValue* own = t.object->OwnToChangeAt(t.slot);
+  if (!t.limited && own != nullptr) {
+    make(*own);
+  } else if (!t.limited) {
+    const KeywordValue* read = t.object->FindAt(t.slot);  // the class's default, or none
+    const int id = read != nullptr ? read->id : t.d->number;
+    const bool modified = read != nullptr && read->modified;
+    KeywordValue& value = t.object->AddAt(t.slot);
+    make(value);
+    value.id = id;
+    value.modified = modified;
+  } else {
+    KeywordValue value;
+    make(value);
+    value.id = t.d->number;
+    if (t.limited) ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
+    if (const KeywordValue* held = t.object->FindAt(t.slot)) {
+      value.id = held->id;
+      value.modified = held->modified;
+    }
+    t.object->SetAt(t.slot, std::move(value));
+  }
+  StopOnErrors();
+}
+
 // A calculation step never stores a number that is not finite: written as text, "inf" or "nan"
 // would read back as 0 and every later step would go on with it unawares. The run stops instead,
 // naming the object and the keyword, so that the input (or the step) that made it can be found.
@@ -102,21 +133,7 @@ void BOC::ModKeyNumber(int i, KeyName K, double x) {
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, NUM, t)) [[likely]] {
-    KeywordValue* own = t.object->OwnToChangeAt(t.slot);
-    if (own != nullptr && !t.limited) {
-      own->InitNumber(stored);
-    } else {
-      KeywordValue value;
-      value.InitNumber(stored);
-      value.id = t.d->number;
-      if (t.limited) ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
-      if (const KeywordValue* held = t.object->FindAt(t.slot)) {
-        value.id = held->id;
-        value.modified = held->modified;
-      }
-      t.object->SetAt(t.slot, std::move(value));
-    }
-    StopOnErrors();
+    StoreAtTarget(i, K, t, [stored](KeywordValue& value) { value.InitNumber(stored); });
     return;
   }
   char text[kNumberTextMax];
@@ -146,21 +163,7 @@ void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {
-    KeywordValue* own = t.object->OwnToChangeAt(t.slot);
-    if (own != nullptr && !t.limited) {
-      own->InitNumbers(stored, n);
-    } else {
-      KeywordValue value;
-      value.InitNumbers(stored, n);
-      value.id = t.d->number;
-      if (t.limited) ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
-      if (const KeywordValue* held = t.object->FindAt(t.slot)) {
-        value.id = held->id;
-        value.modified = held->modified;
-      }
-      t.object->SetAt(t.slot, std::move(value));
-    }
-    StopOnErrors();
+    StoreAtTarget(i, K, t, [stored, n](KeywordValue& value) { value.InitNumbers(stored, n); });
     return;
   }
   WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {

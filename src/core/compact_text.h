@@ -55,7 +55,7 @@ class CompactText {
   }
   void clear() { Free(); }
 
-  std::string_view view() const {
+  [[gnu::always_inline]] std::string_view view() const {
     if (word_ & 1) {
       const auto* bytes = reinterpret_cast<const char*>(&word_);
       return std::string_view(bytes + 1, static_cast<unsigned char>(bytes[0]) >> 1);

@@ -121,7 +121,7 @@ struct KeywordLayout {
   std::vector<Definition> single;
 
   // The slot of the keyword, or -1 when the class has none of that name.
-  int Slot(KeyName keyword) const {
+  [[gnu::always_inline]] int Slot(KeyName keyword) const {
     // A constant name (a literal of the steps) is found by its address among the constant names
     // this layout has been asked for: an address and a length stand for one text for the whole
     // process, so no text is compared. Each is looked up by its text once, when first asked for.
@@ -130,11 +130,11 @@ struct KeywordLayout {
     }
     return SlotOfNew(keyword);
   }
-  // Slot for a constant name asked for before, by the table entry its address hashes to alone: the
-  // slot, or -1 where that does not settle it (a name of no slot, or one that Slot has to look for).
+  // Slot for a constant name asked for before, inline with no call: the slot, or -1 where that does
+  // not settle it (a name of no slot, or one that Slot has to look up).
   [[gnu::always_inline]] int KnownSlot(KeyName keyword) const {
     if (!keyword.IsConstant()) return -1;
-    const int* slot = known_.FindAtHome(keyword);
+    const int* slot = known_.Find(keyword);
     return slot != nullptr ? *slot : -1;
   }
 

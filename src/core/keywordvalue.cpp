@@ -201,14 +201,6 @@ void KeywordValue::Init(int valueType, std::string_view valueText) {
   }
 }
 
-void KeywordValue::InitNumber(double x) {
-  Reset();
-  type = NUM;
-  text_.clear();
-  SetNumber(x);
-  textForm_ = kNumberText;
-}
-
 void KeywordValue::InitNumbers(const double* x, size_t n) {
   // A value that holds these numbers already as a stored list (a step that writes what it wrote
   // before, as a calculation run again does) is already what this would make of it.
@@ -288,35 +280,6 @@ KeywordValue::KeywordValue(const KeywordValue& other)
 
 KeywordValue& KeywordValue::operator=(const KeywordValue& other) {
   if (this != &other) *this = KeywordValue(other);
-  return *this;
-}
-
-KeywordValue::KeywordValue(KeywordValue&& other) noexcept
-    : id(other.id),
-      type(other.type),
-      modified(other.modified),
-      reset_(other.reset_),
-      textForm_(other.textForm_),
-      payload_(other.payload_),
-      text_(std::move(other.text_)) {
-  // The payload word is the same bits whichever form it holds; the moved-from value keeps none.
-  std::memcpy(&number_, &other.number_, sizeof number_);
-  other.payload_ = kNothing;
-}
-
-KeywordValue& KeywordValue::operator=(KeywordValue&& other) noexcept {
-  if (this != &other) {
-    FreePayload();
-    id = other.id;
-    type = other.type;
-    modified = other.modified;
-    reset_ = other.reset_;
-    textForm_ = other.textForm_;
-    payload_ = other.payload_;
-    std::memcpy(&number_, &other.number_, sizeof number_);
-    text_ = std::move(other.text_);
-    other.payload_ = kNothing;
-  }
   return *this;
 }
 

@@ -51,11 +51,11 @@ double ShadedTransmittance(const PROJECTDefaults& defaults, int devicePosition, 
 // set-up gives defaults only to windows of an actual building's walls and roofs; a window whose
 // input leaves either open anywhere else (in an exterior floor, or in a comparison building) has
 // no figure to calculate with, so the run stops naming it rather than multiply by the marker.
-void RequireGiven(const BOC& store, int window, const char* keyword) {
+void RequireGiven(const BOC& store, int window, KeyName keyword) {
   if (store.Vnum(window, keyword) != envelope::kNotGivenInput) return;
   const BObject& object = store.Object(window);
   StopRun("\nERROR: " + object.ClassName() + " \"" + object.name + "\" in " + store.InputPath() + " gives no " +
-          keyword + " and none is assumed for a window of its element: its heat loss and solar gain cannot be "
+          std::string(keyword) + " and none is assumed for a window of its element: its heat loss and solar gain cannot be "
           "calculated\n");
 }
 

@@ -91,9 +91,9 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
     // A system that cools runs on the cooling hours, a heating-only one on its heating hours.
     if (systemCools < 0) systemCools = system >= 0 && tables.Value("tSYS_COOL", 1, store.Vcodid(system, "TYPE")) == 1;
     const bool cools = systemCools == 1;
-    const char* const hoursKey = cools ? "SYS-T-HOURS" : "SYS-HEAT-T-HOURS";
-    const char* const startKey = cools ? "SYS-T-START" : "SYS-HEAT-T-START";
-    const char* const endKey = cools ? "SYS-T-END" : "SYS-HEAT-T-END";
+    const KeyName hoursKey = cools ? KeyName("SYS-T-HOURS") : KeyName("SYS-HEAT-T-HOURS");
+    const KeyName startKey = cools ? KeyName("SYS-T-START") : KeyName("SYS-HEAT-T-START");
+    const KeyName endKey = cools ? KeyName("SYS-T-END") : KeyName("SYS-HEAT-T-END");
     AddZoneHours(ReadMonthly(store, i, hoursKey), ReadMonthly(store, i, startKey), ReadMonthly(store, i, endKey),
                  generatorProfile);
 
