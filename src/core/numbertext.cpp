@@ -39,8 +39,9 @@ constexpr double kPowersFromMinus22[] = {
 
 double PowerOfTen(int k) { return kPowersFromMinus22[k - kLowestPower]; }
 
-// Products this close to a half-way point are left to std::to_chars: far wider than the
-// rounding error of the product (under 1e-8 below 1e7), far narrower than the values met.
+// Products this close to a half-way point are not taken as rounded: far wider than the rounding
+// error of the product (under 1e-8 below 1e7), far narrower than the values met. The text leaves
+// them to std::to_chars; the value that the text reads as settles them exactly (DigitsNearHalfWay).
 constexpr double kHalfWayMargin = 1e-6;
 
 char* Exact(char* out, double x) {
@@ -192,6 +193,43 @@ namespace {
 // one half-way), so that subtracting it again leaves that whole number.
 constexpr double kRoundingMagic = 4503599627370496.0;
 
+// The rounding error of a * b: a * b - fl(a * b) exactly, by Dekker's product of the halves that
+// Veltkamp's split gives (exact in round-to-nearest without overflow or underflow, which the
+// magnitudes here never come near; the operations are kept as written, unfused).
+double ProductError(double a, double b, double product) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double ca = kSplitter * a;
+  const double aHigh = ca - (ca - a);
+  const double aLow = a - aHigh;
+  const double cb = kSplitter * b;
+  const double bHigh = cb - (cb - b);
+  const double bLow = b - bHigh;
+  return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
+// The six digits of a product within kHalfWayMargin of a half-way point, whose rounding the
+// rounded product cannot settle: the side of the half-way point that the exact magnitude x 10^(5 - e)
+// lies on settles it, and on the point itself the even neighbour is taken, as the text's exact
+// rounding does. Which side is found exactly: from the product and its rounding error where
+// 10^(5 - e) is exact (e up to 5), else from the magnitude against the half-way point times the
+// exact 10^(e - 5).
+[[gnu::noinline]] double DigitsNearHalfWay(double magnitude, int exponent, double product, double nearest) {
+  const double half = product > nearest ? nearest + 0.5 : nearest - 0.5;
+  double beyond;  // a number of the sign of the exact value less the half-way point
+  if (exponent <= 5) {
+    const double scale = PowerOfTen(5 - exponent);
+    beyond = (product - half) + ProductError(magnitude, scale, product);  // the difference is exact
+  } else {
+    const double power = PowerOfTen(exponent - 5);
+    const double at = half * power;
+    beyond = (magnitude - at) - ProductError(half, power, at);  // the difference is exact
+  }
+  const double below = half - 0.5;
+  if (beyond > 0) return below + 1;
+  if (beyond < 0) return below;
+  return static_cast<int64_t>(below) % 2 == 0 ? below : below + 1;
+}
+
 // NumberTextDecimal, inline so that a loop over a list runs it without a call.
 inline bool SettledDecimal(double x, double& value) {
   // The value that the text of x stands for is n x 10^(e - 5), n the six digits and e the
@@ -199,8 +237,9 @@ inline bool SettledDecimal(double x, double& value) {
   // own short way takes), e is found from the binary exponent and one comparison, n by one
   // rounded product and a test that it lies far from a half-way point, as the text finds them;
   // the quotient or product of n by an exact power of ten is then rounded once, to the double
-  // nearest the decimal, which is what reading the text gives. Anything else (zero, the infinities
-  // and NaN, the rare products near a half-way point, the extremes) is left to the text.
+  // nearest the decimal, which is what reading the text gives; a product near a half-way point is
+  // settled exactly (DigitsNearHalfWay). Anything else (zero, the infinities and NaN, the
+  // extremes) is left to the text.
   uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
   constexpr uint64_t kSign = uint64_t{1} << 63;
@@ -218,10 +257,10 @@ inline bool SettledDecimal(double x, double& value) {
   // exact wherever it divides (e up to 5).
   const double scale = PowerOfTen(5 - exponent);
   const double product = magnitude * scale;  // from about 1e5 to 1e6: far below 2^52
-  const double n = (product + kRoundingMagic) - kRoundingMagic;
+  double n = (product + kRoundingMagic) - kRoundingMagic;
   // The distance to the nearest whole number is exact; more than 0.5 - kHalfWayMargin means the
   // product lies within kHalfWayMargin of a half-way point.
-  if (std::fabs(product - n) > 0.5 - kHalfWayMargin) return false;
+  if (std::fabs(product - n) > 0.5 - kHalfWayMargin) [[unlikely]] n = DigitsNearHalfWay(magnitude, exponent, product, n);
   double v;
   if (n >= 1000000) {
     // Rounded up to the next power of ten, which the table holds as the double nearest to it.

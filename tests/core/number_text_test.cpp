@@ -89,6 +89,10 @@ TEST(NumberText, RoundingBoundariesAndFormSwitches) {
     bad += CheckAround(9.999985 * decade, 64, failures);
     bad += CheckAround(decade, 64, failures);
     bad += CheckAround(1.000005 * decade, 64, failures);
+    // Seventh digits of 5, as sums and products of six-digit values give them: the stored value
+    // settles these half-way points without the text, above and below 10^5 alike.
+    bad += CheckAround(1.234565 * decade, 8, failures);
+    bad += CheckAround(4.262035 * decade, 8, failures);
   }
   for (double x : {9.999995, 99999.95, 0.000099999995, 999999.5, 0.0001, 0.00009999995, 1e6, 999999.4999999,
                    100000.5, 100001.5, 1234565.0, 2.5, 0.125, 12.5, 0.3, 2.0 / 3.0, 1.0 / 3.0, 5555.0, 1.0, 7.0,
