@@ -230,8 +230,11 @@ double ProductError(double a, double b, double product) {
   return static_cast<int64_t>(below) % 2 == 0 ? below : below + 1;
 }
 
-// NumberTextDecimal, inline so that a loop over a list runs it without a call.
-inline bool SettledDecimal(double x, double& value) {
+// NumberTextDecimal, inline so that a loop over a list runs it. With exactHalfWay false a product
+// near a half-way point is left (false) like the values outside the range, so that the way holds
+// no call and a loop over it keeps to the registers it has.
+template <bool exactHalfWay>
+inline bool Decimal(double x, double& value) {
   // The value that the text of x stands for is n x 10^(e - 5), n the six digits and e the
   // decimal exponent of the leading one. For a magnitude from 1e-17 to 1e27 (the range the text's
   // own short way takes), e is found from the binary exponent and one comparison, n by one
@@ -242,8 +245,7 @@ inline bool SettledDecimal(double x, double& value) {
   // extremes) is left to the text.
   uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
-  constexpr uint64_t kSign = uint64_t{1} << 63;
-  const uint64_t magnitudeBits = bits & ~kSign;
+  const uint64_t magnitudeBits = bits & ~(uint64_t{1} << 63);
   constexpr uint64_t kLowestBits = 0x3C670EF54646D497ull;   // 1e-17, whose bits are the lowest taken
   constexpr uint64_t kBeyondBits = 0x4589D971E4FE8402ull;   // 1e27, the first magnitude not taken
   static_assert(std::bit_cast<uint64_t>(1e-17) == kLowestBits && std::bit_cast<uint64_t>(1e27) == kBeyondBits);
@@ -260,39 +262,54 @@ inline bool SettledDecimal(double x, double& value) {
   double n = (product + kRoundingMagic) - kRoundingMagic;
   // The distance to the nearest whole number is exact; more than 0.5 - kHalfWayMargin means the
   // product lies within kHalfWayMargin of a half-way point.
-  if (std::fabs(product - n) > 0.5 - kHalfWayMargin) [[unlikely]] n = DigitsNearHalfWay(magnitude, exponent, product, n);
+  if (std::fabs(product - n) > 0.5 - kHalfWayMargin) [[unlikely]] {
+    if (!exactHalfWay) return false;
+    n = DigitsNearHalfWay(magnitude, exponent, product, n);
+  }
   double v;
-  if (n >= 1000000) {
-    // Rounded up to the next power of ten, which the table holds as the double nearest to it.
-    v = PowerOfTen(exponent + 1);
-  } else if (n >= 100000) {
+  if (n < 100000) [[unlikely]] {
+    return false;  // no product of a magnitude from 10^e falls this low; the text settles it
+  } else if (n < 1000000) [[likely]] {
     v = exponent <= 5 ? n / scale : n * PowerOfTen(exponent - 5);
   } else {
-    return false;  // no product of a magnitude from 10^e falls this low; the text settles it
+    // Rounded up to the next power of ten, which the table holds as the double nearest to it.
+    v = PowerOfTen(exponent + 1);
   }
-  uint64_t valueBits;
-  std::memcpy(&valueBits, &v, sizeof valueBits);
-  valueBits |= bits & kSign;
-  std::memcpy(&value, &valueBits, sizeof value);
+  value = std::copysign(v, x);
   return true;
+}
+
+// The values of x[k] that the quick way of NumberTextValues left: each copied as it stands there,
+// a zero being its own value already. False when one is not finite.
+[[gnu::noinline]] bool SettleLeftValues(const double* x, size_t n, double* out) {
+  bool finite = true;
+  for (size_t k = 0; k < n; ++k) {
+    double quick;
+    if (x[k] == 0 || Decimal<false>(x[k], quick)) continue;
+    if (std::isfinite(x[k])) {
+      out[k] = NonZeroNumberTextValue(x[k]);
+    } else {
+      finite = false;
+    }
+  }
+  return finite;
 }
 
 }  // namespace
 
-bool NumberTextDecimal(double x, double& value) { return SettledDecimal(x, value); }
+bool NumberTextDecimal(double x, double& value) { return Decimal<true>(x, value); }
 
 bool NumberTextValues(const double* x, size_t n, double* out) {
-  bool finite = true;
+  // The quick way first, with no call in the loop; what it leaves (rare: near a half-way point,
+  // outside its range, not finite) is settled after it.
+  bool left = false;
   for (size_t k = 0; k < n; ++k) {
-    const double v = x[k];
-    if (v == 0) {
-      out[k] = v;  // "0" or "-0", which reads back as that zero
-    } else if (!SettledDecimal(v, out[k])) {
-      finite = finite && std::isfinite(v);
-      out[k] = std::isfinite(v) ? NonZeroNumberTextValue(v) : v;
+    if (!Decimal<false>(x[k], out[k])) {
+      out[k] = x[k];
+      left = left || x[k] != 0;
     }
   }
-  return finite;
+  return left ? SettleLeftValues(x, n, out) : true;
 }
 
 std::string NumberListText(const double* x, size_t n) {

@@ -55,6 +55,21 @@ int CheckAround(double x, int spread, std::vector<std::string>& failures) {
     values.push_back(below);
     values.push_back(above);
   }
+  // The list path gives each finite value what the single one does (a list with a value that is
+  // not finite is never stored).
+  std::vector<double> both;
+  for (double v : values) {
+    if (std::isfinite(v)) both.insert(both.end(), {v, -v});
+  }
+  std::vector<double> listed(both.size());
+  const bool finite = NumberTextValues(both.data(), both.size(), listed.data());
+  for (size_t k = 0; k < both.size(); ++k) {
+    const double single = NumberTextValue(both[k]);
+    if (!finite || std::memcmp(&single, &listed[k], sizeof single) != 0) {
+      ++bad;
+      if (failures.size() < 20) failures.push_back("the list path stored another value for " + Expected(both[k]));
+    }
+  }
   for (double v : values) {
     for (double s : {v, -v}) {
       if (Written(s) != Expected(s) || !StoredAsRead(s)) {
@@ -100,6 +115,18 @@ TEST(NumberText, RoundingBoundariesAndFormSwitches) {
     bad += CheckAround(x, 64, failures);
   }
   EXPECT_EQ(bad, 0) << Report(failures);
+}
+
+TEST(NumberText, AListWithAValueThatIsNotFiniteIsRefused) {
+  for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+    for (size_t at = 0; at < 3; ++at) {
+      std::vector<double> list = {0.0, 123456.5, 2.0 / 3.0};
+      list[at] = bad;
+      std::vector<double> stored(list.size());
+      EXPECT_FALSE(NumberTextValues(list.data(), list.size(), stored.data())) << bad << " at " << at;
+    }
+  }
 }
 
 TEST(NumberText, SpecialValuesKeepTheirText) {
