@@ -218,6 +218,16 @@ class BOC {
   // Stores the value that make(value) fills under the target, as a write by WriteValue would.
   template <class Make>
   void StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make);
+  [[gnu::noinline]] void StoreTested(int i, KeyName K, const NumberTarget& t, KeywordValue&& value);
+  // The parts of ModKeyNumber and ModKeyNumbers off their short way, out of line so that the short
+  // way keeps to few registers: a write by the keyword's definitions (WriteValue), and a list
+  // empty or longer than kShortList. stored: the values rounded as the text of x reads them.
+  static constexpr size_t kShortList = 16;
+  [[gnu::noinline]] void WriteNumberByDefinition(int i, KeyName K, double x, double stored);
+  [[gnu::noinline]] void WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n);
+  void StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n);
+  [[gnu::noinline]] void WriteNumbersByDefinition(int i, KeyName K, const double* x, const double* stored,
+                                                 size_t n);
   // After a write: errors recorded by its tests (or before it) stop the run, as after ModKey.
   void StopOnErrors() {
     if (!diagnostics_.errors.empty()) [[unlikely]] {

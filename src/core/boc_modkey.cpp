@@ -76,14 +76,18 @@ void BOC::ModKeyParsed(int i, KeyName K, const KeywordValue& parsed) {
 
 // A value of a keyword without limits is made in place: in the value the object holds (its id
 // and modified flag stay, as a write keeps them), or in a new one of its own that takes those of
-// the default it read. A value of a keyword with limits is made apart and tested as ComKeyExe
-// tests input, then takes the id and modified flag of the value the object held or read.
+// the default it read. A value of a keyword with limits is made apart and tested (StoreTested).
 template <class Make>
 void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make) {
-  KeywordValue* own = t.object->OwnToChangeAt(t.slot);
-  if (!t.limited && own != nullptr) {
+  if (t.limited) [[unlikely]] {
+    KeywordValue value;
+    make(value);
+    StoreTested(i, K, t, std::move(value));
+    return;
+  }
+  if (KeywordValue* own = t.object->OwnToChangeAt(t.slot)) {
     make(*own);
-  } else if (!t.limited) {
+  } else {
     const KeywordValue* read = t.object->FindAt(t.slot);  // the class's default, or none
     const int id = read != nullptr ? read->id : t.d->number;
     const bool modified = read != nullptr && read->modified;
@@ -91,17 +95,20 @@ void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& mak
     make(value);
     value.id = id;
     value.modified = modified;
-  } else {
-    KeywordValue value;
-    make(value);
-    value.id = t.d->number;
-    if (t.limited) ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
-    if (const KeywordValue* held = t.object->FindAt(t.slot)) {
-      value.id = held->id;
-      value.modified = held->modified;
-    }
-    t.object->SetAt(t.slot, std::move(value));
   }
+  StopOnErrors();
+}
+
+// The value tested as ComKeyExe tests input, then stored with the id and modified flag of the
+// value the object held or read.
+void BOC::StoreTested(int i, KeyName K, const NumberTarget& t, KeywordValue&& value) {
+  value.id = t.d->number;
+  ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
+  if (const KeywordValue* held = t.object->FindAt(t.slot)) {
+    value.id = held->id;
+    value.modified = held->modified;
+  }
+  t.object->SetAt(t.slot, std::move(value));
   StopOnErrors();
 }
 
@@ -136,6 +143,10 @@ void BOC::ModKeyNumber(int i, KeyName K, double x) {
     StoreAtTarget(i, K, t, [stored](KeywordValue& value) { value.InitNumber(stored); });
     return;
   }
+  WriteNumberByDefinition(i, K, x, stored);
+}
+
+void BOC::WriteNumberByDefinition(int i, KeyName K, double x, double stored) {
   char text[kNumberTextMax];
   const auto written = [&] { return std::string_view(text, static_cast<size_t>(WriteNumberText(text, x) - text)); };
   WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
@@ -147,25 +158,39 @@ void BOC::ModKeyNumber(int i, KeyName K, double x) {
   });
 }
 
+// A list of the usual length (a year's months, a pair) is rounded on the stack and stored by the
+// short way; an empty or long one takes WriteNumbersOtherwise, with the same outcome.
 void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
+  if (n == 0 || n > kShortList) [[unlikely]] {
+    WriteNumbersOtherwise(i, K, x, n);
+    return;
+  }
+  double stored[kShortList];
+  if (!NumberTextValues(x, n, stored)) [[unlikely]] StopNotFinite(i, K, x, n, true);
+  StoreNumbers(i, K, x, stored, n);
+}
+
+void BOC::WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n) {
   if (n == 0) {
     ModKey(i, K, NumberListText(x, n));
     return;
   }
-  double small[16];
-  std::vector<double> large;
-  double* stored = small;
-  if (n > std::size(small)) {
-    large.resize(n);
-    stored = large.data();
-  }
-  if (!NumberTextValues(x, n, stored)) [[unlikely]] StopNotFinite(i, K, x, n, true);
+  std::vector<double> stored(n);
+  if (!NumberTextValues(x, n, stored.data())) StopNotFinite(i, K, x, n, true);
+  StoreNumbers(i, K, x, stored.data(), n);
+}
+
+void BOC::StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n) {
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {
     StoreAtTarget(i, K, t, [stored, n](KeywordValue& value) { value.InitNumbers(stored, n); });
     return;
   }
+  WriteNumbersByDefinition(i, K, x, stored, n);
+}
+
+void BOC::WriteNumbersByDefinition(int i, KeyName K, const double* x, const double* stored, size_t n) {
   WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
     if (definition.valueType == LNUM) {
       value.InitNumbers(stored, n);

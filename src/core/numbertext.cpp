@@ -14,6 +14,7 @@
 
 #include "core/keywordvalue.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -230,6 +231,27 @@ double ProductError(double a, double b, double product) {
   return static_cast<int64_t>(below) % 2 == 0 ? below : below + 1;
 }
 
+// For each binary exponent of a magnitude from 1e-17 to 1e27, what the decimal exponent e
+// (floor(log10 x)) of its values comes from: e is the estimate from the binary exponent, or one
+// more from `upper` on (the power of ten after the estimate's), and the scale 10^(5 - e) of the
+// product is the power at `scaleAt` in kPowersFromMinus22, or the one before it from `upper` on.
+struct Binade {
+  double upper;
+  int scaleAt;
+};
+constexpr int kLowestBinade = 966;   // the biased binary exponent of 1e-17
+constexpr int kHighestBinade = 1112;  // that of 1e27
+constexpr std::array<Binade, kHighestBinade - kLowestBinade + 1> kBinades = [] {
+  std::array<Binade, kHighestBinade - kLowestBinade + 1> binades{};
+  for (int biased = kLowestBinade; biased <= kHighestBinade; ++biased) {
+    const int estimate = ((biased - 1023) * 78913) >> 18;
+    binades[static_cast<size_t>(biased - kLowestBinade)] =
+        Binade{kPowersFromMinus22[estimate + 1 - kLowestPower], 5 - estimate - kLowestPower};
+  }
+  return binades;
+}();
+static_assert(std::bit_cast<uint64_t>(1e-17) >> 52 == kLowestBinade && std::bit_cast<uint64_t>(1e27) >> 52 == kHighestBinade);
+
 // NumberTextDecimal, inline so that a loop over a list runs it. With exactHalfWay false a product
 // near a half-way point is left (false) like the values outside the range, so that the way holds
 // no call and a loop over it keeps to the registers it has.
@@ -252,28 +274,29 @@ inline bool Decimal(double x, double& value) {
   if (magnitudeBits - kLowestBits >= kBeyondBits - kLowestBits) return false;
   double magnitude;
   std::memcpy(&magnitude, &magnitudeBits, sizeof magnitude);
-  // floor(log10 x) is this estimate or one more.
-  int exponent = ((static_cast<int>(magnitudeBits >> 52) - 1023) * 78913) >> 18;
-  if (magnitude >= PowerOfTen(exponent + 1)) ++exponent;
-  // exponent is from -17 to 26 here, so every power below lies in the table, and 10^(5 - e) is
+  // floor(log10 x), from -17 to 26 here, so every power below lies in the table, and 10^(5 - e) is
   // exact wherever it divides (e up to 5).
-  const double scale = PowerOfTen(5 - exponent);
+  const Binade& binade = kBinades[static_cast<size_t>((magnitudeBits >> 52) - kLowestBinade)];
+  const int scaleAt = binade.scaleAt - (magnitude >= binade.upper ? 1 : 0);
+  const double scale = kPowersFromMinus22[scaleAt];
   const double product = magnitude * scale;  // from about 1e5 to 1e6: far below 2^52
   double n = (product + kRoundingMagic) - kRoundingMagic;
   // The distance to the nearest whole number is exact; more than 0.5 - kHalfWayMargin means the
   // product lies within kHalfWayMargin of a half-way point.
   if (std::fabs(product - n) > 0.5 - kHalfWayMargin) [[unlikely]] {
     if (!exactHalfWay) return false;
-    n = DigitsNearHalfWay(magnitude, exponent, product, n);
+    n = DigitsNearHalfWay(magnitude, 5 - (scaleAt + kLowestPower), product, n);
   }
+  // 10^(5 - e) is at scaleAt, so 10^(e - 5) at the mirror place and 10^(e + 1) six places on.
+  const int mirrorAt = -scaleAt - 2 * kLowestPower;
   double v;
   if (n < 100000) [[unlikely]] {
     return false;  // no product of a magnitude from 10^e falls this low; the text settles it
   } else if (n < 1000000) [[likely]] {
-    v = exponent <= 5 ? n / scale : n * PowerOfTen(exponent - 5);
+    v = scaleAt >= -kLowestPower ? n / scale : n * kPowersFromMinus22[mirrorAt];  // divide while e <= 5
   } else {
     // Rounded up to the next power of ten, which the table holds as the double nearest to it.
-    v = PowerOfTen(exponent + 1);
+    v = kPowersFromMinus22[mirrorAt + 6];
   }
   value = std::copysign(v, x);
   return true;
