@@ -3,6 +3,7 @@
 // calculation reads and writes keyword values through it, by object position and keyword name.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -59,8 +60,13 @@ class BOC {
   const std::vector<Objeto>& Classes() const { return classes_; }
   // The class with number n (from 1), or nullptr.
   const Objeto* ClassByNumber(int n) const {
-    if (n < 1 || static_cast<size_t>(n) > classes_.size()) return nullptr;
-    return &classes_[static_cast<size_t>(n - 1)];
+    // Tested by bytes, so that no division by the size of a class is made: every read and write
+    // by a step asks for its object's class.
+    if (n < 1) return nullptr;
+    const auto at = static_cast<size_t>(n - 1);
+    const std::byte* begin = reinterpret_cast<const std::byte*>(std::to_address(classes_.cbegin()));
+    const std::byte* end = reinterpret_cast<const std::byte*>(std::to_address(classes_.cend()));
+    return at * sizeof(Objeto) < static_cast<size_t>(end - begin) ? &classes_[at] : nullptr;
   }
   // The first class named `name`, or nullptr.
   const Objeto* ClassByName(std::string_view name) const;

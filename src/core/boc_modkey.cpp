@@ -136,7 +136,7 @@ void BOC::StopNotFinite(int i, std::string_view K, const double* x, size_t n, bo
 // number in place (its id and modified flag stay, as a write keeps them).
 void BOC::ModKeyNumber(int i, KeyName K, double x) {
   double stored;
-  if (!NumberTextValues(&x, 1, &stored)) [[unlikely]] StopNotFinite(i, K, &x, 1, false);
+  if (!NumberTextValueOf(x, stored)) [[unlikely]] StopNotFinite(i, K, &x, 1, false);
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, NUM, t)) [[likely]] {

@@ -322,6 +322,13 @@ inline bool Decimal(double x, double& value) {
 
 bool NumberTextDecimal(double x, double& value) { return Decimal<true>(x, value); }
 
+bool NumberTextValueOf(double x, double& out) {
+  if (Decimal<false>(x, out)) [[likely]] return true;
+  if (!std::isfinite(x)) return false;
+  out = x == 0 ? x : NonZeroNumberTextValue(x);
+  return true;
+}
+
 bool NumberTextValues(const double* x, size_t n, double* out) {
   // The quick way first, with no call in the loop; what it leaves (rare: near a half-way point,
   // outside its range, not finite) is settled after it.
