@@ -65,13 +65,19 @@ int BOC::Vcodid(int i, KeyName K) const {
         const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
         const KeywordValue* v = o.FindAt(slot);
         if (v != nullptr && v->type == COD && single.position >= 0 && single.distinctCodes) {
-          const std::vector<Codigo>& codes = cls->keywords[static_cast<size_t>(single.position)].codes;
           const auto at = static_cast<size_t>(v->CodeIndex()) - 1;
-          if (at < codes.size()) {
-            const std::string& name = codes[at].name;
-            const std::string_view code = v->CodeText();
-            if (name.size() == code.size() && std::memcmp(name.data(), code.data(), code.size()) == 0) {
-              return codes[at].number;
+          if (at < single.codeCount) {
+            // A short text is compared by its word; a longer one by its characters.
+            const KeywordLayout::Code& code = layout->codes[single.firstCode + at];
+            const uintptr_t word = v->InlineCodeWord();
+            if (word != 0) {
+              if (word == code.word) return code.number;
+            } else {
+              const std::string& name = cls->keywords[static_cast<size_t>(single.position)].codes[at].name;
+              const std::string_view text = v->CodeText();
+              if (name.size() == text.size() && std::memcmp(name.data(), text.data(), text.size()) == 0) {
+                return code.number;
+              }
             }
           }
         }

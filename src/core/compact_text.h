@@ -67,6 +67,16 @@ class CompactText {
   }
   bool empty() const { return view().empty(); }
 
+  // A text of up to kInlineMax characters is held in the word alone, one way for each text: two
+  // such texts are the same exactly when their words are. The word of this text when it is held
+  // so, 0 otherwise; and the word that a text would be held in, 0 for a longer one.
+  uintptr_t InlineWord() const { return (word_ & 1) != 0 ? word_ : 0; }
+  static uintptr_t InlineWordOf(std::string_view text) {
+    if (text.size() > kInlineMax) return 0;
+    CompactText held(text);
+    return held.word_;
+  }
+
  private:
   static constexpr size_t kInlineMax = sizeof(uintptr_t) - 1;
   static constexpr uintptr_t kEmpty = 1;  // inline, length 0

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/compact_text.h"
 #include "core/keyname.h"
 
 // The comma-terminated fields of one definition line, as views of it: the first kMax of them
@@ -117,8 +118,18 @@ struct KeywordLayout {
     int valueType = 0;
     bool limited = false;
     bool distinctCodes = false;
+    uint32_t firstCode = 0;  // where its codes begin in `codes`, for a code keyword of distinct codes
+    uint32_t codeCount = 0;
   };
   std::vector<Definition> single;
+  // The codes of the code keywords defined once with distinct texts, keyword after keyword: each
+  // code's number and the word of its text when that is short (CompactText::InlineWordOf, 0 for
+  // a longer one), so that a code read compares one word.
+  struct Code {
+    uintptr_t word;
+    int number;
+  };
+  std::vector<Code> codes;
 
   // The slot of the keyword, or -1 when the class has none of that name.
   [[gnu::always_inline]] int Slot(KeyName keyword) const {

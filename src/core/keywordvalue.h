@@ -114,6 +114,9 @@ class KeywordValue {
     if (type != COD) return reset_ ? " " : "";
     return text_.view();
   }
+  // The word that the code text is held in when it is short (CompactText::InlineWord), 0
+  // otherwise; a code's word (CompactText::InlineWordOf) is the same exactly for the same text.
+  uintptr_t InlineCodeWord() const { return type == COD ? text_.InlineWord() : 0; }
   // LREF names and LTEXT elements; empty for other types.
   const std::vector<std::string>& RefNames() const;
   const std::vector<std::string>& Texts() const;
