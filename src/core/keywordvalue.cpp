@@ -33,9 +33,9 @@ void SplitList(std::string_view listText, Emit emit) {
 
 // The stored lists by content: an open-addressed table of blocks with the hash of each (linear
 // probing, a removal shifting the entries after it back, so there are no markers of removed
-// entries), at most half full. A lookup compares a block's numbers only when its hash is the one
-// sought, and finding a list and entering it when it is not there hash it once. The engine runs
-// on one thread.
+// entries), at most a quarter full, so that a search ends at nearly the first entry it looks at.
+// A lookup compares a block's numbers only when its hash is the one sought, and finding a list and
+// entering it when it is not there hash it once. The engine runs on one thread.
 class KeywordValue::StoredLists {
  public:
   static StoredLists& Table() {
@@ -46,7 +46,7 @@ class KeywordValue::StoredLists {
   // The block holding these numbers with one more holder counted; a new kept block when there is
   // none.
   NumberBlock* Take(const double* x, size_t n) {
-    if (2 * (count_ + 1) > slots_.size()) Grow();
+    if (4 * (count_ + 1) > slots_.size()) Grow();
     const uint64_t hash = HashOf(x, n);
     size_t slot = hash & Mask();
     for (; slots_[slot].block != nullptr; slot = (slot + 1) & Mask()) {
