@@ -121,10 +121,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     ++checked[kind];
-    list[listed] = x;
-    listRead[listed] = read;
-    listIndex[listed] = i;
-    if (++listed == kListSize) {
+    // Every third value stands twice in its list, as months that repeat one another do.
+    for (int copies = i % 3 == 0 ? 2 : 1; copies > 0 && listed < kListSize; --copies) {
+      list[listed] = x;
+      listRead[listed] = read;
+      listIndex[listed] = i;
+      ++listed;
+    }
+    if (listed == kListSize) {
       listed = 0;
       if (!NumberTextValues(list, kListSize, listStored)) {
         std::printf("a list of finite values taken as not finite at %llu\n", i);

@@ -332,8 +332,18 @@ bool NumberTextValueOf(double x, double& out) {
 bool NumberTextValues(const double* x, size_t n, double* out) {
   // The quick way first, with no call in the loop; what it leaves (rare: near a half-way point,
   // outside its range, not finite) is settled after it.
+  // A month that repeats the one before it, bit for bit (a set point, a schedule, a factor the
+  // same all year), takes its value.
   bool left = false;
+  uint64_t previous = 0;
   for (size_t k = 0; k < n; ++k) {
+    uint64_t bits;
+    std::memcpy(&bits, x + k, sizeof bits);
+    if (k > 0 && bits == previous) {
+      out[k] = out[k - 1];
+      continue;
+    }
+    previous = bits;
     if (!Decimal<false>(x[k], out[k])) {
       out[k] = x[k];
       left = left || x[k] != 0;

@@ -117,6 +117,22 @@ TEST(NumberText, RoundingBoundariesAndFormSwitches) {
   EXPECT_EQ(bad, 0) << Report(failures);
 }
 
+TEST(NumberText, ARepeatedMonthTakesTheValueOfTheOneBefore) {
+  // Runs of one value, the two zeros side by side, half-way points and values the quick way leaves
+  // repeated: each stored as the single value would be.
+  const std::vector<double> list = {20.0,      20.0,  20.0, 0.0,  -0.0, -0.0,     0.0,      123456.5, 123456.5,
+                                    1e-30,     1e-30, 7.25, 7.25, 1e30, 1234565.0, 1234565.0, 2.0 / 3.0};
+  std::vector<double> stored(list.size());
+  ASSERT_TRUE(NumberTextValues(list.data(), list.size(), stored.data()));
+  for (size_t k = 0; k < list.size(); ++k) {
+    const double single = NumberTextValue(list[k]);
+    EXPECT_EQ(std::memcmp(&single, &stored[k], sizeof single), 0) << k << ": " << Expected(list[k]);
+  }
+  const double infinite[] = {5.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  double out[3];
+  EXPECT_FALSE(NumberTextValues(infinite, 3, out));
+}
+
 TEST(NumberText, AListWithAValueThatIsNotFiniteIsRefused) {
   for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()}) {
