@@ -14,12 +14,13 @@ namespace {
 constexpr int kConstructionClass = 2;
 }  // namespace
 
+// The role's code text, read in place: the steps of every element ask.
 bool IsActualBuilding(const BOC& store, int generalPosition) {
-  return generalPosition < 0 || store.Vcod(generalPosition, "ACT-NOT") == "ACT";
+  return generalPosition < 0 || store.Value(generalPosition, "ACT-NOT").CodeText() == "ACT";
 }
 
 bool IsCurrentComparison(const BOC& store, int generalPosition, int zonePosition) {
-  return generalPosition >= 0 && store.Vcod(generalPosition, "ACT-NOT") == "NOT" &&
+  return generalPosition >= 0 && store.Value(generalPosition, "ACT-NOT").CodeText() == "NOT" &&
          store.Vint(zonePosition, "NOT-CASE") > kLastOlderNotionalCase;
 }
 
