@@ -57,7 +57,7 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
   const bool shellCase = store.Vcodid(compliancePosition, "SHELL-AND-CORE") == 1 &&
                          store.Vcodid(compliancePosition, "EPC-TYPE") == 1 &&
                          store.Vcodid(compliancePosition, "BR-STAGE") == 2;
-  const bool actual = store.Vcod(generalPosition, "ACT-NOT") == "ACT";
+  const bool actual = store.Value(generalPosition, "ACT-NOT").CodeText() == "ACT";
 
   Monthly demand{}, showerDemand{}, loss{}, showerLoss{};
   double served = 0.0, high = 0.0, low = 0.0, shell = 0.0, fitted = 0.0;
@@ -66,7 +66,7 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
   int system = -1;       // the HVAC system of the zones that follow it
   int systemCools = -1;  // whether it cools: 1 or 0, -1 until a zone served needs it
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    const std::string& className = store.Object(i).ClassName();
+    const std::string_view className = store.Object(i).ClassName();  // compared by length first
     if (className == "HVAC-SYSTEM") {
       system = i;
       systemCools = -1;
