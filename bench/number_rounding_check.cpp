@@ -1,5 +1,6 @@
 // The long check of the six-digit rounding that every stored number goes through: for each of
-// COUNT doubles, the value that the store keeps (NumberTextValue, worked out without text) must be
+// COUNT doubles, the value that the store keeps (NumberTextValue, and NumberTextValues for a list of
+// them, worked out without text) must be
 // bit for bit the double that the C library reads from the general six-digit text of the value
 // (std::to_chars, then std::strtod), and the engine's number text (WriteNumberText) must be that
 // text byte for byte. The doubles are drawn in turn from five kinds: random bit patterns of every
@@ -93,6 +94,12 @@ int main(int argc, char** argv) {
   if (state == 0) state = 1;
   constexpr int kKinds = 5;
   unsigned long long checked[kKinds] = {};
+  // The values also go through the list path (NumberTextValues), a monthly list at a time, each
+  // against the value its text reads as.
+  constexpr size_t kListSize = 12;
+  double list[kListSize], listRead[kListSize], listStored[kListSize];
+  unsigned long long listIndex[kListSize];
+  size_t listed = 0;
   const auto start = std::chrono::steady_clock::now();
   for (unsigned long long i = 0; i < count; ++i) {
     const int kind = static_cast<int>(i % kKinds);
@@ -114,6 +121,27 @@ int main(int argc, char** argv) {
       return 1;
     }
     ++checked[kind];
+    // Every third value stands twice in its list, as months that repeat one another do.
+    for (int copies = i % 3 == 0 ? 2 : 1; copies > 0 && listed < kListSize; --copies) {
+      list[listed] = x;
+      listRead[listed] = read;
+      listIndex[listed] = i;
+      ++listed;
+    }
+    if (listed == kListSize) {
+      listed = 0;
+      if (!NumberTextValues(list, kListSize, listStored)) {
+        std::printf("a list of finite values taken as not finite at %llu\n", i);
+        return 1;
+      }
+      for (size_t k = 0; k < kListSize; ++k) {
+        if (BitsOf(listStored[k]) != BitsOf(listRead[k])) {
+          std::printf("difference in a list at %llu: x = %.17g, stored %.17g against %.17g read\n", listIndex[k],
+                      list[k], listStored[k], listRead[k]);
+          return 1;
+        }
+      }
+    }
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   unsigned long long total = 0;

@@ -20,35 +20,12 @@ const std::string* KeptClassName(std::string_view name) {
   return &*it;
 }
 
-// The growing blocks come in pairs of 2, 4, 8 and 16 values, which together hold the first
-// kGrowingValues values after a reserved block; every block after them holds kLargestBlock.
-constexpr size_t kGrowingBlocks = 8;
-constexpr size_t kGrowingValues = 60;
-constexpr size_t kLargestBlock = 32;
-
-// The room of growing block b (from 0, counted after a reserved block).
-size_t GrowingRoom(size_t b) { return b < kGrowingBlocks ? size_t{2} << (b / 2) : kLargestBlock; }
-
-// Where value j after a reserved block lies: its growing block and its place in that block.
-struct GrowingPlace {
-  size_t block;
-  size_t offset;
-};
-GrowingPlace PlaceAfterFirst(size_t j) {
-  if (j >= kGrowingValues) {
-    const size_t k = j - kGrowingValues;
-    return {kGrowingBlocks + k / kLargestBlock, k % kLargestBlock};
-  }
-  // Pair p (sizes 2 << p) begins at j = (4 << p) - 4, so j + 4 has its highest bit at p + 2.
-  const size_t q = j + 4;
-  const auto p = static_cast<size_t>(std::bit_width(q)) - 3;
-  const size_t inPair = q - (size_t{4} << p);
-  const size_t room = size_t{2} << p;
-  const size_t second = inPair >= room ? 1 : 0;
-  return {2 * p + second, inPair - second * room};
-}
-
 }  // namespace
+
+using own_values::GrowingPlace;
+using own_values::kGrowingBlocks;
+using own_values::kLargestBlock;
+using own_values::PlaceAfterFirst;
 
 KeywordValue* OwnValues::AtLater(size_t i) const {
   const GrowingPlace at = PlaceAfterFirst(i - firstRoom_);
@@ -62,7 +39,9 @@ size_t OwnValues::BlockCount() const {
 
 size_t OwnValues::BlockRoom(size_t b) const {
   if (b < Reserved()) return firstRoom_;
-  return GrowingRoom(b - Reserved());
+  // Growing block g (from 0, counted after a reserved block).
+  const size_t g = b - Reserved();
+  return g < kGrowingBlocks ? size_t{2} << (g / 2) : kLargestBlock;
 }
 
 void OwnValues::AddBlock(size_t b) {
@@ -98,10 +77,17 @@ void OwnValues::push_back(KeywordValue&& value) {
   ++size_;
 }
 
+KeywordValue& OwnValues::emplace_back() {
+  if (size_ == UINT32_MAX) throw std::length_error("too many keyword values");
+  KeywordValue* room = ::new (static_cast<void*>(Room())) KeywordValue();
+  ++size_;
+  return *room;
+}
+
 KeywordValue* OwnValues::Room() {
   if (size_ < firstRoom_) return first_ + size_;
   // A value that begins a block is the first to need it.
-  const GrowingPlace place = PlaceAfterFirst(size_ - firstRoom_);
+  const GrowingPlace place = PlaceOf(size_ - firstRoom_);
   const size_t block = Reserved() + place.block;
   if (place.offset == 0) AddBlock(block);
   return BlockAt(block) + place.offset;
@@ -188,6 +174,16 @@ KeywordValue& BObject::Place(int slot, KeywordValue&& value) {
     values_.push_back(std::move(value));
   }
   return values_[static_cast<size_t>(at)];
+}
+
+KeywordValue& BObject::AddAt(int slot) {
+  if (!index_) {
+    index_ = std::make_unique_for_overwrite<int16_t[]>(SlotCount());
+    std::fill_n(index_.get(), SlotCount(), kNone);
+  }
+  if (values_.size() >= static_cast<size_t>(INT16_MAX)) throw std::length_error("too many keyword values");
+  index_[static_cast<size_t>(slot)] = static_cast<int16_t>(values_.size());
+  return values_.emplace_back();
 }
 
 KeywordValue* BObject::FindExtra(std::string_view keyword) const {

@@ -6,6 +6,8 @@
 // is written, which the object then holds itself.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,6 +23,48 @@
 
 // The default value of every slot of a class's keyword layout.
 using SlotDefaults = std::vector<KeywordValue>;
+
+// Where the values of an object lie in the blocks of OwnValues (below).
+namespace own_values {
+
+// The growing blocks come in pairs of 2, 4, 8 and 16 values, which together hold the first
+// kGrowingValues values after a reserved block; every block after them holds kLargestBlock.
+inline constexpr size_t kGrowingBlocks = 8;
+inline constexpr size_t kGrowingValues = 60;
+inline constexpr size_t kLargestBlock = 32;
+// Where value j after a reserved block lies: its growing block and its place in that block.
+struct GrowingPlace {
+  size_t block;
+  size_t offset;
+};
+constexpr GrowingPlace PlaceAfterFirst(size_t j) {
+  if (j >= kGrowingValues) {
+    const size_t k = j - kGrowingValues;
+    return {kGrowingBlocks + k / kLargestBlock, k % kLargestBlock};
+  }
+  // Pair p (sizes 2 << p) begins at j = (4 << p) - 4, so j + 4 has its highest bit at p + 2.
+  const size_t q = j + 4;
+  const auto p = static_cast<size_t>(std::bit_width(q)) - 3;
+  const size_t inPair = q - (size_t{4} << p);
+  const size_t room = size_t{2} << p;
+  const size_t second = inPair >= room ? 1 : 0;
+  return {2 * p + second, inPair - second * room};
+}
+// The places of the values of the growing blocks, worked out once.
+struct SmallPlace {
+  uint8_t block;
+  uint8_t offset;
+};
+inline constexpr std::array<SmallPlace, kGrowingValues> kGrowingPlaces = [] {
+  std::array<SmallPlace, kGrowingValues> places{};
+  for (size_t j = 0; j < kGrowingValues; ++j) {
+    const GrowingPlace place = PlaceAfterFirst(j);
+    places[j] = SmallPlace{static_cast<uint8_t>(place.block), static_cast<uint8_t>(place.offset)};
+  }
+  return places;
+}();
+
+}  // namespace own_values
 
 // The values an object holds itself, so that a reference to one stays valid while later values
 // are added; an empty list takes no room beyond its own. The values lie side by side in blocks
@@ -56,16 +100,30 @@ class OwnValues {
   void clear();
   // Room for `count` values in the first block, when nothing is held yet; otherwise nothing.
   void reserve(size_t count);
-  KeywordValue& operator[](size_t i) { return *At(i); }
-  const KeywordValue& operator[](size_t i) const { return *At(i); }
+  [[gnu::always_inline]] KeywordValue& operator[](size_t i) { return *At(i); }
+  [[gnu::always_inline]] const KeywordValue& operator[](size_t i) const { return *At(i); }
   void push_back(KeywordValue&& value);
+  // A value made by default at the end, to be filled in place.
+  KeywordValue& emplace_back();
 
  private:
   // A value of the first block, the one a reserved object holds all its input in, is found
-  // inline; the later blocks by the arithmetic of their sizes.
-  KeywordValue* At(size_t i) const { return i < firstRoom_ ? first_ + i : AtLater(i); }
+  // inline, and so is one of the growing blocks, by the table of their places; the blocks after
+  // them by the arithmetic of their sizes.
+  [[gnu::always_inline]] KeywordValue* At(size_t i) const {
+    if (i < firstRoom_) return first_ + i;
+    if (i - firstRoom_ < own_values::kGrowingValues) [[likely]] {
+      const own_values::SmallPlace place = own_values::kGrowingPlaces[i - firstRoom_];
+      return BlockAt(Reserved() + place.block) + place.offset;
+    }
+    return AtLater(i);
+  }
   KeywordValue* AtLater(size_t i) const;
-  KeywordValue* BlockAt(size_t b) const { return b == 0 ? first_ : later_[b - 1]; }
+  static own_values::GrowingPlace PlaceOf(size_t j) {
+    if (j < own_values::kGrowingValues) return {own_values::kGrowingPlaces[j].block, own_values::kGrowingPlaces[j].offset};
+    return own_values::PlaceAfterFirst(j);
+  }
+  [[gnu::always_inline]] KeywordValue* BlockAt(size_t b) const { return b == 0 ? first_ : later_[b - 1]; }
   size_t Reserved() const { return firstRoom_ > 0 ? 1 : 0; }
   size_t BlockCount() const;
   size_t BlockRoom(size_t b) const;
@@ -127,6 +185,14 @@ class BObject {
     }
     return FindExtra(keyword);
   }
+  // Find by the inline way alone, for a constant name that the layout has been asked before (see
+  // KeywordLayout::KnownSlot): the value, or nullptr where Find has more to do.
+  [[gnu::always_inline]] const KeywordValue* FindKnown(KeyName keyword) const {
+    const KeywordLayout* layout = layout_.get();
+    if (layout == nullptr) return nullptr;
+    const int slot = layout->KnownSlot(keyword);
+    return slot >= 0 ? FindAt(slot) : nullptr;
+  }
   // The value under the keyword, to be changed: a default that the object reads becomes a value
   // of its own first. nullptr when the object does not hold the keyword.
   KeywordValue* Change(KeyName keyword);
@@ -152,11 +218,14 @@ class BObject {
   // The same by slot, for a caller that has found the keyword's slot in the layout the object
   // is bound to (BoundLayout()->Slot) once for several uses.
   const KeywordLayout* BoundLayout() const { return layout_.get(); }
-  const KeywordValue* FindAt(int slot) const {
+  [[gnu::always_inline]] const KeywordValue* FindAt(int slot) const {
     if (const KeywordValue* own = OwnAt(slot)) return own;
     return defaults_ ? &(*defaults_)[static_cast<size_t>(slot)] : nullptr;
   }
   void SetAt(int slot, KeywordValue&& value) { Place(slot, std::move(value)); }
+  // A new value of the object's own in a slot where it holds none (it reads the default there, or
+  // nothing), made by default for the caller to fill.
+  KeywordValue& AddAt(int slot);
   // The object's own value in the slot, to be changed in place; nullptr when it holds none there
   // (it reads the default, or nothing).
   KeywordValue* OwnToChangeAt(int slot) { return const_cast<KeywordValue*>(OwnAt(slot)); }
@@ -186,7 +255,7 @@ class BObject {
   using ExtraKeywords = std::map<std::string, KeywordValue, std::less<>>;
 
   // The object's own value in a slot, or nullptr.
-  const KeywordValue* OwnAt(int slot) const {
+  [[gnu::always_inline]] const KeywordValue* OwnAt(int slot) const {
     if (!index_ || index_[static_cast<size_t>(slot)] == kNone) return nullptr;
     return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
   }

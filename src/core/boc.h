@@ -3,6 +3,7 @@
 // calculation reads and writes keyword values through it, by object position and keyword name.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -60,9 +61,14 @@ class BOC {
   const std::vector<Objeto>& Classes() const { return classList_->classes; }
   // The class with number n (from 1), or nullptr.
   const Objeto* ClassByNumber(int n) const {
+    // Tested by bytes, so that no division by the size of a class is made: every read and write
+    // by a step asks for its object's class.
+    if (n < 1) return nullptr;
     const std::vector<Objeto>& classes = classList_->classes;
-    if (n < 1 || static_cast<size_t>(n) > classes.size()) return nullptr;
-    return &classes[static_cast<size_t>(n - 1)];
+    const auto at = static_cast<size_t>(n - 1);
+    const std::byte* begin = reinterpret_cast<const std::byte*>(std::to_address(classes.cbegin()));
+    const std::byte* end = reinterpret_cast<const std::byte*>(std::to_address(classes.cend()));
+    return at * sizeof(Objeto) < static_cast<size_t>(end - begin) ? &classes[at] : nullptr;
   }
   // The first class named `name`, or nullptr.
   const Objeto* ClassByName(std::string_view name) const;
@@ -221,6 +227,19 @@ class BOC {
                           single.limited};
     return true;
   }
+  // Stores the value that make(value) fills under the target, as a write by WriteValue would.
+  template <class Make>
+  void StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make);
+  [[gnu::noinline]] void StoreTested(int i, KeyName K, const NumberTarget& t, KeywordValue&& value);
+  // The parts of ModKeyNumber and ModKeyNumbers off their short way, out of line so that the short
+  // way keeps to few registers: a write by the keyword's definitions (WriteValue), and a list
+  // empty or longer than kShortList. stored: the values rounded as the text of x reads them.
+  static constexpr size_t kShortList = 16;
+  [[gnu::noinline]] void WriteNumberByDefinition(int i, KeyName K, double x, double stored);
+  [[gnu::noinline]] void WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n);
+  void StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n);
+  [[gnu::noinline]] void WriteNumbersByDefinition(int i, KeyName K, const double* x, const double* stored,
+                                                 size_t n);
   // After a write: errors recorded by its tests (or before it) stop the run, as after ModKey.
   void StopOnErrors() {
     if (!diagnostics_.errors.empty()) [[unlikely]] {
@@ -262,12 +281,16 @@ class BOC {
     return *objectAt_[static_cast<size_t>(i)];
   }
   [[noreturn]] void StopOutsideStore(int i, std::string_view K) const;
-  // The value of K in object i, stopping the run when the object does not hold K.
-  const KeywordValue& Held(int i, KeyName K) const {
-    const KeywordValue* v = ObjectAt(i, K).Find(K);
-    if (v == nullptr) [[unlikely]] StopNotHeld(i, K);
-    return *v;
+  // The value of K in object i, stopping the run when the object does not hold K. Every read goes
+  // through it: the way of a constant name that the object's layout has been asked before is
+  // inline, every other way (and every stop) is HeldOtherwise.
+  [[gnu::always_inline]] const KeywordValue& Held(int i, KeyName K) const {
+    if (static_cast<size_t>(i) < objectAt_.size()) [[likely]] {
+      if (const KeywordValue* v = objectAt_[static_cast<size_t>(i)]->FindKnown(K)) [[likely]] return *v;
+    }
+    return HeldOtherwise(i, K);
   }
+  [[gnu::noinline]] const KeywordValue& HeldOtherwise(int i, KeyName K) const;
   [[noreturn]] void StopNotHeld(int i, std::string_view K) const;
   [[noreturn]] void StopListElement(int i, std::string_view K, int n) const;
   // Vcodid of a value its short way does not take: the codes of every definition scanned.

@@ -74,6 +74,44 @@ void BOC::ModKeyParsed(int i, KeyName K, const KeywordValue& parsed) {
   SetKeyword(i, K, parsed.Text(), &parsed, false);
 }
 
+// A value of a keyword without limits is made in place: in the value the object holds (its id
+// and modified flag stay, as a write keeps them), or in a new one of its own that takes those of
+// the default it read. A value of a keyword with limits is made apart and tested (StoreTested).
+template <class Make>
+void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make) {
+  if (t.limited) [[unlikely]] {
+    KeywordValue value;
+    make(value);
+    StoreTested(i, K, t, std::move(value));
+    return;
+  }
+  if (KeywordValue* own = t.object->OwnToChangeAt(t.slot)) {
+    make(*own);
+  } else {
+    const KeywordValue* read = t.object->FindAt(t.slot);  // the class's default, or none
+    const int id = read != nullptr ? read->id : t.d->number;
+    const bool modified = read != nullptr && read->modified;
+    KeywordValue& value = t.object->AddAt(t.slot);
+    make(value);
+    value.id = id;
+    value.modified = modified;
+  }
+  StopOnErrors();
+}
+
+// The value tested as ComKeyExe tests input, then stored with the id and modified flag of the
+// value the object held or read.
+void BOC::StoreTested(int i, KeyName K, const NumberTarget& t, KeywordValue&& value) {
+  value.id = t.d->number;
+  ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
+  if (const KeywordValue* held = t.object->FindAt(t.slot)) {
+    value.id = held->id;
+    value.modified = held->modified;
+  }
+  t.object->SetAt(t.slot, std::move(value));
+  StopOnErrors();
+}
+
 // A calculation step never stores a number that is not finite: written as text, "inf" or "nan"
 // would read back as 0 and every later step would go on with it unawares. The run stops instead,
 // naming the object and the keyword, so that the input (or the step) that made it can be found.
@@ -97,28 +135,18 @@ void BOC::StopNotFinite(int i, std::string_view K, const double* x, size_t n, bo
 // not run; where it has some, they are. A NUM value that the object holds already takes the
 // number in place (its id and modified flag stay, as a write keeps them).
 void BOC::ModKeyNumber(int i, KeyName K, double x) {
-  if (!std::isfinite(x)) [[unlikely]] StopNotFinite(i, K, &x, 1, false);
-  const double stored = NumberTextValue(x);
+  double stored;
+  if (!NumberTextValueOf(x, stored)) [[unlikely]] StopNotFinite(i, K, &x, 1, false);
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, NUM, t)) [[likely]] {
-    KeywordValue* own = t.object->OwnToChangeAt(t.slot);
-    if (own != nullptr && !t.limited) {
-      own->InitNumber(stored);
-    } else {
-      KeywordValue value;
-      value.InitNumber(stored);
-      value.id = t.d->number;
-      if (t.limited) ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
-      if (const KeywordValue* held = t.object->FindAt(t.slot)) {
-        value.id = held->id;
-        value.modified = held->modified;
-      }
-      t.object->SetAt(t.slot, std::move(value));
-    }
-    StopOnErrors();
+    StoreAtTarget(i, K, t, [stored](KeywordValue& value) { value.InitNumber(stored); });
     return;
   }
+  WriteNumberByDefinition(i, K, x, stored);
+}
+
+void BOC::WriteNumberByDefinition(int i, KeyName K, double x, double stored) {
   char text[kNumberTextMax];
   const auto written = [&] { return std::string_view(text, static_cast<size_t>(WriteNumberText(text, x) - text)); };
   WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
@@ -130,42 +158,39 @@ void BOC::ModKeyNumber(int i, KeyName K, double x) {
   });
 }
 
+// A list of the usual length (a year's months, a pair) is rounded on the stack and stored by the
+// short way; an empty or long one takes WriteNumbersOtherwise, with the same outcome.
 void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
-  bool finite = true;
-  for (size_t k = 0; k < n; ++k) finite &= std::isfinite(x[k]);
-  if (!finite) [[unlikely]] StopNotFinite(i, K, x, n, true);
+  if (n == 0 || n > kShortList) [[unlikely]] {
+    WriteNumbersOtherwise(i, K, x, n);
+    return;
+  }
+  double stored[kShortList];
+  if (!NumberTextValues(x, n, stored)) [[unlikely]] StopNotFinite(i, K, x, n, true);
+  StoreNumbers(i, K, x, stored, n);
+}
+
+void BOC::WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n) {
   if (n == 0) {
     ModKey(i, K, NumberListText(x, n));
     return;
   }
-  double small[16];
-  std::vector<double> large;
-  double* stored = small;
-  if (n > std::size(small)) {
-    large.resize(n);
-    stored = large.data();
-  }
-  for (size_t k = 0; k < n; ++k) stored[k] = NumberTextValue(x[k]);
+  std::vector<double> stored(n);
+  if (!NumberTextValues(x, n, stored.data())) StopNotFinite(i, K, x, n, true);
+  StoreNumbers(i, K, x, stored.data(), n);
+}
+
+void BOC::StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n) {
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {
-    KeywordValue* own = t.object->OwnToChangeAt(t.slot);
-    if (own != nullptr && !t.limited) {
-      own->InitNumbers(stored, n);
-    } else {
-      KeywordValue value;
-      value.InitNumbers(stored, n);
-      value.id = t.d->number;
-      if (t.limited) ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
-      if (const KeywordValue* held = t.object->FindAt(t.slot)) {
-        value.id = held->id;
-        value.modified = held->modified;
-      }
-      t.object->SetAt(t.slot, std::move(value));
-    }
-    StopOnErrors();
+    StoreAtTarget(i, K, t, [stored, n](KeywordValue& value) { value.InitNumbers(stored, n); });
     return;
   }
+  WriteNumbersByDefinition(i, K, x, stored, n);
+}
+
+void BOC::WriteNumbersByDefinition(int i, KeyName K, const double* x, const double* stored, size_t n) {
   WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
     if (definition.valueType == LNUM) {
       value.InitNumbers(stored, n);

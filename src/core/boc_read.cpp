@@ -29,6 +29,12 @@ const Objeto& BOC::ClassOf(int i, std::string_view K) const {
   return *c;
 }
 
+const KeywordValue& BOC::HeldOtherwise(int i, KeyName K) const {
+  const KeywordValue* v = ObjectAt(i, K).Find(K);
+  if (v == nullptr) [[unlikely]] StopNotHeld(i, K);
+  return *v;
+}
+
 const KeywordValue& BOC::Value(int i, KeyName K) const { return Held(i, K); }
 
 double BOC::Vnum(int i, KeyName K) const { return Held(i, K).Number(); }
@@ -48,23 +54,31 @@ std::vector<int> BOC::Vlrefid(int i, KeyName K) const { return Held(i, K).RefInd
 int BOC::Vcodid(int i, KeyName K) const {
   // A keyword defined once with distinct code texts: the position that the checks found for the
   // value names its code whenever that code's text is the value's (the first code of that text,
-  // being the only one). Any other value is found by the scan of CodeNumberByScan.
-  const BObject& o = ObjectAt(i, K);
-  const KeywordLayout* layout = o.BoundLayout();
-  const Objeto* cls = ClassByNumber(o.classNumber);
-  if (layout != nullptr && cls != nullptr && layout == cls->Layout().get()) [[likely]] {
-    const int slot = layout->Slot(K);
-    if (slot >= 0) {
-      const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
-      const KeywordValue* v = o.FindAt(slot);
-      if (v != nullptr && v->type == COD && single.position >= 0 && single.distinctCodes) {
-        const std::vector<Codigo>& codes = cls->keywords[static_cast<size_t>(single.position)].codes;
-        const auto at = static_cast<size_t>(v->CodeIndex()) - 1;
-        if (at < codes.size()) {
-          const std::string& name = codes[at].name;
-          const std::string_view code = v->CodeText();
-          if (name.size() == code.size() && std::memcmp(name.data(), code.data(), code.size()) == 0) {
-            return codes[at].number;
+  // being the only one). Any other value, and any stop, is left to the scan of CodeNumberByScan.
+  if (static_cast<size_t>(i) < objectAt_.size()) [[likely]] {
+    const BObject& o = *objectAt_[static_cast<size_t>(i)];
+    const KeywordLayout* layout = o.BoundLayout();
+    const Objeto* cls = ClassByNumber(o.classNumber);
+    if (layout != nullptr && cls != nullptr && layout == cls->Layout().get()) [[likely]] {
+      const int slot = layout->Slot(K);
+      if (slot >= 0) {
+        const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
+        const KeywordValue* v = o.FindAt(slot);
+        if (v != nullptr && v->type == COD && single.position >= 0 && single.distinctCodes) {
+          const auto at = static_cast<size_t>(v->CodeIndex()) - 1;
+          if (at < single.codeCount) {
+            // A short text is compared by its word; a longer one by its characters.
+            const KeywordLayout::Code& code = layout->codes[single.firstCode + at];
+            const uintptr_t word = v->InlineCodeWord();
+            if (word != 0) {
+              if (word == code.word) return code.number;
+            } else {
+              const std::string& name = cls->keywords[static_cast<size_t>(single.position)].codes[at].name;
+              const std::string_view text = v->CodeText();
+              if (name.size() == text.size() && std::memcmp(name.data(), text.data(), text.size()) == 0) {
+                return code.number;
+              }
+            }
           }
         }
       }

@@ -53,9 +53,9 @@ class CompactText {
     std::memcpy(block + sizeof size, text.data(), text.size());
     word_ = reinterpret_cast<uintptr_t>(block);
   }
-  void clear() { assign({}); }
+  void clear() { Free(); }
 
-  std::string_view view() const {
+  [[gnu::always_inline]] std::string_view view() const {
     if (word_ & 1) {
       const auto* bytes = reinterpret_cast<const char*>(&word_);
       return std::string_view(bytes + 1, static_cast<unsigned char>(bytes[0]) >> 1);
@@ -66,6 +66,16 @@ class CompactText {
     return std::string_view(reinterpret_cast<const char*>(block + sizeof size), static_cast<size_t>(size));
   }
   bool empty() const { return view().empty(); }
+
+  // A text of up to kInlineMax characters is held in the word alone, one way for each text: two
+  // such texts are the same exactly when their words are. The word of this text when it is held
+  // so, 0 otherwise; and the word that a text would be held in, 0 for a longer one.
+  uintptr_t InlineWord() const { return (word_ & 1) != 0 ? word_ : 0; }
+  static uintptr_t InlineWordOf(std::string_view text) {
+    if (text.size() > kInlineMax) return 0;
+    CompactText held(text);
+    return held.word_;
+  }
 
  private:
   static constexpr size_t kInlineMax = sizeof(uintptr_t) - 1;

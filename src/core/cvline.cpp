@@ -254,7 +254,15 @@ void Objeto::BuildLayout() {
     for (size_t a = 0; a < d.codes.size() && distinct; ++a) {
       for (size_t b = a + 1; b < d.codes.size() && distinct; ++b) distinct = d.codes[a].name != d.codes[b].name;
     }
-    layout->single[slot] = KeywordLayout::Definition{definitions.front(), d.valueType, d.HasLimits(), distinct};
+    KeywordLayout::Definition& single = layout->single[slot];
+    single = KeywordLayout::Definition{definitions.front(), d.valueType, d.HasLimits(), distinct, 0, 0};
+    if (distinct && !d.codes.empty()) {
+      single.firstCode = static_cast<uint32_t>(layout->codes.size());
+      single.codeCount = static_cast<uint32_t>(d.codes.size());
+      for (const Codigo& code : d.codes) {
+        layout->codes.push_back(KeywordLayout::Code{CompactText::InlineWordOf(code.name), code.number});
+      }
+    }
   }
   layout_ = std::move(layout);
 }

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/compact_text.h"
 #include "core/keyname.h"
 
 // The comma-terminated fields of one definition line, as views of it: the first kMax of them
@@ -117,11 +118,21 @@ struct KeywordLayout {
     int valueType = 0;
     bool limited = false;
     bool distinctCodes = false;
+    uint32_t firstCode = 0;  // where its codes begin in `codes`, for a code keyword of distinct codes
+    uint32_t codeCount = 0;
   };
   std::vector<Definition> single;
+  // The codes of the code keywords defined once with distinct texts, keyword after keyword: each
+  // code's number and the word of its text when that is short (CompactText::InlineWordOf, 0 for
+  // a longer one), so that a code read compares one word.
+  struct Code {
+    uintptr_t word;
+    int number;
+  };
+  std::vector<Code> codes;
 
   // The slot of the keyword, or -1 when the class has none of that name.
-  int Slot(KeyName keyword) const {
+  [[gnu::always_inline]] int Slot(KeyName keyword) const {
     // A constant name (a literal of the steps) is found by its address among the constant names
     // this layout has been asked for: an address and a length stand for one text for the whole
     // process, so no text is compared. Each is looked up by its text once, when first asked for.
@@ -129,6 +140,13 @@ struct KeywordLayout {
       if (const int* slot = known_.Find(keyword)) [[likely]] return *slot;
     }
     return SlotOfNew(keyword);
+  }
+  // Slot for a constant name asked for before, inline with no call: the slot, or -1 where that does
+  // not settle it (a name of no slot, or one that Slot has to look up).
+  [[gnu::always_inline]] int KnownSlot(KeyName keyword) const {
+    if (!keyword.IsConstant()) return -1;
+    const int* slot = known_.Find(keyword);
+    return slot != nullptr ? *slot : -1;
   }
 
  private:

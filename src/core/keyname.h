@@ -85,13 +85,15 @@ class ConstantNames {
   ConstantNames& operator=(ConstantNames&&) noexcept = default;
 
   // The answer entered for the name, or nullptr. The entry at the address's hash answers nearly
-  // every time, inline; the search on from it is not.
-  const Answer* Find(KeyName name) const {
+  // every time; the search on from it is as short as the table is empty, and inline too, so that
+  // a read that finds its name calls nothing.
+  [[gnu::always_inline]] const Answer* Find(KeyName name) const {
     if (mask_ == 0) return nullptr;
-    const size_t at = Hash(name.data()) & mask_;
-    const Entry& entry = entries_[at];
-    if (entry.data == name.data() && entry.size == name.size()) [[likely]] return &entry.answer;
-    return entry.data == nullptr ? nullptr : FindFrom(name, at);
+    for (size_t at = Hash(name.data()) & mask_;; at = (at + 1) & mask_) {
+      const Entry& entry = entries_[at];
+      if (entry.data == name.data() && entry.size == name.size()) [[likely]] return &entry.answer;
+      if (entry.data == nullptr) return nullptr;
+    }
   }
 
   void Enter(KeyName name, const Answer& answer) {
@@ -114,13 +116,6 @@ class ConstantNames {
     size_t size = 0;
     Answer answer{};
   };
-  [[gnu::noinline]] const Answer* FindFrom(KeyName name, size_t at) const {
-    for (at = (at + 1) & mask_;; at = (at + 1) & mask_) {
-      const Entry& entry = entries_[at];
-      if (entry.data == name.data() && entry.size == name.size()) return &entry.answer;
-      if (entry.data == nullptr) return nullptr;
-    }
-  }
   static size_t Hash(const char* data) {
     return static_cast<size_t>((reinterpret_cast<uintptr_t>(data) * 0x9E3779B97F4A7C15u) >> 32);
   }

@@ -31,9 +31,11 @@ void SplitList(std::string_view listText, Emit emit) {
 
 }  // namespace
 
-// The stored lists by content: an open-addressed table of blocks (linear probing, a removal
-// shifting the entries after it back, so there are no markers of removed entries), at most half
-// full. The engine runs on one thread.
+// The stored lists by content: an open-addressed table of blocks with the hash of each (linear
+// probing, a removal shifting the entries after it back, so there are no markers of removed
+// entries), at most a quarter full, so that a search ends at nearly the first entry it looks at.
+// A lookup compares a block's numbers only when its hash is the one sought, and finding a list and
+// entering it when it is not there hash it once. The engine runs on one thread.
 class KeywordValue::StoredLists {
  public:
   static StoredLists& Table() {
@@ -41,20 +43,25 @@ class KeywordValue::StoredLists {
     return *table;
   }
 
-  // The block holding these numbers, or nullptr.
-  NumberBlock* Find(const double* x, size_t n) const {
-    if (slots_.empty()) return nullptr;
-    for (size_t slot = HashOf(x, n) & Mask();; slot = (slot + 1) & Mask()) {
-      NumberBlock* block = slots_[slot];
-      if (block == nullptr) return nullptr;
-      if (Holds(block, x, n)) return block;
+  // The block holding these numbers with one more holder counted; a new kept block when there is
+  // none.
+  NumberBlock* Take(const double* x, size_t n) {
+    if (4 * (count_ + 1) > slots_.size()) Grow();
+    const uint64_t hash = HashOf(x, n);
+    size_t slot = hash & Mask();
+    for (; slots_[slot].block != nullptr; slot = (slot + 1) & Mask()) {
+      NumberBlock* block = slots_[slot].block;
+      if (slots_[slot].hash == hash && Holds(block, x, n)) {
+        ++block->holders;
+        return block;
+      }
     }
-  }
-
-  void Enter(NumberBlock* block) {
-    if (2 * (count_ + 1) > slots_.size()) Grow();
-    slots_[FreeSlot(HashOf(block->Values(), block->size))] = block;
+    NumberBlock* block = NewNumbers(n);
+    std::copy(x, x + n, block->Values());
+    block->kept = 1;
+    slots_[slot] = Entry{block, hash};
     ++count_;
+    return block;
   }
 
   // True when the block holds exactly these numbers, bit for bit.
@@ -64,46 +71,49 @@ class KeywordValue::StoredLists {
 
   void Remove(const NumberBlock* block) {
     size_t slot = HashOf(block->Values(), block->size) & Mask();
-    while (slots_[slot] != block) slot = (slot + 1) & Mask();
-    slots_[slot] = nullptr;
+    while (slots_[slot].block != block) slot = (slot + 1) & Mask();
+    slots_[slot] = Entry{};
     --count_;
     // Entries after it that it stood between their home and themselves move back into the gap.
-    for (size_t next = (slot + 1) & Mask(); slots_[next] != nullptr; next = (next + 1) & Mask()) {
-      const size_t home = HashOf(slots_[next]->Values(), slots_[next]->size) & Mask();
+    for (size_t next = (slot + 1) & Mask(); slots_[next].block != nullptr; next = (next + 1) & Mask()) {
+      const size_t home = slots_[next].hash & Mask();
       const bool gapOnTheWay = ((next - home) & Mask()) >= ((next - slot) & Mask());
       if (!gapOnTheWay) continue;
       slots_[slot] = slots_[next];
-      slots_[next] = nullptr;
+      slots_[next] = Entry{};
       slot = next;
     }
   }
 
  private:
-  static size_t HashOf(const double* x, size_t n) {
-    uint64_t h = 0x9E3779B97F4A7C15u ^ n;
+  struct Entry {
+    NumberBlock* block = nullptr;
+    uint64_t hash = 0;
+  };
+  // Two operations a number; the last step brings the high bits, which every number reaches,
+  // down to the low ones that pick the slot.
+  static uint64_t HashOf(const double* x, size_t n) {
+    uint64_t h = 0x9E3779B97F4A7C15u * (n + 1);
     for (size_t k = 0; k < n; ++k) {
       uint64_t bits;
       std::memcpy(&bits, x + k, sizeof bits);
-      h = (h ^ bits) * 0xFF51AFD7ED558CCDu;
-      h ^= h >> 29;
+      h = (h + bits) * 0xFF51AFD7ED558CCDu;
     }
-    return static_cast<size_t>(h);
+    return h ^ (h >> 29) ^ (h >> 43);
   }
   size_t Mask() const { return slots_.size() - 1; }
-  size_t FreeSlot(size_t hash) const {
-    size_t slot = hash & Mask();
-    while (slots_[slot] != nullptr) slot = (slot + 1) & Mask();
-    return slot;
-  }
   void Grow() {
-    std::vector<NumberBlock*> old(slots_.empty() ? 256 : slots_.size() * 2, nullptr);
+    std::vector<Entry> old(slots_.empty() ? 256 : slots_.size() * 2);
     old.swap(slots_);
-    for (NumberBlock* block : old) {
-      if (block != nullptr) slots_[FreeSlot(HashOf(block->Values(), block->size))] = block;
+    for (const Entry& entry : old) {
+      if (entry.block == nullptr) continue;
+      size_t slot = entry.hash & Mask();
+      while (slots_[slot].block != nullptr) slot = (slot + 1) & Mask();
+      slots_[slot] = entry;
     }
   }
 
-  std::vector<NumberBlock*> slots_;
+  std::vector<Entry> slots_;
   size_t count_ = 0;
 };
 
@@ -191,14 +201,6 @@ void KeywordValue::Init(int valueType, std::string_view valueText) {
   }
 }
 
-void KeywordValue::InitNumber(double x) {
-  Reset();
-  type = NUM;
-  text_.clear();
-  SetNumber(x);
-  textForm_ = kNumberText;
-}
-
 void KeywordValue::InitNumbers(const double* x, size_t n) {
   // A value that holds these numbers already as a stored list (a step that writes what it wrote
   // before, as a calculation run again does) is already what this would make of it.
@@ -206,19 +208,13 @@ void KeywordValue::InitNumbers(const double* x, size_t n) {
       StoredLists::Holds(numbers_, x, n) && text_.empty()) {
     return;
   }
-  Reset();
-  type = LNUM;
+  // What Reset and an empty text make of the value, holding the stored list. The list is taken
+  // before the value lets go of its own, which x may point into.
+  NumberBlock* block = StoredLists::Table().Take(x, n);
+  FreePayload();
   text_.clear();
-  StoredLists& stored = StoredLists::Table();
-  NumberBlock* block = stored.Find(x, n);
-  if (block != nullptr) {
-    ++block->holders;
-  } else {
-    block = NewNumbers(n);
-    std::copy(x, x + n, block->Values());
-    block->kept = 1;
-    stored.Enter(block);
-  }
+  reset_ = true;
+  type = LNUM;
   numbers_ = block;
   payload_ = kNumbers;
   textForm_ = kListText;
@@ -284,35 +280,6 @@ KeywordValue::KeywordValue(const KeywordValue& other)
 
 KeywordValue& KeywordValue::operator=(const KeywordValue& other) {
   if (this != &other) *this = KeywordValue(other);
-  return *this;
-}
-
-KeywordValue::KeywordValue(KeywordValue&& other) noexcept
-    : id(other.id),
-      type(other.type),
-      modified(other.modified),
-      reset_(other.reset_),
-      textForm_(other.textForm_),
-      payload_(other.payload_),
-      text_(std::move(other.text_)) {
-  // The payload word is the same bits whichever form it holds; the moved-from value keeps none.
-  std::memcpy(&number_, &other.number_, sizeof number_);
-  other.payload_ = kNothing;
-}
-
-KeywordValue& KeywordValue::operator=(KeywordValue&& other) noexcept {
-  if (this != &other) {
-    FreePayload();
-    id = other.id;
-    type = other.type;
-    modified = other.modified;
-    reset_ = other.reset_;
-    textForm_ = other.textForm_;
-    payload_ = other.payload_;
-    std::memcpy(&number_, &other.number_, sizeof number_);
-    text_ = std::move(other.text_);
-    other.payload_ = kNothing;
-  }
   return *this;
 }
 

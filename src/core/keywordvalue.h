@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -119,10 +120,13 @@ class KeywordValue {
   // REF: the text without its first and last character (the quotes); " " for other types.
   std::string RefName() const;
   // COD: the code text, which is the text itself; " " for other types.
-  std::string_view CodeText() const {
+  [[gnu::always_inline]] std::string_view CodeText() const {
     if (type != COD) return reset_ ? " " : "";
     return text_.view();
   }
+  // The word that the code text is held in when it is short (CompactText::InlineWord), 0
+  // otherwise; a code's word (CompactText::InlineWordOf) is the same exactly for the same text.
+  uintptr_t InlineCodeWord() const { return type == COD ? text_.InlineWord() : 0; }
   // LREF names and LTEXT elements; empty for other types.
   const std::vector<std::string>& RefNames() const;
   const std::vector<std::string>& Texts() const;
@@ -191,3 +195,45 @@ class KeywordValue {
   };
   CompactText text_;  // the text as given, when textForm_ is kTextHeld
 };
+
+// The moves and the number form are inline: every value a step stores is made and moved into its
+// object by them.
+inline KeywordValue::KeywordValue(KeywordValue&& other) noexcept
+    : id(other.id),
+      type(other.type),
+      modified(other.modified),
+      reset_(other.reset_),
+      textForm_(other.textForm_),
+      payload_(other.payload_),
+      text_(std::move(other.text_)) {
+  // The payload word is the same bits whichever form it holds; the moved-from value keeps none.
+  std::memcpy(&number_, &other.number_, sizeof number_);
+  other.payload_ = kNothing;
+}
+
+inline KeywordValue& KeywordValue::operator=(KeywordValue&& other) noexcept {
+  if (this != &other) {
+    FreePayload();
+    id = other.id;
+    type = other.type;
+    modified = other.modified;
+    reset_ = other.reset_;
+    textForm_ = other.textForm_;
+    payload_ = other.payload_;
+    std::memcpy(&number_, &other.number_, sizeof number_);
+    text_ = std::move(other.text_);
+    other.payload_ = kNothing;
+  }
+  return *this;
+}
+
+inline void KeywordValue::InitNumber(double x) {
+  // What Reset and an empty text make of the value, holding the number.
+  FreePayload();
+  text_.clear();
+  reset_ = true;
+  type = NUM;
+  number_ = x;
+  payload_ = kNumber;
+  textForm_ = kNumberText;
+}

@@ -12,6 +12,9 @@
 // cases rounding to even included.
 #include "core/numbertext.h"
 
+#include "core/keywordvalue.h"
+
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -37,8 +40,9 @@ constexpr double kPowersFromMinus22[] = {
 
 double PowerOfTen(int k) { return kPowersFromMinus22[k - kLowestPower]; }
 
-// Products this close to a half-way point are left to std::to_chars: far wider than the
-// rounding error of the product (under 1e-8 below 1e7), far narrower than the values met.
+// Products this close to a half-way point are not taken as rounded: far wider than the rounding
+// error of the product (under 1e-8 below 1e7), far narrower than the values met. The text leaves
+// them to std::to_chars; the value that the text reads as settles them exactly (DigitsNearHalfWay).
 constexpr double kHalfWayMargin = 1e-6;
 
 char* Exact(char* out, double x) {
@@ -184,14 +188,83 @@ char* WriteNumberText(char* out, double x) {
   return Exact(out, x);
 }
 
-bool NumberTextDecimal(double x, double& value) {
+namespace {
+
+// 2^52: a double from 0 to 2^52 plus this is rounded to a whole number, the nearest one (the even
+// one half-way), so that subtracting it again leaves that whole number.
+constexpr double kRoundingMagic = 4503599627370496.0;
+
+// The rounding error of a * b: a * b - fl(a * b) exactly, by Dekker's product of the halves that
+// Veltkamp's split gives (exact in round-to-nearest without overflow or underflow, which the
+// magnitudes here never come near; the operations are kept as written, unfused).
+double ProductError(double a, double b, double product) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double ca = kSplitter * a;
+  const double aHigh = ca - (ca - a);
+  const double aLow = a - aHigh;
+  const double cb = kSplitter * b;
+  const double bHigh = cb - (cb - b);
+  const double bLow = b - bHigh;
+  return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
+// The six digits of a product within kHalfWayMargin of a half-way point, whose rounding the
+// rounded product cannot settle: the side of the half-way point that the exact magnitude x 10^(5 - e)
+// lies on settles it, and on the point itself the even neighbour is taken, as the text's exact
+// rounding does. Which side is found exactly: from the product and its rounding error where
+// 10^(5 - e) is exact (e up to 5), else from the magnitude against the half-way point times the
+// exact 10^(e - 5).
+[[gnu::noinline]] double DigitsNearHalfWay(double magnitude, int exponent, double product, double nearest) {
+  const double half = product > nearest ? nearest + 0.5 : nearest - 0.5;
+  double beyond;  // a number of the sign of the exact value less the half-way point
+  if (exponent <= 5) {
+    const double scale = PowerOfTen(5 - exponent);
+    beyond = (product - half) + ProductError(magnitude, scale, product);  // the difference is exact
+  } else {
+    const double power = PowerOfTen(exponent - 5);
+    const double at = half * power;
+    beyond = (magnitude - at) - ProductError(half, power, at);  // the difference is exact
+  }
+  const double below = half - 0.5;
+  if (beyond > 0) return below + 1;
+  if (beyond < 0) return below;
+  return static_cast<int64_t>(below) % 2 == 0 ? below : below + 1;
+}
+
+// For each binary exponent of a magnitude from 1e-17 to 1e27, what the decimal exponent e
+// (floor(log10 x)) of its values comes from: e is the estimate from the binary exponent, or one
+// more from `upper` on (the power of ten after the estimate's), and the scale 10^(5 - e) of the
+// product is the power at `scaleAt` in kPowersFromMinus22, or the one before it from `upper` on.
+struct Binade {
+  double upper;
+  int scaleAt;
+};
+constexpr int kLowestBinade = 966;   // the biased binary exponent of 1e-17
+constexpr int kHighestBinade = 1112;  // that of 1e27
+constexpr std::array<Binade, kHighestBinade - kLowestBinade + 1> kBinades = [] {
+  std::array<Binade, kHighestBinade - kLowestBinade + 1> binades{};
+  for (int biased = kLowestBinade; biased <= kHighestBinade; ++biased) {
+    const int estimate = ((biased - 1023) * 78913) >> 18;
+    binades[static_cast<size_t>(biased - kLowestBinade)] =
+        Binade{kPowersFromMinus22[estimate + 1 - kLowestPower], 5 - estimate - kLowestPower};
+  }
+  return binades;
+}();
+static_assert(std::bit_cast<uint64_t>(1e-17) >> 52 == kLowestBinade && std::bit_cast<uint64_t>(1e27) >> 52 == kHighestBinade);
+
+// NumberTextDecimal, inline so that a loop over a list runs it. With exactHalfWay false a product
+// near a half-way point is left (false) like the values outside the range, so that the way holds
+// no call and a loop over it keeps to the registers it has.
+template <bool exactHalfWay>
+inline bool Decimal(double x, double& value) {
   // The value that the text of x stands for is n x 10^(e - 5), n the six digits and e the
   // decimal exponent of the leading one. For a magnitude from 1e-17 to 1e27 (the range the text's
   // own short way takes), e is found from the binary exponent and one comparison, n by one
   // rounded product and a test that it lies far from a half-way point, as the text finds them;
   // the quotient or product of n by an exact power of ten is then rounded once, to the double
-  // nearest the decimal, which is what reading the text gives. Anything else (zero, the infinities
-  // and NaN, the rare products near a half-way point, the extremes) is left to the text.
+  // nearest the decimal, which is what reading the text gives; a product near a half-way point is
+  // settled exactly (DigitsNearHalfWay). Anything else (zero, the infinities and NaN, the
+  // extremes) is left to the text.
   uint64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
   const uint64_t magnitudeBits = bits & ~(uint64_t{1} << 63);
@@ -201,28 +274,82 @@ bool NumberTextDecimal(double x, double& value) {
   if (magnitudeBits - kLowestBits >= kBeyondBits - kLowestBits) return false;
   double magnitude;
   std::memcpy(&magnitude, &magnitudeBits, sizeof magnitude);
-  // floor(log10 x) is this estimate or one more.
-  int exponent = ((static_cast<int>(magnitudeBits >> 52) - 1023) * 78913) >> 18;
-  if (magnitude >= PowerOfTen(exponent + 1)) ++exponent;
-  // exponent is from -17 to 26 here, so both powers below lie in the table.
-  const double product = magnitude * PowerOfTen(5 - exponent);
-  const auto whole = static_cast<int64_t>(product);
-  const double fraction = product - static_cast<double>(whole);
-  if (std::fabs(fraction - 0.5) < kHalfWayMargin) return false;
-  const int64_t n = whole + (fraction > 0.5 ? 1 : 0);
-  double v;
-  if (n >= 1000000) {
-    // Rounded up to the next power of ten, which the table holds as the double nearest to it.
-    v = PowerOfTen(exponent + 1);
-  } else if (n >= 100000) {
-    const int scale = exponent - 5;  // -22 to 21
-    const auto m = static_cast<double>(n);
-    v = scale >= 0 ? m * PowerOfTen(scale) : m / PowerOfTen(-scale);
-  } else {
-    return false;  // no product of a magnitude from 10^e falls this low; the text settles it
+  // floor(log10 x), from -17 to 26 here, so every power below lies in the table, and 10^(5 - e) is
+  // exact wherever it divides (e up to 5).
+  const Binade& binade = kBinades[static_cast<size_t>((magnitudeBits >> 52) - kLowestBinade)];
+  const int scaleAt = binade.scaleAt - (magnitude >= binade.upper ? 1 : 0);
+  const double scale = kPowersFromMinus22[scaleAt];
+  const double product = magnitude * scale;  // from about 1e5 to 1e6: far below 2^52
+  double n = (product + kRoundingMagic) - kRoundingMagic;
+  // The distance to the nearest whole number is exact; more than 0.5 - kHalfWayMargin means the
+  // product lies within kHalfWayMargin of a half-way point.
+  if (std::fabs(product - n) > 0.5 - kHalfWayMargin) [[unlikely]] {
+    if (!exactHalfWay) return false;
+    n = DigitsNearHalfWay(magnitude, 5 - (scaleAt + kLowestPower), product, n);
   }
-  value = (bits >> 63) != 0 ? -v : v;
+  // 10^(5 - e) is at scaleAt, so 10^(e - 5) at the mirror place and 10^(e + 1) six places on.
+  const int mirrorAt = -scaleAt - 2 * kLowestPower;
+  double v;
+  if (n < 100000) [[unlikely]] {
+    return false;  // no product of a magnitude from 10^e falls this low; the text settles it
+  } else if (n < 1000000) [[likely]] {
+    v = scaleAt >= -kLowestPower ? n / scale : n * kPowersFromMinus22[mirrorAt];  // divide while e <= 5
+  } else {
+    // Rounded up to the next power of ten, which the table holds as the double nearest to it.
+    v = kPowersFromMinus22[mirrorAt + 6];
+  }
+  value = std::copysign(v, x);
   return true;
+}
+
+// The values of x[k] that the quick way of NumberTextValues left: each copied as it stands there,
+// a zero being its own value already. False when one is not finite.
+[[gnu::noinline]] bool SettleLeftValues(const double* x, size_t n, double* out) {
+  bool finite = true;
+  for (size_t k = 0; k < n; ++k) {
+    double quick;
+    if (x[k] == 0 || Decimal<false>(x[k], quick)) continue;
+    if (std::isfinite(x[k])) {
+      out[k] = NonZeroNumberTextValue(x[k]);
+    } else {
+      finite = false;
+    }
+  }
+  return finite;
+}
+
+}  // namespace
+
+bool NumberTextDecimal(double x, double& value) { return Decimal<true>(x, value); }
+
+bool NumberTextValueOf(double x, double& out) {
+  if (Decimal<false>(x, out)) [[likely]] return true;
+  if (!std::isfinite(x)) return false;
+  out = x == 0 ? x : NonZeroNumberTextValue(x);
+  return true;
+}
+
+bool NumberTextValues(const double* x, size_t n, double* out) {
+  // The quick way first, with no call in the loop; what it leaves (rare: near a half-way point,
+  // outside its range, not finite) is settled after it.
+  // A month that repeats the one before it, bit for bit (a set point, a schedule, a factor the
+  // same all year), takes its value.
+  bool left = false;
+  uint64_t previous = 0;
+  for (size_t k = 0; k < n; ++k) {
+    uint64_t bits;
+    std::memcpy(&bits, x + k, sizeof bits);
+    if (k > 0 && bits == previous) {
+      out[k] = out[k - 1];
+      continue;
+    }
+    previous = bits;
+    if (!Decimal<false>(x[k], out[k])) {
+      out[k] = x[k];
+      left = left || x[k] != 0;
+    }
+  }
+  return left ? SettleLeftValues(x, n, out) : true;
 }
 
 std::string NumberListText(const double* x, size_t n) {

@@ -18,6 +18,12 @@ char* WriteNumberText(char* out, double x);
 // and extreme values), where the caller reads the text.
 bool NumberTextDecimal(double x, double& value);
 
+// The value that each of x[0..n) is stored as (NumberTextValue) into out[0..n), in one pass over
+// the list; false when some x is not finite, which no stored value may be (its out is then x).
+bool NumberTextValues(const double* x, size_t n, double* out);
+// The same of one value, the way a single number written takes.
+bool NumberTextValueOf(double x, double& out);
+
 // Appends the text of x to `text`.
 inline void AppendNumberText(std::string& text, double x) {
   char buffer[kNumberTextMax];

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/keyname.h"
+#include "library/PROJECTLibraryTab.h"
 #include "model/codes.h"
 #include "model/monthly_values.h"
 
@@ -54,6 +56,12 @@ bool IsCurrentComparison(const BOC& store, int generalPosition, int zonePosition
 
 // "_" and the general object's "WEATHER" code text, or "_LON" without a general object.
 std::string WeatherSuffix(const BOC& store, int generalPosition);
+
+// The numeric table whose name is `prefix` and the weather suffix (WeatherSuffix). A step of
+// every element reads one: each is found by its name once for a table set, weather and prefix
+// given as a constant name, then from the tables found before.
+PROJECTTables::NumericTable WeatherTable(const PROJECTTables& tables, const BOC& store, int generalPosition,
+                                         KeyName prefix);
 
 // The factor of an element's area in its heat-loss coefficient, by the "TYPE" code of the wall
 // that is or holds the element: `D011` for exterior, strongly ventilated, unheated and

@@ -24,10 +24,9 @@ std::array<double, 2> Capacity(const BOC& store, int construction, double factor
 // The solar gain absorbed by an opaque element of that U-value and area and re-emitted inwards,
 // in each month: absorptance times external surface resistance (`D039`), times the month's
 // irradiation on its orientation.
-Monthly OpaqueSolarGain(const PROJECTDefaults& defaults, const PROJECTTables& tables, const std::string& irradiation,
-                        int orientation, double uValue, double area) {
+Monthly OpaqueSolarGain(const PROJECTDefaults& defaults, const PROJECTTables::NumericTable& monthly, int orientation,
+                        double uValue, double area) {
   const double factor = defaults.Value("D039") * uValue * area;
-  const PROJECTTables::NumericTable monthly = tables.Numeric(irradiation);
   Monthly gain{};
   for (int m = 1; m <= 12; ++m) gain[m - 1] = factor * monthly.Value(m, orientation);
   return gain;
@@ -69,7 +68,7 @@ void WALL::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
 void WALL::fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   Monthly gain{};
   if (store.Vcodid(position, "TYPE") == envelope::kExterior) {
-    gain = OpaqueSolarGain(defaults, tables, "T010" + envelope::WeatherSuffix(store, generalPosition),
+    gain = OpaqueSolarGain(defaults, envelope::WeatherTable(tables, store, generalPosition, "T010"),
                            store.Vcodid(position, "ORIENTATION"), store.Vnum(position, "U-VALUE"),
                            store.Vnum(position, "NET-AREA"));
     for (const DOOR& door : doors) {
@@ -96,7 +95,7 @@ void DOOR::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
 
 void DOOR::fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   WriteMonthly(store, position, "Q-SUN-NT",
-               OpaqueSolarGain(defaults, tables, "T010" + envelope::WeatherSuffix(store, generalPosition),
+               OpaqueSolarGain(defaults, envelope::WeatherTable(tables, store, generalPosition, "T010"),
                                store.Vcodid(parentPosition, "ORIENTATION"), store.Vnum(position, "U-VALUE"),
                                store.Vnum(position, "AREA")));
 }

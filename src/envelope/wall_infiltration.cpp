@@ -6,6 +6,8 @@
 // speed on that face) and the stack pressure of the indoor-outdoor temperature difference over
 // the height of the zone.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/boc.h"
@@ -29,15 +31,33 @@ int PressureColumn(const BOC& store, int wall) {
   return store.Vcodid(wall, "FLAT-ROOF") > kLastWallLikeRoof ? 3 : 1;
 }
 
+// The powers of the power law, remembered: the walls of a building face few orientations and the
+// exterior walls of a zone share its stack pressure, so the same two arguments come up wall after
+// wall. std::pow depends on its arguments alone, so the power remembered for them is the power
+// itself. A small table of the latest, by the arguments' bits.
+double RememberedPow(double base, double exponent) {
+  struct Entry {
+    uint64_t base = 0;
+    uint64_t exponent = 0;
+    double power = 0.0;
+    bool held = false;
+  };
+  constexpr int kIndexBits = 8;
+  static Entry entries[size_t{1} << kIndexBits];  // the engine runs on one thread
+  uint64_t b, e;
+  std::memcpy(&b, &base, sizeof b);
+  std::memcpy(&e, &exponent, sizeof e);
+  Entry& entry = entries[((b ^ (e * 0x9E3779B97F4A7C15u)) * 0xFF51AFD7ED558CCDu) >> (64 - kIndexBits)];
+  if (!entry.held || entry.base != b || entry.exponent != e) entry = Entry{b, e, std::pow(base, exponent), true};
+  return entry.power;
+}
+
 }  // namespace
 
 void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   Monthly wind{};
   Monthly stack{};
   if (store.Vcodid(position, "TYPE") == envelope::kExterior) {
-    const std::string suffix = envelope::WeatherSuffix(store, generalPosition);
-    const std::string windTable = "tVinf" + suffix;
-    const std::string temperatureTable = "T003" + suffix;
     const int zone = parentPosition;
     const int orientation = store.Vcodid(position, "ORIENTATION");
 
@@ -55,15 +75,15 @@ void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     // The set points as the zone holds them before its heat balance raises them.
     const Monthly setPoint = ReadMonthly(store, zone, "HEAT-SET-POINT");
 
-    const PROJECTTables::NumericTable windSpeeds = tables.Numeric(windTable);
-    const PROJECTTables::NumericTable temperatures = tables.Numeric(temperatureTable);
+    const PROJECTTables::NumericTable windSpeeds = envelope::WeatherTable(tables, store, generalPosition, "tVinf");
+    const PROJECTTables::NumericTable temperatures = envelope::WeatherTable(tables, store, generalPosition, "T003");
     for (int m = 1; m <= 12; ++m) {
       const double speed = windSpeeds.Value(m, orientation);
-      wind[m - 1] = windCoefficient * leakage * std::pow(pressureCoefficient * (speed * speed), windExponent);
+      wind[m - 1] = windCoefficient * leakage * RememberedPow(pressureCoefficient * (speed * speed), windExponent);
       // A month without heating has no stack-driven flow.
       if (setPoint[m - 1] > 0.0) {
         const double difference = std::fabs(temperatures.Value(1, m) - setPoint[m - 1]);
-        stack[m - 1] = stackCoefficient * leakage * std::pow(difference * stackHeight, stackExponent);
+        stack[m - 1] = stackCoefficient * leakage * RememberedPow(difference * stackHeight, stackExponent);
       }
     }
   }

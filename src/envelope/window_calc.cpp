@@ -51,11 +51,11 @@ double ShadedTransmittance(const PROJECTDefaults& defaults, int devicePosition, 
 // set-up gives defaults only to windows of an actual building's walls and roofs; a window whose
 // input leaves either open anywhere else (in an exterior floor, or in a comparison building) has
 // no figure to calculate with, so the run stops naming it rather than multiply by the marker.
-void RequireGiven(const BOC& store, int window, const char* keyword) {
+void RequireGiven(const BOC& store, int window, KeyName keyword) {
   if (store.Vnum(window, keyword) != envelope::kNotGivenInput) return;
   const BObject& object = store.Object(window);
   StopRun("\nERROR: " + object.ClassName() + " \"" + object.name + "\" in " + store.InputPath() + " gives no " +
-          keyword + " and none is assumed for a window of its element: its heat loss and solar gain cannot be "
+          std::string(keyword) + " and none is assumed for a window of its element: its heat loss and solar gain cannot be "
           "calculated\n");
 }
 
@@ -113,9 +113,8 @@ void WINDOW::fF_SUN(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
                                             store.Vnum(position, "U-VALUE"), tau, rho);
 
   // In each month the device is in use for the share of the gain that the weather table gives.
-  const std::string useTable = "tF_shade" + envelope::WeatherSuffix(store, generalPosition);
+  const PROJECTTables::NumericTable use = envelope::WeatherTable(tables, store, generalPosition, "tF_shade");
   const int orientation = store.Vcodid(parentPosition, "ORIENTATION");
-  const PROJECTTables::NumericTable use = tables.Numeric(useTable);
   Monthly factor{};
   for (int m = 1; m <= 12; ++m) {
     const double inUse = use.Value(m, orientation);
@@ -125,7 +124,7 @@ void WINDOW::fF_SUN(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
 }
 
 void WINDOW::fQ_SUN_T(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
-  const std::string irradiation = "T010" + envelope::WeatherSuffix(store, generalPosition);
+  const PROJECTTables::NumericTable monthly = envelope::WeatherTable(tables, store, generalPosition, "T010");
   const int orientation = store.Vcodid(parentPosition, "ORIENTATION");
   const Monthly shading = ReadMonthly(store, position, "F-SUN");
   const double fixedShading = store.Vnum(position, "SHADING-FACTOR");
@@ -137,7 +136,6 @@ void WINDOW::fQ_SUN_T(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   const double glazed = g * area * (1.0 - frame);
   const bool seasonal = store.Vcodid(position, "BRISE-SOLEIL") == kBriseSoleil;
 
-  const PROJECTTables::NumericTable monthly = tables.Numeric(irradiation);
   Monthly gain{};
   for (int m = 1; m <= 12; ++m) {
     const bool shadedMonth = !seasonal || (m >= kFirstShadedMonth && m <= kLastShadedMonth);

@@ -11,16 +11,20 @@
 
 namespace heat_balance {
 
-std::string WeatherSuffix(const BOC& store, int generalPosition) {
-  if (generalPosition < 0) return "_LON";
-  return "_" + store.Vcod(generalPosition, "WEATHER");
-}
+namespace {
 
-Monthly MonthlyRow(const PROJECTTables& tables, KeyName name) {
-  const PROJECTTables::NumericTable table = tables.Numeric(name);
+Monthly FirstRow(const PROJECTTables::NumericTable& table) {
   Monthly row;
   for (int m = 0; m < 12; ++m) row[static_cast<size_t>(m)] = table.Value(1, m + 1);
   return row;
+}
+
+}  // namespace
+
+Monthly MonthlyRow(const PROJECTTables& tables, KeyName name) { return FirstRow(tables.Numeric(name)); }
+
+Monthly WeatherRow(const PROJECTTables& tables, const BOC& store, int generalPosition, KeyName prefix) {
+  return FirstRow(envelope::WeatherTable(tables, store, generalPosition, prefix));
 }
 
 double Utilisation(double x, double a) {

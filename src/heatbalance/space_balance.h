@@ -1,5 +1,5 @@
-// Values and rules that several steps of the zone heat balance share: the weather suffix, monthly
-// library rows, the reading of lists that other parts of the calculation write, the cooling
+// Values and rules that several steps of the zone heat balance share: monthly library rows (the
+// weather's among them), the reading of lists that other parts of the calculation write, the cooling
 // keyword family of the building's set-point mode, the cooling set points, the system-type flags
 // and the emitter column of comparison zones, and the radiant-heating term.
 #pragma once
@@ -39,11 +39,10 @@ inline double Sum(const Monthly& values) {
   return sum;
 }
 
-// "_" and the code text of the governing general object's "WEATHER"; "_LON" without one.
-std::string WeatherSuffix(const BOC& store, int generalPosition);
-
 // Row 1, columns 1 to 12 of a monthly library table (days of the month, outdoor temperatures).
 Monthly MonthlyRow(const PROJECTTables& tables, KeyName name);
+// The same of a weather table: the one named `prefix` and the weather suffix (envelope::WeatherTable).
+Monthly WeatherRow(const PROJECTTables& tables, const BOC& store, int generalPosition, KeyName prefix);
 
 // A list that another part of the calculation writes (lighting gains, element results, collector
 // heat, outdoor air). Until its step has written it, the keyword holds the definition file's

@@ -42,7 +42,7 @@ void SPACE::fQ_DEM_HEAT_ROOM(PROJECTDefaults& defaults, PROJECTTables& tables, B
   const Monthly transmission = ReadMonthly(store, position, "Q-TR-HEAT");
   const Monthly ventilation = ReadMonthly(store, position, "Q-VENT-HEAT");
   const Monthly gains = ReadMonthly(store, position, "Q-GAIN-HEAT");
-  const Monthly outdoor = heat_balance::MonthlyRow(tables, "T003" + heat_balance::WeatherSuffix(store, generalPosition));
+  const Monthly outdoor = heat_balance::WeatherRow(tables, store, generalPosition, "T003");
   const double ratioLimit = defaults.Value("D013");
 
   Monthly demand{};

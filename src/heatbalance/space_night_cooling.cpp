@@ -44,7 +44,6 @@ double SPACE::fCALC_COOL_DEM_NC(const NightCoolingMonth& c, double q) {
 
 void SPACE::fQ_VENT_COOL_NC(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   const int hvac = parentPosition;
-  const std::string suffix = heat_balance::WeatherSuffix(store, generalPosition);
   const double area = store.Vnum(position, "AREA");
   const double largestFlow = store.Vnum(position, "MAX-FLOW-NC") * area;
   const double nightHours = store.Vnum(position, "MAX-HOURS-NC");
@@ -67,7 +66,7 @@ void SPACE::fQ_VENT_COOL_NC(PROJECTDefaults& defaults, PROJECTTables& tables, BO
 
   const Monthly nightMonths = heat_balance::MonthlyRow(tables, "tNIGHT_COOL_MONTH");
   const Monthly days = heat_balance::MonthlyRow(tables, "NJ");
-  const Monthly nightAir = heat_balance::MonthlyRow(tables, "T025nc" + suffix);
+  const Monthly nightAir = heat_balance::WeatherRow(tables, store, generalPosition, "T025nc");
   const Monthly daytimeAir = heat_balance::MonthlyRow(tables, "T025");
   const Monthly internal = ReadMonthly(store, position, "Q-I");
   const Monthly solar = ReadMonthly(store, position, "Q-SUN");

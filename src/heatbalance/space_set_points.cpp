@@ -48,7 +48,7 @@ void SPACE::fHEAT_QUASI_CONTINUOUS(PROJECTDefaults& defaults, PROJECTTables& tab
     const double g = Gradient(store, tables, position, parentPosition, generalPosition);
     const double rise =
         g * (store.Vnum(position, "HEIGHT") / defaults.Value("dTEMP_GRAD1") - defaults.Value("dTEMP_GRAD2"));
-    const Monthly outdoor = heat_balance::MonthlyRow(tables, "T003" + heat_balance::WeatherSuffix(store, generalPosition));
+    const Monthly outdoor = heat_balance::WeatherRow(tables, store, generalPosition, "T003");
     for (size_t m = 0; m < 12; ++m) {
       if (found[m] <= 0) continue;  // not heated
       raised[m] += rise;

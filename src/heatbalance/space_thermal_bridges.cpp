@@ -58,7 +58,7 @@ double DoorRatio(const PROJECTDefaults& defaults) {
 }
 
 bool MetalClad(const BOC& store, int wall) {
-  return store.Vcod(store.Vrefid(wall, "CONSTRUCTION"), "METAL-CLADDING") == "YES";
+  return store.Value(store.Vrefid(wall, "CONSTRUCTION"), "METAL-CLADDING").CodeText() == "YES";
 }
 
 void WriteNumber(BOC& store, int i, KeyName keyword, double value) {

@@ -9,11 +9,10 @@
 
 namespace {
 
-Monthly TransmissionLoss(const PROJECTDefaults& defaults, const PROJECTTables& tables, const std::string& suffix,
+Monthly TransmissionLoss(const PROJECTDefaults& defaults, const PROJECTTables& tables, const Monthly& outdoor,
                          double coefficient, const Monthly& setPoints) {
   const double mjPerWattDay = defaults.Value("D008");
   const Monthly days = heat_balance::MonthlyRow(tables, "NJ");
-  const Monthly outdoor = heat_balance::MonthlyRow(tables, "T003" + suffix);
   Monthly loss{};
   for (size_t m = 0; m < 12; ++m) {
     if (setPoints[m] > 0) loss[m] = mjPerWattDay * coefficient * days[m] * (setPoints[m] - outdoor[m]);
@@ -24,7 +23,7 @@ Monthly TransmissionLoss(const PROJECTDefaults& defaults, const PROJECTTables& t
 }  // namespace
 
 void SPACE::fQ_TR_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
-  const Monthly loss = TransmissionLoss(defaults, tables, heat_balance::WeatherSuffix(store, generalPosition),
+  const Monthly loss = TransmissionLoss(defaults, tables, heat_balance::WeatherRow(tables, store, generalPosition, "T003"),
                                         store.Vnum(position, "H-TR"), ReadMonthly(store, position, "HEAT-SET-POINT"));
   heat_balance::WriteList(store, position, "Q-TR-HEAT", loss);
 }
@@ -32,7 +31,7 @@ void SPACE::fQ_TR_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
 void SPACE::fQ_TR_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   const Monthly setPoints =
       heat_balance::CoolingSetPoints(store, defaults, position, parentPosition, generalPosition, true);
-  const Monthly loss = TransmissionLoss(defaults, tables, heat_balance::WeatherSuffix(store, generalPosition),
+  const Monthly loss = TransmissionLoss(defaults, tables, heat_balance::WeatherRow(tables, store, generalPosition, "T003"),
                                         store.Vnum(position, "H-TR"), setPoints);
   const heat_balance::CoolingFamily family = heat_balance::CoolingFamilyOf(store, generalPosition);
   if (family == heat_balance::CoolingFamily::None) return;

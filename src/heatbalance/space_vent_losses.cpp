@@ -23,7 +23,7 @@ Monthly OccupiedShare(const BOC& store, int zone, const Monthly& days) {
 void SPACE::fQ_VENT_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   const double mjPerWattDay = defaults.Value("D008");
   const Monthly days = heat_balance::MonthlyRow(tables, "NJ");
-  const Monthly outdoor = heat_balance::MonthlyRow(tables, "T003" + heat_balance::WeatherSuffix(store, generalPosition));
+  const Monthly outdoor = heat_balance::WeatherRow(tables, store, generalPosition, "T003");
   const Monthly setPoints = ReadMonthly(store, position, "HEAT-SET-POINT");
   const Monthly ventilation = ReadMonthly(store, position, "H-VENT-HEAT");
   const Monthly infiltration = ReadMonthly(store, position, "H-INF-HEAT");
@@ -41,14 +41,14 @@ void SPACE::fQ_VENT_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& 
 }
 
 void SPACE::fQ_VENT_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
-  const std::string suffix = heat_balance::WeatherSuffix(store, generalPosition);
   const Monthly setPoints =
       heat_balance::CoolingSetPoints(store, defaults, position, parentPosition, generalPosition, true);
   const bool freeCooling = store.Vcod(parentPosition, "FREE-COOLING") == "YES";
-  const Monthly ventilationAir = heat_balance::MonthlyRow(tables, freeCooling ? "T025fc" + suffix : "T025");
+  const Monthly ventilationAir = freeCooling ? heat_balance::WeatherRow(tables, store, generalPosition, "T025fc")
+                                             : heat_balance::MonthlyRow(tables, "T025");
   const double mjPerWattDay = defaults.Value("D008");
   const Monthly days = heat_balance::MonthlyRow(tables, "NJ");
-  const Monthly outdoor = heat_balance::MonthlyRow(tables, "T003" + suffix);
+  const Monthly outdoor = heat_balance::WeatherRow(tables, store, generalPosition, "T003");
   const Monthly ventilation = ReadMonthly(store, position, "H-VENT-COOL");
   const Monthly infiltration = ReadMonthly(store, position, "H-INF-COOL");
   const Monthly occupied = OccupiedShare(store, position, days);

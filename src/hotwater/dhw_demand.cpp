@@ -57,7 +57,7 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
   const bool shellCase = store.Vcodid(compliancePosition, "SHELL-AND-CORE") == 1 &&
                          store.Vcodid(compliancePosition, "EPC-TYPE") == 1 &&
                          store.Vcodid(compliancePosition, "BR-STAGE") == 2;
-  const bool actual = store.Vcod(generalPosition, "ACT-NOT") == "ACT";
+  const bool actual = store.Value(generalPosition, "ACT-NOT").CodeText() == "ACT";
 
   Monthly demand{}, showerDemand{}, loss{}, showerLoss{};
   double served = 0.0, high = 0.0, low = 0.0, shell = 0.0, fitted = 0.0;
@@ -66,7 +66,7 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
   int system = -1;       // the HVAC system of the zones that follow it
   int systemCools = -1;  // whether it cools: 1 or 0, -1 until a zone served needs it
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    const std::string& className = store.Object(i).ClassName();
+    const std::string_view className = store.Object(i).ClassName();  // compared by length first
     if (className == "HVAC-SYSTEM") {
       system = i;
       systemCools = -1;
@@ -91,9 +91,9 @@ void DHW_GENERATOR::fDEMAND_DIST_LOSSES(PROJECTDefaults&, PROJECTTables& tables,
     // A system that cools runs on the cooling hours, a heating-only one on its heating hours.
     if (systemCools < 0) systemCools = system >= 0 && tables.Value("tSYS_COOL", 1, store.Vcodid(system, "TYPE")) == 1;
     const bool cools = systemCools == 1;
-    const char* const hoursKey = cools ? "SYS-T-HOURS" : "SYS-HEAT-T-HOURS";
-    const char* const startKey = cools ? "SYS-T-START" : "SYS-HEAT-T-START";
-    const char* const endKey = cools ? "SYS-T-END" : "SYS-HEAT-T-END";
+    const KeyName hoursKey = cools ? KeyName("SYS-T-HOURS") : KeyName("SYS-HEAT-T-HOURS");
+    const KeyName startKey = cools ? KeyName("SYS-T-START") : KeyName("SYS-HEAT-T-START");
+    const KeyName endKey = cools ? KeyName("SYS-T-END") : KeyName("SYS-HEAT-T-END");
     AddZoneHours(ReadMonthly(store, i, hoursKey), ReadMonthly(store, i, startKey), ReadMonthly(store, i, endKey),
                  generatorProfile);
 

@@ -45,9 +45,12 @@ class ExternalIlluminance {
     if (hour < first_ || hour > last_ + 1) return 0.0;
     const double h = std::floor(hour + 0.5);
     if (h >= 0 && h < kHoursOfDay) {
-      std::string& name = names_[static_cast<size_t>(h)];
-      if (name.empty()) name = TableName(h);
-      return tables.Value(name, 1, month);
+      HourTable& entry = hours_[static_cast<size_t>(h)];
+      if (!entry.found) {
+        entry.table = tables.Numeric(TableName(h));
+        entry.found = true;
+      }
+      return entry.table.Value(1, month);
     }
     return tables.Value(TableName(h), 1, month);
   }
@@ -55,10 +58,16 @@ class ExternalIlluminance {
  private:
   std::string TableName(double h) const { return prefix_ + std::to_string(static_cast<long long>(h)) + "30"; }
 
+  // The table of a whole hour, found by its name on first use: every month of the day reads it.
+  struct HourTable {
+    bool found = false;
+    PROJECTTables::NumericTable table;
+  };
+
   double first_;
   double last_;
   std::string prefix_;
-  std::array<std::string, kHoursOfDay> names_;  // the names of the whole hours, made on first use
+  std::array<HourTable, kHoursOfDay> hours_;
 };
 
 // The share of a photoelectrically controlled part of the zone that stays lit with daylight E
@@ -72,7 +81,7 @@ double PhotocellFactor(double daylight, double design, bool dimming) {
 
 // The zone record's copy of a lighting schedule list when the set-up made one, else the zone's
 // own keyword.
-MonthlyValues ScheduleHours(const std::vector<double>& copy, const BOC& store, int zone, const char* keyword) {
+MonthlyValues ScheduleHours(const std::vector<double>& copy, const BOC& store, int zone, KeyName keyword) {
   if (copy.size() < static_cast<size_t>(kMonths)) return ReadMonthly(store, zone, keyword);
   MonthlyValues hours;
   std::copy_n(copy.begin(), kMonths, hours.begin());

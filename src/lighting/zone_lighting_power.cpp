@@ -51,7 +51,7 @@ struct PowerRules {
   DisplayWindowStep displayWindows = DisplayWindowStep::EveryCase;
 };
 
-bool Has(const BOC& store, int i, const char* keyword, int code) { return store.Vcodid(i, keyword) == code; }
+bool Has(const BOC& store, int i, KeyName keyword, int code) { return store.Vcodid(i, keyword) == code; }
 
 bool ModularInDistress(const BOC& store, int compliance) {
   return Has(store, compliance, "MODULAR-PORTABLE", kCodeYes) && Has(store, compliance, "MODULAR-YEARS", kCodeYes) &&

@@ -1,5 +1,6 @@
 // The building's treated floor area and its monthly room heating and cooling demand.
 #include <string>
+#include <string_view>
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
@@ -16,7 +17,7 @@ namespace {
 void GENERAL::fAREA(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   double area = 0.0;
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    if (store.Object(i).ClassName() == "HVAC-SYSTEM") area += store.Vnum(i, "AREA") * store.Vnum(i, "MULTIPLIER");
+    if (std::string_view(store.Object(i).ClassName()) == "HVAC-SYSTEM") area += store.Vnum(i, "AREA") * store.Vnum(i, "MULTIPLIER");
   }
   // Every figure per m2 of the building divides by this area: a building whose systems serve no
   // counted floor (all zones shell with assumed services) cannot be assessed.
@@ -32,7 +33,7 @@ void GENERAL::fENERGY_DEMAND(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   Monthly heating{};
   Monthly cooling{};
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    if (store.Object(i).ClassName() != "ZONE") continue;
+    if (std::string_view(store.Object(i).ClassName()) != "ZONE") continue;
     const double multiplier = store.Vnum(i, "MULTIPLIER");
     const Monthly heat = totals::ReadMonthsTimes(store, i, "Q-DEM-HEAT-M-ROOM", multiplier);
     const Monthly cool = totals::ReadMonthsTimes(store, i, "Q-DEM-COOL-M-ROOM", multiplier);

@@ -4,6 +4,7 @@
 // displaces, the price-weighted total, and the heating, cooling and hot-water energy by fuel.
 // Every value is written from the unrounded sums of this step.
 #include <string>
+#include <string_view>
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
@@ -87,7 +88,7 @@ void GENERAL::fENERGY_END_USE(PROJECTDefaults& defaults, PROJECTTables& tables, 
 
   const int objects = store.ObjectCount();
   for (int i = 0; i < objects; ++i) {
-    const std::string& kind = store.Object(i).ClassName();
+    const std::string_view kind = store.Object(i).ClassName();  // compared by length first
     if (kind == "HVAC-SYSTEM") {
       const double m = store.Vnum(i, "MULTIPLIER");
       const Monthly heat = totals::ReadMonthsTimes(store, i, "KWH-HEAT-M", m);
@@ -182,7 +183,7 @@ void GENERAL::fENERGY_END_USE(PROJECTDefaults& defaults, PROJECTTables& tables, 
   // stands for, the heat a combined heat and power generator supplies under its own fuel.
   totals::ByFuel heatByFuel{}, coolByFuel{}, waterByFuel{};
   for (int i = 0; i < objects; ++i) {
-    const std::string& kind = store.Object(i).ClassName();
+    const std::string_view kind = store.Object(i).ClassName();  // compared by length first
     if (kind == "HVAC-SYSTEM") {
       const double m = store.Vnum(i, "MULTIPLIER");
       const int heatFuel = store.Vcodid(i, "FUEL-TYPE");

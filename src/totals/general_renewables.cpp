@@ -4,6 +4,7 @@
 // each month only what the building itself uses, combined heat and power first, then wind, then
 // photovoltaics, valued at the monthly grid factors (photovoltaics at their own).
 #include <string>
+#include <string_view>
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
@@ -17,8 +18,9 @@ namespace {
 
 enum class Generator { None, CombinedHeatAndPower, Wind, Photovoltaic };
 
-// The kind of generator an object is, by its class name.
-Generator KindOf(const std::string& className) {
+// The kind of generator an object is, by its class name (a view: the length tells most names
+// apart before any character is compared).
+Generator KindOf(std::string_view className) {
   if (className == "CCHP-GENERATOR") return Generator::CombinedHeatAndPower;
   if (className == "WIND-GENERATOR") return Generator::Wind;
   if (className == "PVS") return Generator::Photovoltaic;

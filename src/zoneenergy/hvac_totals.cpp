@@ -30,7 +30,7 @@ std::vector<bool> CountedZones(const BOC& store, const RecordList<ZONE>& zones, 
 }
 
 // The zones' monthly lists times their multipliers; only the counted zones when a mask is given.
-Total SumZones(const BOC& store, const RecordList<ZONE>& zones, const char* keyword,
+Total SumZones(const BOC& store, const RecordList<ZONE>& zones, KeyName keyword,
                const std::vector<bool>* counted = nullptr) {
   Total total;
   for (size_t i = 0; i < zones.size(); ++i) {
@@ -53,14 +53,14 @@ Monthly ToKwh(const Monthly& mj) {
   return kwh;
 }
 
-void WriteTotal(BOC& store, int position, const char* monthly, const char* annual, const Total& total) {
+void WriteTotal(BOC& store, int position, KeyName monthly, KeyName annual, const Total& total) {
   WriteMonthly(store, position, monthly, total.months);
   store.ModKeyNumber(position, annual, total.year);
 }
 
 // Writes the MJ total and its kWh companion.
-void WriteDelivered(BOC& store, int position, const char* mjMonthly, const char* mjAnnual, const char* kwhMonthly,
-                    const char* kwhAnnual, const Total& mj) {
+void WriteDelivered(BOC& store, int position, KeyName mjMonthly, KeyName mjAnnual, KeyName kwhMonthly,
+                    KeyName kwhAnnual, const Total& mj) {
   WriteTotal(store, position, mjMonthly, mjAnnual, mj);
   WriteMonthly(store, position, kwhMonthly, ToKwh(mj.months));
   store.ModKeyNumber(position, kwhAnnual, mj.year / 3.6);

@@ -23,7 +23,7 @@ namespace {
 constexpr int kFirstCase2021 = 12;
 
 // Writes a demand or energy pair: the twelve months and their sum.
-void WritePair(BOC& store, int zone, const char* monthly, const char* annual, const Monthly& values, double year) {
+void WritePair(BOC& store, int zone, KeyName monthly, KeyName annual, const Monthly& values, double year) {
   WriteMonthly(store, zone, monthly, values);
   store.ModKeyNumber(zone, annual, year);
 }

@@ -3,12 +3,13 @@
 #include "core/boc.h"
 #include "model/codes.h"
 
+// The role's code text, read in place: every step of every zone asks.
 bool IsActualBuilding(const BOC& store, int generalPosition) {
-  return store.Vcod(generalPosition, "ACT-NOT") == "ACT";
+  return store.Value(generalPosition, "ACT-NOT").CodeText() == "ACT";
 }
 
 bool IsCurrentComparisonZone(const BOC& store, const ZONE& zone) {
-  return store.Vcod(zone.generalPosition, "ACT-NOT") == "NOT" &&
+  return store.Value(zone.generalPosition, "ACT-NOT").CodeText() == "NOT" &&
          store.Vint(zone.position, "NOT-CASE") > codes::kLastOlderNotionalCase;
 }
 

@@ -55,6 +55,21 @@ int CheckAround(double x, int spread, std::vector<std::string>& failures) {
     values.push_back(below);
     values.push_back(above);
   }
+  // The list path gives each finite value what the single one does (a list with a value that is
+  // not finite is never stored).
+  std::vector<double> both;
+  for (double v : values) {
+    if (std::isfinite(v)) both.insert(both.end(), {v, -v});
+  }
+  std::vector<double> listed(both.size());
+  const bool finite = NumberTextValues(both.data(), both.size(), listed.data());
+  for (size_t k = 0; k < both.size(); ++k) {
+    const double single = NumberTextValue(both[k]);
+    if (!finite || std::memcmp(&single, &listed[k], sizeof single) != 0) {
+      ++bad;
+      if (failures.size() < 20) failures.push_back("the list path stored another value for " + Expected(both[k]));
+    }
+  }
   for (double v : values) {
     for (double s : {v, -v}) {
       if (Written(s) != Expected(s) || !StoredAsRead(s)) {
@@ -89,6 +104,10 @@ TEST(NumberText, RoundingBoundariesAndFormSwitches) {
     bad += CheckAround(9.999985 * decade, 64, failures);
     bad += CheckAround(decade, 64, failures);
     bad += CheckAround(1.000005 * decade, 64, failures);
+    // Seventh digits of 5, as sums and products of six-digit values give them: the stored value
+    // settles these half-way points without the text, above and below 10^5 alike.
+    bad += CheckAround(1.234565 * decade, 8, failures);
+    bad += CheckAround(4.262035 * decade, 8, failures);
   }
   for (double x : {9.999995, 99999.95, 0.000099999995, 999999.5, 0.0001, 0.00009999995, 1e6, 999999.4999999,
                    100000.5, 100001.5, 1234565.0, 2.5, 0.125, 12.5, 0.3, 2.0 / 3.0, 1.0 / 3.0, 5555.0, 1.0, 7.0,
@@ -96,6 +115,34 @@ TEST(NumberText, RoundingBoundariesAndFormSwitches) {
     bad += CheckAround(x, 64, failures);
   }
   EXPECT_EQ(bad, 0) << Report(failures);
+}
+
+TEST(NumberText, ARepeatedMonthTakesTheValueOfTheOneBefore) {
+  // Runs of one value, the two zeros side by side, half-way points and values the quick way leaves
+  // repeated: each stored as the single value would be.
+  const std::vector<double> list = {20.0,      20.0,  20.0, 0.0,  -0.0, -0.0,     0.0,      123456.5, 123456.5,
+                                    1e-30,     1e-30, 7.25, 7.25, 1e30, 1234565.0, 1234565.0, 2.0 / 3.0};
+  std::vector<double> stored(list.size());
+  ASSERT_TRUE(NumberTextValues(list.data(), list.size(), stored.data()));
+  for (size_t k = 0; k < list.size(); ++k) {
+    const double single = NumberTextValue(list[k]);
+    EXPECT_EQ(std::memcmp(&single, &stored[k], sizeof single), 0) << k << ": " << Expected(list[k]);
+  }
+  const double infinite[] = {5.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+  double out[3];
+  EXPECT_FALSE(NumberTextValues(infinite, 3, out));
+}
+
+TEST(NumberText, AListWithAValueThatIsNotFiniteIsRefused) {
+  for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                     std::numeric_limits<double>::quiet_NaN()}) {
+    for (size_t at = 0; at < 3; ++at) {
+      std::vector<double> list = {0.0, 123456.5, 2.0 / 3.0};
+      list[at] = bad;
+      std::vector<double> stored(list.size());
+      EXPECT_FALSE(NumberTextValues(list.data(), list.size(), stored.data())) << bad << " at " << at;
+    }
+  }
 }
 
 TEST(NumberText, SpecialValuesKeepTheirText) {

@@ -133,6 +133,46 @@ TEST_F(StoreRead, CodeNumbersComeFromTheDefinitionFile) {
   EXPECT_EQ(store.Vcod(1, "SHUFFLED", 1), "TWO");
 }
 
+// A code read takes the position that the checks found for a value, comparing its text with that
+// code's (a short text by the word it is held in, a longer one by its characters), and finds the
+// code by its text wherever the two differ.
+TEST(CodeReads, ThePositionTheChecksFoundCountsOnlyForItsOwnText) {
+  testing_support::ScratchDir scratch;
+  const std::string defs = scratch.File("codes.csv");
+  testing_support::WriteBytes(defs, ",1,1,THING,-6666,-6666,,\n"
+                                    ",2,1,CHOICE,4,SHORT,,,-6666,-6666,-6666,-6666,,\n"
+                                    ",3,4,SHORT,\n,3,7,A-MUCH-LONGER-CODE,\n,3,2,MID,\n,3,9,SEVENCH,\n,3,5,EIGHTCHR,\n");
+  BOC store;
+  store.Init_NOT(defs);
+  BObject written;
+  written.name = "Written";
+  written.classNumber = 1;
+  written.SetClassName("THING");
+  store.AddObject(written);
+  const struct {
+    const char* text;
+    int number;
+  } cases[] = {{"A-MUCH-LONGER-CODE", 7}, {"MID", 2}, {"SEVENCH", 9}, {"EIGHTCHR", 5}, {"SHORT", 4}};
+  for (const auto& c : cases) {
+    store.ModKey(0, "CHOICE", c.text);  // the write's checks find the code's position
+    EXPECT_EQ(store.Vcodid(0, "CHOICE"), c.number) << c.text;
+  }
+  // Values given positions of other codes than their texts name: their texts decide.
+  for (const auto& c : cases) {
+    for (int stale : {1, 2, 3, 4, 5}) {
+      BObject held;
+      held.name = std::string("Held ") + c.text;
+      held.classNumber = 1;
+      held.SetClassName("THING");
+      KeywordValue v = Made(COD, c.text);
+      v.SetCodeIndex(stale);
+      held.Set("CHOICE", v);
+      const int at = store.AddObject(std::move(held));
+      EXPECT_EQ(store.Vcodid(at, "CHOICE"), c.number) << c.text << " at " << stale;
+    }
+  }
+}
+
 TEST_F(StoreRead, ListReaders) {
   EXPECT_EQ(store.Vlnum(0, "VALUES"), (std::vector<double>{1, 2.5, -3}));
   EXPECT_EQ(store.Vltext(0, "NAMES"), (std::vector<std::string>{"p", "q"}));
