@@ -18,6 +18,8 @@
 #include "core/objectindex.h"
 #include "core/sline.h"
 
+class TextBuilder;
+
 // Judges the integrity trailer of a definition file over its text as read (the path gives the
 // file's base name). The store itself knows no digests: the library layer supplies the judge.
 using DefinitionJudge = std::function<bool(const std::string& path, std::string_view text)>;
@@ -237,8 +239,8 @@ class BOC {
   static void AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
                                  std::string_view text);
   std::string Totals() const;
-  // The text of a store written as an input file (dated: with the "$ Date" line).
-  std::string InputText(bool modifiedOnly, bool dated) const;
+  // The store written as an input file (dated: with the "$ Date" line) at the builder's end.
+  void WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const;
 
   // Reads the definition file once into the class list (shared by Init and Init_NOT); with a
   // judge, also judges its integrity trailer. Init logs its stage message between the two.
