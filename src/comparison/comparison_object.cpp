@@ -1,10 +1,28 @@
 #include "comparison/comparison_object.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "core/numbertext.h"
 #include "core/keywordvalue.h"
 #include "core/runstop.h"
+
+namespace {
+
+// Whole numbers below this size have the number text of their decimal digits.
+constexpr long kWholeNumberTextLimit = 1000000;
+
+// By class number, the most values that an object of the class has been given: the room that the
+// next one takes at once. Only room: an object given more holds the rest in blocks of its own.
+// (Class numbers are small; one past kHintedClasses shares the last entry.)
+constexpr int kHintedClasses = 256;
+size_t& MostValues(int classNumber) {
+  static std::vector<size_t> most(kHintedClasses, 0);
+  return most[static_cast<size_t>(std::clamp(classNumber, 0, kHintedClasses - 1))];
+}
+
+}  // namespace
 
 ComparisonObject::ComparisonObject(const BOC& comparison, std::string_view name, std::string_view className) {
   const Objeto* cls = comparison.ClassByName(className);
@@ -15,57 +33,90 @@ ComparisonObject::ComparisonObject(const BOC& comparison, std::string_view name,
   object_.classNumber = cls->number;
   object_.SetClassName(cls->name);
   object_.Bind(cls->Layout());
+  layout_ = cls->Layout().get();
+  object_.ReserveValues(MostValues(cls->number));
 }
 
-void ComparisonObject::Add(std::string_view keyword, int type, std::string_view text) {
-  if (object_.Holds(keyword)) return;  // the first value given stays
-  value_.Reset();
-  value_.Init(type, text);
-  object_.Insert(keyword, value_);
+int ComparisonObject::Open(KeyName keyword) const {
+  const int slot = layout_ != nullptr ? layout_->Slot(keyword) : -1;
+  if (slot >= 0) return object_.FindAt(slot) != nullptr ? kGiven : slot;
+  return object_.Holds(keyword) ? kGiven : -1;
 }
 
-void ComparisonObject::Number(std::string_view keyword, double x) {
+void ComparisonObject::Keep(KeyName keyword, int slot, KeywordValue&& value) {
+  if (slot >= 0) {
+    object_.InsertAt(slot, std::move(value));
+    ++values_;
+  } else {
+    object_.Insert(keyword, std::move(value));
+  }
+}
+
+void ComparisonObject::Add(KeyName keyword, int type, std::string_view text) {
+  const int slot = Open(keyword);
+  if (slot == kGiven) return;
+  KeywordValue value;
+  value.Init(type, text);
+  Keep(keyword, slot, std::move(value));
+}
+
+void ComparisonObject::Number(KeyName keyword, double x) {
   // The value that the six-digit text of x makes, held as its number: the text is written out
   // only when the file is.
-  if (object_.Holds(keyword)) return;
-  value_.Reset();
-  value_.type = NUM;
-  value_.InitNumber(NumberTextValue(x));
-  object_.Insert(keyword, value_);
+  const int slot = Open(keyword);
+  if (slot == kGiven) return;
+  KeywordValue value;
+  value.InitNumber(NumberTextValue(x));
+  Keep(keyword, slot, std::move(value));
 }
 
-void ComparisonObject::Whole(std::string_view keyword, long n) { Add(keyword, NUM, std::to_string(n)); }
+void ComparisonObject::Whole(KeyName keyword, long n) {
+  if (n > -kWholeNumberTextLimit && n < kWholeNumberTextLimit) {
+    Number(keyword, static_cast<double>(n));
+    return;
+  }
+  Add(keyword, NUM, std::to_string(n));
+}
 
-void ComparisonObject::Text(std::string_view keyword, std::string_view text) { Add(keyword, TEXT, text); }
+void ComparisonObject::Text(KeyName keyword, std::string_view text) { Add(keyword, TEXT, text); }
 
-void ComparisonObject::Reference(std::string_view keyword, std::string_view name) {
+void ComparisonObject::Reference(KeyName keyword, std::string_view name, std::string_view suffix) {
+  const int slot = Open(keyword);
+  if (slot == kGiven) return;
   std::string text;
-  text.reserve(name.size() + 2);
+  text.reserve(name.size() + suffix.size() + 2);
   text += '"';
   text += name;
+  text += suffix;
   text += '"';
-  Add(keyword, REF, text);
+  KeywordValue value;
+  value.Init(REF, text);
+  Keep(keyword, slot, std::move(value));
 }
 
-void ComparisonObject::Code(std::string_view keyword, std::string_view code) { Add(keyword, COD, code); }
+void ComparisonObject::Code(KeyName keyword, std::string_view code) { Add(keyword, COD, code); }
 
-void ComparisonObject::Numbers(std::string_view keyword, const std::vector<double>& values) {
+void ComparisonObject::Numbers(KeyName keyword, const std::vector<double>& values) {
   if (values.empty()) {
     Add(keyword, LNUM, NumberListTextOf(values));
     return;
   }
-  if (object_.Holds(keyword)) return;
+  const int slot = Open(keyword);
+  if (slot == kGiven) return;
   std::vector<double> rounded(values.size());
   for (size_t i = 0; i < values.size(); ++i) rounded[i] = NumberTextValue(values[i]);
-  value_.Reset();
-  value_.type = LNUM;
-  value_.InitNumbers(rounded.data(), rounded.size());
-  object_.Insert(keyword, value_);
+  KeywordValue value;
+  value.InitNumbers(rounded.data(), rounded.size());
+  Keep(keyword, slot, std::move(value));
 }
 
-void ComparisonObject::ListText(std::string_view keyword, std::string_view text) { Add(keyword, LNUM, text); }
+void ComparisonObject::ListText(KeyName keyword, std::string_view text) { Add(keyword, LNUM, text); }
 
-int ComparisonObject::AppendTo(BOC& comparison) { return comparison.AddObject(std::move(object_)); }
+int ComparisonObject::AppendTo(BOC& comparison) {
+  size_t& most = MostValues(object_.classNumber);
+  if (values_ > most) most = values_;
+  return comparison.AddObject(std::move(object_));
+}
 
 std::string QuotedListText(const std::vector<std::string>& texts) {
   std::string out = "{ ";

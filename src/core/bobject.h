@@ -260,9 +260,15 @@ template <class F>
 void BObject::ForEachOwnSlot(F f) const {
   const int16_t* index = index_.get();
   if (index == nullptr) return;
+  // Every value of its own that the object holds under a slot is in values_: the walk ends at the
+  // last of them.
   const size_t slots = SlotCount();
-  for (size_t s = 0; s < slots; ++s) {
-    if (index[s] != kNone) f(static_cast<int>(s), values_[static_cast<size_t>(index[s])]);
+  size_t left = values_.size();
+  for (size_t s = 0; s < slots && left > 0; ++s) {
+    if (index[s] != kNone) {
+      f(static_cast<int>(s), values_[static_cast<size_t>(index[s])]);
+      --left;
+    }
   }
 }
 

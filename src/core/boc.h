@@ -241,6 +241,8 @@ class BOC {
   std::string Totals() const;
   // The store written as an input file (dated: with the "$ Date" line) at the builder's end.
   void WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const;
+  // The same, dated, as the file at `path`.
+  void WriteInputFile(const std::string& path, bool modifiedOnly) const;
 
   // Reads the definition file once into the class list (shared by Init and Init_NOT); with a
   // judge, also judges its integrity trailer. Init logs its stage message between the two.

@@ -79,13 +79,33 @@ class NumberTexts {
 struct ValueText {
   TextBuilder& out;
   NumberTexts& numbers;
+  std::string_view lineStart;  // written before the value's text, when not empty
 
-  void Held(std::string_view text) { out.Append(text); }
+  void Held(std::string_view text) {
+    // A text with a line feed (which the builder writes as a file's line end) goes its own way.
+    if (lineStart.size() + text.size() > TextBuilder::kRoomMax || std::memchr(text.data(), '\n', text.size()) != nullptr) {
+      AppendPlain(out, lineStart);
+      out.Append(text);
+      return;
+    }
+    char* at = out.Room(lineStart.size() + text.size());
+    std::memcpy(at, lineStart.data(), lineStart.size());
+    std::memcpy(at + lineStart.size(), text.data(), text.size());
+    out.Advance(at + lineStart.size() + text.size());
+  }
   void Number(double x) {
-    char* at = out.Room(kNumberTextMax);
-    out.Advance(numbers.Write(at, x));
+    if (lineStart.size() + kNumberTextMax > TextBuilder::kRoomMax) {
+      AppendPlain(out, lineStart);
+      out.Advance(numbers.Write(out.Room(kNumberTextMax), x));
+      return;
+    }
+    // The line's start and the number in one piece of room.
+    char* at = out.Room(lineStart.size() + kNumberTextMax);
+    std::memcpy(at, lineStart.data(), lineStart.size());
+    out.Advance(numbers.Write(at + lineStart.size(), x));
   }
   void Numbers(std::span<const double> list) {
+    AppendPlain(out, lineStart);
     AppendPlain(out, "{ ");
     for (size_t k = 0; k < list.size(); ++k) {
       char* at = out.Room(kNumberTextMax + 2);
@@ -103,30 +123,42 @@ struct ValueText {
 // The keyword lines of one value: one for each definition of its keyword in the class (none for
 // a keyword that the class does not define).
 void AppendKeywordLines(ValueText& text, std::string_view lineStart, size_t definitions, const KeywordValue& v) {
+  text.lineStart = lineStart;
   for (size_t n = definitions; n > 0; --n) {
-    AppendPlain(text.out, lineStart);
     v.VisitText(text);
     text.out.LineEnd();
   }
+  text.lineStart = {};
 }
 
 bool Written(const KeywordValue& v, bool modifiedOnly) { return !modifiedOnly || (v.modified && !v.TextEmpty()); }
 
-// What the writer keeps of a class whose objects it writes: the start of each slot's keyword
-// line, made when first written, and each slot's place in the order of the names.
+// What the writer keeps of a class whose objects it writes: for each slot, the start of its
+// keyword lines and how many are written (made when the slot is first written), and its place in
+// the order of the names.
 struct ClassLines {
-  std::vector<std::string> starts;
+  struct SlotLines {
+    std::string start;
+    size_t definitions = 0;
+  };
+  std::vector<SlotLines> slots;
   std::vector<size_t> rank;
+  bool prepared = false;
 
   void Prepare(const KeywordLayout& layout) {
-    if (starts.size() == layout.names.size()) return;
-    starts.assign(layout.names.size(), std::string());
+    if (prepared) return;
+    slots.resize(layout.names.size());
     rank.assign(layout.names.size(), 0);
     for (size_t r = 0; r < layout.slotsByName.size(); ++r) rank[static_cast<size_t>(layout.slotsByName[r])] = r;
+    prepared = true;
   }
-  const std::string& Start(const KeywordLayout& layout, size_t slot) {
-    if (starts[slot].empty()) starts[slot] = LineStart(layout.names[slot]);
-    return starts[slot];
+  const SlotLines& Of(const KeywordLayout& layout, size_t slot) {
+    SlotLines& lines = slots[slot];
+    if (lines.start.empty()) {
+      lines.start = LineStart(layout.names[slot]);
+      lines.definitions = layout.definitionsOf[slot].size();
+    }
+    return lines;
   }
 };
 
@@ -146,10 +178,11 @@ class ValuesByName {
     values_[rank] = &v;
     marks_[rank / 64] |= uint64_t{1} << (rank % 64);
   }
-  // Calls f(rank, value) for every value marked, in order of rank, and clears the marks.
+  // Calls f(rank, value) for every value marked, in order of rank, and clears the marks; the
+  // ranks lie below `slots`, for which Fit made room.
   template <class F>
-  void Take(F f) {
-    for (size_t w = 0; w < marks_.size(); ++w) {
+  void Take(size_t slots, F f) {
+    for (size_t w = 0; w < (slots + 63) / 64; ++w) {
       for (uint64_t word = marks_[w]; word != 0; word &= word - 1) {
         const size_t rank = 64 * w + static_cast<size_t>(std::countr_zero(word));
         f(rank, *values_[rank]);
@@ -167,7 +200,7 @@ class ValuesByName {
 
 void BOC::WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const {
   NumberTexts numbers;
-  ValueText text{out, numbers};
+  ValueText text{out, numbers, {}};
   AppendPlain(out, "$ ");
   out.LineEnd();
   AppendPlain(out, "$ Version ");
@@ -187,8 +220,9 @@ void BOC::WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const 
   std::vector<ClassLines> classLines(classes_.size());
   ValuesByName held;
   for (int i = 0; i < ObjectCount(); ++i) {
-    const BObject& o = objects_[static_cast<size_t>(i)];
-    const Objeto& cls = ClassOf(i, "");
+    const BObject& o = *objectAt_[static_cast<size_t>(i)];
+    const Objeto* found = ClassByNumber(o.classNumber);
+    const Objeto& cls = found != nullptr ? *found : ClassOf(i, "");
     out.Append("\"");
     out.Append(o.name);
     out.Append("\" = ");
@@ -202,15 +236,15 @@ void BOC::WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const 
       ClassLines& lines = classLines[static_cast<size_t>(o.classNumber - 1)];
       lines.Prepare(*layout);
       const auto write = [&](int slot, const KeywordValue& v) {
-        const auto s = static_cast<size_t>(slot);
-        AppendKeywordLines(text, lines.Start(*layout, s), layout->definitionsOf[s].size(), v);
+        const ClassLines::SlotLines& slotLines = lines.Of(*layout, static_cast<size_t>(slot));
+        AppendKeywordLines(text, slotLines.start, slotLines.definitions, v);
       };
       if (o.Defaults() == nullptr) {
         held.Fit(layout->names.size());
         o.ForEachOwnSlot([&](int slot, const KeywordValue& v) {
           if (Written(v, modifiedOnly)) held.Mark(lines.rank[static_cast<size_t>(slot)], v);
         });
-        held.Take([&](size_t rank, const KeywordValue& v) { write(layout->slotsByName[rank], v); });
+        held.Take(layout->names.size(), [&](size_t rank, const KeywordValue& v) { write(layout->slotsByName[rank], v); });
       } else {
         o.ForEachSlotByName([&](int slot, const KeywordValue& v) {
           if (Written(v, modifiedOnly)) write(slot, v);
@@ -226,20 +260,19 @@ void BOC::WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const 
   }
 }
 
-void BOC::Write_INP(const std::string& path) const {
+void BOC::WriteInputFile(const std::string& path, bool modifiedOnly) const {
   // Every object's class is found (or the run stopped) before the file is touched.
-  for (int i = 0; i < ObjectCount(); ++i) ClassOf(i, "");
+  for (int i = 0; i < ObjectCount(); ++i) {
+    if (ClassByNumber(objectAt_[static_cast<size_t>(i)]->classNumber) == nullptr) ClassOf(i, "");
+  }
   TextFileWriter file(path);
-  WriteInputText(file.Text(), false, true);
+  WriteInputText(file.Text(), modifiedOnly, true);
   file.Close();
 }
 
-void BOC::Write_INP_MOD(const std::string& path) const {
-  for (int i = 0; i < ObjectCount(); ++i) ClassOf(i, "");
-  TextFileWriter file(path);
-  WriteInputText(file.Text(), true, true);
-  file.Close();
-}
+void BOC::Write_INP(const std::string& path) const { WriteInputFile(path, false); }
+
+void BOC::Write_INP_MOD(const std::string& path) const { WriteInputFile(path, true); }
 
 std::string BOC::String_INP_MOD() const {
   TextBuilder text;
