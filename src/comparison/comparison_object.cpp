@@ -1,6 +1,8 @@
 #include "comparison/comparison_object.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,8 @@
 
 namespace {
 
+// The longest reference text made without a string of its own.
+constexpr size_t kReferenceRoom = 128;
 // Whole numbers below this size have the number text of their decimal digits.
 constexpr long kWholeNumberTextLimit = 1000000;
 
@@ -24,32 +28,66 @@ size_t& MostValues(int classNumber) {
 
 }  // namespace
 
-ComparisonObject::ComparisonObject(const BOC& comparison, std::string_view name, std::string_view className) {
+// What the objects of a class of a comparison store start as, found once for each class name
+// that the transforms give: the class (the first of that name in the store) and an object of it
+// that holds nothing yet, bound to its layout. An entry stands only while the store's classes are
+// the ones it was found among, which its layout shows: the empty object holds that layout, so no
+// other layout can take its address while the entry lives. Entries serve only while an object is
+// made, so any of them may be dropped at any time: they lie in a small table at the hash of the
+// store's and the name's addresses (a literal's is the same every time), one to an entry.
+struct ComparisonObject::ClassStart {
+  const BOC* store = nullptr;
+  const char* nameData = nullptr;  // where the class name asked for lay
+  std::string name;
+  size_t position = 0;  // in the store's classes
+  BObject empty;
+};
+
+namespace {
+
+constexpr size_t kClassStarts = 256;  // a power of 2
+
+ComparisonObject::ClassStart& ClassStartAt(const BOC& comparison, const char* nameData) {
+  static std::vector<ComparisonObject::ClassStart> starts(kClassStarts);
+  const auto key = reinterpret_cast<uintptr_t>(nameData) ^ (reinterpret_cast<uintptr_t>(&comparison) >> 4);
+  return starts[static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> 56) & (kClassStarts - 1)];
+}
+
+}  // namespace
+
+const BObject& ComparisonObject::EmptyObjectOf(const BOC& comparison, std::string_view className) {
+  const std::vector<Objeto>& classes = comparison.Classes();
+  ClassStart& start = ClassStartAt(comparison, className.data());
+  if (start.store == &comparison && start.nameData == className.data() && start.name == className &&
+      start.position < classes.size() && classes[start.position].Layout().get() == start.empty.BoundLayout()) {
+    return start.empty;
+  }
   const Objeto* cls = comparison.ClassByName(className);
   if (cls == nullptr)
     StopRun("\nERROR: The keyword definition file defines no class " + std::string(className) +
             " for the comparison building\n");
-  object_.name = std::string(name);
-  object_.classNumber = cls->number;
-  object_.SetClassName(cls->name);
-  object_.Bind(cls->Layout());
-  layout_ = cls->Layout().get();
-  object_.ReserveValues(MostValues(cls->number));
+  start.store = &comparison;
+  start.nameData = className.data();
+  start.name = std::string(className);
+  start.position = static_cast<size_t>(cls - classes.data());
+  start.empty = BObject();
+  start.empty.classNumber = cls->number;
+  start.empty.SetClassName(cls->name);
+  start.empty.Bind(cls->Layout());
+  return start.empty;
 }
 
-int ComparisonObject::Open(KeyName keyword) const {
-  const int slot = layout_ != nullptr ? layout_->Slot(keyword) : -1;
-  if (slot >= 0) return object_.FindAt(slot) != nullptr ? kGiven : slot;
-  return object_.Holds(keyword) ? kGiven : -1;
+ComparisonObject::ComparisonObject(const BOC& comparison, std::string_view name, std::string_view nameSuffix,
+                                   std::string_view className)
+    : object_(EmptyObjectOf(comparison, className)), layout_(object_.BoundLayout()) {
+  object_.name.reserve(name.size() + nameSuffix.size());
+  object_.name.assign(name);
+  object_.name.append(nameSuffix);
+  object_.ReserveValues(MostValues(object_.classNumber));
 }
 
-void ComparisonObject::Keep(KeyName keyword, int slot, KeywordValue&& value) {
-  if (slot >= 0) {
-    object_.InsertAt(slot, std::move(value));
-    ++values_;
-  } else {
-    object_.Insert(keyword, std::move(value));
-  }
+void ComparisonObject::KeepOutsideLayout(KeyName keyword, KeywordValue&& value) {
+  object_.Insert(keyword, std::move(value));
 }
 
 void ComparisonObject::Add(KeyName keyword, int type, std::string_view text) {
@@ -83,14 +121,21 @@ void ComparisonObject::Text(KeyName keyword, std::string_view text) { Add(keywor
 void ComparisonObject::Reference(KeyName keyword, std::string_view name, std::string_view suffix) {
   const int slot = Open(keyword);
   if (slot == kGiven) return;
-  std::string text;
-  text.reserve(name.size() + suffix.size() + 2);
-  text += '"';
-  text += name;
-  text += suffix;
-  text += '"';
+  // The text is made where it fits (nearly every name), with no string of its own.
+  char room[kReferenceRoom];
+  std::string longer;
+  const size_t size = name.size() + suffix.size() + 2;
+  char* text = room;
+  if (size > sizeof room) {
+    longer.resize(size);
+    text = longer.data();
+  }
+  text[0] = '"';
+  if (!name.empty()) std::memcpy(text + 1, name.data(), name.size());
+  if (!suffix.empty()) std::memcpy(text + 1 + name.size(), suffix.data(), suffix.size());
+  text[size - 1] = '"';
   KeywordValue value;
-  value.Init(REF, text);
+  value.Init(REF, std::string_view(text, size));
   Keep(keyword, slot, std::move(value));
 }
 

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/bobject.h"
@@ -24,7 +25,11 @@ class ComparisonObject {
   // An object of the class named `className` in the comparison store's classes (read from the
   // definition file when the generation started). A class that the store does not hold is a
   // stop naming it: no comparison file could be read back without it.
-  ComparisonObject(const BOC& comparison, std::string_view name, std::string_view className);
+  ComparisonObject(const BOC& comparison, std::string_view name, std::string_view className)
+      : ComparisonObject(comparison, name, {}, className) {}
+  // The same named `name` followed by `nameSuffix`.
+  ComparisonObject(const BOC& comparison, std::string_view name, std::string_view nameSuffix,
+                   std::string_view className);
 
   // Type 1: the number in the six-digit text form ("0.333333", "12", "1e-05").
   void Number(KeyName keyword, double x);
@@ -44,13 +49,27 @@ class ComparisonObject {
   // Appends the object to the comparison store; returns its position there.
   int AppendTo(BOC& comparison);
 
+  struct ClassStart;
+
  private:
+  // The object that an object of the class starts as (see ClassStart).
+  static const BObject& EmptyObjectOf(const BOC& comparison, std::string_view className);
+
   static constexpr int kGiven = -2;
   // The keyword's slot in the class's layout (-1 for a keyword outside it), or kGiven when a value
   // was given for it before: the first one stays.
-  int Open(KeyName keyword) const;
+  int Open(KeyName keyword) const {
+    const int slot = layout_ != nullptr ? layout_->Slot(keyword) : -1;
+    if (slot >= 0) return object_.FindAt(slot) != nullptr ? kGiven : slot;
+    return object_.Holds(keyword) ? kGiven : -1;
+  }
   // Stores the value under the keyword that Open found open.
-  void Keep(KeyName keyword, int slot, KeywordValue&& value);
+  void Keep(KeyName keyword, int slot, KeywordValue&& value) {
+    if (slot < 0) return KeepOutsideLayout(keyword, std::move(value));
+    object_.InsertAt(slot, std::move(value));
+    ++values_;
+  }
+  void KeepOutsideLayout(KeyName keyword, KeywordValue&& value);
   void Add(KeyName keyword, int type, std::string_view text);
 
   BObject object_;

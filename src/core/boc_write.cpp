@@ -131,6 +131,31 @@ void AppendKeywordLines(ValueText& text, std::string_view lineStart, size_t defi
   text.lineStart = {};
 }
 
+// An object's header line, "\"NAME\" = CLASS   ".
+void AppendHeaderLine(TextBuilder& out, std::string_view name, std::string_view className) {
+  const size_t size = name.size() + className.size() + 8;
+  if (size > TextBuilder::kRoomMax || std::memchr(name.data(), '\n', name.size()) != nullptr ||
+      std::memchr(className.data(), '\n', className.size()) != nullptr) {
+    out.Append("\"");
+    out.Append(name);
+    out.Append("\" = ");
+    out.Append(className);
+    AppendPlain(out, "   ");
+  } else {
+    char* at = out.Room(size);
+    *at++ = '"';
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+    std::memcpy(at, "\" = ", 4);
+    at += 4;
+    std::memcpy(at, className.data(), className.size());
+    at += className.size();
+    std::memcpy(at, "   ", 3);
+    out.Advance(at + 3);
+  }
+  out.LineEnd();
+}
+
 bool Written(const KeywordValue& v, bool modifiedOnly) { return !modifiedOnly || (v.modified && !v.TextEmpty()); }
 
 // What the writer keeps of a class whose objects it writes: for each slot, the start of its
@@ -223,12 +248,7 @@ void BOC::WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const 
     const BObject& o = *objectAt_[static_cast<size_t>(i)];
     const Objeto* found = ClassByNumber(o.classNumber);
     const Objeto& cls = found != nullptr ? *found : ClassOf(i, "");
-    out.Append("\"");
-    out.Append(o.name);
-    out.Append("\" = ");
-    out.Append(o.ClassName());
-    AppendPlain(out, "   ");
-    out.LineEnd();
+    AppendHeaderLine(out, o.name, o.ClassName());
     const KeywordLayout* layout = o.BoundLayout();
     if (layout != nullptr && layout == cls.Layout().get()) {
       // By slot, in the order of the names; a keyword outside the layout is one that the class
