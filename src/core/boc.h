@@ -104,6 +104,13 @@ class BOC {
   // ModKey of parsed.text, for a step that sets the same text in many objects: a value made
   // by KeywordValue::Init with the keyword's type and that text is not parsed again.
   void ModKeyParsed(int i, KeyName K, const KeywordValue& parsed);
+  // ModKeyParsed of a value made beforehand by KeywordValue::Init with the keyword's type, for a
+  // step that writes the same values into many objects (a zone's activity values, the codes that
+  // set-up writes). Where the value's tests would have nothing to say (a keyword defined once in
+  // the object's class with the value's type, a number or each number of a list within the
+  // keyword's limits, a code of the keyword's list, a text), it is stored without them; the store
+  // is left exactly as ModKeyParsed leaves it.
+  void ModKeyPrepared(int i, KeyName K, const KeywordValue& prepared);
   // ModKey of the engine's number text of x (NumberText), and of the list text of x[0..n)
   // ("{ a, b, ... }" in number texts), leaving the store exactly as those would; a result is
   // stored without its text being made or parsed. A number that is not finite (inf, NaN) is
@@ -204,6 +211,10 @@ class BOC {
     const Propiedad* d;
     bool limited;  // any limit given: the value is tested as ComKeyExe tests it
   };
+  // For ModKeyPrepared: whether the tests of a value of keyword definition d (`limited`: d gives
+  // a limit) would record nothing, and the position (from 1) that a code's test gives it (0 for
+  // other types).
+  static bool TestsAreQuiet(const Propiedad& d, bool limited, const KeywordValue& v, int& codeIndex);
   bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {
     BObject& object = *objectAt_[static_cast<size_t>(i)];  // i is in the store: the caller found it
     const Objeto* cls = ClassByNumber(object.classNumber);
