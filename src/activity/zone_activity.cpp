@@ -39,6 +39,16 @@ const std::vector<CopiedKeyword>& CopiedKeywords() {
   return keywords;
 }
 
+// The names of kZoneRows, kept for the whole run.
+const std::vector<KeyName>& ZoneRowNames() {
+  static const std::vector<KeyName> names = [] {
+    std::vector<KeyName> n;
+    for (int row : kZoneRows) n.push_back(KeyName::OfKeptText(kActivityRows[static_cast<size_t>(row - 1)].keyword));
+    return n;
+  }();
+  return names;
+}
+
 // The keyword's type in the zone's class (0 where the class has no such keyword, whose write then
 // stops the run as ModKey does).
 int ZoneTypeOf(const Objeto* zoneClass, KeyName keyword) {
@@ -203,9 +213,7 @@ void FillFromDatabase(const PROJECTTables& activityDb, BOC& store, int zone) {
     }
     return;
   }
-  // The names of kZoneRows, after the activity's number and name.
-  const std::vector<CopiedKeyword>& keywords = CopiedKeywords();
-  for (size_t k = 0; k < kZoneRows.size(); ++k) store.ModKeyPrepared(zone, keywords[k + 2].keyword, (*values)[k]);
+  store.ModKeysPrepared(zone, ZoneRowNames(), *values);
 }
 
 }  // namespace

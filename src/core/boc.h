@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -111,6 +112,9 @@ class BOC {
   // keyword's limits, a code of the keyword's list, a text), it is stored without them; the store
   // is left exactly as ModKeyParsed leaves it.
   void ModKeyPrepared(int i, KeyName K, const KeywordValue& prepared);
+  // ModKeyPrepared of each value in turn, values[k] under keywords[k] (as many as there are
+  // values), with object i's class found once.
+  void ModKeysPrepared(int i, std::span<const KeyName> keywords, std::span<const KeywordValue> values);
   // ModKey of the engine's number text of x (NumberText), and of the list text of x[0..n)
   // ("{ a, b, ... }" in number texts), leaving the store exactly as those would; a result is
   // stored without its text being made or parsed. A number that is not finite (inf, NaN) is
