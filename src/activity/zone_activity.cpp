@@ -79,7 +79,8 @@ class ActivityObjectValues {
     // A position outside the store is read the slow way, which stops the run naming it.
     const BObject* object = source >= 0 && source < store.ObjectCount() ? &store.Object(source) : nullptr;
     const Objeto* sourceClass = object != nullptr ? store.ClassByNumber(object->classNumber) : nullptr;
-    const Objeto* zoneClass = store.ClassByNumber(store.Object(zone).classNumber);
+    const int zoneClassNumber = store.Object(zone).classNumber;
+    const Objeto* zoneClass = store.ClassByNumber(zoneClassNumber);
     const bool bound = sourceClass != nullptr && object->BoundLayout() == sourceClass->Layout().get();
     if (store_ != &store || source_ != source || !bound || sourceClass->Layout() != sourceLayout_ ||
         zoneClass == nullptr || zoneClass->Layout() != zoneLayout_) {
@@ -88,18 +89,32 @@ class ActivityObjectValues {
       sourceLayout_ = bound ? sourceClass->Layout() : nullptr;
       zoneLayout_ = zoneClass != nullptr ? zoneClass->Layout() : nullptr;
       made_.assign(keywords.size(), Made{});
+      prepared_ = PreparedValues();
     }
+    // The object's values now, where it holds each one.
+    std::vector<const KeywordValue*>& held = held_;
+    held.assign(keywords.size(), nullptr);
+    bool same = prepared_.size() == keywords.size();
+    for (size_t k = 0; k < keywords.size(); ++k) {
+      if (sourceLayout_ != nullptr) {
+        const int slot = sourceLayout_->Slot(keywords[k].keyword);
+        if (slot >= 0) held[k] = object->FindAt(slot);
+      }
+      same = same && held[k] != nullptr && made_[k].made && Same(keywords[k], made_[k], *held[k]);
+    }
+    if (same) {
+      store.ModKeysPrepared(zone, prepared_);
+      return;
+    }
+    // Each value made again where it is not the one it was made from, read as the copy has always
+    // read it (which stops the run where the object lacks the keyword or a list is shorter than
+    // twelve) and written before the next is read.
+    std::vector<KeywordValue> values;
+    std::vector<KeyName> names;
     for (size_t k = 0; k < keywords.size(); ++k) {
       const CopiedKeyword& c = keywords[k];
       Made& m = made_[k];
-      const KeywordValue* held = nullptr;
-      if (sourceLayout_ != nullptr) {
-        const int slot = sourceLayout_->Slot(c.keyword);
-        if (slot >= 0) held = object->FindAt(slot);
-      }
-      if (!m.made || held == nullptr || !Same(c, m, *held)) {
-        // Read as the copy has always read it, which stops the run where the object lacks the
-        // keyword or a list is shorter than twelve.
+      if (!m.made || held[k] == nullptr || !Same(c, m, *held[k])) {
         m.made = false;
         if (c.list) {
           const Monthly months = ReadMonthly(store, source, c.keyword);
@@ -108,16 +123,18 @@ class ActivityObjectValues {
           m.value.InitNumbers(rounded, months.size());
         } else {
           m.text = store.Vtext(source, c.keyword);
-          m.value.Reset();
           m.value.Init(ZoneTypeOf(zoneClass, c.keyword), m.text);
         }
-        if (held != nullptr) {
-          m.from = *held;
+        if (held[k] != nullptr) {
+          m.from = *held[k];
           m.made = true;
         }
       }
       store.ModKeyPrepared(zone, c.keyword, m.value);
+      names.push_back(c.keyword);
+      values.push_back(m.value);
     }
+    prepared_ = store.PrepareValues(zoneClassNumber, names, std::move(values));
   }
 
  private:
@@ -142,6 +159,8 @@ class ActivityObjectValues {
   std::shared_ptr<const KeywordLayout> sourceLayout_;
   std::shared_ptr<const KeywordLayout> zoneLayout_;
   std::vector<Made> made_;
+  std::vector<const KeywordValue*> held_;
+  PreparedValues prepared_;  // made_'s values, prepared for the zone's class
 };
 
 ActivityObjectValues& ActivityObjectCache() {
@@ -156,10 +175,11 @@ ActivityObjectValues& ActivityObjectCache() {
 // zone's lookups are counted as they always were.
 class ZoneValuesOfActivities {
  public:
-  // The parsed values of kZoneRows for the activity's table, or nullptr when they cannot be
-  // shared.
-  const std::vector<KeywordValue>* Find(const PROJECTTables& db, const BOC& store, int zone, const std::string& table) {
-    const Objeto* cls = store.ClassByNumber(store.Object(zone).classNumber);
+  // The values of kZoneRows for the activity's table, prepared for the zone's class, or nullptr
+  // when they cannot be shared.
+  const PreparedValues* Find(const PROJECTTables& db, const BOC& store, int zone, const std::string& table) {
+    const int classNumber = store.Object(zone).classNumber;
+    const Objeto* cls = store.ClassByNumber(classNumber);
     if (cls == nullptr) return nullptr;
     if (&db != db_ || db.Generation() != generation_ || cls->Layout() != layout_) {
       byTable_.clear();
@@ -180,20 +200,21 @@ class ZoneValuesOfActivities {
       v.Init(definition != nullptr ? definition->valueType : 0, text);
       values.push_back(AsStoredNumbers(std::move(v), text));
     }
+    PreparedValues prepared = store.PrepareValues(classNumber, ZoneRowNames(), std::move(values));
     if (db.MissingLookups() != missedBefore) {
       // For this zone only: the next zone works them out (and counts its lookups) again.
-      unshared_ = std::move(values);
+      unshared_ = std::move(prepared);
       return &unshared_;
     }
-    return &byTable_.emplace(table, std::move(values)).first->second;
+    return &byTable_.emplace(table, std::move(prepared)).first->second;
   }
 
  private:
   const PROJECTTables* db_ = nullptr;
   uint64_t generation_ = 0;
   std::shared_ptr<const KeywordLayout> layout_;
-  std::unordered_map<std::string, std::vector<KeywordValue>> byTable_;
-  std::vector<KeywordValue> unshared_;
+  std::unordered_map<std::string, PreparedValues> byTable_;
+  PreparedValues unshared_;
 };
 
 ZoneValuesOfActivities& ZoneValuesCache() {
@@ -205,7 +226,7 @@ ZoneValuesOfActivities& ZoneValuesCache() {
 void FillFromDatabase(const PROJECTTables& activityDb, BOC& store, int zone) {
   const std::string table = DatabaseActivityTable(activityDb, store, zone);
   ZoneValuesOfActivities& cache = ZoneValuesCache();
-  const std::vector<KeywordValue>* values = cache.Find(activityDb, store, zone, table);
+  const PreparedValues* values = cache.Find(activityDb, store, zone, table);
   if (values == nullptr) {
     // A zone of no class of the definitions: each value worked out from the database in turn.
     for (int row : kZoneRows) {
@@ -213,7 +234,7 @@ void FillFromDatabase(const PROJECTTables& activityDb, BOC& store, int zone) {
     }
     return;
   }
-  store.ModKeysPrepared(zone, ZoneRowNames(), *values);
+  store.ModKeysPrepared(zone, *values);
 }
 
 }  // namespace

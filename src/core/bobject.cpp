@@ -25,6 +25,8 @@ const std::string* KeptClassName(std::string_view name) {
 constexpr size_t kGrowingBlocks = 8;
 constexpr size_t kGrowingValues = 60;
 constexpr size_t kLargestBlock = 32;
+// The room of the table of later blocks when it is first made: a power of 2.
+constexpr size_t kFirstLaterBlocks = 4;
 
 // The room of growing block b (from 0, counted after a reserved block).
 size_t GrowingRoom(size_t b) { return b < kGrowingBlocks ? size_t{2} << (b / 2) : kLargestBlock; }
@@ -72,10 +74,13 @@ void OwnValues::AddBlock(size_t b) {
     first_ = values;
     return;
   }
-  // The table of later blocks doubles when it is full, which is when their count is a power of 2.
+  // The table of later blocks starts with room for kFirstLaterBlocks of them (an object that
+  // set-up writes into takes a few) and doubles when it is full, which is when their count is a
+  // power of 2.
   const size_t held = b - 1;
-  if (held == 0 || std::has_single_bit(held)) {
-    auto* table = static_cast<KeywordValue**>(std::realloc(later_, std::max<size_t>(1, 2 * held) * sizeof *later_));
+  if (held == 0 || (held >= kFirstLaterBlocks && std::has_single_bit(held))) {
+    const size_t room = held == 0 ? kFirstLaterBlocks : 2 * held;
+    auto* table = static_cast<KeywordValue**>(std::realloc(later_, room * sizeof *later_));
     if (table == nullptr) {
       memory.deallocate(values, BlockRoom(b));
       throw std::bad_alloc();

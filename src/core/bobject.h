@@ -76,7 +76,7 @@ class OwnValues {
   void Swap(OwnValues& other) noexcept;
 
   KeywordValue* first_ = nullptr;   // block 0
-  KeywordValue** later_ = nullptr;  // blocks 1, 2, ...: room for the next power of 2 of their count
+  KeywordValue** later_ = nullptr;  // blocks 1, 2, ...: room for four, or the next power of 2 of their count
   uint32_t size_ = 0;
   uint32_t firstRoom_ = 0;  // the room of a first block that reserve sized, 0 without one
 };

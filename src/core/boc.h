@@ -21,6 +21,25 @@
 
 class TextBuilder;
 
+// Values prepared for the objects of one class (BOC::PrepareValues): each with the slot of its
+// keyword where its tests were found to have nothing to say, and the position its code test
+// gave it.
+class PreparedValues {
+ public:
+  size_t size() const { return entries_.size(); }
+
+ private:
+  friend class BOC;
+  struct Entry {
+    KeyName keyword;
+    KeywordValue value;
+    int slot = -1;        // -1: stored the general way
+    int definition = 0;   // the number of the keyword's definition
+  };
+  std::shared_ptr<const KeywordLayout> layout_;  // of the class they were prepared for
+  std::vector<Entry> entries_;
+};
+
 // Judges the integrity trailer of a definition file over its text as read (the path gives the
 // file's base name). The store itself knows no digests: the library layer supplies the judge.
 using DefinitionJudge = std::function<bool(const std::string& path, std::string_view text)>;
@@ -112,9 +131,14 @@ class BOC {
   // keyword's limits, a code of the keyword's list, a text), it is stored without them; the store
   // is left exactly as ModKeyParsed leaves it.
   void ModKeyPrepared(int i, KeyName K, const KeywordValue& prepared);
-  // ModKeyPrepared of each value in turn, values[k] under keywords[k] (as many as there are
-  // values), with object i's class found once.
-  void ModKeysPrepared(int i, std::span<const KeyName> keywords, std::span<const KeywordValue> values);
+  // Values that a step writes into many objects of one class, each found in the class's layout
+  // and tested once: values[k] (made by KeywordValue::Init with the keyword's type) under
+  // keywords[k], whose texts outlive the result (literals, or names kept for the run).
+  PreparedValues PrepareValues(int classNumber, std::span<const KeyName> keywords,
+                               std::vector<KeywordValue> values) const;
+  // ModKeyPrepared of each prepared value in turn into object i: the short way for an object of
+  // the class they were prepared for, the general way otherwise.
+  void ModKeysPrepared(int i, const PreparedValues& prepared);
   // ModKey of the engine's number text of x (NumberText), and of the list text of x[0..n)
   // ("{ a, b, ... }" in number texts), leaving the store exactly as those would; a result is
   // stored without its text being made or parsed. A number that is not finite (inf, NaN) is
@@ -219,6 +243,8 @@ class BOC {
   // a limit) would record nothing, and the position (from 1) that a code's test gives it (0 for
   // other types).
   static bool TestsAreQuiet(const Propiedad& d, bool limited, const KeywordValue& v, int& codeIndex);
+  // Stores a value whose tests have nothing to say in the slot of object i, as a write does.
+  void StoreQuiet(BObject& object, int slot, int definitionNumber, KeywordValue&& value);
   bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {
     BObject& object = *objectAt_[static_cast<size_t>(i)];  // i is in the store: the caller found it
     const Objeto* cls = ClassByNumber(object.classNumber);

@@ -32,8 +32,12 @@ struct Write {
   const char* text;
 };
 
+// How the writes are made: ModKeyParsed, ModKeyPrepared, or ModKeysPrepared of values prepared
+// for the class of the object given (-1: of the object written).
+enum class Way { kParsed, kPrepared, kPreparedForClass };
+
 // The store and its diagnostics after the writes, with the stop they ended in ("" for none).
-std::string After(const std::vector<Write>& writes, bool prepared) {
+std::string After(const std::vector<Write>& writes, Way way, int preparedFor = -1) {
   QuietLog log;
   Loaded l = LoadText(log, kBuilding);
   EXPECT_FALSE(l.stopped) << l.stopText;
@@ -42,10 +46,18 @@ std::string After(const std::vector<Write>& writes, bool prepared) {
     for (const Write& w : writes) {
       KeywordValue v;
       v.Init(w.type, w.text);
-      if (prepared) {
-        l.store->ModKeyPrepared(w.object, w.keyword, v);
-      } else {
-        l.store->ModKeyParsed(w.object, w.keyword, v);
+      switch (way) {
+        case Way::kParsed: l.store->ModKeyParsed(w.object, w.keyword, v); break;
+        case Way::kPrepared: l.store->ModKeyPrepared(w.object, w.keyword, v); break;
+        case Way::kPreparedForClass: {
+          const int of = preparedFor >= 0 ? preparedFor : w.object;
+          const int classNumber = of < l.store->ObjectCount() ? l.store->Object(of).classNumber : 0;
+          const KeyName names[] = {KeyName(std::string_view(w.keyword))};
+          std::vector<KeywordValue> values;
+          values.push_back(v);
+          l.store->ModKeysPrepared(w.object, l.store->PrepareValues(classNumber, names, std::move(values)));
+          break;
+        }
       }
     }
   } catch (const RunStop& s) {
@@ -86,8 +98,45 @@ TEST(ModKeyPrepared, LeavesTheStoreAsModKeyParsedDoes) {
   };
   for (const std::vector<Write>& writes : cases) {
     SCOPED_TRACE(std::string(writes.front().keyword) + " = " + writes.front().text);
-    EXPECT_EQ(After(writes, true), After(writes, false));
+    const std::string parsed = After(writes, Way::kParsed);
+    EXPECT_EQ(After(writes, Way::kPrepared), parsed);
+    EXPECT_EQ(After(writes, Way::kPreparedForClass), parsed);
+    // Prepared for the rooms, written into the general and the system object as well.
+    EXPECT_EQ(After(writes, Way::kPreparedForClass, 1), parsed);
   }
+}
+
+// Values prepared for a class are written the general way into an object of a store whose
+// classes are others: here the rooms' keywords lie in other slots.
+TEST(ModKeyPrepared, ValuesPreparedForOtherClassesGoTheGeneralWay) {
+  QuietLog log;
+  std::string definitions = testing_support::ReadBytes(testing_support::ReaderDefs());
+  const std::string area = ",2,1,AREA,1,REQ,0,1000,1,500,5,400,m2,\n";
+  const size_t at = definitions.find(area);
+  ASSERT_NE(at, std::string::npos);
+  definitions.erase(at, area.size());
+  definitions.insert(definitions.find(",2,5,NOTE"), area);  // AREA after LOADS
+  const std::string reordered = log.Scratch().File("reordered.csv");
+  testing_support::WriteBytes(reordered, definitions);
+
+  Loaded before = LoadText(log, kBuilding);
+  std::vector<KeywordValue> values(2);
+  values[0].Init(NUM, "100");
+  values[1].Init(COD, "STORE");
+  const KeyName names[] = {"AREA", "USE"};
+  const PreparedValues prepared = before.store->PrepareValues(2, names, std::move(values));
+  Loaded a = LoadText(log, kBuilding, reordered, "a.inp");
+  Loaded b = LoadText(log, kBuilding, reordered, "b.inp");
+  ASSERT_FALSE(a.stopped) << a.stopText;
+  b.store->ModKeysPrepared(1, prepared);
+  KeywordValue areaValue;
+  areaValue.Init(NUM, "100");
+  KeywordValue use;
+  use.Init(COD, "STORE");
+  a.store->ModKeyParsed(1, "AREA", areaValue);
+  a.store->ModKeyParsed(1, "USE", use);
+  EXPECT_EQ(DumpStore(*b.store), DumpStore(*a.store));
+  EXPECT_EQ(b.store->Vnum(1, "AREA"), 100);
 }
 
 // A value that is no longer as Init made it (an id, a modified mark) goes the general way, which
