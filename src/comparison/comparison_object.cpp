@@ -80,9 +80,10 @@ const BObject& ComparisonObject::EmptyObjectOf(const BOC& comparison, std::strin
 ComparisonObject::ComparisonObject(const BOC& comparison, std::string_view name, std::string_view nameSuffix,
                                    std::string_view className)
     : object_(EmptyObjectOf(comparison, className)), layout_(object_.BoundLayout()) {
-  object_.name.reserve(name.size() + nameSuffix.size());
-  object_.name.assign(name);
-  object_.name.append(nameSuffix);
+  std::string full;
+  full.reserve(name.size() + nameSuffix.size());
+  full.append(name).append(nameSuffix);
+  object_.name = std::move(full);
   object_.ReserveValues(MostValues(object_.classNumber));
 }
 

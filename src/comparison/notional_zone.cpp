@@ -25,8 +25,8 @@ namespace {
 // the keyword written and the actual keyword its value comes from, with the value's form.
 enum class ZoneValueForm { kNumber, kRawText, kCode };
 struct ZoneActivityValue {
-  const char* keyword;
-  const char* source;
+  KeyName keyword;
+  KeyName source;
   int type;
   ZoneValueForm form;
 };

@@ -113,6 +113,7 @@ KeywordValue* OwnValues::Room() {
 }
 
 void OwnValues::clear() {
+  if (first_ == nullptr && later_ == nullptr) return;  // nothing held (a list moved from, say)
   for (size_t i = 0; i < size_; ++i) At(i)->~KeywordValue();
   std::allocator<KeywordValue> memory;
   const size_t blocks = BlockCount();
