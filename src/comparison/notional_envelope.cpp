@@ -11,6 +11,7 @@
 
 #include "comparison/comparison_object.h"
 #include "comparison/notional_cases.h"
+#include "comparison/notional_zone_facts.h"
 #include "core/boc.h"
 #include "core/runstop.h"
 #include "library/PROJECTLibraryDef.h"
@@ -135,13 +136,13 @@ void TM_BRIDGE::Notional(PROJECTDefaults&, PROJECTTables&, BOC& store, BOC& comp
   comparison.AddObject(store.Object(at));
 }
 
-void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison) {
+void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison,
+                    NotionalZone& zoneFacts) {
   const int wall = position;
   const int zone = parentPosition;
-  const int hvac = grandparentPosition;
-  const int nc = store.Vint(generalPosition, "NOT-CASE");
-  const int c = notional::IsOlder(nc) ? nc : nc + store.Vint(zone, "DRIVER2A");
-  const bool metalClad = !notional::IsOlder(nc) && store.Vint(zone, "METAL-CLADDING") == 1;
+  const int nc = zoneFacts.NotCase();
+  const int c = notional::IsOlder(nc) ? nc : nc + zoneFacts.LightingClassColumn();
+  const bool metalClad = !notional::IsOlder(nc) && zoneFacts.MetalCladding() == 1;
   const int typeEnv = store.Vcodid(wall, "TYPE-ENV");
   const int type = store.Vcodid(wall, "TYPE");
   // Each value is read once, where it was first needed.
@@ -154,7 +155,7 @@ void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
   };
 
   ComparisonObject o(comparison, store.Object(wall).name, "WALL");
-  const bool cooled = c == 17 || tables.Value("tSYS_COOL", 1, store.Vcodid(hvac, "TYPE")) == 1;
+  const bool cooled = c == 17 || tables.Value("tSYS_COOL", 1, zoneFacts.SystemType()) == 1;
   if (const char* construction = ConstructionBase(store, wall, typeEnv, type, metalClad)) {
     o.Reference("CONSTRUCTION", construction, FamilySuffix(cooled));
   }
@@ -211,7 +212,7 @@ void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
   }
 
   // The notional glazing of an exterior wall or roof.
-  const std::span<const double> lightCheck = store.Value(zone, "BR-LIGHT-CHECK").Numbers();
+  const std::span<const double> lightCheck = zoneFacts.LightCheck();
   if ((typeEnv != kWallElement && typeEnv != kRoofElement) || type != kExteriorElement) return;
   double target = 0;
   if (notional::IsOlder(c)) {
@@ -240,7 +241,7 @@ void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
   const double ratio =
       freeLength > 0 && typeEnv == kWallElement ? glazing / (freeLength * freeLength) : defaults.Value("dWindow_ratio");
   int count = 1;
-  const double height = store.Vnum(zone, "HEIGHT");
+  const double height = zoneFacts.Height();
   if (!notional::IsOlder(c) && typeEnv == kRoofElement && height > 0) {
     const double spacing = 2 * height * kTanFortyDegrees / std::cos(pitch * kPiOfRooflightSpacing / 180);
     count = static_cast<int>(std::round(wallArea / (spacing * spacing)));

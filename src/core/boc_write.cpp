@@ -34,6 +34,7 @@ std::string LineStart(std::string_view keyword) {
 
 // Appends a text that holds no line feed (a keyword line's start, a number text).
 void AppendPlain(TextBuilder& out, std::string_view text) {
+  if (text.empty()) return;  // whose data may be no pointer at all
   if (text.size() > TextBuilder::kRoomMax) {
     out.Append(text);
     return;
@@ -89,8 +90,8 @@ struct ValueText {
       return;
     }
     char* at = out.Room(lineStart.size() + text.size());
-    std::memcpy(at, lineStart.data(), lineStart.size());
-    std::memcpy(at + lineStart.size(), text.data(), text.size());
+    CopyStart(at);
+    if (!text.empty()) std::memcpy(at + lineStart.size(), text.data(), text.size());
     out.Advance(at + lineStart.size() + text.size());
   }
   void Number(double x) {
@@ -101,8 +102,11 @@ struct ValueText {
     }
     // The line's start and the number in one piece of room.
     char* at = out.Room(lineStart.size() + kNumberTextMax);
-    std::memcpy(at, lineStart.data(), lineStart.size());
+    CopyStart(at);
     out.Advance(numbers.Write(at + lineStart.size(), x));
+  }
+  void CopyStart(char* at) const {
+    if (!lineStart.empty()) std::memcpy(at, lineStart.data(), lineStart.size());
   }
   void Numbers(std::span<const double> list) {
     AppendPlain(out, lineStart);
