@@ -1,71 +1,168 @@
 #include "comparison/comparison_object.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
+#include <vector>
 
 #include "core/numbertext.h"
 #include "core/keywordvalue.h"
 #include "core/runstop.h"
 
-ComparisonObject::ComparisonObject(const BOC& comparison, std::string_view name, std::string_view className) {
+namespace {
+
+// The longest reference text made without a string of its own.
+constexpr size_t kReferenceRoom = 128;
+// Whole numbers below this size have the number text of their decimal digits.
+constexpr long kWholeNumberTextLimit = 1000000;
+
+// By class number, the most values that an object of the class has been given: the room that the
+// next one takes at once. Only room: an object given more holds the rest in blocks of its own.
+// (Class numbers are small; one past kHintedClasses shares the last entry.)
+constexpr int kHintedClasses = 256;
+size_t& MostValues(int classNumber) {
+  static std::vector<size_t> most(kHintedClasses, 0);
+  return most[static_cast<size_t>(std::clamp(classNumber, 0, kHintedClasses - 1))];
+}
+
+}  // namespace
+
+// What the objects of a class of a comparison store start as, found once for each class name
+// that the transforms give: the class (the first of that name in the store) and an object of it
+// that holds nothing yet, bound to its layout. An entry stands only while the store's classes are
+// the ones it was found among, which its layout shows: the empty object holds that layout, so no
+// other layout can take its address while the entry lives. Entries serve only while an object is
+// made, so any of them may be dropped at any time: they lie in a small table at the hash of the
+// store's and the name's addresses (a literal's is the same every time), one to an entry.
+struct ComparisonObject::ClassStart {
+  const BOC* store = nullptr;
+  const char* nameData = nullptr;  // where the class name asked for lay
+  std::string name;
+  size_t position = 0;  // in the store's classes
+  BObject empty;
+};
+
+namespace {
+
+constexpr size_t kClassStarts = 256;  // a power of 2
+
+ComparisonObject::ClassStart& ClassStartAt(const BOC& comparison, const char* nameData) {
+  static std::vector<ComparisonObject::ClassStart> starts(kClassStarts);
+  const auto key = reinterpret_cast<uintptr_t>(nameData) ^ (reinterpret_cast<uintptr_t>(&comparison) >> 4);
+  return starts[static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> 56) & (kClassStarts - 1)];
+}
+
+}  // namespace
+
+const BObject& ComparisonObject::EmptyObjectOf(const BOC& comparison, std::string_view className) {
+  const std::vector<Objeto>& classes = comparison.Classes();
+  ClassStart& start = ClassStartAt(comparison, className.data());
+  if (start.store == &comparison && start.nameData == className.data() && start.name == className &&
+      start.position < classes.size() && classes[start.position].Layout().get() == start.empty.BoundLayout()) {
+    return start.empty;
+  }
   const Objeto* cls = comparison.ClassByName(className);
   if (cls == nullptr)
     StopRun("\nERROR: The keyword definition file defines no class " + std::string(className) +
             " for the comparison building\n");
-  object_.name = std::string(name);
-  object_.classNumber = cls->number;
-  object_.SetClassName(cls->name);
-  object_.Bind(cls->Layout());
+  start.store = &comparison;
+  start.nameData = className.data();
+  start.name = std::string(className);
+  start.position = static_cast<size_t>(cls - classes.data());
+  start.empty = BObject();
+  start.empty.classNumber = cls->number;
+  start.empty.SetClassName(cls->name);
+  start.empty.Bind(cls->Layout());
+  return start.empty;
 }
 
-void ComparisonObject::Add(std::string_view keyword, int type, std::string_view text) {
-  if (object_.Holds(keyword)) return;  // the first value given stays
-  value_.Reset();
-  value_.Init(type, text);
-  object_.Insert(keyword, value_);
+ComparisonObject::ComparisonObject(const BOC& comparison, std::string_view name, std::string_view nameSuffix,
+                                   std::string_view className)
+    : object_(EmptyObjectOf(comparison, className)), layout_(object_.BoundLayout()) {
+  std::string full;
+  full.reserve(name.size() + nameSuffix.size());
+  full.append(name).append(nameSuffix);
+  object_.name = std::move(full);
+  object_.ReserveValues(MostValues(object_.classNumber));
 }
 
-void ComparisonObject::Number(std::string_view keyword, double x) {
+void ComparisonObject::KeepOutsideLayout(KeyName keyword, KeywordValue&& value) {
+  object_.Insert(keyword, std::move(value));
+}
+
+void ComparisonObject::Add(KeyName keyword, int type, std::string_view text) {
+  const int slot = Open(keyword);
+  if (slot == kGiven) return;
+  KeywordValue value;
+  value.Init(type, text);
+  Keep(keyword, slot, std::move(value));
+}
+
+void ComparisonObject::Number(KeyName keyword, double x) {
   // The value that the six-digit text of x makes, held as its number: the text is written out
   // only when the file is.
-  if (object_.Holds(keyword)) return;
-  value_.Reset();
-  value_.type = NUM;
-  value_.InitNumber(NumberTextValue(x));
-  object_.Insert(keyword, value_);
+  const int slot = Open(keyword);
+  if (slot == kGiven) return;
+  KeywordValue value;
+  value.InitNumber(NumberTextValue(x));
+  Keep(keyword, slot, std::move(value));
 }
 
-void ComparisonObject::Whole(std::string_view keyword, long n) { Add(keyword, NUM, std::to_string(n)); }
-
-void ComparisonObject::Text(std::string_view keyword, std::string_view text) { Add(keyword, TEXT, text); }
-
-void ComparisonObject::Reference(std::string_view keyword, std::string_view name) {
-  std::string text;
-  text.reserve(name.size() + 2);
-  text += '"';
-  text += name;
-  text += '"';
-  Add(keyword, REF, text);
+void ComparisonObject::Whole(KeyName keyword, long n) {
+  if (n > -kWholeNumberTextLimit && n < kWholeNumberTextLimit) {
+    Number(keyword, static_cast<double>(n));
+    return;
+  }
+  Add(keyword, NUM, std::to_string(n));
 }
 
-void ComparisonObject::Code(std::string_view keyword, std::string_view code) { Add(keyword, COD, code); }
+void ComparisonObject::Text(KeyName keyword, std::string_view text) { Add(keyword, TEXT, text); }
 
-void ComparisonObject::Numbers(std::string_view keyword, const std::vector<double>& values) {
+void ComparisonObject::Reference(KeyName keyword, std::string_view name, std::string_view suffix) {
+  const int slot = Open(keyword);
+  if (slot == kGiven) return;
+  // The text is made where it fits (nearly every name), with no string of its own.
+  char room[kReferenceRoom];
+  std::string longer;
+  const size_t size = name.size() + suffix.size() + 2;
+  char* text = room;
+  if (size > sizeof room) {
+    longer.resize(size);
+    text = longer.data();
+  }
+  text[0] = '"';
+  if (!name.empty()) std::memcpy(text + 1, name.data(), name.size());
+  if (!suffix.empty()) std::memcpy(text + 1 + name.size(), suffix.data(), suffix.size());
+  text[size - 1] = '"';
+  KeywordValue value;
+  value.Init(REF, std::string_view(text, size));
+  Keep(keyword, slot, std::move(value));
+}
+
+void ComparisonObject::Code(KeyName keyword, std::string_view code) { Add(keyword, COD, code); }
+
+void ComparisonObject::Numbers(KeyName keyword, const std::vector<double>& values) {
   if (values.empty()) {
     Add(keyword, LNUM, NumberListTextOf(values));
     return;
   }
-  if (object_.Holds(keyword)) return;
+  const int slot = Open(keyword);
+  if (slot == kGiven) return;
   std::vector<double> rounded(values.size());
   for (size_t i = 0; i < values.size(); ++i) rounded[i] = NumberTextValue(values[i]);
-  value_.Reset();
-  value_.type = LNUM;
-  value_.InitNumbers(rounded.data(), rounded.size());
-  object_.Insert(keyword, value_);
+  KeywordValue value;
+  value.InitNumbers(rounded.data(), rounded.size());
+  Keep(keyword, slot, std::move(value));
 }
 
-void ComparisonObject::ListText(std::string_view keyword, std::string_view text) { Add(keyword, LNUM, text); }
+void ComparisonObject::ListText(KeyName keyword, std::string_view text) { Add(keyword, LNUM, text); }
 
-int ComparisonObject::AppendTo(BOC& comparison) { return comparison.AddObject(std::move(object_)); }
+int ComparisonObject::AppendTo(BOC& comparison) {
+  size_t& most = MostValues(object_.classNumber);
+  if (values_ > most) most = values_;
+  return comparison.AddObject(std::move(object_));
+}
 
 std::string QuotedListText(const std::vector<std::string>& texts) {
   std::string out = "{ ";

@@ -1,16 +1,23 @@
 // One object of a comparison building as a transform makes it: a name, the definition file's
-// class, and keyword values made in code from their texts. A keyword given twice keeps its first
-// value. The finished object is appended at the end of a comparison store, after which nothing
-// changes it; the file writer leaves out any keyword that the class does not define.
+// class, and keyword values made in code. A keyword given twice keeps its first value. The
+// finished object is appended at the end of a comparison store, after which nothing changes it;
+// the file writer leaves out any keyword that the class does not define.
+//
+// A comparison building has thousands of objects and each gets a dozen values or more, so the
+// keywords are named as the steps name theirs (a literal is found in the class's layout by its
+// address) and its values lie in one block, of the room that the objects of its class have
+// needed so far.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/bobject.h"
 #include "core/boc.h"
+#include "core/keyname.h"
 #include "core/keywordvalue.h"
 
 class ComparisonObject {
@@ -18,32 +25,56 @@ class ComparisonObject {
   // An object of the class named `className` in the comparison store's classes (read from the
   // definition file when the generation started). A class that the store does not hold is a
   // stop naming it: no comparison file could be read back without it.
-  ComparisonObject(const BOC& comparison, std::string_view name, std::string_view className);
+  ComparisonObject(const BOC& comparison, std::string_view name, std::string_view className)
+      : ComparisonObject(comparison, name, {}, className) {}
+  // The same named `name` followed by `nameSuffix`.
+  ComparisonObject(const BOC& comparison, std::string_view name, std::string_view nameSuffix,
+                   std::string_view className);
 
   // Type 1: the number in the six-digit text form ("0.333333", "12", "1e-05").
-  void Number(std::string_view keyword, double x);
+  void Number(KeyName keyword, double x);
   // Type 1 from a whole number, as its decimal digits.
-  void Whole(std::string_view keyword, long n);
+  void Whole(KeyName keyword, long n);
   // Type 2: the text as it is to stand in the file (a text read with Vtext keeps its quotes).
-  void Text(std::string_view keyword, std::string_view text);
-  // Type 3: the referenced name between double quotes.
-  void Reference(std::string_view keyword, std::string_view name);
+  void Text(KeyName keyword, std::string_view text);
+  // Type 3: the referenced name between double quotes; with a suffix, the name followed by it.
+  void Reference(KeyName keyword, std::string_view name, std::string_view suffix = {});
   // Type 4: the bare code word.
-  void Code(std::string_view keyword, std::string_view code);
+  void Code(KeyName keyword, std::string_view code);
   // Type 5 from numbers: "{ a, b }" in the six-digit form.
-  void Numbers(std::string_view keyword, const std::vector<double>& values);
+  void Numbers(KeyName keyword, const std::vector<double>& values);
   // Type 5 from a list text that stands in the file as it is (a copied list).
-  void ListText(std::string_view keyword, std::string_view text);
+  void ListText(KeyName keyword, std::string_view text);
 
-  const BObject& Object() const { return object_; }
   // Appends the object to the comparison store; returns its position there.
   int AppendTo(BOC& comparison);
 
+  struct ClassStart;
+
  private:
-  void Add(std::string_view keyword, int type, std::string_view text);
+  // The object that an object of the class starts as (see ClassStart).
+  static const BObject& EmptyObjectOf(const BOC& comparison, std::string_view className);
+
+  static constexpr int kGiven = -2;
+  // The keyword's slot in the class's layout (-1 for a keyword outside it), or kGiven when a value
+  // was given for it before: the first one stays.
+  int Open(KeyName keyword) const {
+    const int slot = layout_ != nullptr ? layout_->Slot(keyword) : -1;
+    if (slot >= 0) return object_.FindAt(slot) != nullptr ? kGiven : slot;
+    return object_.Holds(keyword) ? kGiven : -1;
+  }
+  // Stores the value under the keyword that Open found open.
+  void Keep(KeyName keyword, int slot, KeywordValue&& value) {
+    if (slot < 0) return KeepOutsideLayout(keyword, std::move(value));
+    object_.InsertAt(slot, std::move(value));
+    ++values_;
+  }
+  void KeepOutsideLayout(KeyName keyword, KeywordValue&& value);
+  void Add(KeyName keyword, int type, std::string_view text);
 
   BObject object_;
-  KeywordValue value_;  // reused for every keyword (id -1111)
+  const KeywordLayout* layout_ = nullptr;
+  size_t values_ = 0;  // given under slots of the layout
 };
 
 // The text "{ "a", "b" }" of a list of texts, each in double quotes; "{ }" for no element.

@@ -5,11 +5,13 @@
 // display windows and doors already cover. The objects follow their wall in the comparison
 // file, which attaches them to it.
 #include <cmath>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "comparison/comparison_object.h"
 #include "comparison/notional_cases.h"
+#include "comparison/notional_zone_facts.h"
 #include "core/boc.h"
 #include "core/runstop.h"
 #include "library/PROJECTLibraryDef.h"
@@ -47,10 +49,9 @@ constexpr double kPiOfRooflightSpacing = 3.14159265;
 // The square root where it is real, 0 otherwise (a clipped area below 0 takes no width).
 double RealRoot(double x) { return x > 0 ? std::sqrt(x) : 0.0; }
 
-// The construction that the element names by its kind, or an empty name for an element that
-// names none.
-std::string ConstructionBase(const BOC& store, int wall, int typeEnv, bool metalClad) {
-  const int type = store.Vcodid(wall, "TYPE");
+// The construction that the element of "TYPE" code `type` names by its kind, or nullptr for an
+// element that names none.
+const char* ConstructionBase(const BOC& store, int wall, int typeEnv, int type, bool metalClad) {
   const bool internal = type == kInternalElementA || type == kInternalElementB;
   switch (typeEnv) {
     case kWallElement:
@@ -62,17 +63,21 @@ std::string ConstructionBase(const BOC& store, int wall, int typeEnv, bool metal
       }
       return metalClad ? "Notional Pitched Roof MC" : "Notional Pitched Roof";
     case kFloorElement: return internal ? "Notional Internal Floor" : "Notional Exposed Floor";
-    default: return {};
+    default: return nullptr;
   }
 }
+
+// The suffix of a notional construction's name: the family of a heated and cooled zone, or of a
+// heated one.
+std::string_view FamilySuffix(bool cooled) { return cooled ? " (H&C)" : " (H)"; }
 
 // A door of the comparison building: one of the three kinds, with its notional construction.
 void AddDoor(const BOC& store, BOC& comparison, const PROJECTTables& tables, int door, int hvac, double area,
              const char* suffix, const char* typeText, const char* construction) {
-  ComparisonObject o(comparison, store.Object(door).name + suffix, "DOOR");
+  ComparisonObject o(comparison, store.Object(door).name, suffix, "DOOR");
   o.Code("TYPE", typeText);
   const bool cools = tables.Value("tSYS_COOL", 1, store.Vcodid(hvac, "TYPE")) == 1;
-  o.Reference("CONSTRUCTION", std::string(construction) + (cools ? " (H&C)" : " (H)"));
+  o.Reference("CONSTRUCTION", construction, FamilySuffix(cools));
   o.Number("AREA", area);
   o.Number("MULTIPLIER", 1);
   o.AppendTo(comparison);
@@ -97,7 +102,7 @@ void DOOR::NotionalHdoor(PROJECTDefaults&, PROJECTTables& tables, BOC& store, BO
 
 void WINDOW::NotionalDisp(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, double area,
                           double aspectRatio, int c) {
-  ComparisonObject o(comparison, store.Object(position).name + "_NotDisp_Win", "WINDOW");
+  ComparisonObject o(comparison, store.Object(position).name, "_NotDisp_Win", "WINDOW");
   o.Code("DISP-WIND", "YES");
   o.Reference("GLASS", "Notional Display Glass");
   o.Number("AREA", area);
@@ -110,7 +115,7 @@ void WINDOW::NotionalDisp(PROJECTDefaults& defaults, PROJECTTables& tables, BOC&
 
 void WINDOW::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC&, BOC& comparison, std::string wallName,
                       double area, double aspectRatio, int typeEnv, int c, int count) {
-  ComparisonObject o(comparison, wallName + "_Not_Win", "WINDOW");
+  ComparisonObject o(comparison, wallName, "_Not_Win", "WINDOW");
   if (typeEnv == kWallElement) {
     o.Reference("GLASS", "Notional Glass");
     o.Number("DEV-PROJ-RATIO", defaults.Value("dDev_Proj_Win"));
@@ -131,28 +136,38 @@ void TM_BRIDGE::Notional(PROJECTDefaults&, PROJECTTables&, BOC& store, BOC& comp
   comparison.AddObject(store.Object(at));
 }
 
-void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison) {
+void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison,
+                    NotionalZone& zoneFacts) {
   const int wall = position;
   const int zone = parentPosition;
-  const int hvac = grandparentPosition;
-  const int nc = store.Vint(generalPosition, "NOT-CASE");
-  const int c = notional::IsOlder(nc) ? nc : nc + store.Vint(zone, "DRIVER2A");
-  const bool metalClad = !notional::IsOlder(nc) && store.Vint(zone, "METAL-CLADDING") == 1;
+  const int nc = zoneFacts.NotCase();
+  const int c = notional::IsOlder(nc) ? nc : nc + zoneFacts.LightingClassColumn();
+  const bool metalClad = !notional::IsOlder(nc) && zoneFacts.MetalCladding() == 1;
   const int typeEnv = store.Vcodid(wall, "TYPE-ENV");
   const int type = store.Vcodid(wall, "TYPE");
+  // Each value is read once, where it was first needed.
+  double length = 0;
+  bool lengthRead = false;
+  const auto Length = [&] {
+    if (!lengthRead) length = store.Vnum(wall, "LENGTH");
+    lengthRead = true;
+    return length;
+  };
 
   ComparisonObject o(comparison, store.Object(wall).name, "WALL");
-  const bool cooled = c == 17 || tables.Value("tSYS_COOL", 1, store.Vcodid(hvac, "TYPE")) == 1;
-  const std::string construction = ConstructionBase(store, wall, typeEnv, metalClad);
-  if (!construction.empty()) o.Reference("CONSTRUCTION", construction + (cooled ? " (H&C)" : " (H)"));
-  if (typeEnv == kWallElement) o.Number("LENGTH", store.Vnum(wall, "LENGTH"));
-  o.Code("TYPE", store.Vcod(wall, "TYPE"));
-  o.Code("TYPE-ENV", store.Vcod(wall, "TYPE-ENV"));
-  o.Code("ORIENTATION", store.Vcod(wall, "ORIENTATION"));
+  const bool cooled = c == 17 || tables.Value("tSYS_COOL", 1, zoneFacts.SystemType()) == 1;
+  if (const char* construction = ConstructionBase(store, wall, typeEnv, type, metalClad)) {
+    o.Reference("CONSTRUCTION", construction, FamilySuffix(cooled));
+  }
+  if (typeEnv == kWallElement) o.Number("LENGTH", Length());
+  o.Code("TYPE", store.Value(wall, "TYPE").CodeText());
+  o.Code("TYPE-ENV", store.Value(wall, "TYPE-ENV").CodeText());
+  o.Code("ORIENTATION", store.Value(wall, "ORIENTATION").CodeText());
   const double wallArea = store.Vnum(wall, "AREA");
   o.Number("AREA", wallArea);
   o.Number("MULTIPLIER", store.Vnum(wall, "MULTIPLIER"));
-  o.Number("PITCH", store.Vnum(wall, "PITCH"));
+  const double pitch = store.Vnum(wall, "PITCH");
+  o.Number("PITCH", pitch);
   o.AppendTo(comparison);
 
   // Display windows, then personnel doors, then the other doors, each clipped to what is left of
@@ -197,7 +212,7 @@ void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
   }
 
   // The notional glazing of an exterior wall or roof.
-  const std::vector<double> lightCheck = store.Vlnum(zone, "BR-LIGHT-CHECK");
+  const std::span<const double> lightCheck = zoneFacts.LightCheck();
   if ((typeEnv != kWallElement && typeEnv != kRoofElement) || type != kExteriorElement) return;
   double target = 0;
   if (notional::IsOlder(c)) {
@@ -216,20 +231,19 @@ void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
     target = tables.Value("Not_Win_Door_Area", row, c) * wallArea / 100;
   } else {
     target = tables.Value("Not_Glazing_Percent", typeEnv, c) * wallArea / 100;
-    const double band = store.Vnum(wall, "LENGTH") * defaults.Value("dNOT_WIN_HEIGHT");
+    const double band = Length() * defaults.Value("dNOT_WIN_HEIGHT");
     if (typeEnv == kWallElement && target > band) target = band;
   }
   const double covered = other + personnel + display;
   if (target <= covered) return;
   double glazing = target - covered;
-  const double freeLength = store.Vnum(wall, "LENGTH") - used;
+  const double freeLength = Length() - used;
   const double ratio =
       freeLength > 0 && typeEnv == kWallElement ? glazing / (freeLength * freeLength) : defaults.Value("dWindow_ratio");
   int count = 1;
-  const double height = store.Vnum(zone, "HEIGHT");
+  const double height = zoneFacts.Height();
   if (!notional::IsOlder(c) && typeEnv == kRoofElement && height > 0) {
-    const double spacing =
-        2 * height * kTanFortyDegrees / std::cos(store.Vnum(wall, "PITCH") * kPiOfRooflightSpacing / 180);
+    const double spacing = 2 * height * kTanFortyDegrees / std::cos(pitch * kPiOfRooflightSpacing / 180);
     count = static_cast<int>(std::round(wallArea / (spacing * spacing)));
     if (count < 1) return;
     glazing /= count;

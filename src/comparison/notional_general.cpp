@@ -8,6 +8,7 @@
 #include "comparison/comparison_object.h"
 #include "comparison/notional_cases.h"
 #include "core/boc.h"
+#include "core/keyname.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "model/codes.h"
@@ -21,7 +22,7 @@ constexpr const char* kComparisonGeneralName = "TOLV-PROJECT-NOTIONAL";
 // The keywords copied as they are, in the order they are made, with the accessor of their type.
 enum class Copied { kCode, kText, kNumber };
 struct CopiedKeyword {
-  const char* keyword;
+  KeyName keyword;
   Copied as;
 };
 constexpr CopiedKeyword kIdentification[] = {
@@ -35,7 +36,7 @@ constexpr CopiedKeyword kIdentification[] = {
 
 void Copy(ComparisonObject& o, const BOC& store, int at, const CopiedKeyword& k) {
   switch (k.as) {
-    case Copied::kCode: o.Code(k.keyword, store.Vcod(at, k.keyword)); break;
+    case Copied::kCode: o.Code(k.keyword, store.Value(at, k.keyword).CodeText()); break;
     case Copied::kText: o.Text(k.keyword, store.Vtext(at, k.keyword)); break;
     case Copied::kNumber: o.Number(k.keyword, store.Vnum(at, k.keyword)); break;
   }
@@ -99,9 +100,9 @@ void GENERAL::Notional(PROJECTDefaults&, PROJECTTables& tables, BOC& store, BOC&
 void COMPLIANCE::Notional(PROJECTDefaults&, PROJECTTables&, BOC& store, BOC& comparison) {
   const int at = position;
   ComparisonObject o(comparison, store.Object(at).name, store.Object(at).ClassName());
-  for (const char* keyword : {"BR-TYPE", "EPC-TYPE", "SHELL-AND-CORE", "BR-STAGE", "MODULAR-PORTABLE", "MODULAR-YEARS"}) {
-    o.Code(keyword, store.Vcod(at, keyword));
-  }
+  static constexpr KeyName kRunType[] = {"BR-TYPE", "EPC-TYPE", "SHELL-AND-CORE", "BR-STAGE", "MODULAR-PORTABLE",
+                                         "MODULAR-YEARS"};
+  for (const KeyName keyword : kRunType) o.Code(keyword, store.Value(at, keyword).CodeText());
   if (store.Vcodid(at, "S63-TYPE") != 1) {
     o.Code("S63-TYPE", store.Vcod(at, "S63-TYPE"));
     o.Code("S63-STAGE", store.Vcod(at, "S63-STAGE"));

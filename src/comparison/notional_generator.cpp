@@ -3,10 +3,12 @@
 // user's file. The objects follow in a fixed order (general, compliance, the building-wide
 // objects, then the transformed systems, zones, envelope elements and hot-water generators in
 // the actual store's order), so each comparison object finds its parent by its place alone.
+#include <optional>
 #include <string>
 
 #include "comparison/comparison_object.h"
 #include "comparison/notional_cases.h"
+#include "comparison/notional_zone_facts.h"
 #include "core/boc.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
@@ -84,6 +86,7 @@ void Generate(PROJECT& p, BOC& comparison, GeneratorMethod method, const std::st
   size_t systems = 0, zones = 0, walls = 0, generators = 0;
   HVAC* system = nullptr;
   ZONE* zone = nullptr;
+  std::optional<NotionalZone> zoneFacts;  // of the zone's envelope elements
   int walked = 0;
   for (int at = 0; at < store.ObjectCount(); ++at) {
     switch (store.Object(at).classNumber) {
@@ -97,11 +100,21 @@ void Generate(PROJECT& p, BOC& comparison, GeneratorMethod method, const std::st
         zone = &NextRecord(system->zones, zones, store, at);
         walls = 0;
         zone->Notional(defaults, tables, store, comparison, at);
+        zoneFacts.emplace(store, p.generalPos, zone->position, zone->parentPosition);
         break;
-      case kWallClass:
+      case kWallClass: {
         if (zone == nullptr) StopWithoutRecord(store, at);
-        NextRecord(zone->walls, walls, store, at).Notional(defaults, tables, store, comparison);
+        WALL& wall = NextRecord(zone->walls, walls, store, at);
+        // The facts of the element's own zone, which its record names.
+        if (wall.parentPosition != zone->position || wall.grandparentPosition != zone->parentPosition ||
+            wall.generalPosition != p.generalPos) {
+          NotionalZone own(store, wall.generalPosition, wall.parentPosition, wall.grandparentPosition);
+          wall.Notional(defaults, tables, store, comparison, own);
+        } else {
+          wall.Notional(defaults, tables, store, comparison, *zoneFacts);
+        }
         break;
+      }
       case kHotWaterClass: {
         DHW_GENERATOR& g = NextRecord(p.dhwGenerators, generators, store, at);
         if (currentHotWater) {

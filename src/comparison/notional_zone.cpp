@@ -4,12 +4,15 @@
 // zone steps of the comparison building use as their table column; and it names the comparison
 // hot-water generator that serves it. The object names no parent: it follows its HVAC system
 // in the comparison file.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "comparison/comparison_object.h"
 #include "comparison/notional_cases.h"
 #include "core/boc.h"
+#include "core/keyname.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "model/codes.h"
@@ -22,8 +25,8 @@ namespace {
 // the keyword written and the actual keyword its value comes from, with the value's form.
 enum class ZoneValueForm { kNumber, kRawText, kCode };
 struct ZoneActivityValue {
-  const char* keyword;
-  const char* source;
+  KeyName keyword;
+  KeyName source;
   int type;
   ZoneValueForm form;
 };
@@ -100,7 +103,7 @@ void WriteHotWaterReference(ComparisonObject& o, const BOC& store, int at, int n
   // A reference left blank (the single blank, or the empty name of a "" text) names none.
   const std::string name = store.Vref(at, "DHW-GENERATOR");
   if (name.find_first_not_of(' ') == std::string::npos) return;
-  std::string suffix;
+  std::string_view suffix;
   const int generator = ReferencedObject(store, at, "DHW-GENERATOR", "DHW-GENERATOR");
   if (notional::IsCurrent(nc) && generator != kNoObject) {
     if (store.Vcodid(generator, "COMBINED-HIGH-LOW") == codes::kYes) {
@@ -109,7 +112,7 @@ void WriteHotWaterReference(ComparisonObject& o, const BOC& store, int at, int n
       suffix = store.Vcodid(at, "HW-DEMAND") == 1 ? "_HIGH" : "_LOW";
     }
   }
-  o.Reference("DHW-GENERATOR", name + suffix);
+  o.Reference("DHW-GENERATOR", name, suffix);
   o.Number("DHW-PIPE-LEN", 0);
 }
 
@@ -137,7 +140,7 @@ void WriteLightingControls(ComparisonObject& o, const BOC& store, const PROJECTD
 void WriteLamps(ComparisonObject& o, const BOC& store, const PROJECTTables& tables, int at, int c) {
   if (notional::IsOlder(c)) {
     o.Code("LIGHT-CASE", "UNKNOWN");
-    const std::vector<double> check = store.Vlnum(at, "BR-LIGHT-CHECK");
+    const std::span<const double> check = store.Value(at, "BR-LIGHT-CHECK").Numbers();
     o.Code("LIGHT-TYPE", !check.empty() && check.front() == 1 ? "NOT2" : "NOT1");
   } else {
     o.Code("LIGHT-CASE", "CHOSEN");
@@ -156,10 +159,18 @@ void WriteInfiltration(ComparisonObject& o, const BOC& store, const PROJECTDefau
   const int column = !notional::IsOlder(nc) && store.Vint(at, "METAL-CLADDING") == 1 ? nc + 2 : c;
   const bool cools = tables.Value("tSYS_COOL", 1, store.Vcodid(hvac, "TYPE")) == 1;
   const double area = store.Vnum(general, "AREA");
-  const char* band = area <= defaults.Value("dNOT_INF_AREA1")  ? "Not_Inf1"
-                     : area < defaults.Value("dNOT_INF_AREA2") ? "Not_Inf2"
-                                                               : "Not_Inf3";
-  o.Number("Q50-INF", tables.Value(std::string(band) + (cools ? "_HEAT_COOL" : "_HEAT"), 1, column));
+  // The table of the band, for a zone whose system cools or only heats.
+  struct Band {
+    KeyName heatCool;
+    KeyName heat;
+  };
+  static constexpr Band kBands[] = {{"Not_Inf1_HEAT_COOL", "Not_Inf1_HEAT"},
+                                    {"Not_Inf2_HEAT_COOL", "Not_Inf2_HEAT"},
+                                    {"Not_Inf3_HEAT_COOL", "Not_Inf3_HEAT"}};
+  const Band& band = area <= defaults.Value("dNOT_INF_AREA1")  ? kBands[0]
+                     : area < defaults.Value("dNOT_INF_AREA2") ? kBands[1]
+                                                               : kBands[2];
+  o.Number("Q50-INF", tables.Value(cools ? band.heatCool : band.heat, 1, column));
 }
 
 // Heat recovery and demand control of a zone with mechanical supply (code 2), or none.
@@ -181,23 +192,23 @@ void WriteHeatRecovery(ComparisonObject& o, const BOC& store, const PROJECTTable
 // Mechanical exhaust, then the supply fan powers.
 void WriteFanPowers(ComparisonObject& o, const BOC& store, const PROJECTTables& tables, int at, int c) {
   constexpr int kRemoteExhaustUnit = 2;
-  const std::string exhaust = store.Vcod(at, "VENT-MECH-EXH");
+  const std::string_view exhaust = store.Value(at, "VENT-MECH-EXH").CodeText();
   o.Code("VENT-MECH-EXH", exhaust);
-  o.Code("VENT-MECH-EXH-QUN", store.Vcod(at, "VENT-MECH-EXH-QUN"));
+  o.Code("VENT-MECH-EXH-QUN", store.Value(at, "VENT-MECH-EXH-QUN").CodeText());
   if (exhaust == "YES") {
     o.Number("VENT-SFP-EXH", tables.Value("tNOT_SFP", store.Vcodid(at, "VENT-MECH-EXH-QUN") == kRemoteExhaustUnit ? 4 : 3, c));
     o.Number("Q-V-M-EXH", store.Vnum(at, "Q-V-M-EXH"));
   }
-  const std::string ventilatedBy = store.Vcod(at, "VENT-ZONE-HVAC");
+  const std::string_view ventilatedBy = store.Value(at, "VENT-ZONE-HVAC").CodeText();
   o.Code("VENT-ZONE-HVAC", ventilatedBy);
-  const bool mechanical = store.Vcod(at, "Q-V-TYPE") == "Mechanical";
+  const bool mechanical = store.Value(at, "Q-V-TYPE").CodeText() == "Mechanical";
   double sfp = 0.0;
   if (ventilatedBy == "HVAC") {
     sfp = tables.Value("tNOT_SFP", 1, c);
   } else if (ventilatedBy == "ZONE" && mechanical) {
     sfp = tables.Value("tNOT_SFP", 2, c);
   }
-  if (store.Vcod(at, "HEPA-FILTER") == "YES" && mechanical) sfp += 1;
+  if (store.Value(at, "HEPA-FILTER").CodeText() == "YES" && mechanical) sfp += 1;
   o.Number("VENT-SFP", sfp);
   o.Number("SFP-TU", tables.Value("tNOT_SFP", 5, c));
 }
@@ -205,12 +216,15 @@ void WriteFanPowers(ComparisonObject& o, const BOC& store, const PROJECTTables& 
 // The junction psi values of ordinary and metal-clad construction and, for the later rule sets,
 // every junction an accredited detail (eight junction types, the seven here and "other").
 void WriteThermalBridges(ComparisonObject& o, const PROJECTTables& tables, int c) {
-  static constexpr const char* kJunctions[] = {"JNCT-ROOF-WALL", "JNCT-WALL-GRND", "JNCT-WALL-WALL", "JNCT-WALL-FLR",
-                                               "JNCT-LINTEL", "JNCT-SILL", "JNCT-JAMB"};
+  static constexpr KeyName kJunctions[] = {"JNCT-ROOF-WALL", "JNCT-WALL-GRND", "JNCT-WALL-WALL", "JNCT-WALL-FLR",
+                                           "JNCT-LINTEL", "JNCT-SILL", "JNCT-JAMB"};
+  static constexpr KeyName kMetalCladJunctions[] = {"JNCT-ROOF-WALL-MC", "JNCT-WALL-GRND-MC", "JNCT-WALL-WALL-MC",
+                                                    "JNCT-WALL-FLR-MC", "JNCT-LINTEL-MC", "JNCT-SILL-MC",
+                                                    "JNCT-JAMB-MC"};
   int row = 1;
-  for (const char* junction : kJunctions) o.Number(junction, tables.Value("Not_Psi", row++, c));
+  for (const KeyName junction : kJunctions) o.Number(junction, tables.Value("Not_Psi", row++, c));
   row = 1;
-  for (const char* junction : kJunctions) o.Number(std::string(junction) + "-MC", tables.Value("Not_Psi_MC", row++, c));
+  for (const KeyName junction : kMetalCladJunctions) o.Number(junction, tables.Value("Not_Psi_MC", row++, c));
   if (!notional::IsOlder(c)) {
     const std::vector<double> accredited(8, 1.0);
     o.Numbers("JNCT-ACCR-DETAIL", accredited);
@@ -231,9 +245,9 @@ void ZONE::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
   o.Number("AREA", store.Vnum(at, "AREA"));
   o.Number("MULTIPLIER", store.Vnum(at, "MULTIPLIER"));
   o.Number("HEIGHT", store.Vnum(at, "HEIGHT"));
-  o.Code("Q-V-TYPE", store.Vcod(at, "Q-V-TYPE"));
-  o.Code("HEPA-FILTER", store.Vcod(at, "HEPA-FILTER"));
-  o.Code("Q-V-FACILITY", store.Vcod(at, "Q-V-FACILITY"));
+  o.Code("Q-V-TYPE", store.Value(at, "Q-V-TYPE").CodeText());
+  o.Code("HEPA-FILTER", store.Value(at, "HEPA-FILTER").CodeText());
+  o.Code("Q-V-FACILITY", store.Value(at, "Q-V-FACILITY").CodeText());
   o.Number("VENT-FRACT-ON", store.Vnum(at, "VENT-FRACT-ON"));
 
   WriteHotWaterReference(o, store, at, nc);
@@ -244,7 +258,7 @@ void ZONE::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
   WriteFanPowers(o, store, tables, at, caseNumber);
   WriteThermalBridges(o, tables, caseNumber);
 
-  if (store.Vcod(at, "SHELL-ASSUMED") == "YES") o.Code("SHELL-ASSUMED", "YES");
+  if (store.Value(at, "SHELL-ASSUMED").CodeText() == "YES") o.Code("SHELL-ASSUMED", "YES");
   if (notional::IsOlder(caseNumber)) o.Number("ALPHA", tables.Value("Not_U_Value_Factor", 1, caseNumber) - 1);
   o.AppendTo(comparison);
 }

@@ -20,6 +20,9 @@ const std::string* KeptClassName(std::string_view name) {
   return &*it;
 }
 
+// The room of the table of later blocks when it is first made: a power of 2.
+constexpr size_t kFirstLaterBlocks = 4;
+
 }  // namespace
 
 using own_values::GrowingPlace;
@@ -51,10 +54,13 @@ void OwnValues::AddBlock(size_t b) {
     first_ = values;
     return;
   }
-  // The table of later blocks doubles when it is full, which is when their count is a power of 2.
+  // The table of later blocks starts with room for kFirstLaterBlocks of them (an object that
+  // set-up writes into takes a few) and doubles when it is full, which is when their count is a
+  // power of 2.
   const size_t held = b - 1;
-  if (held == 0 || std::has_single_bit(held)) {
-    auto* table = static_cast<KeywordValue**>(std::realloc(later_, std::max<size_t>(1, 2 * held) * sizeof *later_));
+  if (held == 0 || (held >= kFirstLaterBlocks && std::has_single_bit(held))) {
+    const size_t room = held == 0 ? kFirstLaterBlocks : 2 * held;
+    auto* table = static_cast<KeywordValue**>(std::realloc(later_, room * sizeof *later_));
     if (table == nullptr) {
       memory.deallocate(values, BlockRoom(b));
       throw std::bad_alloc();
@@ -94,6 +100,7 @@ KeywordValue* OwnValues::Room() {
 }
 
 void OwnValues::clear() {
+  if (first_ == nullptr && later_ == nullptr) return;  // nothing held (a list moved from, say)
   for (size_t i = 0; i < size_; ++i) At(i)->~KeywordValue();
   std::allocator<KeywordValue> memory;
   const size_t blocks = BlockCount();

@@ -134,7 +134,7 @@ class OwnValues {
   void Swap(OwnValues& other) noexcept;
 
   KeywordValue* first_ = nullptr;   // block 0
-  KeywordValue** later_ = nullptr;  // blocks 1, 2, ...: room for the next power of 2 of their count
+  KeywordValue** later_ = nullptr;  // blocks 1, 2, ...: room for four, or the next power of 2 of their count
   uint32_t size_ = 0;
   uint32_t firstRoom_ = 0;  // the room of a first block that reserve sized, 0 without one
 };
@@ -239,6 +239,15 @@ class BObject {
   // order of the name.
   template <class F>
   void ForEachByName(F f) const;
+  // Calls f(slot, value) for every slot of the bound layout in which the object holds a value or
+  // reads a default, in ascending byte order of the names: ForEachByName without the keywords
+  // outside the layout, for a caller that works by slot.
+  template <class F>
+  void ForEachSlotByName(F f) const;
+  // Calls f(slot, value) for every slot of the bound layout in which the object holds a value of
+  // its own, in slot order.
+  template <class F>
+  void ForEachOwnSlot(F f) const;
   // Calls f(name, value) for every value the object holds itself, open to change, in no
   // particular order.
   template <class F>
@@ -298,6 +307,38 @@ void BObject::ForEachByName(F f) const {
     }
   }
   for (; extra != extras.end(); ++extra) f(extra->first, extra->second);
+}
+
+template <class F>
+void BObject::ForEachSlotByName(F f) const {
+  if (!layout_) return;
+  // f changes nothing of the object, so what the slots are found in is read once.
+  const int16_t* index = index_.get();
+  const SlotDefaults* defaults = defaults_.get();
+  for (const int slot : layout_->slotsByName) {
+    const auto s = static_cast<size_t>(slot);
+    if (index != nullptr && index[s] != kNone) {
+      f(slot, values_[static_cast<size_t>(index[s])]);
+    } else if (defaults != nullptr) {
+      f(slot, (*defaults)[s]);
+    }
+  }
+}
+
+template <class F>
+void BObject::ForEachOwnSlot(F f) const {
+  const int16_t* index = index_.get();
+  if (index == nullptr) return;
+  // Every value of its own that the object holds under a slot is in values_: the walk ends at the
+  // last of them.
+  const size_t slots = SlotCount();
+  size_t left = values_.size();
+  for (size_t s = 0; s < slots && left > 0; ++s) {
+    if (index[s] != kNone) {
+      f(static_cast<int>(s), values_[static_cast<size_t>(index[s])]);
+      --left;
+    }
+  }
 }
 
 template <class F>

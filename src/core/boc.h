@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,27 @@
 #include "core/keywordvalue.h"
 #include "core/objectindex.h"
 #include "core/sline.h"
+
+class TextBuilder;
+
+// Values prepared for the objects of one class (BOC::PrepareValues): each with the slot of its
+// keyword where its tests were found to have nothing to say, and the position its code test
+// gave it.
+class PreparedValues {
+ public:
+  size_t size() const { return entries_.size(); }
+
+ private:
+  friend class BOC;
+  struct Entry {
+    KeyName keyword;
+    KeywordValue value;
+    int slot = -1;        // -1: stored the general way
+    int definition = 0;   // the number of the keyword's definition
+  };
+  std::shared_ptr<const KeywordLayout> layout_;  // of the class they were prepared for
+  std::vector<Entry> entries_;
+};
 
 // Judges the integrity trailer of a definition file over its text as read (the path gives the
 // file's base name). The store itself knows no digests: the library layer supplies the judge.
@@ -110,6 +132,21 @@ class BOC {
   // ModKey of parsed.text, for a step that sets the same text in many objects: a value made
   // by KeywordValue::Init with the keyword's type and that text is not parsed again.
   void ModKeyParsed(int i, KeyName K, const KeywordValue& parsed);
+  // ModKeyParsed of a value made beforehand by KeywordValue::Init with the keyword's type, for a
+  // step that writes the same values into many objects (a zone's activity values, the codes that
+  // set-up writes). Where the value's tests would have nothing to say (a keyword defined once in
+  // the object's class with the value's type, a number or each number of a list within the
+  // keyword's limits, a code of the keyword's list, a text), it is stored without them; the store
+  // is left exactly as ModKeyParsed leaves it.
+  void ModKeyPrepared(int i, KeyName K, const KeywordValue& prepared);
+  // Values that a step writes into many objects of one class, each found in the class's layout
+  // and tested once: values[k] (made by KeywordValue::Init with the keyword's type) under
+  // keywords[k], whose texts outlive the result (literals, or names kept for the run).
+  PreparedValues PrepareValues(int classNumber, std::span<const KeyName> keywords,
+                               std::vector<KeywordValue> values) const;
+  // ModKeyPrepared of each prepared value in turn into object i: the short way for an object of
+  // the class they were prepared for, the general way otherwise.
+  void ModKeysPrepared(int i, const PreparedValues& prepared);
   // ModKey of the engine's number text of x (NumberText), and of the list text of x[0..n)
   // ("{ a, b, ... }" in number texts), leaving the store exactly as those would; a result is
   // stored without its text being made or parsed. A number that is not finite (inf, NaN) is
@@ -214,6 +251,12 @@ class BOC {
     const Propiedad* d;
     bool limited;  // any limit given: the value is tested as ComKeyExe tests it
   };
+  // For ModKeyPrepared: whether the tests of a value of keyword definition d (`limited`: d gives
+  // a limit) would record nothing, and the position (from 1) that a code's test gives it (0 for
+  // other types).
+  static bool TestsAreQuiet(const Propiedad& d, bool limited, const KeywordValue& v, int& codeIndex);
+  // Stores a value whose tests have nothing to say in the slot of object i, as a write does.
+  void StoreQuiet(BObject& object, int slot, int definitionNumber, KeywordValue&& value);
   bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {
     BObject& object = *objectAt_[static_cast<size_t>(i)];  // i is in the store: the caller found it
     const Objeto* cls = ClassByNumber(object.classNumber);
@@ -262,8 +305,10 @@ class BOC {
   static void AppendNumberedLine(std::string& out, const char* mark, size_t k, int width, int digits,
                                  std::string_view text);
   std::string Totals() const;
-  // The text of a store written as an input file (dated: with the "$ Date" line).
-  std::string InputText(bool modifiedOnly, bool dated) const;
+  // The store written as an input file (dated: with the "$ Date" line) at the builder's end.
+  void WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const;
+  // The same, dated, as the file at `path`.
+  void WriteInputFile(const std::string& path, bool modifiedOnly) const;
 
   // Takes the class list of the definition file (shared by Init and Init_NOT): the one read
   // before in the run's scope (DefinitionFiles), or the file read, judged when a judge is given,

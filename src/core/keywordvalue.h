@@ -115,6 +115,17 @@ class KeywordValue {
   }
   // The text is the number text of Number() (WriteNumberText), written when asked for.
   bool TextFromNumber() const { return textForm_ == kNumberText; }
+  // The same text handed to a writer in the form it is held, for one that writes into a buffer of
+  // its own: sink.Held(view) for a text as given, sink.Number(x) for a number still to be
+  // written in the number text, sink.Numbers(list) for a list of such numbers ("{ a, b }").
+  template <class Sink>
+  void VisitText(Sink& sink) const {
+    switch (textForm_) {
+      case kNumberText: sink.Number(Number()); return;
+      case kListText: sink.Numbers(Numbers()); return;
+      default: sink.Held(text_.view());
+    }
+  }
   bool TextEmpty() const { return textForm_ == kTextHeld && text_.empty(); }
 
   // REF: the text without its first and last character (the quotes); " " for other types.

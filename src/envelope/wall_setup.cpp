@@ -1,6 +1,10 @@
 // Wall set-up: orientation and pitch, the element height and its net area.
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
@@ -16,20 +20,49 @@ constexpr int kNotRotated = 2;
 // Pitch in degrees from horizontal up to which an element counts as horizontal.
 constexpr double kHorizontalUpTo = 10.0;
 
-// The pitch class of a pitch above 10 degrees: each class is named by the pitch it centres on,
-// 2.5 degrees either side, up to the class "70" that reaches 70 degrees; steeper is "90".
-const char* PitchClass(double pitch) {
-  struct Bound {
-    double below;
-    const char* text;
-  };
-  static constexpr Bound kBounds[] = {{12.5, "10"}, {17.5, "15"}, {22.5, "20"}, {27.5, "25"}, {32.5, "30"},
-                                      {37.5, "35"}, {42.5, "40"}, {47.5, "45"}, {52.5, "50"}, {57.5, "55"},
-                                      {62.5, "60"}, {67.5, "65"}};
-  for (const Bound& b : kBounds) {
-    if (pitch < b.below) return b.text;
+// A code value as set-up writes it, made once (see BOC::ModKeyPrepared).
+KeywordValue CodeValue(std::string_view text) {
+  KeywordValue v;
+  v.Init(COD, text);
+  return v;
+}
+
+// The pitch classes: each is named by the pitch it centres on, 2.5 degrees either side, from
+// "10" up to the class "70" that reaches 70 degrees; "0" is horizontal and "90" steeper than 70.
+enum PitchClassAt : size_t { kPitch0 = 0, kPitch45 = 8, kPitch90 = 14, kPitchClasses = 15 };
+constexpr std::string_view kPitchClassTexts[kPitchClasses] = {"0",  "10", "15", "20", "25", "30", "35", "40",
+                                                              "45", "50", "55", "60", "65", "70", "90"};
+const KeywordValue& PitchClassValue(size_t at) {
+  static const std::array<KeywordValue, kPitchClasses> values = [] {
+    std::array<KeywordValue, kPitchClasses> v;
+    for (size_t k = 0; k < kPitchClasses; ++k) v[k] = CodeValue(kPitchClassTexts[k]);
+    return v;
+  }();
+  return values[at];
+}
+
+// The pitch class of a pitch above 10 degrees.
+size_t PitchClass(double pitch) {
+  static constexpr double kBelow[] = {12.5, 17.5, 22.5, 27.5, 32.5, 37.5, 42.5, 47.5, 52.5, 57.5, 62.5, 67.5};
+  for (size_t k = 0; k < std::size(kBelow); ++k) {
+    if (pitch < kBelow[k]) return k + 1;
   }
-  return pitch <= 70.0 ? "70" : "90";
+  return pitch <= 70.0 ? kPitch90 - 1 : kPitch90;
+}
+
+// The value of code n (from 1) of the element's "ORIENTATION", as the store gives its text
+// (BOC::Vcod), made once for each code text.
+const KeywordValue& OrientationValue(const BOC& store, int wall, int n) {
+  struct Made {
+    std::string text;
+    KeywordValue value;
+  };
+  static std::vector<Made> made;
+  const std::string text = store.Vcod(wall, "ORIENTATION", n);
+  const auto at = static_cast<size_t>(n);
+  if (at >= made.size()) made.resize(at + 1);
+  if (made[at].text != text || made[at].value.type != COD) made[at] = Made{text, CodeValue(text)};
+  return made[at].value;
 }
 
 }  // namespace
@@ -45,27 +78,28 @@ void WALL::Init(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   if (orientation <= envelope::kLastCompassPoint && store.Vcodid(position, "ROTATED") == kNotRotated) {
     const int turned = orientation - turn + 1;
     orientation = turned <= 0 ? orientation - turn + 9 : turned;
-    store.ModKey(position, "ROTATED", "YES");
+    static const KeywordValue kRotated = CodeValue("YES");
+    store.ModKeyPrepared(position, "ROTATED", kRotated);
   }
 
   double pitch = store.Vnum(position, "PITCH");
   const int kind = store.Vcodid(position, "TYPE-ENV");
-  const char* pitchClass = nullptr;
+  size_t pitchClass = kPitch0;
   if (pitch < 0.0) {
     // Not given: a roof is taken at 45 degrees, a floor as horizontal, anything else as vertical.
     if (kind == envelope::kRoof) {
       pitch = 45.0;
-      pitchClass = "45";
+      pitchClass = kPitch45;
     } else if (kind == envelope::kFloor) {
       pitch = 0.0;
-      pitchClass = "0";
+      pitchClass = kPitch0;
       orientation = envelope::kHorizontal;
     } else {
       pitch = 90.0;
-      pitchClass = "90";
+      pitchClass = kPitch90;
     }
   } else if (pitch <= kHorizontalUpTo) {
-    pitchClass = "0";
+    pitchClass = kPitch0;
     orientation = envelope::kHorizontal;
   } else {
     pitchClass = PitchClass(pitch);
@@ -73,12 +107,12 @@ void WALL::Init(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   // A wall proper stands vertical whatever pitch it was given.
   if (kind == envelope::kWall && pitch < 90.0) {
     pitch = 90.0;
-    pitchClass = "90";
+    pitchClass = kPitch90;
   }
 
-  store.ModKey(position, "ROOF-PITCH", pitchClass);
+  store.ModKeyPrepared(position, "ROOF-PITCH", PitchClassValue(pitchClass));
   store.ModKeyNumber(position, "PITCH", pitch);
-  store.ModKey(position, "ORIENTATION", store.Vcod(position, "ORIENTATION", orientation));
+  store.ModKeyPrepared(position, "ORIENTATION", OrientationValue(store, position, orientation));
 }
 
 void WALL::fGEOMETRY(PROJECTDefaults&, PROJECTTables&, BOC& store) {

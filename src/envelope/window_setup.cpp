@@ -1,8 +1,11 @@
 // Window set-up: transmittances, frame factor and projection ratios by building role.
+#include <deque>
 #include <string>
+#include <string_view>
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
+#include "core/keyname.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "envelope/envelope_rules.h"
@@ -11,6 +14,8 @@
 
 
 namespace {
+
+constexpr std::string_view kAdjustTable = "tG_Value_Adjust";
 
 // The older comparison rules reduce the transmittances of a window that faces neither north nor
 // south, and of every rooflight; display windows keep theirs.
@@ -31,11 +36,23 @@ double OlderRulesFactor(const PROJECTDefaults& defaults, const BOC& store, int w
 
 // A value the input leaves open takes the library's figure for a wall window or a rooflight;
 // other elements keep it open.
-void DefaultForOpening(const PROJECTDefaults& defaults, BOC& store, int window, int kind, const char* keyword,
-                       const char* wallDefault, const char* roofDefault) {
+void DefaultForOpening(const PROJECTDefaults& defaults, BOC& store, int window, int kind, KeyName keyword,
+                       KeyName wallDefault, KeyName roofDefault) {
   if (store.Vnum(window, keyword) != envelope::kNotGivenInput) return;
   if (kind == envelope::kWall) store.ModKeyNumber(window, keyword, defaults.Value(wallDefault));
   if (kind == envelope::kRoof) store.ModKeyNumber(window, keyword, defaults.Value(roofDefault));
+}
+
+// "tG_Value_Adjust" and the weather suffix: the table of the building's weather location, as a
+// name kept for the rest of the run (found by its address from the second window on).
+KeyName AdjustTableName(const std::string& weatherSuffix) {
+  static std::deque<std::string> kept;
+  for (const std::string& name : kept) {
+    if (name.size() == kAdjustTable.size() + weatherSuffix.size() && name.ends_with(weatherSuffix)) {
+      return KeyName::OfKeptText(name);
+    }
+  }
+  return KeyName::OfKeptText(kept.emplace_back(std::string(kAdjustTable) + weatherSuffix));
 }
 
 }  // namespace
@@ -60,7 +77,7 @@ void WINDOW::Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
   if (actual || envelope::IsCurrentComparison(store, generalPosition, grandparentPosition)) {
     // By the building's weather location: the slope and the time-averaged angular transmittance
     // of the glazing in its own plane.
-    const double f = tables.Value("tG_Value_Adjust" + envelope::WeatherSuffix(store, generalPosition),
+    const double f = tables.Value(AdjustTableName(envelope::WeatherSuffix(store, generalPosition)),
                                   store.Vcodid(wall, "ROOF-PITCH"), store.Vcodid(wall, "ORIENTATION"));
     usedLight = f * light;
     usedSolar = f * solar;

@@ -12,6 +12,7 @@
 class BOC;
 class PROJECTDefaults;
 class PROJECTTables;
+struct NotionalZone;
 
 struct WALL : VARNObject {
   RecordList<WINDOW> windows;
@@ -42,6 +43,7 @@ struct WALL : VARNObject {
 
   // ---- Comparison buildings (defined in comparison/) ----
   // The element's WALL object of the comparison building with its display windows, doors and
-  // notional glazing, appended to `comparison`.
-  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison);
+  // notional glazing, appended to `comparison`; what it reads of its zone and system is kept in
+  // `zone` for the zone's other elements.
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, NotionalZone& zone);
 };

@@ -113,8 +113,13 @@ class BuildingLoader {
   void AddMeter(int at);
   void AddImprovementMeasure(int at);
 
-  // The current wall's "TYPE" code: whether it takes windows, doors or thermal bridges.
-  int WallType() const { return store_.Vcodid(wall_->position, "TYPE"); }
+  // The current wall's "TYPE" code: whether it takes windows, doors or thermal bridges. Read
+  // for the wall's first child and kept for the others: nothing that the load does between them
+  // writes a wall's type.
+  int WallType() {
+    if (wallType_ == kTypeNotRead) wallType_ = store_.Vcodid(wall_->position, "TYPE");
+    return wallType_;
+  }
   static bool TakesOpenings(int wallType) { return wallType == kExternalEnvelope; }
   static bool TakesBridges(int wallType) {
     return wallType == kExternalEnvelope || wallType == kBridgesOnlyEnvelope;
@@ -142,6 +147,8 @@ class BuildingLoader {
   HVAC* hvac_ = nullptr;
   ZONE* zone_ = nullptr;  // of the current HVAC system
   WALL* wall_ = nullptr;  // of the current zone
+  static constexpr int kTypeNotRead = -1;
+  int wallType_ = kTypeNotRead;  // of wall_, once read
   DHW_GENERATOR* dhwGenerator_ = nullptr;
   METERED_DATA* meteredData_ = nullptr;
   GENERAL* general_ = nullptr;
@@ -231,6 +238,7 @@ void BuildingLoader::AddWall(int at) {
   LinkToParent(record, *zone_);
   record.Init(defaults_, tables_, store_);
   wall_ = &zone_->walls.emplace_back(std::move(record));
+  wallType_ = kTypeNotRead;
 }
 
 constexpr std::string_view kFollowsWall = "the WALL it belongs to (a WALL given after the last ZONE)";

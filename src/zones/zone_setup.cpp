@@ -3,7 +3,10 @@
 // hot-water generator that the zone activates, the outdoor air per person, the service
 // strategy with its check against the activity, the design illuminance and the hot-water
 // demand class.
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/auxiliar.h"
@@ -49,13 +52,41 @@ Monthly OutdoorAirPerPerson(PROJECTDefaults& defaults, PROJECTTables& tables, co
   }
   const double c = tables.Value("tDem_Cont_Vent_Coeff", 1, store.Vcodid(zone, "F-CTRL-VENT-DEM"));
   const double factor = defaults.Value("dDEM_CONT_VENT1");
+  const std::span<const double> designs = store.Value(zone, "OA-FLOW-PERS-DES").Numbers();
+  const std::span<const double> minimums = store.Value(zone, "OA-FLOW-PERS-MIN").Numbers();
   for (int m = 0; m < kMonths; ++m) {
-    const double design = store.V1lnum(zone, "OA-FLOW-PERS-DES", m);
-    const double minimum = store.V1lnum(zone, "OA-FLOW-PERS-MIN", m);
+    const auto at = static_cast<size_t>(m);
+    // A month past a list's end stops the run, as the store's read of it does.
+    const double design = at < designs.size() ? designs[at] : store.V1lnum(zone, "OA-FLOW-PERS-DES", m);
+    const double minimum = at < minimums.size() ? minimums[at] : store.V1lnum(zone, "OA-FLOW-PERS-MIN", m);
     const double controlled = factor * design > minimum ? factor * design : minimum;
     rate[static_cast<size_t>(m)] = controlled * c + design * (1 - c);
   }
   return rate;
+}
+
+// A value that set-up writes, made once (see BOC::ModKeyPrepared).
+KeywordValue Made(int type, std::string_view text) {
+  KeywordValue v;
+  v.Init(type, text);
+  return v;
+}
+
+// "SERVICE-STRATEGY": the strategy's number, made once for the strategies above.
+void WriteStrategy(BOC& store, int zone, int strategy) {
+  static const std::array<KeywordValue, 6> kStrategies = {Made(NUM, "1"), Made(NUM, "2"), Made(NUM, "3"),
+                                                          Made(NUM, "4"), Made(NUM, "5"), Made(NUM, "6")};
+  if (strategy >= 1 && strategy <= static_cast<int>(kStrategies.size())) {
+    store.ModKeyPrepared(zone, "SERVICE-STRATEGY", kStrategies[static_cast<size_t>(strategy - 1)]);
+  } else {
+    store.ModKey(zone, "SERVICE-STRATEGY", std::to_string(strategy));
+  }
+}
+
+// A list of the store as the record keeps it.
+void CopyList(const BOC& store, int i, KeyName K, std::vector<double>& to) {
+  const std::span<const double> list = store.Value(i, K).Numbers();
+  to.assign(list.begin(), list.end());
 }
 
 }  // namespace
@@ -83,19 +114,21 @@ void ZONE::Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables&
 
   // The reference building is naturally ventilated (outside Jersey); elsewhere a zone that its
   // system ventilates is mechanically ventilated.
+  static const KeywordValue kNaturalSupply = Made(COD, "Natural Supply");
+  static const KeywordValue kMechanicalSupply = Made(COD, "Mechanical");
   if (actNot == "NOT" && store.Vcod(generalPosition, "NOT-TYPE") == "REF" &&
       store.Vcodid(compliancePosition, "BR-TYPE") != codes::kBrJersey) {
-    store.ModKey(position, "Q-V-TYPE", "Natural Supply");
+    store.ModKeyPrepared(position, "Q-V-TYPE", kNaturalSupply);
   } else if (store.Vcodid(position, "VENT-ZONE-HVAC") == kVentilatedByHvac) {
-    store.ModKey(position, "Q-V-TYPE", "Mechanical");
+    store.ModKeyPrepared(position, "Q-V-TYPE", kMechanicalSupply);
   }
 
   fCHECK_ACTIVITY(defaults, tables, activityDb, store);
 
-  light_t_start = store.Vlnum(position, "LIGHT-T-START");
-  light_t_end = store.Vlnum(position, "LIGHT-T-END");
-  occ_t_start = store.Vlnum(position, "OCC-T-START");
-  occ_t_end = store.Vlnum(position, "OCC-T-END");
+  CopyList(store, position, "LIGHT-T-START", light_t_start);
+  CopyList(store, position, "LIGHT-T-END", light_t_end);
+  CopyList(store, position, "OCC-T-START", occ_t_start);
+  CopyList(store, position, "OCC-T-END", occ_t_end);
   ResetLightingWorkingValues();
 
   // The zone activates its generator; only activated generators count for gas availability.
@@ -104,7 +137,8 @@ void ZONE::Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables&
     SendLog("\n\nWARNING: No/wrong HWS assigned to ZONE [" + name + "]\n");
     WriteLog();
   } else if (store.Vcodid(generator, "ACTIVATED") == kNotActivated) {
-    store.ModKey(generator, "ACTIVATED", "YES");
+    static const KeywordValue kActivated = Made(COD, "YES");
+    store.ModKeyPrepared(generator, "ACTIVATED", kActivated);
   }
 
   // Older comparison buildings keep the design rates; current ones blend for mechanically
@@ -130,7 +164,7 @@ void ZONE::Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables&
       (strategy != codes::kUnconditionedStrategy && store.Vcod(generalPosition, "COOL-SET-POINT-MODE") == "MIXED-MODE")) {
     strategy = mechanical ? kMixedModeMechanical : kMixedModeNatural;
   }
-  store.ModKey(position, "SERVICE-STRATEGY", std::to_string(strategy));
+  WriteStrategy(store, position, strategy);
 
   const int serviceType = store.Vcodid(position, "SERVICE-TYPE");
   if (serviceType == kTypicallyConditioned && strategy == codes::kUnconditionedStrategy) {
@@ -159,6 +193,8 @@ void ZONE::Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables&
   if (actNot == "ACT") {
     double annual = 0;
     for (double litres : ReadMonthly(store, position, "DHW")) annual += litres;
-    store.ModKey(position, "HW-DEMAND", annual > defaults.Value("dNOT_HW_DEMAND") ? "High" : "Low");
+    static const KeywordValue kHigh = Made(COD, "High");
+    static const KeywordValue kLow = Made(COD, "Low");
+    store.ModKeyPrepared(position, "HW-DEMAND", annual > defaults.Value("dNOT_HW_DEMAND") ? kHigh : kLow);
   }
 }

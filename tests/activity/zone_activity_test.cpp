@@ -114,6 +114,37 @@ TEST(ZoneActivity, CopiedFromTheActivityObjectItNames) {
   }
 }
 
+TEST(ZoneActivity, ZonesOfOneActivityObjectTakeWhatItHoldsAtTheirSetUp) {
+  // The copy is made once for the object and taken again while the object holds what it was
+  // made from: a value changed in between (a single value, a list, a code) reaches the next zone.
+  ActivityCase c(Head(false) + Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}}) + Hvac() +
+                     Zone("Z1", {{"ACTIVITY-REF", "\"Use\""}}) + Zone("Z2", {{"ACTIVITY-REF", "\"Use\""}}) +
+                     Zone("Z3", {{"ACTIVITY-REF", "\"Use\""}}),
+                 ActivityDatabase().ColumnNumbers("A1"));
+  c.SetUp("Use");
+  const int use = c.Position("Use");
+  c.ZoneActivity("Z1");
+  c.ZoneActivity("Z2");
+  c.Store().ModKey(use, "LIGHT-ILLUM", "250");
+  c.Store().ModKey(use, "DHW", "{ 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }");
+  c.Store().ModKey(use, "SERVICE-TYPE", "UNCONDITIONED");
+  c.ZoneActivity("Z3");
+  c.ZoneActivity("Z1");
+  for (const char* z : {"Z1", "Z2", "Z3"}) {
+    for (int row : kZoneRows) {
+      const std::string_view K = kActivityRows[static_cast<size_t>(row - 1)].keyword;
+      if (std::string_view(z) != "Z2") {
+        EXPECT_EQ(c.Text(z, K), c.Text("Use", K)) << z << " " << K;
+      }
+    }
+    EXPECT_EQ(c.Store().Vcodid(c.Position(z), "SERVICE-TYPE"), std::string_view(z) == "Z2" ? 3 : 2) << z;
+  }
+  EXPECT_EQ(c.Text("Z3", "LIGHT-ILLUM"), "250");
+  EXPECT_EQ(c.Text("Z3", "DHW"), "{ 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1 }");
+  EXPECT_NE(c.Text("Z2", "LIGHT-ILLUM"), "250");
+  EXPECT_EQ(c.InputErrors(), 0u);
+}
+
 TEST(ZoneActivity, AShortListOnTheActivityObjectStopsTheCopy) {
   ActivityCase c(Head(false) + Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}}) + Hvac() +
                  Zone("Z", {{"ACTIVITY-REF", "\"Use\""}}));

@@ -111,6 +111,63 @@ TEST_F(WriteInp, ModifiedKeywordsOnly) {
                                     "\"Empty\" = LONG   \n   ..\n");
 }
 
+// The writer keeps the texts of the numbers it has written by their bits: every number, also
+// the ones that meet in its table (many numbers, in turns and repeated), and the zeros of either
+// sign, is written as the value's own text gives it.
+TEST_F(WriteInp, NumbersWrittenAgainAreTheirOwnTexts) {
+  BOC numbers;
+  numbers.Init_NOT(log.Scratch().File("long.csv"));
+  std::string expected = "$ \n$ Version \n$ Notional input file for TOLV \n$ \n";
+  const std::vector<double> some = {0.0, -0.0, 1.0, -1.0, 0.1, 1e-05, 123456789.0, 2.5e300, -7.25e-300};
+  auto number = [&](int k) { return k < static_cast<int>(some.size()) ? some[static_cast<size_t>(k)] : 0.37 * (k % 997); };
+  for (int n = 0; n < 1500; ++n) {
+    BObject o;
+    o.name = "N" + std::to_string(n);
+    o.classNumber = 2;
+    o.SetClassName("LONG");
+    const std::string* keywords[] = {&k49, &k50, &k60};
+    expected += "\"" + o.name + "\" = LONG   \n";
+    for (int k = 0; k < 3; ++k) {
+      KeywordValue v;
+      v.type = NUM;
+      v.InitNumber(number((7 * n + 3 * k) % 1200));
+      v.modified = true;
+      o.Set(*keywords[k], v);
+      expected += "   " + *keywords[k] + (k == 0 ? "  = " : " = ") + v.Text() + "\n";
+    }
+    expected += "   ..\n";
+    numbers.AddObject(o);
+  }
+  EXPECT_EQ(numbers.String_INP_MOD(), expected);
+}
+
+// An object read from a file reads its class's defaults, one made in code holds its values
+// itself: the two are written by different walks, into the same lines.
+TEST(WriteInpObjects, DefaultsReadAndValuesHeldAreWrittenAlike) {
+  QuietLog log;
+  SetClock(FixedClock);
+  Loaded loaded = LoadFixture(log, "inputs/rich.inp");
+  ASSERT_FALSE(loaded.stopped) << loaded.stopText;
+  BOC made;
+  made.Init_NOT(ReaderDefs());
+  for (int i = 0; i < loaded.store->ObjectCount(); ++i) {
+    const BObject& read = loaded.store->Object(i);
+    BObject copy;
+    copy.name = read.name;
+    copy.classNumber = read.classNumber;
+    copy.SetClassName(read.ClassName());
+    read.ForEachByName([&](const std::string& keyword, const KeywordValue& v) { copy.Set(keyword, v); });
+    made.AddObject(copy);
+  }
+  const std::string fromFile = log.Scratch().File("read_not.inp");
+  const std::string fromCode = log.Scratch().File("made_not.inp");
+  loaded.store->Write_INP(fromFile);
+  made.Write_INP(fromCode);
+  EXPECT_EQ(TextOf(fromCode), TextOf(fromFile));
+  EXPECT_NE(TextOf(fromFile).find("   RESULT-M"), std::string::npos);
+  SetClock(nullptr);
+}
+
 TEST_F(WriteInp, StoreWithoutVersionOrObjects) {
   BOC bare;
   bare.Init_NOT(log.Scratch().File("long.csv"));
