@@ -4,6 +4,7 @@
 
 #include "core/boc.h"
 #include "core/runstop.h"
+#include "core/truncate_to_int.h"
 
 void BOC::StopOutsideStore(int i, std::string_view K) const {
   StopRun("Object position " + std::to_string(i) + " is outside the store of " + std::to_string(objects_.size()) +
@@ -38,7 +39,8 @@ const KeywordValue& BOC::HeldOtherwise(int i, KeyName K) const {
 const KeywordValue& BOC::Value(int i, KeyName K) const { return Held(i, K); }
 
 double BOC::Vnum(int i, KeyName K) const { return Held(i, K).Number(); }
-int BOC::Vint(int i, KeyName K) const { return static_cast<int>(Held(i, K).Number()); }
+// A number beyond the range of int (an input's 2e16 where a whole number is meant) saturates.
+int BOC::Vint(int i, KeyName K) const { return TruncateToInt(Held(i, K).Number()); }
 std::string BOC::Vtext(int i, KeyName K) const { return Held(i, K).Text(); }
 std::string BOC::Vcod(int i, KeyName K) const { return std::string(Held(i, K).CodeText()); }
 std::string BOC::Vref(int i, KeyName K) const { return Held(i, K).RefName(); }
@@ -127,7 +129,7 @@ double BOC::V1lnum(int i, KeyName K, int n) const {
   return list[static_cast<size_t>(n)];
 }
 
-int BOC::V1lint(int i, KeyName K, int n) const { return static_cast<int>(V1lnum(i, K, n)); }
+int BOC::V1lint(int i, KeyName K, int n) const { return TruncateToInt(V1lnum(i, K, n)); }
 
 std::string BOC::V1lref(int i, KeyName K, int n) const {
   const std::vector<std::string>& list = Held(i, K).RefNames();

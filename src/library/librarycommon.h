@@ -2,23 +2,13 @@
 #pragma once
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/cvline.h"  // NameIndex
 #include "core/textfile.h"
-
-// A value truncated toward zero to an int (2.7 gives 2, -2.7 gives -2); values beyond the range
-// of int saturate, and NaN gives 0, where a plain conversion would be undefined.
-inline int TruncateToInt(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (value <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
-}
+#include "core/truncate_to_int.h"
 
 // The highest record number a library file of `lineCount` lines may give. Numbers run from 0 in
 // file order, and a number past the end fills the gap with copies; a number far beyond anything

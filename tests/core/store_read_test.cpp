@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -190,6 +191,22 @@ TEST_F(StoreRead, ListReaders) {
   std::vector<double> copy = store.Vlnum(0, "VALUES");
   copy[0] = 99;
   EXPECT_EQ(store.V1lnum(0, "VALUES", 0), 1);
+}
+
+// A whole number read from a stored number beyond the range of int (an input's 2e16 where a date
+// element or a count is meant) saturates instead of being an undefined conversion.
+TEST_F(StoreRead, WholeNumbersBeyondTheRangeOfIntSaturate) {
+  BObject gamma;
+  gamma.name = "Third";
+  gamma.classNumber = 1;
+  gamma.SetClassName("ALPHA");
+  gamma.Set("SIZE", Made(NUM, "1e12"));
+  gamma.Set("VALUES", Made(LNUM, "{ 2.02522e16, -3e12, -2.7 }"));
+  store.AddObject(gamma);
+  EXPECT_EQ(store.Vint(2, "SIZE"), INT_MAX);
+  EXPECT_EQ(store.V1lint(2, "VALUES", 0), INT_MAX);
+  EXPECT_EQ(store.V1lint(2, "VALUES", 1), INT_MIN);
+  EXPECT_EQ(store.V1lint(2, "VALUES", 2), -2);  // truncated toward zero, as within the range
 }
 
 TEST_F(StoreRead, FaultyReadsStopWithTheirMessages) {
