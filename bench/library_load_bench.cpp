@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/runlog.h"
+#include "shipped_libraries.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "library/qund5.h"
@@ -80,15 +81,10 @@ BENCHMARK(BM_LoadCompleteSizeLibraries)->Unit(benchmark::kMillisecond);
 // Copies of the four shipped libraries once loaded: what a process that runs many buildings with
 // one library folder (the fuzz target of whole runs) pays per run in place of loading them.
 void BM_CopyShippedLibraries(benchmark::State& state) {
-  PROJECTDefaults defaults;
-  defaults.Init(kData + "/VARNLib/VARNlibraryDef.lib");
-  PROJECTTables general, generators, activities;
-  general.Init(kData + "/VARNLib/VARNlibraryTab.lib");
-  generators.Init(kData + "/VARNLib/VARNlibraryTabHVG.lib");
-  activities.Init(kData + "/VARNLib/ACTlibraryTab.lib");
+  const ShippedLibraries shipped;
   for (auto _ : state) {
-    PROJECTDefaults d = defaults;
-    PROJECTTables g = general, h = generators, a = activities;
+    PROJECTDefaults d = shipped.defaults;
+    PROJECTTables g = shipped.tables, h = shipped.hvgTables, a = shipped.activityDb;
     benchmark::DoNotOptimize(g.Value("T0", 1, 1) + h.Value("T0", 1, 1) + a.Value("T0", 1, 1) + d.Value(0));
   }
 }
