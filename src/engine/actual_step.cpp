@@ -13,7 +13,6 @@ namespace {
 // Run-type codes this step tests.
 constexpr int kSection63Overheating = 1;  // "S63-TYPE": solar-gain check and overheating report
 constexpr int kSection63Stage2 = 2;       // "S63-STAGE"
-constexpr int kRecreatedCertificate = 2;  // "S-EPC-CASE": a Scottish certificate re-created
 constexpr int kHtmlReports = 1;           // "HTML-DR-REPORTS"
 
 // Each message of the step is in the log file as soon as it is on the console.
@@ -65,7 +64,7 @@ void TOLV::fActual() {
 
   // Re-creating a Scottish certificate from an earlier stage needs no reports of this run.
   if (store.Vcodid(compliance, "EPC-TYPE") == codes::kEpcScotland &&
-      store.Vcodid(compliance, "S-EPC-CASE") == kRecreatedCertificate) {
+      store.Vcodid(compliance, "S-EPC-CASE") == codes::kRecreatedCertificate) {
     return;
   }
 

@@ -13,7 +13,6 @@ namespace {
 // Codes that the branches test besides the run-type codes.
 constexpr int kShellAndCore = 1;           // "SHELL-AND-CORE"
 constexpr int kFirstBuildingStage = 1;     // "BR-STAGE"
-constexpr int kRecreatedCertificateCase = 2;  // "S-EPC-CASE": a Scottish certificate re-created
 constexpr int kDisplayInPublicBuilding = 8;   // "TRANSACTION-TYPE"
 // A compliance result that neither the input nor an earlier step has given.
 constexpr double kNotYetGiven = -7777;
@@ -100,7 +99,7 @@ void TOLV::ScotlandBranch(int argc, char** argv) {
   const PROJECT& actual = slots[kActualSlot];
   const int certificateCase = actual.inputStore.Vcodid(actual.compliancePos, "S-EPC-CASE");
   if (epcType == codes::kEpcScotland) ScottishCertificatePreparation();
-  const bool recreated = certificateCase == kRecreatedCertificateCase;
+  const bool recreated = certificateCase == codes::kRecreatedCertificate;
   NoteStep("fNotional_2013");
   fNotional_2013();
   if (!recreated) {

@@ -28,7 +28,6 @@ constexpr std::string_view kCertificateAsIsMarker = "$ EPC data for building as 
 constexpr std::string_view kGreenDealBaselineMarker = "$ REPORT- Building Data: ";
 constexpr std::string_view kPrescriptiveScenarioMarker = "$ REPORT- Building Data:";
 constexpr std::string_view kCertificateBlockHeader = "\"TOLV\" = EPC";
-constexpr int kRecreatedCertificate = 2;  // "S-EPC-CASE"
 
 // A run that cannot go on from its earlier stage leaves no signed file of this stage under the
 // name it would have written: an earlier run's file there would pass for this run's result.
@@ -83,7 +82,7 @@ void TOLV::fCertan(int, char**) {
   PROJECT& actual = slots[kActualSlot];
   const BOC& store = actual.inputStore;
   const int epc = store.Vcodid(actual.compliancePos, "EPC-TYPE");
-  if (epc == codes::kEpcScotland && store.Vcodid(actual.compliancePos, "S-EPC-CASE") == kRecreatedCertificate) {
+  if (epc == codes::kEpcScotland && store.Vcodid(actual.compliancePos, "S-EPC-CASE") == codes::kRecreatedCertificate) {
     // The certificate data of the building as it was, with the rating of the improved building
     // below every certificate block header.
     const std::string perLine = actual.fPotentialRatingLine(store);

@@ -37,6 +37,8 @@ inline constexpr int kEpcNorthernIreland = 5;
 inline constexpr int kGreenDeal = 2;
 inline constexpr int kS63ActionPlan = 2;
 inline constexpr int kS63FirstStage = 1;
+// "S-EPC-CASE" 2: a Scottish certificate re-created from the data of an earlier one.
+inline constexpr int kRecreatedCertificate = 2;
 
 // Notional cases ("NOT-CASE") up to 8 belong to the older comparison rule sets.
 inline constexpr int kLastOlderNotionalCase = 8;
