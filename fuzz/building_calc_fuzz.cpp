@@ -167,15 +167,8 @@ void CheckComplete(const std::vector<std::filesystem::path>& written) {
 // otherwise be most of the time of a small building's run.
 const TOLV::LoadedLibraries& ShippedLibraries() {
   static const TOLV::LoadedLibraries* const loaded = [] {
-    auto* libraries = new TOLV::LoadedLibraries;
-    libraries->libraryFolder = std::string(TOLV_DATA_DIR) + "/";
-    SetSecretsFolder(libraries->libraryFolder);
-    libraries->defaults.Init(libraries->libraryFolder + "VARNLib/VARNlibraryDef.lib");
-    libraries->tables.Init(libraries->libraryFolder + "VARNLib/VARNlibraryTab.lib");
-    libraries->hvgTables.Init(libraries->libraryFolder + "VARNLib/VARNlibraryTabHVG.lib");
-    libraries->activityTables.Init(libraries->libraryFolder + "VARNLib/ACTlibraryTab.lib");
-    if (!libraries->defaults.IsOriginal() || !libraries->tables.IsOriginal() || !libraries->hvgTables.IsOriginal() ||
-        !libraries->activityTables.IsOriginal()) {
+    const TOLV::LoadedLibraries* libraries = TOLV::LoadedLibraries::LoadFrom(std::string(TOLV_DATA_DIR) + "/");
+    if (!libraries->AllOriginal()) {
       std::fprintf(stderr, "the shipped libraries under %s do not pass their integrity check\n", TOLV_DATA_DIR);
       std::abort();
     }

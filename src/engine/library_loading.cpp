@@ -23,6 +23,17 @@ void LoadedOk() {
 
 }  // namespace
 
+TOLV::LoadedLibraries* TOLV::LoadedLibraries::LoadFrom(const std::string& folder) {
+  auto* libraries = new LoadedLibraries;
+  libraries->libraryFolder = folder;
+  SetSecretsFolder(folder);
+  libraries->defaults.Init(folder + "VARNLib/VARNlibraryDef.lib");
+  libraries->tables.Init(folder + "VARNLib/VARNlibraryTab.lib");
+  libraries->hvgTables.Init(folder + "VARNLib/VARNlibraryTabHVG.lib");
+  libraries->activityTables.Init(folder + "VARNLib/ACTlibraryTab.lib");
+  return libraries;
+}
+
 void TOLV::Defaults() {
   // The integrity check of every library and definition file reads its chain text from the
   // secrets file under the library folder.

@@ -78,6 +78,13 @@ class TOLV {
     PROJECTTables tables;
     PROJECTTables hvgTables;
     PROJECTTables activityTables;
+
+    // The four library files of `folder` (ending in "/") read as a run reads them, the secrets
+    // folder set to it for their integrity checks.
+    static LoadedLibraries* LoadFrom(const std::string& folder);
+    bool AllOriginal() const {
+      return defaults.IsOriginal() && tables.IsOriginal() && hvgTables.IsOriginal() && activityTables.IsOriginal();
+    }
   };
   const LoadedLibraries* loadedLibraries = nullptr;
 

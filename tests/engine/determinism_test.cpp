@@ -83,16 +83,8 @@ constexpr Handoff kHandoffs[] = {{"_gdr.inp", "_gdr.csv", "$ REPORT- Building Da
 
 // The shipped libraries loaded once, for the runs that take copies of them.
 const TOLV::LoadedLibraries& ShippedLibraries() {
-  static const TOLV::LoadedLibraries* const loaded = [] {
-    auto* libraries = new TOLV::LoadedLibraries;
-    libraries->libraryFolder = std::string(TOLV_DATA_DIR) + "/";
-    SetSecretsFolder(libraries->libraryFolder);
-    libraries->defaults.Init(libraries->libraryFolder + "VARNLib/VARNlibraryDef.lib");
-    libraries->tables.Init(libraries->libraryFolder + "VARNLib/VARNlibraryTab.lib");
-    libraries->hvgTables.Init(libraries->libraryFolder + "VARNLib/VARNlibraryTabHVG.lib");
-    libraries->activityTables.Init(libraries->libraryFolder + "VARNLib/ACTlibraryTab.lib");
-    return libraries;
-  }();
+  static const TOLV::LoadedLibraries* const loaded =
+      TOLV::LoadedLibraries::LoadFrom(std::string(TOLV_DATA_DIR) + "/");
   return *loaded;
 }
 
