@@ -65,19 +65,46 @@ void BOC::Init_NOT(const std::string& definitionPath) {
 }
 int BOC::AddObject(BObject object) {
   if (const Objeto* c = ClassByNumber(object.classNumber)) object.Bind(c->Layout());
+  const int position = static_cast<int>(objectAt_.size());
   objects_.push_back(std::move(object));
   objectAt_.push_back(&objects_.back());
-  const int position = static_cast<int>(objects_.size()) - 1;
   const BObject& added = objects_.back();
   objectsByName_.Add(added.ClassName(), added.name, position);
   return position;
 }
 
 void BOC::ClearObjects() {
-  objects_.clear();
-  objectAt_.clear();
-  lines_.clear();
+  std::deque<BObject>().swap(objects_);
+  std::vector<BObject*>().swap(objectAt_);
+  std::deque<SLINE>().swap(lines_);
   objectsByName_.Clear();
+}
+
+void BOC::ReleaseObjectSourceLines() {
+  for (BObject& object : objects_) object.sourceLines.clear();
+}
+
+void BOC::KeepObjects(std::span<const int> positions) {
+  released_.Reset();
+  released_.name = "released object";
+  std::deque<BObject> kept;
+  std::vector<BObject*> at(objectAt_.size(), &released_);
+  ObjectIndex index;
+  for (const int p : positions) {
+    ObjectAt(p, "");
+    const auto k = static_cast<size_t>(p);
+    if (at[k] != &released_) continue;  // named twice
+    kept.push_back(std::move(*objectAt_[k]));
+    at[k] = &kept.back();
+  }
+  // The index names the kept objects alone, in the order of their positions, as it was made.
+  for (size_t k = 0; k < at.size(); ++k) {
+    if (at[k] != &released_) index.Add(at[k]->ClassName(), at[k]->name, static_cast<int>(k));
+  }
+  objects_.swap(kept);
+  objectAt_.swap(at);
+  objectsByName_ = std::move(index);
+  ReleaseInputLines();
 }
 
 const BObject& BOC::Object(int i) const { return ObjectAt(i, ""); }

@@ -76,9 +76,21 @@ class BOC {
     std::deque<SLINE>().swap(lines_);
     std::vector<std::shared_ptr<const std::string>>().swap(inputTexts_);
   }
+  // Gives back the objects' copies of their input lines, and with the last of them the input
+  // file's bytes that they view. A building's steps never read an object's lines: they serve
+  // the reader's checks and the tests of loading, so a run that keeps the loaded store for its
+  // calculation releases them with the input lines (a comparison building's input file is
+  // three to four times the size of the actual building's, and it would stay in memory
+  // through the rest of the run for them).
+  void ReleaseObjectSourceLines();
+  // Gives back every object but those at `positions`, which keep their positions and all they
+  // hold, for a building of which the steps still to come read a few objects alone. The store
+  // keeps its object count; a read of a keyword of a released object, or a write to one, stops
+  // the run as for a keyword that the object does not hold, naming the object as released.
+  void KeepObjects(std::span<const int> positions);
 
   // ---- The store's contents ----------------------------------------------------------------
-  int ObjectCount() const { return static_cast<int>(objects_.size()); }
+  int ObjectCount() const { return static_cast<int>(objectAt_.size()); }
   const BObject& Object(int i) const;
   const std::vector<Objeto>& Classes() const { return classList_->classes; }
   // The class with number n (from 1), or nullptr.
@@ -345,8 +357,11 @@ class BOC {
 
   std::deque<BObject> objects_;
   // By position, each object of objects_ (which never moves one), so that a read finds its object
-  // without the deque's index arithmetic.
+  // without the deque's index arithmetic; once KeepObjects has run, objects_ holds the kept
+  // objects alone and the released positions point at `released_`.
   std::vector<BObject*> objectAt_;
+  // What a released position answers: an object of no class that holds no keyword.
+  BObject released_;
   // The classes, never changed once read, shared with the other stores of the run that read the
   // same definition file.
   std::shared_ptr<const ClassList> classList_ = std::make_shared<const ClassList>();

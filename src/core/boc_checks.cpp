@@ -274,7 +274,7 @@ void BOC::Fill() {
 
 void BOC::FillId(int i) {
   ObjectAt(i, "");
-  BObject& o = objects_[static_cast<size_t>(i)];
+  BObject& o = *objectAt_[static_cast<size_t>(i)];
   if (ClassByNumber(o.classNumber) != nullptr) o.FillFrom(ClassDefaults(static_cast<size_t>(o.classNumber - 1)));
 }
 

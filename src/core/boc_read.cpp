@@ -7,16 +7,16 @@
 #include "core/truncate_to_int.h"
 
 void BOC::StopOutsideStore(int i, std::string_view K) const {
-  StopRun("Object position " + std::to_string(i) + " is outside the store of " + std::to_string(objects_.size()) +
+  StopRun("Object position " + std::to_string(i) + " is outside the store of " + std::to_string(objectAt_.size()) +
           " objects (keyword " + std::string(K) + ")\n");
 }
 
 void BOC::StopNotHeld(int i, std::string_view K) const {
-  StopRun("[" + objects_[static_cast<size_t>(i)].name + "] " + std::string(K) + " is not a keyword of this object\n");
+  StopRun("[" + objectAt_[static_cast<size_t>(i)]->name + "] " + std::string(K) + " is not a keyword of this object\n");
 }
 
 void BOC::StopListElement(int i, std::string_view K, int n) const {
-  StopRun("[" + objects_[static_cast<size_t>(i)].name + "] " + std::string(K) + " has not " +
+  StopRun("[" + objectAt_[static_cast<size_t>(i)]->name + "] " + std::string(K) + " has not " +
           std::to_string(n) + " values in the list\n");
 }
 
@@ -109,7 +109,7 @@ int BOC::CodeNumberByScan(int i, KeyName K) const {
   }
   // No code of the keyword has this text (a keyword given no code, or a text stored after its
   // code test failed): a step comparing code numbers cannot go on meaningfully.
-  StopRun("[" + objects_[static_cast<size_t>(i)].name + "]:{" + std::string(K) + "}" + std::string(code) +
+  StopRun("[" + objectAt_[static_cast<size_t>(i)]->name + "]:{" + std::string(K) + "}" + std::string(code) +
           " is not a COD of this keyword\n");
 }
 
@@ -117,7 +117,7 @@ std::string BOC::Vcod(int i, KeyName K, int n) const {
   Held(i, K);
   const Propiedad* p = ClassOf(i, K).FindKeyword(K);
   if (p == nullptr || n < 1 || n > static_cast<int>(p->codes.size())) {
-    StopRun("[" + objects_[static_cast<size_t>(i)].name + "] " + std::string(K) + " has not code " +
+    StopRun("[" + objectAt_[static_cast<size_t>(i)]->name + "] " + std::string(K) + " has not code " +
             std::to_string(n) + " in its list\n");
   }
   return p->codes[static_cast<size_t>(n - 1)].name;

@@ -54,10 +54,12 @@ void ObjectIndex::Add(std::string_view className, std::string_view name, int pos
 }
 
 void ObjectIndex::Clear() {
-  texts_.clear();
-  keys_.clear();
-  slots_.clear();
-  more_.clear();
+  // The room goes back too: a comparison building's store is emptied once its file is written
+  // and stays empty for the rest of the run.
+  std::string().swap(texts_);
+  std::vector<Key>().swap(keys_);
+  std::vector<uint32_t>().swap(slots_);
+  std::vector<std::vector<int>>().swap(more_);
 }
 
 std::span<const int> ObjectIndex::Find(std::string_view className, std::string_view name) const {

@@ -99,6 +99,23 @@ void WriteComparisonReflection(TOLV& run, const PROJECT& actual, PROJECT& compar
 
 }  // namespace
 
+void TOLV::KeepComparisonOutcome(PROJECT& building, const char* auditLabel) {
+  if (!releaseBuildingsWhenDone) return;
+  std::string audit = building.fTOOLAUDIT(defaults, tables, building.inputStore, auditLabel);
+  building.KeepGeneralOnly();
+  building.keptAuditLabel = auditLabel;
+  building.keptAudit = std::move(audit);
+}
+
+std::string TOLV::ComparisonAudit(PROJECT& building, const char* label) {
+  if (!building.reduced) return building.fTOOLAUDIT(defaults, tables, building.inputStore, label);
+  if (building.keptAuditLabel != label) {
+    StopRun("\nERROR: The audit text " + std::string(label) + " of a comparison building was asked for after the "
+            "building kept its " + building.keptAuditLabel + " text alone\n");
+  }
+  return building.keptAudit;
+}
+
 int CurrentNotionalCase(int brType, int epcType) {
   if (brType == codes::kBrScotland || epcType == codes::kEpcScotland) return kScotlandNotionalCase;
   if (brType == codes::kBrWales || epcType == codes::kEpcWales) return kWalesNotionalCase;
@@ -125,6 +142,7 @@ void TOLV::fNotional_2013() {
 
   WriteNotionalResults(*this, actual, notional, notName, &PROJECT::fIF_RB_CHECK);
   WriteComparisonReflection(*this, actual, notional, notName);
+  KeepComparisonOutcome(notional, "NOTIONAL");
 }
 
 void TOLV::fNotional(bool full) {
@@ -152,6 +170,7 @@ void TOLV::fNotional(bool full) {
   const bool complianceRun = brType == codes::kBrEngland || brType == codes::kBrScotland ||
                              brType == codes::kBrEnglandWalesNoGuides || brType == codes::kBrWales;
   WriteComparisonReflection(*this, actual, notional, notName, !complianceRun);
+  KeepComparisonOutcome(notional, "NOTIONAL");
 }
 
 void TOLV::fNotional_JER() {
@@ -171,6 +190,7 @@ void TOLV::fNotional_JER() {
 
   WriteNotionalResults(*this, actual, reference, notName, &PROJECT::fIF_RB_CHECK);
   WriteComparisonReflection(*this, actual, reference, notName);
+  KeepComparisonOutcome(reference, "REFERENCE");
 }
 
 void TOLV::fReference(bool fromNotionalFile) {
@@ -193,6 +213,7 @@ void TOLV::fReference(bool fromNotionalFile) {
   reference.Results1(refName, defaults, tables);
   reference.Results(refName, defaults, tables, reference);
   LogStep("OK\n");
+  KeepComparisonOutcome(reference, "REFERENCE");
 }
 
 void TOLV::fReference_JER() {
@@ -210,6 +231,7 @@ void TOLV::fReference_JER() {
   notional.Results1(refName, defaults, tables);
   notional.Results(refName, defaults, tables, notional);
   LogStep("OK\n");
+  KeepComparisonOutcome(notional, "NOTIONAL");
 }
 
 void TOLV::fNotional_2021() {

@@ -95,10 +95,10 @@ void TOLV::fCertan(int, char**) {
   } else {
     auditText = actual.fTOOLAUDIT(defaults, tables, actual.inputStore, "ACTUAL");
     PROJECT& notional = slots[kNotionalSlot];
-    auditText += notional.fTOOLAUDIT(defaults, tables, notional.inputStore, "NOTIONAL");
+    auditText += ComparisonAudit(notional, "NOTIONAL");
     if (store.Vcodid(actual.compliancePos, "EPC-TYPE") != codes::kEpcScotland) {
       PROJECT& reference = slots[kReferenceSlot];
-      auditText += reference.fTOOLAUDIT(defaults, tables, reference.inputStore, "REFERENCE");
+      auditText += ComparisonAudit(reference, "REFERENCE");
     }
     actual.fWriteCertanFile(defaults, tables, actual.inputStore, epcName, auditText);
   }
@@ -112,8 +112,8 @@ void TOLV::fCertan_JER(int, char**) {
   PROJECT& reference = slots[kNotionalSlot];  // the Jersey 2016 reference building
   PROJECT& notional = slots[kReferenceSlot];  // the Jersey notional building
   auditText = actual.fTOOLAUDIT(defaults, tables, actual.inputStore, "ACTUAL");
-  auditText += reference.fTOOLAUDIT(defaults, tables, reference.inputStore, "REFERENCE");
-  auditText += notional.fTOOLAUDIT(defaults, tables, notional.inputStore, "NOTIONAL");
+  auditText += ComparisonAudit(reference, "REFERENCE");
+  auditText += ComparisonAudit(notional, "NOTIONAL");
   actual.fWriteCertanFile_J(defaults, tables, actual.inputStore, epcjName, auditText);
   notional.Reset();
   LogSiblingStep("OK\n\n\n");
@@ -169,13 +169,13 @@ void TOLV::fOSMIT(int, char**) {
   // needed by the compliance document alone, and computed only here.
   compliance.Calc(defaults, tables, hvgTables, actual.inputStore, inputPath);
   const std::string actualAudit = actual.fTOOLAUDIT(defaults, tables, actual.inputStore, "ACTUAL");
-  const std::string notionalAudit = notional.fTOOLAUDIT(defaults, tables, notional.inputStore, "NOTIONAL");
+  const std::string notionalAudit = ComparisonAudit(notional, "NOTIONAL");
   const auto& second = actual.modularCheck;  // no step of a run fills them: all 0
   compliance.fWriteInputFile(defaults, tables, actual.inputStore, osmitName, actualAudit, notionalAudit,
                              second[totals::KG_CO2_NOT_OPT2], second[totals::KG_CO2_TARGET_OPT2],
                              second[totals::KWH_PRIM_NOT_OPT2], second[totals::KWH_PRIM_TARGET_OPT2],
                              second[totals::KWH_DEL_NOT_OPT2], second[totals::KWH_DEL_TARGET_OPT2]);
-  if (releaseAfterComplianceFile) ReleaseLibrariesAndSlots(actual, notional);
+  if (releaseBuildingsWhenDone) ReleaseLibrariesAndSlots(actual, notional);
   LogSiblingStep("OK\n\n\n");
 }
 
@@ -186,8 +186,8 @@ void TOLV::fFENTA(int, char**) {
   COMPLIANCE& compliance = actual.compliances.front();
   compliance.Calc(defaults, tables, hvgTables, actual.inputStore, inputPath);
   const std::string actualAudit = actual.fTOOLAUDIT(defaults, tables, actual.inputStore, "ACTUAL");
-  const std::string referenceAudit = reference.fTOOLAUDIT(defaults, tables, reference.inputStore, "REFERENCE");
+  const std::string referenceAudit = ComparisonAudit(reference, "REFERENCE");
   compliance.fWriteInputFile_J(defaults, tables, actual.inputStore, fentaName, actualAudit, referenceAudit);
-  if (releaseAfterComplianceFile) ReleaseLibrariesAndSlots(actual, reference);
+  if (releaseBuildingsWhenDone) ReleaseLibrariesAndSlots(actual, reference);
   LogSiblingStep("OK\n\n\n");
 }

@@ -100,10 +100,12 @@ class TOLV {
   // file writers.
   std::string auditText;
 
-  // The compliance-document steps, the last of their runs, empty the default values, the general
-  // and HVAC generator tables and the slots they used, which nothing reads after them. A test
-  // or tool that inspects the buildings of a finished run clears this first; a run never does.
-  bool releaseAfterComplianceFile = true;
+  // A run gives back what nothing reads after a step: each comparison building once its own
+  // steps are done keeps only its general object and its audit text (KeepComparisonOutcome),
+  // and the compliance-document steps, the last of their runs, empty the default values, the
+  // general and HVAC generator tables and the slots they used. A test or tool that inspects the
+  // buildings of a finished run clears this first; a run never does.
+  bool releaseBuildingsWhenDone = true;
 
   // The steps that the branch ran, by name in their order ("fNotional_2013", "ClearActivity"
   // for emptying the activity database, "Results" for the actual building's summary file
@@ -162,6 +164,13 @@ class TOLV {
   void GreenDealBranch(int argc, char** argv);
   void Section63Branch(int argc, char** argv);
   void NoAssessmentBranch();
+  // The end of a comparison building's own steps (releaseBuildingsWhenDone): its audit text for
+  // the sibling tools' files under `auditLabel`, the role in which they name it, made now, and
+  // the building reduced to its general object (PROJECT::KeepGeneralOnly).
+  void KeepComparisonOutcome(PROJECT& building, const char* auditLabel);
+  // The audit text of a comparison building under `label`: the one it kept, or made now from the
+  // whole building.
+  std::string ComparisonAudit(PROJECT& building, const char* label);
   // Records a step of a branch as it starts.
   void NoteStep(std::string_view step) { stepsRun.emplace_back(step); }
   // Empties the activity database before a sibling-tool step.

@@ -28,6 +28,22 @@ void PROJECT::Reset() {
   scenarioValues.clear();
   degradationApplied = false;
   prescriptiveApplied = false;
+  reduced = false;
+  keptAuditLabel.clear();
+  keptAudit.clear();
+}
+
+void PROJECT::KeepGeneralOnly() {
+  std::vector<int> kept;
+  for (const GENERAL& general : generals) kept.push_back(general.position);
+  std::deque<GENERAL> keptGenerals;
+  keptGenerals.swap(generals);
+  Reset();
+  generals.swap(keptGenerals);
+  inputStore.KeepObjects(kept);
+  for (BOC* store : {&olderNotionalStore, &currentNotionalStore, &variantNotionalStore}) store->ClearObjects();
+  keys = QUNKEYS{};
+  reduced = true;
 }
 
 void PROJECT::Create_RecProject() {

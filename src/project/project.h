@@ -102,6 +102,17 @@ class PROJECT : public VARNObject {
   // the next load to set.
   void Reset();
 
+  // What stays of a calculated comparison building once its own steps are done: the steps after
+  // them read its general object (the recommendations' benchmarks, the results report's
+  // comparison demand) and its audit text in the sibling tools' files, and nothing else, while
+  // the whole building would take as much room as the actual one through the rest of the run.
+  // Every record but the general ones and every object of the store but theirs are given back;
+  // the general objects keep their store positions. The caller keeps the audit text first.
+  void KeepGeneralOnly();
+  bool reduced = false;        // by KeepGeneralOnly since the latest load
+  std::string keptAuditLabel;  // the audit text made before, and its label
+  std::string keptAudit;
+
   // Loads an input file into the emptied project: the definition file and the input into the
   // input store, one model record per object of a known class with its set-up, then the
   // building-level set-up. A non-empty cool mode is written into "COOL-SET-POINT-MODE" and a

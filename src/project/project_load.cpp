@@ -397,6 +397,7 @@ void PROJECT::Init(const std::string& definitionPath, const std::string& inputPa
   });
   if (!inputStore.IsOriginal()) StopRun("\nERROR: TOLV Matrix is corrupted. Please reinstall TOLV \n");
   inputStore.ReleaseInputLines();
+  inputStore.ReleaseObjectSourceLines();
   SendLog("+OK\n");
 
   SendLog("Creating TOLV Objects...");

@@ -153,7 +153,7 @@ inline RunOutcome RunInput(const testing_support::QuietLog& log, const std::stri
   RunOutcome outcome;
   outcome.controller = std::make_unique<TOLV>();
   // The tests inspect the buildings and libraries of the finished run.
-  outcome.controller->releaseAfterComplianceFile = false;
+  outcome.controller->releaseBuildingsWhenDone = false;
   const size_t before = log.Console().size();
   try {
     outcome.status = outcome.controller->Run(3, argv.data());

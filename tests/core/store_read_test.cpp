@@ -250,6 +250,38 @@ TEST_F(StoreRead, ClearObjectsKeepsTheClasses) {
   EXPECT_EQ(store.Classes().size(), 3u);
 }
 
+// A store of which the later steps read a few objects gives the others back: the kept ones keep
+// their positions and values, an object appended later takes the next position after all of
+// them, and any read or write of a released object stops the run naming it as released.
+TEST_F(StoreRead, KeptObjectsKeepTheirPositionsAndReleasedOnesStopEveryRead) {
+  BObject third;
+  third.name = "Third";
+  third.classNumber = 1;
+  third.SetClassName("ALPHA");
+  third.Set("SIZE", Made(NUM, "7"));
+  store.AddObject(third);
+  const int kept[] = {2, 2};  // named twice: kept once
+  store.KeepObjects(kept);
+
+  EXPECT_EQ(store.ObjectCount(), 3);
+  EXPECT_EQ(store.Vnum(2, "SIZE"), 7.0);
+  EXPECT_EQ(store.Object(2).name, "Third");
+  store.ModKey(2, "SIZE", "8.5");
+  EXPECT_EQ(store.Vnum(2, "SIZE"), 8.5);
+  EXPECT_EQ(StopMessage([&] { store.Vnum(0, "SIZE"); }), "[released object] SIZE is not a keyword of this object\n");
+  EXPECT_EQ(StopMessage([&] { store.Vcod(1, "SHUFFLED"); }),
+            "[released object] SHUFFLED is not a keyword of this object\n");
+  ExpectStop([&] { store.ModKey(0, "SIZE", "1"); });
+  EXPECT_EQ(store.Vnum(2, "SIZE"), 8.5);  // the failed write went nowhere
+
+  BObject fourth;
+  fourth.name = "Fourth";
+  fourth.classNumber = 1;
+  fourth.SetClassName("ALPHA");
+  EXPECT_EQ(store.AddObject(fourth), 3);
+  EXPECT_EQ(store.ObjectCount(), 4);
+}
+
 TEST(BObjectValues, OneValuePerNameAndNameOrder) {
   QuietLog log;
   BOC store;

@@ -1,6 +1,7 @@
-// The same run gives the same bytes: every shipped example, run twice through the whole run
-// controller, each time in a fresh folder under the same input name, writes the same set of
-// files with the same bytes.
+// The same run gives the same bytes: every shipped example, run three times through the whole
+// run controller, each time in a fresh folder under the same input name, writes the same set of
+// files with the same bytes: with its libraries read, with them copied from a set loaded
+// beforehand, and with its comparison buildings kept whole to the end of the run.
 //
 // The run date is the one thing that may differ between two runs. It stands in the log's banner,
 // the heads of the result files and of the comparison buildings' input and listing files, the
@@ -18,7 +19,10 @@
 //
 // The second run takes copies of libraries loaded once beforehand, as the fuzz target of whole
 // runs hands them to every input, where the first reads the library files itself: what a run
-// writes must not depend on which of the two ways its libraries came.
+// writes must not depend on which of the two ways its libraries came. The third keeps its
+// comparison buildings whole, as the tests that inspect them do, where a run gives each back once
+// its own steps are done but for its general object and audit text: what the later steps read of
+// a comparison building must be all that they read of it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -88,13 +92,21 @@ const TOLV::LoadedLibraries& ShippedLibraries() {
   return *loaded;
 }
 
-// One run through the run controller, as the process entry makes it, with its libraries read
-// from their files or (loaded not null) copied from a set loaded beforehand.
-int RunController(const TOLV::LoadedLibraries* loaded) {
+// How a run is made: its libraries read from their files or (loaded not null) copied from a set
+// loaded beforehand; its buildings given back as the run goes (as a run does) or kept whole to
+// the end (as a test that inspects them keeps them).
+struct RunForm {
+  const TOLV::LoadedLibraries* loaded = nullptr;
+  bool keepBuildings = false;
+};
+
+// One run through the run controller, as the process entry makes it.
+int RunController(const RunForm& form) {
   std::string program = "tolv", option = "/I", ini = "run.ini";
   char* argv[] = {program.data(), option.data(), ini.data(), nullptr};
   const auto run = std::make_unique<TOLV>();
-  run->loadedLibraries = loaded;
+  run->loadedLibraries = form.loaded;
+  run->releaseBuildingsWhenDone = !form.keepBuildings;
   testing::internal::CaptureStderr();
   int status = 1;
   try {
@@ -111,8 +123,7 @@ int RunController(const TOLV::LoadedLibraries* loaded) {
 // beside the input, what the sibling tool hands on placed there between the stages. Returns the
 // files after the last stage and the exit status of each stage.
 std::map<std::string, std::string> RunInFreshFolder(const fs::path& folder, const std::vector<std::string>& stages,
-                                                    std::vector<int>& statuses,
-                                                    const TOLV::LoadedLibraries* loaded = nullptr) {
+                                                    std::vector<int>& statuses, const RunForm& form = {}) {
   fs::create_directories(folder);
   testing_support::WriteBytes((folder / "run.ini").string(), std::string(TOLV_DATA_DIR) + "/\nbuilding.inp\n./\n");
   for (size_t k = 0; k < stages.size(); ++k) {
@@ -128,7 +139,7 @@ std::map<std::string, std::string> RunInFreshFolder(const fs::path& folder, cons
     testing_support::WriteBytes((folder / "building.inp").string(), testing_support::ReadBytes(stages[k]));
     engine_testing::WorkingFolder here(folder);
     ResetLogForTesting();
-    statuses.push_back(RunController(loaded));
+    statuses.push_back(RunController(form));
     CloseLog();
   }
   auto files = FilesUnder(folder);
@@ -168,15 +179,21 @@ TEST(Determinism, EveryExampleRunTwiceWritesTheSameBytes) {
   ASSERT_GE(examples.size(), 6u);
   for (const auto& [name, stages] : examples) {
     SCOPED_TRACE(name);
-    std::vector<int> first, second;
+    std::vector<int> first, second, third;
     const auto one = RunInFreshFolder(log.Scratch().Path() / (name + "-1"), stages, first);
-    const auto two = RunInFreshFolder(log.Scratch().Path() / (name + "-2"), stages, second, &ShippedLibraries());
+    const auto two =
+        RunInFreshFolder(log.Scratch().Path() / (name + "-2"), stages, second, {.loaded = &ShippedLibraries()});
+    // The comparison buildings that a run reduces to what its later steps read, kept whole.
+    const auto kept = RunInFreshFolder(log.Scratch().Path() / (name + "-3"), stages, third, {.keepBuildings = true});
     EXPECT_EQ(first, std::vector<int>(stages.size(), 0));
     EXPECT_EQ(second, first);
-    std::vector<std::string> namesOne, namesTwo;
+    EXPECT_EQ(third, first);
+    std::vector<std::string> namesOne, namesTwo, namesKept;
     for (const auto& [file, bytes] : one) namesOne.push_back(file);
     for (const auto& [file, bytes] : two) namesTwo.push_back(file);
+    for (const auto& [file, bytes] : kept) namesKept.push_back(file);
     ASSERT_EQ(namesOne, namesTwo);
+    ASSERT_EQ(namesOne, namesKept);
     // More than the input, the ini file and the log: the run wrote its own files, and every
     // library lookup of the example found its entry.
     EXPECT_GT(one.size(), 3u);
@@ -185,6 +202,8 @@ TEST(Determinism, EveryExampleRunTwiceWritesTheSameBytes) {
     for (const auto& [file, bytes] : one) {
       const std::string& again = two.at(file);
       EXPECT_TRUE(bytes == again) << file << " differs " << FirstDifference(bytes, again);
+      const std::string& whole = kept.at(file);
+      EXPECT_TRUE(bytes == whole) << file << " differs with the buildings kept whole " << FirstDifference(bytes, whole);
     }
   }
 }

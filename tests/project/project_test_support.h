@@ -128,7 +128,7 @@ inline Run RunInput(const testing_support::QuietLog& log, const std::string& inp
     controller = own.get();
   }
   // The tests inspect the buildings and libraries of the finished run.
-  controller->releaseAfterComplianceFile = false;
+  controller->releaseBuildingsWhenDone = false;
   testing::internal::CaptureStderr();
   try {
     run.status = controller->Run(3, argv);

@@ -27,7 +27,7 @@ ExampleRun RunExample(const QuietLog& log, const std::string& example) {
   for (std::string& a : arguments) argv.push_back(a.data());
   ExampleRun run;
   run.controller = std::make_unique<TOLV>();
-  run.controller->releaseAfterComplianceFile = false;  // the buildings and libraries stay to be read
+  run.controller->releaseBuildingsWhenDone = false;  // the buildings and libraries stay to be read
   try {
     run.status = run.controller->Run(3, argv.data());
   } catch (const RunStop& stop) {

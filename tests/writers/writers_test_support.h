@@ -106,7 +106,7 @@ inline RunOutcome RunIn(const std::filesystem::path& folder, const std::string& 
   for (std::string& a : arguments) argv.push_back(a.data());
   RunOutcome outcome;
   outcome.controller = std::make_unique<TOLV>();
-  outcome.controller->releaseAfterComplianceFile = !keepBuildings;
+  outcome.controller->releaseBuildingsWhenDone = !keepBuildings;
   testing::internal::CaptureStderr();
   try {
     outcome.status = outcome.controller->Run(3, argv.data());
