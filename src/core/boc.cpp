@@ -80,16 +80,11 @@ void BOC::ClearObjects() {
   objectsByName_.Clear();
 }
 
-void BOC::ReleaseObjectSourceLines() {
-  for (BObject& object : objects_) object.sourceLines.clear();
-}
-
 void BOC::KeepObjects(std::span<const int> positions) {
   released_.Reset();
   released_.name = "released object";
   std::deque<BObject> kept;
   std::vector<BObject*> at(objectAt_.size(), &released_);
-  ObjectIndex index;
   for (const int p : positions) {
     ObjectAt(p, "");
     const auto k = static_cast<size_t>(p);
@@ -97,13 +92,13 @@ void BOC::KeepObjects(std::span<const int> positions) {
     kept.push_back(std::move(*objectAt_[k]));
     at[k] = &kept.back();
   }
-  // The index names the kept objects alone, in the order of their positions, as it was made.
-  for (size_t k = 0; k < at.size(); ++k) {
-    if (at[k] != &released_) index.Add(at[k]->ClassName(), at[k]->name, static_cast<int>(k));
-  }
   objects_.swap(kept);
   objectAt_.swap(at);
-  objectsByName_ = std::move(index);
+  // The index names the kept objects alone, in the order of their positions, as it was made.
+  objectsByName_.Clear();
+  for (size_t k = 0; k < objectAt_.size(); ++k) {
+    if (objectAt_[k] != &released_) objectsByName_.Add(objectAt_[k]->ClassName(), objectAt_[k]->name, static_cast<int>(k));
+  }
   ReleaseInputLines();
 }
 

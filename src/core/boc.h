@@ -76,13 +76,12 @@ class BOC {
     std::deque<SLINE>().swap(lines_);
     std::vector<std::shared_ptr<const std::string>>().swap(inputTexts_);
   }
-  // Gives back the objects' copies of their input lines, and with the last of them the input
-  // file's bytes that they view. A building's steps never read an object's lines: they serve
-  // the reader's checks and the tests of loading, so a run that keeps the loaded store for its
-  // calculation releases them with the input lines (a comparison building's input file is
-  // three to four times the size of the actual building's, and it would stay in memory
-  // through the rest of the run for them).
-  void ReleaseObjectSourceLines();
+  // Whether the objects that Init reads keep copies of their input lines (the default). A
+  // building's steps never read an object's lines: they serve the reader's checks and the tests of
+  // loading, so a run that keeps the loaded store for its calculation reads without them (a
+  // comparison building's input file is three to four times the size of the actual building's,
+  // and the objects' lines would keep it in memory through the rest of the run).
+  void KeepObjectSourceLines(bool keep) { keepObjectLines_ = keep; }
   // Gives back every object but those at `positions`, which keep their positions and all they
   // hold, for a building of which the steps still to come read a few objects alone. The store
   // keeps its object count; a read of a keyword of a released object, or a write to one, stops
@@ -365,7 +364,12 @@ class BOC {
   // The classes, never changed once read, shared with the other stores of the run that read the
   // same definition file.
   std::shared_ptr<const ClassList> classList_ = std::make_shared<const ClassList>();
-  ObjectIndex objectsByName_;    // (class name, object name) -> positions, for references
+  // (class name, object name) -> positions, for references; the names are the objects' own.
+  static std::pair<std::string_view, std::string_view> NamesAt(const void* store, int position) {
+    const BObject& object = *static_cast<const BOC*>(store)->objectAt_[static_cast<size_t>(position)];
+    return {object.ClassName(), object.name};
+  }
+  ObjectIndex objectsByName_{&BOC::NamesAt, this};
   BOCERROR diagnostics_;
   std::deque<SLINE> lines_;
   // The bytes of each input file read, which the lines view: each in a block of its own, so a later
@@ -376,4 +380,5 @@ class BOC {
   std::string listingFile_ = "default.bdl";
   std::string errorFile_;
   bool original_ = false;
+  bool keepObjectLines_ = true;
 };

@@ -159,12 +159,12 @@ void BOC::AddObj() {
     // The object's lines: the header, then its keyword, continuation, blank and comment lines up
     // to the end line (or a library entry), which closes its keywords.
     size_t keywordLines = 0;
-    size_t textBytes = SourceLines::PackedSize(*header, input.get());
+    size_t textBytes = keepObjectLines_ ? SourceLines::PackedSize(*header, input.get()) : 0;
     auto end = header + 1;
     for (; end != lines_.end(); ++end) {
       if (end->kind == kKeyword) ++keywordLines;
       else if (end->kind != kContinuation && end->kind != kBlankOrComment) break;
-      textBytes += SourceLines::PackedSize(*end, input.get());
+      if (keepObjectLines_) textBytes += SourceLines::PackedSize(*end, input.get());
     }
     const int first = i;
     const auto lines = static_cast<size_t>(end - header);
@@ -187,13 +187,15 @@ void BOC::AddObj() {
       object.SetClassName(header->ClassName());
       object.classNumber = cls.number;
       object.Bind(cls.Layout());
-      // Room for the object's lines at once, so that keeping them costs no growth step by step.
-      object.sourceLines.ShareText(input);
-      object.sourceLines.reserve(lines, textBytes);
-      object.sourceLines.push_back(*header);
+      if (keepObjectLines_) {
+        // Room for the object's lines at once, so that keeping them costs no growth step by step.
+        object.sourceLines.ShareText(input);
+        object.sourceLines.reserve(lines, textBytes);
+        object.sourceLines.push_back(*header);
+      }
       object.ReserveValues(keywordLines);
       AddKey(object, header + 1, end, first + 1, classPos, guesses[static_cast<size_t>(classPos)]);
-      object.sourceLines.shrink_to_fit();
+      if (keepObjectLines_) object.sourceLines.shrink_to_fit();
       AddObject(std::move(object));
       if (++count > kObjectsPerMark) {
         SendLog(".");
@@ -257,6 +259,6 @@ void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::d
         }
       }
     }
-    object.sourceLines.push_back(l);
+    if (keepObjectLines_) object.sourceLines.push_back(l);
   }
 }

@@ -14,9 +14,9 @@ size_t ObjectIndex::SlotOf(uint32_t hash, std::string_view className, std::strin
     const uint32_t k = slots_[slot];
     if (k == kEmpty) return slot;
     const Key& key = keys_[k];
-    if (key.hash != hash || key.classSize != className.size() || key.nameSize != name.size()) continue;
-    const std::string_view text(texts_.data() + key.textAt, key.classSize + key.nameSize);
-    if (text.substr(0, key.classSize) == className && text.substr(key.classSize) == name) return slot;
+    if (key.hash != hash) continue;
+    const auto [keyClass, keyName] = namesAt_(owner_, key.position);
+    if (keyName == name && keyClass == className) return slot;
   }
 }
 
@@ -43,20 +43,14 @@ void ObjectIndex::Add(std::string_view className, std::string_view name, int pos
     more_[key.more - 1].push_back(position);
     return;
   }
-  if (texts_.size() + className.size() + name.size() >= kEmpty || keys_.size() + 1 >= kEmpty) {
-    throw std::length_error("object index over 4 GB");
-  }
-  keys_.push_back({static_cast<uint32_t>(texts_.size()), static_cast<uint32_t>(className.size()),
-                   static_cast<uint32_t>(name.size()), hash, position, 0});
-  texts_.append(className);
-  texts_.append(name);
+  if (keys_.size() + 1 >= kEmpty) throw std::length_error("object index of over 4 billion keys");
+  keys_.push_back({hash, position, 0});
   slots_[slot] = static_cast<uint32_t>(keys_.size() - 1);
 }
 
 void ObjectIndex::Clear() {
   // The room goes back too: a comparison building's store is emptied once its file is written
   // and stays empty for the rest of the run.
-  std::string().swap(texts_);
   std::vector<Key>().swap(keys_);
   std::vector<uint32_t>().swap(slots_);
   std::vector<std::vector<int>>().swap(more_);

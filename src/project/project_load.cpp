@@ -390,6 +390,7 @@ void PROJECT::Init(const std::string& definitionPath, const std::string& inputPa
   compliancePos = -1;
 
   SendLog("\n-Initializing BOC construction... ");
+  inputStore.KeepObjectSourceLines(false);
   inputStore.Init(inputPath, definitionPath, [](const std::string& path, std::string_view text) {
     QUND5 integrity;
     integrity.Init();
@@ -397,7 +398,6 @@ void PROJECT::Init(const std::string& definitionPath, const std::string& inputPa
   });
   if (!inputStore.IsOriginal()) StopRun("\nERROR: TOLV Matrix is corrupted. Please reinstall TOLV \n");
   inputStore.ReleaseInputLines();
-  inputStore.ReleaseObjectSourceLines();
   SendLog("+OK\n");
 
   SendLog("Creating TOLV Objects...");
