@@ -22,7 +22,7 @@ using MonthlyValues = std::array<double, kMonths>;
 // Entries of a zone's green-deal degradation set.
 inline constexpr int kZoneDegradationCount = 14;
 
-struct ZONE : SPACE, EnergyByFuelBlock {
+struct ZONE : SPACE, ZoneEnergyByFuel {
   // Copies of the zone's "LIGHT-T-START", "LIGHT-T-END", "OCC-T-START" and "OCC-T-END" lists,
   // made by the set-up.
   std::vector<double> light_t_start;

@@ -23,14 +23,18 @@ void HVAC::fFUEL_TYPE(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
   double heatPumpHeat = 0.0;
   for (const ZONE& zone : zones) {
     const double multiplier = store.Vnum(zone.position, "MULTIPLIER");
-    for (size_t c = 0; c < kFuelCount; ++c) {
+    // A fuel column that the zone does not use is 0 in every row, and adding its cells times a
+    // finite multiplier changes no sum: the zone's columns in use are all that is added.
+    zone.kwh_fuel.ForEachColumn([&](size_t c, const FuelColumns::Column& rows) {
       for (size_t m = 0; m < kYearRow; ++m) {
-        kwh_fuel[m][c] += multiplier * zone.kwh_fuel[m][c];
-        kwh_fuel[kYearRow][c] += multiplier * zone.kwh_fuel[m][c];
-        kwh_heat_fuel[m][c] += multiplier * zone.kwh_heat_fuel[m][c];
+        kwh_fuel[m][c] += multiplier * rows[m];
+        kwh_fuel[kYearRow][c] += multiplier * rows[m];
       }
-      kwh_heat_fuel[kYearRow][c] += multiplier * zone.kwh_heat_fuel[kYearRow][c];
-    }
+    });
+    zone.kwh_heat_fuel.ForEachColumn([&](size_t c, const FuelColumns::Column& rows) {
+      for (size_t m = 0; m < kYearRow; ++m) kwh_heat_fuel[m][c] += multiplier * rows[m];
+      kwh_heat_fuel[kYearRow][c] += multiplier * rows[kYearRow];
+    });
     heatPumpHeat += multiplier * store.Vnum(zone.position, "KWH-HEATPUMP-HEAT");
   }
   for (size_t r = 0; r < kFuelTableRows; ++r) {

@@ -18,10 +18,10 @@ namespace {
 
 // Adds a month's energy to a fuel column of a table, in the month row and in the year row; a
 // fuel code outside the list records nothing.
-void AddToFuel(FuelTable& table, int month, int fuel, double kwh) {
+void AddToFuel(FuelColumns& table, int month, int fuel, double kwh) {
   if (fuel < 1 || fuel > kFuelCount) return;
-  table[static_cast<size_t>(month)][static_cast<size_t>(fuel - 1)] += kwh;
-  table[kYearRow][static_cast<size_t>(fuel - 1)] += kwh;
+  table.Add(static_cast<size_t>(month), static_cast<size_t>(fuel - 1), kwh);
+  table.Add(kYearRow, static_cast<size_t>(fuel - 1), kwh);
 }
 
 }  // namespace
@@ -90,10 +90,7 @@ void ZONE::fFUEL_TYPE_CO2(PROJECTTables& tables, BOC& store, const Co2Factors& f
   }
   store.ModKeyNumber(position, "KWH-HEATPUMP-HEAT", heatPumpHeat);
 
-  for (size_t r = 0; r < kwh_fuel.size(); ++r) {
-    for (size_t c = 0; c < kFuelCount; ++c) mj_fuel[r][c] = kwh_fuel[r][c] * 3.6;
-  }
-  co2_fuel[1] = factors.OfTable(kwh_fuel);
+  co2_fuel[1] = factors.OfTable(kwh_fuel.Full());
   double total = 0.0;
   for (double kg : co2_fuel[1]) total += kg;
   store.ModKeyNumber(position, "KG-CO2", total);

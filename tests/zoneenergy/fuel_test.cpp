@@ -60,16 +60,13 @@ TEST(EnergyByFuel, ABivalentSystemSplitsHeatingByTheShareEachSourceDelivers) {
   const double boiler = 1.13924 * 0.7 / 0.9;
   const double heatPump = 1.13924 * 0.3 / 3.0;
   for (size_t m = 0; m < 12; ++m) {
-    EXPECT_NEAR(zone.kwh_fuel[m][kGas], 100 * boiler, 1e-9);
-    EXPECT_NEAR(zone.kwh_heat_fuel[m][kGas], 100 * boiler, 1e-9);
-    EXPECT_NEAR(zone.kwh_fuel[m][kGrid], 100 * heatPump + 60, 1e-9);
-    EXPECT_NEAR(zone.kwh_heat_fuel[m][kGrid], 100 * heatPump, 1e-9);
+    EXPECT_NEAR(zone.kwh_fuel.At(m, kGas), 100 * boiler, 1e-9);
+    EXPECT_NEAR(zone.kwh_heat_fuel.At(m, kGas), 100 * boiler, 1e-9);
+    EXPECT_NEAR(zone.kwh_fuel.At(m, kGrid), 100 * heatPump + 60, 1e-9);
+    EXPECT_NEAR(zone.kwh_heat_fuel.At(m, kGrid), 100 * heatPump, 1e-9);
   }
-  ExpectYearRowIsTheSumOfTheMonths(zone.kwh_fuel);
-  ExpectYearRowIsTheSumOfTheMonths(zone.kwh_heat_fuel);
-  for (size_t r = 0; r < kFuelTableRows; ++r) {
-    for (size_t c = 0; c < kFuelCount; ++c) EXPECT_DOUBLE_EQ(zone.mj_fuel[r][c], 3.6 * zone.kwh_fuel[r][c]);
-  }
+  ExpectYearRowIsTheSumOfTheMonths(zone.kwh_fuel.Full());
+  ExpectYearRowIsTheSumOfTheMonths(zone.kwh_heat_fuel.Full());
   EXPECT_CLOSE(b.Number(zone.position, "KWH-HEATPUMP-HEAT"), 1200 * heatPump);
   EXPECT_CLOSE(b.Number(zone.position, "KWH-ACTUAL"), 1200 * (boiler + heatPump) + 720);
 
@@ -94,9 +91,9 @@ TEST(EnergyByFuel, ASourceWithoutLoadOrEfficiencyDeliversNothing) {
   ZONE& zone = b.ZoneOf();
   SetEndUses(b, zone, Same(100), Same(0), Same(0), Same(0));
   zone.fFUEL_TYPE_CO2(b.Defaults(), b.Tables(), b.Store());
-  EXPECT_EQ(zone.kwh_fuel[kYearRow][kOil], 0);
-  EXPECT_EQ(zone.kwh_fuel[kYearRow][kGrid], 0);
-  EXPECT_NEAR(zone.kwh_fuel[kYearRow][kGas], 1200, 1e-9);  // 0.8 x 1 / 0.8
+  EXPECT_EQ(zone.kwh_fuel.At(kYearRow, kOil), 0);
+  EXPECT_EQ(zone.kwh_fuel.At(kYearRow, kGrid), 0);
+  EXPECT_NEAR(zone.kwh_fuel.At(kYearRow, kGas), 1200, 1e-9);  // 0.8 x 1 / 0.8
   EXPECT_EQ(b.Number(zone.position, "KWH-HEATPUMP-HEAT"), 0);
 }
 
@@ -113,11 +110,11 @@ TEST(EnergyByFuel, CoolingTakesItsFuelInTheActualBuildingAndElectricityInCompari
     SetEndUses(b, zone, Same(30), Same(20), Same(0), Same(0));
     zone.fFUEL_TYPE_CO2(b.Defaults(), b.Tables(), b.Store());
     const bool actual = std::string(role) == "ACT";
-    EXPECT_NEAR(zone.kwh_fuel[kYearRow][kGas], actual ? 240 : 0, 1e-9);
-    EXPECT_NEAR(zone.kwh_fuel[kYearRow][kGrid], actual ? 0 : 240, 1e-9);
-    EXPECT_EQ(zone.kwh_heat_fuel[kYearRow][kGrid], 0);  // cooling is not heating
+    EXPECT_NEAR(zone.kwh_fuel.At(kYearRow, kGas), actual ? 240 : 0, 1e-9);
+    EXPECT_NEAR(zone.kwh_fuel.At(kYearRow, kGrid), actual ? 0 : 240, 1e-9);
+    EXPECT_EQ(zone.kwh_heat_fuel.At(kYearRow, kGrid), 0);  // cooling is not heating
     // An older comparison zone heats on its system's own fuel, here a gas-fired (oil) heat pump.
-    EXPECT_NEAR(zone.kwh_heat_fuel[kYearRow][kOil], 360, 1e-9);
+    EXPECT_NEAR(zone.kwh_heat_fuel.At(kYearRow, kOil), 360, 1e-9);
     EXPECT_CLOSE(b.Number(zone.position, "KWH-HEATPUMP-HEAT"), 360);
     EXPECT_CLOSE(b.Number(zone.position, "KWH-ACTUAL"), 600);
   }
@@ -153,7 +150,7 @@ TEST(EnergyByFuel, AShellAssumedZoneTotalsItsEnergyApartAndEmitsNothing) {
   b.SetSingleSource(b.System());
   ZONE& zone = b.ZoneOf();
   b.Set(zone.position, "KWH-ACTUAL", 123.0);
-  zone.kwh_fuel[3][0] = 99;  // from an earlier calculation
+  zone.kwh_fuel.Add(3, 0, 99);  // from an earlier calculation
   // 1000 kWh in total: heating 40, cooling 10, lighting 25, auxiliary 8.33333 a month.
   SetEndUses(b, zone, Same(40), Same(10), Same(25), Same(1000.0 / 12 - 75));
   zone.fFUEL_TYPE_CO2(b.Defaults(), b.Tables(), b.Store());
@@ -161,7 +158,7 @@ TEST(EnergyByFuel, AShellAssumedZoneTotalsItsEnergyApartAndEmitsNothing) {
   EXPECT_EQ(b.Number(zone.position, "KWH-ACTUAL"), 123);
   EXPECT_EQ(b.Number(zone.position, "KWH-HEATPUMP-HEAT"), 0);
   EXPECT_EQ(b.Number(zone.position, "KG-CO2"), 0);
-  for (const auto& row : zone.kwh_fuel) {
+  for (const auto& row : zone.kwh_fuel.Full()) {
     for (double v : row) EXPECT_EQ(v, 0);
   }
 }
@@ -185,9 +182,9 @@ TEST(EnergyByFuel, AComparisonZoneSplitsByItsOwnNotionalEfficienciesAndTheNotion
   b.Set(zone.position, "KWH-COOL-M", Same(0));
   zone.fFUEL_TYPE_CO2(b.Defaults(), b.Tables(), b.Store());
   const double heating = b.Monthly(zone.position, "KWH-HEAT-M")[0];
-  EXPECT_NEAR(zone.kwh_fuel[0][kOil], heating * e * 0.5 / sources[0], 1e-9);
-  EXPECT_NEAR(zone.kwh_fuel[0][kGrid], heating * e * 0.5 / sources[1], 1e-9);
-  EXPECT_NEAR(zone.kwh_fuel[0][kOil] + zone.kwh_fuel[0][kGrid], heating, 1e-4 * heating);
+  EXPECT_NEAR(zone.kwh_fuel.At(0, kOil), heating * e * 0.5 / sources[0], 1e-9);
+  EXPECT_NEAR(zone.kwh_fuel.At(0, kGrid), heating * e * 0.5 / sources[1], 1e-9);
+  EXPECT_NEAR(zone.kwh_fuel.At(0, kOil) + zone.kwh_fuel.At(0, kGrid), heating, 1e-4 * heating);
 }
 
 }  // namespace

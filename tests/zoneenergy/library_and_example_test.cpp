@@ -193,7 +193,7 @@ void ExpectSystemEnergyByFuel(const PROJECT& project, const HVAC& hvac) {
   for (const ZONE& zone : hvac.zones) {
     const double multiplier = store.Vnum(zone.position, "MULTIPLIER");
     for (size_t r = 0; r < static_cast<size_t>(kFuelTableRows); ++r) {
-      for (size_t c = 0; c < static_cast<size_t>(kFuelCount); ++c) zones[r][c] += multiplier * zone.kwh_fuel[r][c];
+      for (size_t c = 0; c < static_cast<size_t>(kFuelCount); ++c) zones[r][c] += multiplier * zone.kwh_fuel.At(r, c);
     }
     heatPump += multiplier * store.Vnum(zone.position, "KWH-HEATPUMP-HEAT");
     zoneCo2 += multiplier * store.Vnum(zone.position, "KG-CO2");
