@@ -3,19 +3,24 @@
 #include <cstring>
 #include <functional>
 #include <stdexcept>
+#include <string>
 
-SourceLines::SourceLines(const SourceLines& other)
-    : shared_(other.shared_),
-      text_(other.text_),
-      records_(other.records_),
-      whole_(other.whole_ ? std::make_unique<std::vector<SLINE>>(*other.whole_) : nullptr) {}
+SourceLines::SourceLines(const SourceLines& other) {
+  if (!other.parts_) return;
+  const Parts& from = *other.parts_;
+  parts_ = std::make_unique<Parts>();
+  parts_->shared = from.shared;
+  parts_->text = from.text;
+  parts_->records = from.records;
+  if (from.whole) parts_->whole = std::make_unique<std::vector<SLINE>>(*from.whole);
+}
 
 SourceLines& SourceLines::operator=(const SourceLines& other) {
   if (this != &other) *this = SourceLines(other);
   return *this;
 }
 
-void SourceLines::ShareText(std::shared_ptr<const std::string> text) { shared_ = std::move(text); }
+void SourceLines::ShareText(std::shared_ptr<const std::string> text) { Made().shared = std::move(text); }
 
 bool SourceLines::ViewsShared(const SLINE& line, const std::string* shared, uint32_t* at) {
   if (shared == nullptr || line.OwnValue() != nullptr) return false;
@@ -31,33 +36,35 @@ bool SourceLines::ViewsShared(const SLINE& line, const std::string* shared, uint
 }
 
 void SourceLines::push_back(const SLINE& line) {
+  Parts& p = Made();
   const std::string* own = line.OwnValue();
   uint32_t sharedAt = 0;
-  const bool shared = ViewsShared(line, shared_.get(), &sharedAt);
-  if (!Packs(line) || (!shared && text_.size() + PackedSize(line, nullptr) >= kNone)) {
-    if (!whole_) whole_ = std::make_unique<std::vector<SLINE>>();
-    whole_->push_back(line);
-    records_.push_back({static_cast<uint32_t>(whole_->size() - 1), {}, 0, 0, 0, kWhole, 0});
+  const bool shared = ViewsShared(line, p.shared.get(), &sharedAt);
+  if (!Packs(line) || (!shared && p.text.size() + PackedSize(line, nullptr) >= kNone)) {
+    if (!p.whole) p.whole = std::make_unique<std::vector<SLINE>>();
+    p.whole->push_back(line);
+    p.records.push_back({static_cast<uint32_t>(p.whole->size() - 1), {}, 0, 0, 0, kWhole, 0});
     return;
   }
   Record r{sharedAt, line.shortPositions_, line.kind, line.status, line.parts_, kSharedText, 0};
   if (!shared) {
-    r.offset = static_cast<uint32_t>(text_.size());
+    r.offset = static_cast<uint32_t>(p.text.size());
     r.place = kOwnText;
     r.hasValue = own != nullptr ? 1 : 0;
-    text_.append(line.Raw());
+    p.text.append(line.Raw());
     if (own != nullptr) {
       const auto valueSize = static_cast<uint32_t>(own->size());
-      text_.append(reinterpret_cast<const char*>(&valueSize), sizeof valueSize);
-      text_.append(*own);
+      p.text.append(reinterpret_cast<const char*>(&valueSize), sizeof valueSize);
+      p.text.append(*own);
     }
   }
-  records_.push_back(r);
+  p.records.push_back(r);
 }
 
 void SourceLines::reserve(size_t lines, size_t textBytes) {
-  records_.reserve(records_.size() + lines);
-  text_.reserve(text_.size() + textBytes);
+  Parts& p = Made();
+  p.records.reserve(p.records.size() + lines);
+  p.text.reserve(p.text.size() + textBytes);
 }
 
 size_t SourceLines::PackedSize(const SLINE& line, const std::string* shared) {
@@ -67,24 +74,21 @@ size_t SourceLines::PackedSize(const SLINE& line, const std::string* shared) {
   return line.Raw().size() + (own ? sizeof(uint32_t) + own->size() : 0);
 }
 
-void SourceLines::clear() {
-  shared_.reset();
-  text_.clear();
-  records_.clear();
-  whole_.reset();
-  shrink_to_fit();
-}
+void SourceLines::clear() { parts_.reset(); }
 
 void SourceLines::shrink_to_fit() {
-  text_.shrink_to_fit();
-  records_.shrink_to_fit();
-  if (whole_) whole_->shrink_to_fit();
+  if (!parts_) return;
+  parts_->text.shrink_to_fit();
+  parts_->records.shrink_to_fit();
+  if (parts_->whole) parts_->whole->shrink_to_fit();
 }
 
 SLINE SourceLines::operator[](size_t i) const {
-  const Record& r = records_.at(i);
-  if (r.place == kWhole) return (*whole_)[r.offset];
-  const std::string_view text = r.place == kSharedText ? std::string_view(*shared_) : std::string_view(text_);
+  if (!parts_) throw std::out_of_range("SourceLines: no line " + std::to_string(i));
+  const Parts& p = *parts_;
+  const Record& r = p.records.at(i);
+  if (r.place == kWhole) return (*p.whole)[r.offset];
+  const std::string_view text = r.place == kSharedText ? std::string_view(*p.shared) : std::string_view(p.text);
   SLINE line{std::string(text.substr(r.offset, r.where.rawSize))};
   line.kind = r.kind;
   line.status = r.status;
@@ -93,8 +97,8 @@ SLINE SourceLines::operator[](size_t i) const {
   if (r.hasValue) {
     const size_t sizeAt = size_t{r.offset} + r.where.rawSize;
     uint32_t valueSize = 0;
-    std::memcpy(&valueSize, text_.data() + sizeAt, sizeof valueSize);
-    line.SetOwnValue(text_.substr(sizeAt + sizeof valueSize, valueSize));
+    std::memcpy(&valueSize, p.text.data() + sizeAt, sizeof valueSize);
+    line.SetOwnValue(p.text.substr(sizeAt + sizeof valueSize, valueSize));
   }
   return line;
 }

@@ -5,7 +5,8 @@
 // elsewhere, in one buffer of the list's own, followed there by a value of the line's own (a
 // list continued over later lines). Nothing is worked out again: a line taken out is a full
 // SLINE, equal field for field to the one added. A line with a listing text of its own (one
-// annotated) or longer than 64 KB is held whole.
+// annotated) or longer than 64 KB is held whole. An object made in code, or read by a store that
+// keeps no lines, holds none: the list is one pointer, its parts made with its first line.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +37,8 @@ class SourceLines {
   // The text that push_back keeps of a line it packs, for a list that shares `shared` (or none):
   // its raw text unless that lies in the shared text, and a value of its own.
   static size_t PackedSize(const SLINE& line, const std::string* shared);
-  size_t size() const { return records_.size(); }
-  bool empty() const { return records_.empty(); }
+  size_t size() const { return parts_ ? parts_->records.size() : 0; }
+  bool empty() const { return size() == 0; }
   // The i-th line (from 0) as it was added.
   SLINE operator[](size_t i) const;
 
@@ -65,8 +66,16 @@ class SourceLines {
   // Whether the record holds every field of the line: not one held whole.
   static bool Packs(const SLINE& line) { return !line.longLine_ && !(line.extras_ && line.extras_->listing); }
 
-  std::shared_ptr<const std::string> shared_;
-  std::string text_;
-  std::vector<Record> records_;
-  std::unique_ptr<std::vector<SLINE>> whole_;  // the few lines held whole
+  struct Parts {
+    std::shared_ptr<const std::string> shared;
+    std::string text;
+    std::vector<Record> records;
+    std::unique_ptr<std::vector<SLINE>> whole;  // the few lines held whole
+  };
+  Parts& Made() {
+    if (!parts_) parts_ = std::make_unique<Parts>();
+    return *parts_;
+  }
+
+  std::unique_ptr<Parts> parts_;  // none until the list is given a text or a line
 };

@@ -111,10 +111,23 @@ void EngineHeap::GiveBack(uint32_t first, size_t count) {
   }
   if (first + count == frontier_) {
     frontier_ = first;
+    Release(first, count);
     return;
   }
   MarkRun(first, count, kFreeRun);
   Link(freeRuns_, first);
+  Release(first, count);
+}
+
+void EngineHeap::Release(uint32_t first, size_t count) const {
+  // The whole huge pages inside a free run go back to the system, so that memory that a step
+  // used and gave back (a report's document, a comparison building's input text) does not stay
+  // in the process's resident size for the rest of the run. Smaller runs stay, as do the ends of
+  // a run that share a huge page with spans in use: giving back part of a huge page would break
+  // it into small pages, each of which costs a fault of its own when used again.
+  const uintptr_t begin = (AddressOf(first) + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = AddressOf(first + count) & ~(kHugePage - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
 }
 
 void EngineHeap::Link(uint32_t& head, uint32_t span) {

@@ -85,6 +85,8 @@ class EngineHeap {
   // A run of `count` spans from the free runs (first fit) or the frontier.
   bool TakeRun(size_t count, uint32_t& first);
   void GiveBack(uint32_t first, size_t count);
+  // Returns the whole huge pages of a free run to the system.
+  void Release(uint32_t first, size_t count) const;
   void MarkRun(uint32_t first, size_t count, uint8_t kind);
   void Link(uint32_t& head, uint32_t span);
   void Unlink(uint32_t& head, uint32_t span);

@@ -2,6 +2,8 @@
 #include "engine/engine_heap.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -114,6 +116,48 @@ TEST(EngineHeap, FreedMemoryServesOtherSizes) {
   EXPECT_EQ(heap.SpansUsed(), before);
   heap.Free(joined);
   heap.Free(fence);
+}
+
+// Whether every page of [at, at + bytes) is resident.
+bool Resident(const void* at, size_t bytes) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> pages((bytes + page - 1) / page);
+  if (mincore(const_cast<void*>(at), bytes, pages.data()) != 0) return false;
+  return std::all_of(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; });
+}
+bool NoneResident(const void* at, size_t bytes) {
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> pages((bytes + page - 1) / page);
+  if (mincore(const_cast<void*>(at), bytes, pages.data()) != 0) return false;
+  return std::none_of(pages.begin(), pages.end(), [](unsigned char p) { return (p & 1) != 0; });
+}
+
+// The whole huge pages of a large block go back to the system when it is freed, in the middle of
+// the heap as at its frontier, so that a step's big buffer does not stay in the resident size for
+// the rest of a run; the spans still in use keep their memory and contents, and the memory
+// serves a later block.
+TEST(EngineHeap, TheHugePagesOfAFreedRunGoBackToTheSystem) {
+  constexpr size_t kHuge = size_t{2} << 20;
+  EngineHeap heap(size_t{64} << 20);
+  auto* big = static_cast<unsigned char*>(heap.Allocate(4 * kHuge));
+  auto* fence = static_cast<unsigned char*>(heap.Allocate(kSpan + 1));
+  std::memset(big, 1, 4 * kHuge);
+  std::memset(fence, 2, kSpan + 1);
+  // The huge pages that lie wholly inside the block.
+  auto* first = reinterpret_cast<unsigned char*>((reinterpret_cast<uintptr_t>(big) + kHuge - 1) & ~(kHuge - 1));
+  ASSERT_TRUE(Resident(first, 3 * kHuge));
+  heap.Free(big);
+  EXPECT_TRUE(NoneResident(first, 3 * kHuge));
+  EXPECT_TRUE(Resident(fence, kSpan + 1));
+  EXPECT_EQ(fence[kSpan], 2);
+
+  auto* again = static_cast<unsigned char*>(heap.Allocate(4 * kHuge));
+  EXPECT_EQ(again, big);
+  std::memset(again, 3, 4 * kHuge);
+  EXPECT_EQ(again[4 * kHuge - 1], 3);
+  heap.Free(fence);  // the block now reaches the frontier...
+  heap.Free(again);  // ...and goes back with it
+  EXPECT_TRUE(NoneResident(first, 3 * kHuge));
 }
 
 // A run at the frontier grows in place; aligned blocks are aligned; the reserve bounds the heap;
