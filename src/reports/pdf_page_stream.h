@@ -13,11 +13,11 @@
 //    them, as it encrypts every stream) and does not compress them again;
 //  - since with no filter the library writes no /Filter entry, the dictionary's write hook
 //    (write_fn, called after its entries) adds "/Filter [ /FlateDecode ]" as the library writes it
-//    for a stream it compresses;
+//    for a stream it compresses; the library's TrueType fonts add their /Widths entry so;
 //  - the dictionary's after-write hook (after_write_fn, which the library calls once the stream
 //    is written) gives the bytes back, so that while the document is saved the pages already in
-//    the file are held no longer. The library uses the same pair of hooks for images whose data
-//    it reads only when it saves them.
+//    the file are held no longer; the library frees the data of an image that it loads only at
+//    the save so.
 // The document is saved once: after that the pages' streams read nothing.
 #pragma once
 
