@@ -62,8 +62,8 @@ PdfDocument::PdfDocument(const std::string& inputPath, const PdfReportForm& form
 
   doc_.reset(HPDF_New(pdf_document_frame::OnLibraryError, this));
   if (doc_ == nullptr) Fail("error: cannot create PdfDoc object\n");
-  // The library compresses the streams of the pages added after the mode is set: set at the
-  // end, it would leave every page as it was drawn.
+  // The pages' contents come to the library deflated; any other stream that the library makes
+  // itself it compresses when the mode is set before the stream is made.
   HPDF_SetCompressionMode(doc_.get(), HPDF_COMP_ALL);
   regular_ = HPDF_GetFont(doc_.get(), "Helvetica", "WinAnsiEncoding");
   bold_ = HPDF_GetFont(doc_.get(), "Helvetica-Bold", "WinAnsiEncoding");
@@ -71,13 +71,15 @@ PdfDocument::PdfDocument(const std::string& inputPath, const PdfReportForm& form
   AddPage();
 }
 
-PdfDocument::~PdfDocument() = default;
+// The document goes first: its pages' content streams read from the pages (pdf_page_stream.h).
+// The library frees a stream without reading it, but it is not left pointing at freed pages.
+PdfDocument::~PdfDocument() { doc_.reset(); }
 
 PdfCanvas& PdfDocument::Page() { return *pages_.back(); }
 
 PdfCanvas& PdfDocument::AddPage() {
   // The page before is never drawn on again (but for its number, at the end).
-  if (!pages_.empty()) pages_.back()->Done();
+  if (!pages_.empty()) pages_.back()->Done(*deflater_);
   HPDF_Page page = HPDF_AddPage(doc_.get());
   StopOnLibraryError();
   HPDF_Page_SetSize(page, form_.a3Landscape ? HPDF_PAGE_SIZE_A3 : HPDF_PAGE_SIZE_A4,
@@ -114,14 +116,17 @@ void PdfDocument::Fail(const std::string& cause) {
 }
 
 void PdfDocument::Finish() {
+  // Every page gets its number and is complete; the last one is drawn on until then, so its
+  // number may continue its last text object.
   const int n = PageCount();
   for (int i = 0; i < n; ++i) {
     PdfPageContent& page = *pages_[static_cast<size_t>(i)];
     if (form_.footerInBlack) page.SetFill(kPdfBlack);
     page.Text(PdfFace::kRegular, form_.footerSize, form_.footerAt.x, form_.footerAt.y,
               "Page " + std::to_string(i + 1) + " of " + std::to_string(n));
-    page.Done();
+    page.Close(*deflater_);
   }
+  deflater_.reset();
 
   HPDF_SetInfoDateAttr(doc_.get(), HPDF_INFO_CREATION_DATE, PdfCreationDate(LocalNow()));
   HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_AUTHOR, Secret(secret_entry::kPdfAuthor).c_str());

@@ -1,9 +1,11 @@
 // The frame that both PDF reports share: the output name beside the input file, a document of
 // the PDF library with its two standard fonts, the ordered list of its pages, the page numbers
 // "Page i of n", the document information, compression of every stream, and encryption so that
-// the document opens without a password and can be printed but not changed. The finished
-// document is made in memory and written to its file by the engine itself, piece by piece, so
-// that the write is checked up to the close and a failed write leaves no partial file.
+// the document opens without a password and can be printed but not changed. A page's content is
+// deflated as soon as the page is drawn and held so until the document is saved (pdf_deflate.h,
+// pdf_page_stream.h), so that a document of hundreds of pages is never held uncompressed. The
+// finished document is made in memory and written to its file by the engine itself, piece by
+// piece, so that the write is checked up to the close and a failed write leaves no partial file.
 //
 // Any failure of the library (reported through its error callback) or of the write ends the
 // run: the library's error and the report's message go to the log with the output path, the
@@ -22,6 +24,7 @@
 #include <type_traits>
 
 #include "reports/pdf_canvas.h"
+#include "reports/pdf_deflate.h"
 
 class BOC;
 class PdfPageContent;
@@ -84,5 +87,7 @@ class PdfDocument {
   HPDF_Font regular_ = nullptr;
   HPDF_Font bold_ = nullptr;
   std::deque<std::unique_ptr<PdfPageContent>> pages_;
+  // Compresses each page once it is drawn; given back once every page is complete.
+  std::unique_ptr<PdfContentDeflater> deflater_ = std::make_unique<PdfContentDeflater>();
   std::string libraryError_;  // the callback's line of the first error, empty while there is none
 };

@@ -1,8 +1,5 @@
 #include "reports/pdf_page_content.h"
 
-#include <hpdf_objects.h>
-#include <hpdf_pages.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -263,9 +260,10 @@ double PdfPageContent::Text(PdfFace face, double size, double x, double y, std::
 
 PdfPoint PdfPageContent::TextRect(PdfFace face, double size, double left, double top, double right, double bottom,
                                   std::string_view text, PdfAlign align) {
-  // The library wraps and justifies the text, writing into the page stream itself: what is
-  // written so far goes first. The library sets the font, so the content knows it too.
-  Flush();
+  // The library wraps and justifies the text, writing into the page's stream of its own, which is
+  // empty: what it writes is then moved to the end of the content. The library sets the font, so
+  // the content knows it too.
+  EndOpen();
   // The library lays the lines out with its own leading and the word spacing it knows of: the
   // content takes its leading, and it is told the spacing in force.
   HPDF_Page_SetTextLeading(page_, HPDF_Page_GetTextLeading(page_));
@@ -281,19 +279,26 @@ PdfPoint PdfPageContent::TextRect(PdfFace face, double size, double left, double
                      align == PdfAlign::kJustify ? HPDF_TALIGN_JUSTIFY : HPDF_TALIGN_LEFT, nullptr);
   const HPDF_Point end = HPDF_Page_GetCurrentTextPos(page_);
   HPDF_Page_EndText(page_);
+  TakeLibraryContent(page_, out_);
   return {end.x, end.y};
 }
 
-void PdfPageContent::Flush() {
+void PdfPageContent::EndOpen() {
   EndText();
   EndPendingStroke();
-  if (out_.empty()) return;
-  const auto attr = static_cast<HPDF_PageAttr>(page_->attr);
-  HPDF_Stream_Write(attr->stream, reinterpret_cast<const HPDF_BYTE*>(out_.data()), static_cast<HPDF_UINT>(out_.size()));
-  out_.clear();
 }
 
-void PdfPageContent::Done() {
-  Flush();
+void PdfPageContent::Done(PdfContentDeflater& deflater) {
+  EndOpen();
+  stream_.content.AddDeflated(deflater, out_);
   std::string().swap(out_);
+  done_ = true;
+}
+
+void PdfPageContent::Close(PdfContentDeflater& deflater) {
+  if (!done_) Done(deflater);
+  EndOpen();
+  stream_.content.Close(out_);
+  std::string().swap(out_);
+  AttachToPage(page_, stream_);
 }

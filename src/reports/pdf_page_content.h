@@ -1,13 +1,14 @@
 // A page of a PDF document as the reports draw on it: the drawing operations are written as
-// the page's content in the PDF operators themselves, into a buffer that goes into the
-// library's page stream in one piece (the library then compresses and encrypts it with the
-// document). Writing the operators directly spares the library's work per operation, which
-// made up most of the cost of a report of many pages, and lets the content say each thing once:
-// a colour, width or font already in force is not set again, consecutive texts share one text
-// object, positioned relative to each other (a text below the one before goes to the next line),
-// and consecutive stroked lines one path. What is
-// drawn is the same as operation by operation. A text set in a rectangle goes through the
-// library, which wraps it.
+// the page's content in the PDF operators themselves, into a buffer that is deflated in one
+// piece once the page is drawn and given to the library as the page's content stream when the
+// page is complete (pdf_page_stream.h; the library encrypts it with the document). Writing the
+// operators directly spares the library's work per operation, which made up most of the cost of
+// a report of many pages, and lets the content say each thing once: a colour, width or font
+// already in force is not set again, consecutive texts share one text object, positioned
+// relative to each other (a text below the one before goes to the next line), and consecutive
+// stroked lines one path. What is drawn is the same as operation by operation. A text set in a
+// rectangle goes through the library, which wraps it; what it writes is taken into the buffer in
+// its place.
 #pragma once
 
 #include <hpdf.h>
@@ -17,6 +18,8 @@
 #include <string_view>
 
 #include "reports/pdf_canvas.h"
+#include "reports/pdf_deflate.h"
+#include "reports/pdf_page_stream.h"
 
 class PdfPageContent final : public PdfCanvas {
  public:
@@ -38,13 +41,18 @@ class PdfPageContent final : public PdfCanvas {
   PdfPoint TextRect(PdfFace face, double size, double left, double top, double right, double bottom,
                     std::string_view text, PdfAlign align) override;
 
-  // Ends what is open and hands the content written so far to the library's page stream.
-  void Flush();
-  // The same for a page that is drawn: its buffer is given back, so that a document of hundreds
-  // of pages holds no more than one page's worth of buffer besides the library's streams.
-  void Done();
+  // The page is drawn: what is open is ended and the content so far deflated, and the buffer is
+  // given back, so that a document of hundreds of pages holds its drawn pages compressed and no
+  // more than one page's worth of buffer. What is drawn after it (the page number) is kept apart.
+  void Done(PdfContentDeflater& deflater);
+  // The page is complete and the library takes its content: what was drawn since Done (the page
+  // number) ends the stream as it stands; a page never done (the last one of a document, which is
+  // drawn on until it gets its number) is deflated whole. Nothing is drawn after it.
+  void Close(PdfContentDeflater& deflater);
 
  private:
+  // Ends an open text object and writes a pending stroke.
+  void EndOpen();
   // Before a path operator: no text object open, and lines waiting for their stroke stroked
   // unless the path continues them.
   void ToPath(bool continuesLines);
@@ -58,6 +66,8 @@ class PdfPageContent final : public PdfCanvas {
   HPDF_Font fonts_[2];
   const char* fontNames_[2] = {nullptr, nullptr};
   std::string out_;
+  bool done_ = false;
+  PdfPageStream stream_;
 
   // What the content has set so far.
   bool fillKnown_ = false;

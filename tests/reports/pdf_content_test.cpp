@@ -154,4 +154,38 @@ TEST(PdfContent, SettingsOnceLinesInOnePathStringsEscaped) {
   EXPECT_NE(text.find("a (b) \\ c"), std::string::npos) << text;
 }
 
+// Every page's content stream, in page order, as qpdf writes it decrypted and uncompressed.
+std::vector<std::string> PageContents(const QuietLog& log, const std::string& path) {
+  const std::string plain = log.Scratch().File("pages.pdf");
+  EXPECT_EQ(RunTool("qpdf --decrypt --qdf --object-streams=disable " + Quoted(path) + " " + Quoted(plain)).status, 0);
+  const std::string bytes = testing_support::ReadBytes(plain);
+  std::vector<std::string> pages;
+  const std::regex content("%% Contents for page [0-9]+\n[^]*?\nstream\n([^]*?)endstream");
+  for (std::sregex_iterator it(bytes.begin(), bytes.end(), content), end; it != end; ++it) pages.push_back((*it)[1]);
+  return pages;
+}
+
+// The pages are numbered once the document has all of them. A page before the last was done when
+// the next one was added, and its number follows in a text object of its own; the last page is
+// still open, so its number continues the text object that the page ends in. Either way the
+// page's content is one stream, the same bytes as written at once.
+TEST(PdfContent, EveryPageEndsWithItsNumber) {
+  QuietLog log;
+  auto office = pdf_testing::RunExample(log, "office.inp");
+  {
+    PdfDocument document(log.Scratch().File("numbered.inp"), kForm, office->Store(), office->General());
+    for (const char* text : {"first", "second", "third"}) {
+      PdfCanvas& page = std::string(text) == "first" ? document.Page() : document.AddPage();
+      page.SetFill(kPdfBlack);
+      page.Text(PdfFace::kRegular, 8, 30, 700, text);
+    }
+    document.Finish();
+  }
+  const std::vector<std::string> pages = PageContents(log, log.Scratch().File("numbered_c.pdf"));
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(pages[0], "0 0 0 rg\nBT\n/F1 8 Tf\n30 700 Td\n(first) Tj\nET\nBT\n500 16 Td\n(Page 1 of 3) Tj\nET\n");
+  EXPECT_EQ(pages[1], "0 0 0 rg\nBT\n/F1 8 Tf\n30 700 Td\n(second) Tj\nET\nBT\n500 16 Td\n(Page 2 of 3) Tj\nET\n");
+  EXPECT_EQ(pages[2], "0 0 0 rg\nBT\n/F1 8 Tf\n30 700 Td\n(third) Tj\n470 -684 Td\n(Page 3 of 3) Tj\nET\n");
+}
+
 }  // namespace

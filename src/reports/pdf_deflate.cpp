@@ -1,0 +1,94 @@
+#include "reports/pdf_deflate.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+namespace pdf_deflate {
+
+// The zlib header of a deflate stream with a 32 kB window at the default level (RFC 1950: CMF
+// 0x78, FLG 0x9C), as zlib itself writes it for the PDF library.
+constexpr std::string_view kZlibHeader("\x78\x9C", 2);
+// A stored block holds at most this many bytes.
+constexpr size_t kStoredBlockMax = 0xFFFF;
+constexpr size_t kStoredBlockHead = 5;
+
+// Appends a stored block of `data` (at most kStoredBlockMax bytes) to `out`. The stream is
+// byte-aligned after a sync flush or another stored block: the block's three header bits (the
+// final flag, type 00) and the padding to the byte make one byte, then LEN and its complement,
+// low byte first.
+void AppendStoredBlock(std::string& out, std::string_view data, bool final) {
+  const auto n = static_cast<uint16_t>(data.size());
+  const auto complement = static_cast<uint16_t>(~n);
+  const char head[kStoredBlockHead] = {final ? '\x01' : '\x00', static_cast<char>(n & 0xFF), static_cast<char>(n >> 8),
+                                       static_cast<char>(complement & 0xFF), static_cast<char>(complement >> 8)};
+  out.append(head, kStoredBlockHead);
+  out.append(data);
+}
+
+}  // namespace pdf_deflate
+
+PdfContentDeflater::PdfContentDeflater() {
+  // Raw deflate (negative window bits): the pieces of a stream share one zlib header and one
+  // checksum, which the content writes itself. Level, window and memory level are zlib's
+  // defaults, which the PDF library uses.
+  if (deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    throw std::bad_alloc();
+}
+
+PdfContentDeflater::~PdfContentDeflater() { deflateEnd(&stream_); }
+
+std::string_view PdfContentDeflater::Deflate(std::string_view text) {
+  deflateReset(&stream_);
+  stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  stream_.avail_in = static_cast<uInt>(text.size());
+  // The bound of a finished stream, with room for the sync flush's empty stored block; should
+  // it be short, the loop makes more.
+  const size_t room = deflateBound(&stream_, static_cast<uLong>(text.size())) + 16;
+  size_t used = 0;
+  for (;;) {
+    out_.resize(used + room);
+    stream_.next_out = reinterpret_cast<Bytef*>(out_.data() + used);
+    stream_.avail_out = static_cast<uInt>(room);
+    deflate(&stream_, Z_SYNC_FLUSH);  // cannot fail on a stream set up and fed as here
+    used += room - stream_.avail_out;
+    // Everything is out once the flush left room unused.
+    if (stream_.avail_out > 0) break;
+  }
+  return std::string_view(out_.data(), used);
+}
+
+void PdfDeflatedContent::Append(std::initializer_list<std::string_view> pieces) {
+  size_t size = bytes_.empty() ? pdf_deflate::kZlibHeader.size() : bytes_.size();
+  for (std::string_view piece : pieces) size += piece.size();
+  bytes_.reserve(size);
+  if (bytes_.empty()) bytes_.append(pdf_deflate::kZlibHeader);
+  for (std::string_view piece : pieces) bytes_.append(piece);
+  // Hundreds of pages are held at once: no page keeps room it does not use.
+  bytes_.shrink_to_fit();
+}
+
+void PdfDeflatedContent::AddDeflated(PdfContentDeflater& deflater, std::string_view text) {
+  if (closed_ || text.empty()) return;
+  adler_ = adler32_z(adler_, reinterpret_cast<const Bytef*>(text.data()), text.size());
+  Append({deflater.Deflate(text)});
+}
+
+void PdfDeflatedContent::Close(std::string_view tail) {
+  if (closed_) return;
+  adler_ = adler32_z(adler_, reinterpret_cast<const Bytef*>(tail.data()), tail.size());
+  // Full stored blocks, then the last one (short or empty) marked final, then the checksum of
+  // the whole inflated content, most significant byte first.
+  std::string end;
+  end.reserve(tail.size() + pdf_deflate::kStoredBlockHead * (tail.size() / pdf_deflate::kStoredBlockMax + 1) + 4);
+  while (tail.size() > pdf_deflate::kStoredBlockMax) {
+    pdf_deflate::AppendStoredBlock(end, tail.substr(0, pdf_deflate::kStoredBlockMax), false);
+    tail.remove_prefix(pdf_deflate::kStoredBlockMax);
+  }
+  pdf_deflate::AppendStoredBlock(end, tail, true);
+  for (int shift = 24; shift >= 0; shift -= 8) end.push_back(static_cast<char>((adler_ >> shift) & 0xFF));
+  Append({end});
+  closed_ = true;
+}
+
+void PdfDeflatedContent::Release() { std::string().swap(bytes_); }

@@ -1,0 +1,60 @@
+// A page's content held deflated from the moment the page is drawn until the document is saved:
+// the zlib stream (a deflate stream in its zlib wrapper) that the page's content stream holds in
+// the file under /FlateDecode, built in pieces.
+//
+// The PDF library would keep every page's content uncompressed until the document is saved and
+// compress it only then, so a report of hundreds of pages would hold all of them at full size. A
+// page is compressed here instead as soon as it is drawn, with the library's own settings (zlib's
+// default level, 6, window and memory level), into deflate blocks that end in a sync flush: the
+// stream is then byte-aligned and not yet final. What comes later (the page number, known once
+// the document has all its pages) is appended as stored blocks, the last one final, and the
+// Adler-32 checksum of all the pieces closes the stream. Each deflated piece starts with an empty
+// history, so it never refers back into the one before; an inflater reads the pieces as one
+// stream. Inflated, the stream is the pieces' bytes one after the other, exactly.
+#pragma once
+
+#include <zlib.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// The compressor of one document, set up once and reset for every piece instead of allocated
+// for every page (its state is a quarter of a megabyte).
+class PdfContentDeflater {
+ public:
+  PdfContentDeflater();
+  ~PdfContentDeflater();
+  PdfContentDeflater(const PdfContentDeflater&) = delete;
+  PdfContentDeflater& operator=(const PdfContentDeflater&) = delete;
+
+  // `text` as raw deflate blocks, not final, ending in a sync flush; valid until the next call.
+  std::string_view Deflate(std::string_view text);
+
+ private:
+  z_stream stream_{};
+  std::string out_;  // kept from page to page
+};
+
+class PdfDeflatedContent {
+ public:
+  // Appends `text`, deflated. Not after Close.
+  void AddDeflated(PdfContentDeflater& deflater, std::string_view text);
+  // Appends `tail` as it stands (stored blocks) and completes the stream with its checksum:
+  // for the few bytes that come after a page is drawn, compressing would save next to nothing.
+  void Close(std::string_view tail);
+
+  bool Closed() const { return closed_; }
+  // The stream as built so far; a complete zlib stream once closed.
+  std::string_view Bytes() const { return bytes_; }
+  // Gives the room back once the bytes have been written; Bytes() is empty after it.
+  void Release();
+
+ private:
+  // Appends the pieces to the stream (the zlib header first) and keeps no more room than they take.
+  void Append(std::initializer_list<std::string_view> pieces);
+
+  std::string bytes_;
+  uLong adler_ = 1;  // the Adler-32 checksum of nothing
+  bool closed_ = false;
+};
