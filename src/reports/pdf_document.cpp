@@ -1,5 +1,8 @@
 #include "reports/pdf_document.h"
 
+#include <hpdf_doc.h>
+#include <hpdf_streams.h>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +35,18 @@ void PauseForKey() {
   std::cout << "Press Enter to continue . . ." << std::flush;
   for (int c = std::getchar(); c != '\n' && c != EOF; c = std::getchar()) {
   }
+}
+
+// The file that a document is saved to, and whether every write to it went through.
+struct FileSink {
+  std::FILE* file;
+  bool written = true;
+};
+
+HPDF_STATUS WriteToFile(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UINT size) {
+  auto& sink = *static_cast<FileSink*>(stream->attr);
+  if (sink.written && size > 0) sink.written = std::fwrite(bytes, 1, size, sink.file) == size;
+  return sink.written ? HPDF_OK : HPDF_FILE_IO_ERROR;
 }
 
 }  // namespace pdf_document_frame
@@ -140,32 +155,32 @@ void PdfDocument::Finish() {
   HPDF_SetEncryptionMode(doc_.get(), HPDF_ENCRYPT_R3, 16);
   StopOnLibraryError();
 
-  HPDF_SaveToStream(doc_.get());
-  StopOnLibraryError();
-  WriteFile();
+  SaveToFile();
   doc_.reset();
 }
 
-void PdfDocument::WriteFile() {
+void PdfDocument::SaveToFile() {
   std::FILE* file = CreateOutputFile(outputPath_);
   if (file == nullptr) Fail("");
-  // The document goes from the library's stream to the file in pieces, so that it is never held
-  // a second time whole.
-  constexpr HPDF_UINT32 kPiece = 1 << 16;
-  const std::unique_ptr<HPDF_BYTE[]> piece(new HPDF_BYTE[kPiece]);
-  const auto total = static_cast<HPDF_UINT32>(HPDF_GetStreamSize(doc_.get()));
-  HPDF_UINT32 copied = 0;
-  bool written = true;
-  while (copied < total && written && libraryError_.empty() && HPDF_GetError(doc_.get()) == HPDF_OK) {
-    HPDF_UINT32 size = std::min(kPiece, total - copied);  // the library fills it whole
-    HPDF_ReadFromStream(doc_.get(), piece.get(), &size);
-    if (size == 0) break;
-    written = std::fwrite(piece.get(), 1, size, file) == size;
-    copied += size;
+  // The library saves a document into the document's own stream, a stream in its memory unless
+  // the document holds one already: given one that writes what it is handed to the file, it
+  // saves the document straight to the file, and the document is never held whole (1.2 MB for
+  // the data reflection of a building of 400 zones). The library places its cross-reference
+  // entries by the count of bytes written, which every stream keeps alike.
+  pdf_document_frame::FileSink sink{file};
+  HPDF_Doc doc = doc_.get();
+  HPDF_Stream writer = HPDF_CallbackWriter_New(doc->mmgr, pdf_document_frame::WriteToFile, &sink);
+  if (writer != nullptr) {
+    doc->stream = writer;  // the document has none before its first save; freed with the document
+    HPDF_SaveToStream(doc);
   }
   const bool closed = std::fclose(file) == 0;
-  if (copied == total && written && closed && libraryError_.empty() && HPDF_GetError(doc_.get()) == HPDF_OK) return;
-  RemoveShortFile(outputPath_);  // what reached the disk is not the document
+  if (!sink.written || !closed) {
+    RemoveShortFile(outputPath_);  // what reached the disk is not the document
+    Fail("");
+  }
+  if (writer != nullptr && libraryError_.empty() && HPDF_GetError(doc) == HPDF_OK) return;
+  RemoveShortFile(outputPath_);
   StopOnLibraryError();
   Fail("");
 }

@@ -71,9 +71,9 @@ class PdfDocument {
  private:
   [[noreturn]] void Fail(const std::string& cause);
   void StopOnLibraryError();
-  // The saved document from the library's stream to the output file; a failed read, write or
+  // Saves the document to the output file as the library writes it; a failed save, write or
   // close removes the file and stops the run.
-  void WriteFile();
+  void SaveToFile();
 
   PdfReportForm form_;
   const BOC& store_;
