@@ -233,8 +233,8 @@ void BOC::WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const 
   AppendPlain(out, "$ ");
   out.LineEnd();
   AppendPlain(out, "$ Version ");
-  if (!objects_.empty()) {
-    if (const KeywordValue* version = objects_.front().Find("INTERFACE-VERSION")) version->VisitText(text);
+  if (!objectAt_.empty()) {
+    if (const KeywordValue* version = objectAt_.front()->Find("INTERFACE-VERSION")) version->VisitText(text);
   }
   out.LineEnd();
   if (dated) {
