@@ -29,7 +29,9 @@ run did from one buffer, and nothing else (it is linked as the engine is, static
 so the two differ in their work, not in how their processes start); printed are the median wall
 times of both, their ratio against its goal (2.5 for the one-zone building and the examples, 4 at
 100 zones, 5 at 400 zones) and the peak resident memory of each (measured by io_floor --measure,
-so that no memory of this script's process is counted; the goal at 400 zones is 23 MB).
+so that no memory of this script's process is counted; the goal at 400 zones is 23 MB); the
+building of 400 zones also runs alone, with no compliance check or certificate, to show the
+memory and time of one building of that size beside the compliance run of three.
 The largest building is also handed to bench/results_write_bench, which times writing its four
 result files beside the floor of writing the same bytes with plain stdio and the text of their
 figures alone: the writers' budget is twice those two together; to
@@ -260,8 +262,13 @@ ROOF = """"{name} roof" = WALL
 COLLECTOR_EVERY = 10
 
 
-def generated_building(zones):
-    parts = [PREAMBLE, LIBRARY_OBJECTS]
+def generated_building(zones, assessed=True):
+    """The generated building of `zones` zones; with assessed false its compliance object asks
+    for no compliance check and no certificate, so that a run calculates the actual building
+    alone."""
+    preamble = PREAMBLE if assessed else PREAMBLE.replace("BR-TYPE = England", "BR-TYPE = None").replace(
+        "EPC-TYPE = EPC England", "EPC-TYPE = None")
+    parts = [preamble, LIBRARY_OBJECTS]
     for z in range(zones):
         if z % ZONES_PER_SYSTEM == 0:
             s = z // ZONES_PER_SYSTEM
@@ -689,6 +696,12 @@ def main(argv):
             print(f"{f'{zones} zones':<16} {object_count(text):>8} {best * 1000:>9.1f} {median * 1000:>10.1f} "
                   f"{setup_best * 1000:>10.1f}")
             last = (ini, folder)
+        # The largest building once more with no assessment: the actual building alone, loaded,
+        # calculated and reported, where the compliance run above also derives and calculates its
+        # notional and reference buildings. Its peak memory is one building's.
+        alone = f"zones{sizes[-1]}_alone.inp"
+        ini = prepare(os.path.join(scratch, alone[:-4]), alone, generated_building(sizes[-1], assessed=False))
+        goals.append((f"{sizes[-1]} alone", ini, alone, GOALS_BY_ZONES[sizes[-1]]))
         run_slope, setup_slope = slope(whole) * 100, slope(setup) * 100
         print(f"per 100 zones: whole run {run_slope:.2f} ms, loading and set-up (/W) {setup_slope:.2f} ms, "
               f"calculating the zones on top of loading {run_slope - setup_slope:.2f} ms")
