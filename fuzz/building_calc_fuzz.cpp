@@ -11,7 +11,10 @@
 // - a non-finite number in any value of a building's stores after the run (whether it ran to
 //   the end or stopped), or in a result file as "inf" or "nan": a step that would store such a
 //   number stops the run by itself, naming the object and keyword, so one that is found came in
-//   by another way;
+//   by another way. A run gives back its buildings once the branch's last file is written (the
+//   compliance and certificate branches reset every store there), which would leave nothing to
+//   check: inputs of even length keep them whole to the end, those of odd length give them back
+//   as a caller's run does, so that both ways are fuzzed;
 // - a run that ends with exit status 0 and leaves a file half-written: every PDF it wrote must
 //   end with its "%%EOF" marker, and every digest file must hold the keyed digest of the bytes
 //   of the file it signs as they stand on disk.
@@ -204,6 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     const auto run = std::make_unique<TOLV>();
     run->loadedLibraries = &ShippedLibraries();
+    run->releaseBuildingsWhenDone = size % 2 == 1;
     std::string program = "tolv", option = "/I", source = ini;
     char* argv[] = {program.data(), option.data(), source.data(), nullptr};
     int status = 1;
