@@ -6,9 +6,9 @@
 
 namespace pdf_deflate {
 
-// The zlib header of a deflate stream with a 32 kB window at the default level (RFC 1950: CMF
-// 0x78, FLG 0x9C), as zlib itself writes it for the PDF library.
-constexpr std::string_view kZlibHeader("\x78\x9C", 2);
+// The zlib header of a deflate stream with a 32 kB window at the fastest level (RFC 1950: CMF
+// 0x78, FLG 0x01), as zlib itself writes it for level 1.
+constexpr std::string_view kZlibHeader("\x78\x01", 2);
 // A stored block holds at most this many bytes.
 constexpr size_t kStoredBlockMax = 0xFFFF;
 constexpr size_t kStoredBlockHead = 5;
@@ -30,9 +30,11 @@ void AppendStoredBlock(std::string& out, std::string_view data, bool final) {
 
 PdfContentDeflater::PdfContentDeflater() {
   // Raw deflate (negative window bits): the pieces of a stream share one zlib header and one
-  // checksum, which the content writes itself. Level, window and memory level are zlib's
-  // defaults, which the PDF library uses.
-  if (deflateInit2(&stream_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+  // checksum, which the content writes itself. The fastest level: a page's content (7 to 8 kB of
+  // drawing operators and numbers) compresses to 36% of its size at level 1 and to 33% at the
+  // default level 6, which takes twice the time, and on a report of a hundred pages that time is
+  // a third of the whole report's. Window and memory level are zlib's defaults.
+  if (deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::bad_alloc();
 }
 

@@ -4,8 +4,8 @@
 //
 // The PDF library would keep every page's content uncompressed until the document is saved and
 // compress it only then, so a report of hundreds of pages would hold all of them at full size. A
-// page is compressed here instead as soon as it is drawn, with the library's own settings (zlib's
-// default level, 6, window and memory level), into deflate blocks that end in a sync flush: the
+// page is compressed here instead as soon as it is drawn, at zlib's fastest level with its default
+// window and memory level, into deflate blocks that end in a sync flush: the
 // stream is then byte-aligned and not yet final. What comes later (the page number, known once
 // the document has all its pages) is appended as stored blocks, the last one final, and the
 // Adler-32 checksum of all the pieces closes the stream. Each deflated piece starts with an empty

@@ -90,7 +90,7 @@ TEST(PdfDeflatedContent, PiecesInflateToTheirBytesInOrder) {
   }
 }
 
-TEST(PdfDeflatedContent, IsAboutAsSmallAsTheWholeDeflatedAtTheLibrarysLevel) {
+TEST(PdfDeflatedContent, IsAboutAsSmallAsTheWholeDeflatedAtTheSameLevel) {
   PdfContentDeflater deflater;
   const std::string page = TableContent(60);
   const std::string footer = "BT\n/F1 10 Tf\n1105 14 Td\n(Page 12 of 420) Tj\nET\n";
@@ -102,9 +102,9 @@ TEST(PdfDeflatedContent, IsAboutAsSmallAsTheWholeDeflatedAtTheLibrarysLevel) {
   std::string library(compressBound(whole.size()), '\0');
   uLongf size = library.size();
   ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(library.data()), &size, reinterpret_cast<const Bytef*>(whole.data()),
-                      whole.size(), Z_DEFAULT_COMPRESSION),
+                      whole.size(), Z_BEST_SPEED),
             Z_OK);
-  // The body compresses exactly as zlib's default does; the flush, the stored block's head and
+  // The body compresses exactly as zlib's fastest level does; the flush, the stored block's head and
   // the number as it stands cost some tens of bytes.
   EXPECT_LE(content.Bytes().size(), size + footer.size() + 16);
   EXPECT_LT(content.Bytes().size(), whole.size() / 4);
