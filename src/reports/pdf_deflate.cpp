@@ -6,8 +6,8 @@
 
 namespace pdf_deflate {
 
-// The zlib header of a deflate stream with a 32 kB window at the fastest level (RFC 1950: CMF
-// 0x78, FLG 0x01), as zlib itself writes it for level 1.
+// The zlib header of a deflate stream with a 32 kB window made by a fast compressor (RFC 1950:
+// CMF 0x78, FLG 0x01, the level field "fastest"), as zlib writes it for its level 1.
 constexpr std::string_view kZlibHeader("\x78\x01", 2);
 // A stored block holds at most this many bytes.
 constexpr size_t kStoredBlockMax = 0xFFFF;
@@ -27,38 +27,6 @@ void AppendStoredBlock(std::string& out, std::string_view data, bool final) {
 }
 
 }  // namespace pdf_deflate
-
-PdfContentDeflater::PdfContentDeflater() {
-  // Raw deflate (negative window bits): the pieces of a stream share one zlib header and one
-  // checksum, which the content writes itself. The fastest level: a page's content (7 to 8 kB of
-  // drawing operators and numbers) compresses to 36% of its size at level 1 and to 33% at the
-  // default level 6, which takes twice the time, and on a report of a hundred pages that time is
-  // a third of the whole report's. Window and memory level are zlib's defaults.
-  if (deflateInit2(&stream_, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
-    throw std::bad_alloc();
-}
-
-PdfContentDeflater::~PdfContentDeflater() { deflateEnd(&stream_); }
-
-std::string_view PdfContentDeflater::Deflate(std::string_view text) {
-  deflateReset(&stream_);
-  stream_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  stream_.avail_in = static_cast<uInt>(text.size());
-  // The bound of a finished stream, with room for the sync flush's empty stored block; should
-  // it be short, the loop makes more.
-  const size_t room = deflateBound(&stream_, static_cast<uLong>(text.size())) + 16;
-  size_t used = 0;
-  for (;;) {
-    out_.resize(used + room);
-    stream_.next_out = reinterpret_cast<Bytef*>(out_.data() + used);
-    stream_.avail_out = static_cast<uInt>(room);
-    deflate(&stream_, Z_SYNC_FLUSH);  // cannot fail on a stream set up and fed as here
-    used += room - stream_.avail_out;
-    // Everything is out once the flush left room unused.
-    if (stream_.avail_out > 0) break;
-  }
-  return std::string_view(out_.data(), used);
-}
 
 void PdfDeflatedContent::Append(std::initializer_list<std::string_view> pieces) {
   size_t size = bytes_.empty() ? pdf_deflate::kZlibHeader.size() : bytes_.size();

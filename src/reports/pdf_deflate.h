@@ -4,9 +4,8 @@
 //
 // The PDF library would keep every page's content uncompressed until the document is saved and
 // compress it only then, so a report of hundreds of pages would hold all of them at full size. A
-// page is compressed here instead as soon as it is drawn, at zlib's fastest level with its default
-// window and memory level, into deflate blocks that end in a sync flush: the
-// stream is then byte-aligned and not yet final. What comes later (the page number, known once
+// page is compressed here instead as soon as it is drawn (by DeflateEncoder), into deflate blocks
+// that end as a sync flush ends: the stream is then byte-aligned and not yet final. What comes later (the page number, known once
 // the document has all its pages) is appended as stored blocks, the last one final, and the
 // Adler-32 checksum of all the pieces closes the stream. Each deflated piece starts with an empty
 // history, so it never refers back into the one before; an inflater reads the pieces as one
@@ -19,21 +18,16 @@
 #include <string>
 #include <string_view>
 
-// The compressor of one document, set up once and reset for every piece instead of allocated
-// for every page (its state is a quarter of a megabyte).
+#include "reports/deflate_encoder.h"
+
+// The compressor of one document, set up once and used for every piece.
 class PdfContentDeflater {
  public:
-  PdfContentDeflater();
-  ~PdfContentDeflater();
-  PdfContentDeflater(const PdfContentDeflater&) = delete;
-  PdfContentDeflater& operator=(const PdfContentDeflater&) = delete;
-
   // `text` as raw deflate blocks, not final, ending in a sync flush; valid until the next call.
-  std::string_view Deflate(std::string_view text);
+  std::string_view Deflate(std::string_view text) { return encoder_.Encode(text); }
 
  private:
-  z_stream stream_{};
-  std::string out_;  // kept from page to page
+  DeflateEncoder encoder_;
 };
 
 class PdfDeflatedContent {
