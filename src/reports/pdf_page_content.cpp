@@ -14,46 +14,54 @@ void AppendNumber(std::string& out, double x) {
   if (!std::isfinite(x) || std::fabs(x) > 1e12) x = 0;
   const double scaled = x * 1000;
   auto thousandths = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
-  if (thousandths < 0) {
-    out.push_back('-');
-    thousandths = -thousandths;
-  }
-  char digits[24];
-  int n = 0;
+  // Written from the end of a buffer of its own and appended at once: a page holds thousands.
+  char text[32];
+  char* end = text + sizeof text;
+  char* at = end;
+  const bool negative = thousandths < 0;
+  if (negative) thousandths = -thousandths;
   long long whole = thousandths / 1000;
   int fraction = static_cast<int>(thousandths % 1000);
+  if (fraction != 0) {
+    // The thousandths without their trailing zeros.
+    int places = 3;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --places;
+    }
+    for (; places > 0; --places) {
+      *--at = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    *--at = '.';
+  }
   do {
-    digits[n++] = static_cast<char>('0' + whole % 10);
+    *--at = static_cast<char>('0' + whole % 10);
     whole /= 10;
   } while (whole > 0);
-  while (n > 0) out.push_back(digits[--n]);
-  if (fraction == 0) return;
-  out.push_back('.');
-  int place = 100;
-  while (fraction > 0) {
-    out.push_back(static_cast<char>('0' + fraction / place));
-    fraction %= place;
-    place /= 10;
-  }
+  if (negative) *--at = '-';
+  out.append(at, static_cast<size_t>(end - at));
 }
 
 // A literal string of the content: brackets and backslashes escaped, control bytes in octal.
 void AppendLiteral(std::string& out, std::string_view text) {
   out.push_back('(');
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '(' || c == ')' || c == '\\') {
-      out.push_back('\\');
-      out.push_back(ch);
-    } else if (c < 0x20) {
-      out.push_back('\\');
-      out.push_back(static_cast<char>('0' + (c >> 6)));
-      out.push_back(static_cast<char>('0' + ((c >> 3) & 7)));
-      out.push_back(static_cast<char>('0' + (c & 7)));
+  size_t plain = 0;  // the start of the bytes not yet appended, which need no escape
+  for (size_t k = 0; k < text.size(); ++k) {
+    const auto c = static_cast<unsigned char>(text[k]);
+    if (c != '(' && c != ')' && c != '\\' && c >= 0x20) continue;
+    out.append(text.data() + plain, k - plain);
+    plain = k + 1;
+    out.push_back('\\');
+    if (c >= 0x20) {
+      out.push_back(static_cast<char>(c));
     } else {
-      out.push_back(ch);
+      const char octal[3] = {static_cast<char>('0' + (c >> 6)), static_cast<char>('0' + ((c >> 3) & 7)),
+                             static_cast<char>('0' + (c & 7))};
+      out.append(octal, 3);
     }
   }
+  out.append(text.data() + plain, text.size() - plain);
   out.push_back(')');
 }
 
