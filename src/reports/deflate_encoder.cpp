@@ -162,6 +162,15 @@ void HuffmanCodeLengths(const uint32_t* counts, int n, unsigned limit, uint8_t* 
 
 namespace {
 
+struct ReversedBytes {
+  uint8_t of[256] = {};
+  constexpr ReversedBytes() {
+    for (unsigned b = 0; b < 256; ++b)
+      for (unsigned k = 0; k < 8; ++k) of[b] = static_cast<uint8_t>(of[b] | ((b >> k) & 1u) << (7 - k));
+  }
+};
+constexpr ReversedBytes kReversedBytes;
+
 // The canonical codes of these lengths, bit-reversed: deflate sends a Huffman code's bits from
 // its most significant one, into a stream that fills each byte from its lowest bit.
 void CanonicalCodes(const uint8_t* lengths, int n, uint16_t* codes) {
@@ -178,9 +187,8 @@ void CanonicalCodes(const uint8_t* lengths, int n, uint16_t* codes) {
     const unsigned length = lengths[s];
     if (length == 0) continue;
     const uint32_t c = next[length]++;
-    uint32_t reversed = 0;
-    for (unsigned b = 0; b < length; ++b) reversed |= ((c >> b) & 1u) << (length - 1 - b);
-    codes[s] = static_cast<uint16_t>(reversed);
+    const uint32_t reversed = static_cast<uint32_t>(kReversedBytes.of[c & 0xFF]) << 8 | kReversedBytes.of[c >> 8];
+    codes[s] = static_cast<uint16_t>(reversed >> (16 - length));
   }
 }
 
@@ -462,17 +470,30 @@ void DeflateEncoder::WriteBlock(const unsigned char* bytes, size_t size) {
     } else {
       sink.Put(1u << 1, 3);  // not final, fixed codes
     }
+    // Each literal's code and each match length's code with its extra bits, joined once per
+    // block into one value and its bit count, so that a symbol costs one or two writes.
+    struct Coded {
+      uint32_t bits;
+      uint32_t count;
+    };
+    Coded literals[256];
+    for (int b = 0; b < 256; ++b) literals[b] = {lCodes[b], lLengths[b]};
+    Coded lengths[kMaxMatch + 1];
+    for (size_t length = 3; length <= kMaxMatch; ++length) {
+      const unsigned lc = kCodes.lengthCode[length];
+      const unsigned codeLength = lLengths[257 + lc];
+      lengths[length] = {lCodes[257 + lc] | static_cast<uint32_t>(length - kLengthBase[lc]) << codeLength,
+                         codeLength + kLengthExtra[lc]};
+    }
     for (const Symbol symbol : symbols_) {
       if (symbol.length == 0) {
-        sink.Put(lCodes[symbol.value], lLengths[symbol.value]);
+        sink.Put(literals[symbol.value].bits, literals[symbol.value].count);
         continue;
       }
-      const unsigned lc = kCodes.lengthCode[symbol.length];
-      sink.Put(lCodes[257 + lc], lLengths[257 + lc]);
-      if (kLengthExtra[lc] != 0) sink.Put(symbol.length - kLengthBase[lc], kLengthExtra[lc]);
+      sink.Put(lengths[symbol.length].bits, lengths[symbol.length].count);
       const unsigned dc = DistanceCode(symbol.value);
-      sink.Put(dCodes[dc], dLengths[dc]);
-      if (kDistanceExtra[dc] != 0) sink.Put(symbol.value - kDistanceBase[dc], kDistanceExtra[dc]);
+      sink.Put(dCodes[dc] | static_cast<uint32_t>(symbol.value - kDistanceBase[dc]) << dLengths[dc],
+               dLengths[dc] + kDistanceExtra[dc]);
     }
     sink.Put(lCodes[kEndOfBlock], lLengths[kEndOfBlock]);
   }
