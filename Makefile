@@ -41,7 +41,7 @@ test-release: build
 
 # The sanitizer build: clang at -O1 with AddressSanitizer and UBSan, the checks complete and the
 # tests several times faster than at -O0 (the test code itself is compiled at -O0, see
-# tests/CMakeLists.txt). The same build holds the two fuzz harnesses, so the engine is compiled
+# tests/CMakeLists.txt). The same build holds the fuzz harnesses, so the engine is compiled
 # for them once: its libraries also carry the fuzzer's coverage instrumentation.
 test-asan: setup
 	@CXX=clang++ cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTOLV_SANITIZE=ON \
@@ -50,18 +50,22 @@ test-asan: setup
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Two harnesses under libFuzzer, sharing FUZZ_SECONDS: the input reader on a copy of the input
-# fixtures (a third of the time), and the whole assessment (the run controller through an ini
-# file, every branch: the input's two leading bytes choose the run type) on the examples with
-# their own run types, a small building under every run type, and the grown seeds kept under
+# Three harnesses under libFuzzer. The PDF pages' deflate encoder for FUZZ_DEFLATE_SECONDS on
+# no seeds (any bytes round-trip through zlib's inflater, whole and as two pieces); then, sharing
+# FUZZ_SECONDS, the input reader on a copy of the input fixtures (a third of the time), and the
+# whole assessment (the run controller through an ini file, every branch: the input's two
+# leading bytes choose the run type) on the examples with their own run types, a small building under every run type, and the grown seeds kept under
 # fuzz/calc_seeds. A crash, leak, hang, undefined behaviour, a non-finite number in a store or
 # a result file, or a complete run that leaves a file half-written fails the target. Findings
 # and the grown corpora stay in the sanitizer build folder.
 FUZZ_READER_SECONDS = $(shell expr $(FUZZ_SECONDS) / 3)
 FUZZ_CALC_SECONDS   = $(shell expr $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 3)
+FUZZ_DEFLATE_SECONDS ?= 15
 test-fuzz: test-asan
-	@rm -rf $(ASAN)/corpus $(ASAN)/findings $(ASAN)/calc-corpus $(ASAN)/calc-findings
-	@mkdir -p $(ASAN)/corpus $(ASAN)/findings $(ASAN)/calc-corpus $(ASAN)/calc-findings
+	@rm -rf $(ASAN)/corpus $(ASAN)/findings $(ASAN)/calc-corpus $(ASAN)/calc-findings $(ASAN)/deflate-corpus
+	@mkdir -p $(ASAN)/corpus $(ASAN)/findings $(ASAN)/calc-corpus $(ASAN)/calc-findings $(ASAN)/deflate-corpus
+	@$(ASAN)/fuzz/deflate_fuzz -max_total_time=$(FUZZ_DEFLATE_SECONDS) -rss_limit_mb=2048 -max_len=65536 \
+	  -artifact_prefix=$(ASAN)/findings/ -print_final_stats=1 $(ASAN)/deflate-corpus
 	@cp tests/fixtures/inputs/*.inp $(ASAN)/corpus/
 	@$(ASAN)/fuzz/input_reader_fuzz -max_total_time=$(FUZZ_READER_SECONDS) -rss_limit_mb=2048 -max_len=8192 \
 	  -timeout=10 -dict=fuzz/input_reader.dict -artifact_prefix=$(ASAN)/findings/ -print_final_stats=1 \
