@@ -1,9 +1,9 @@
 // A fast deflate compressor (RFC 1951) for the content of PDF pages.
 //
-// A report's pages are a few kilobytes of drawing operators and numbers each, compressed one by
-// one as they are drawn. zlib at its fastest level spends nearly half of a hundred-page report's
-// time on them: it clears its 64 kB hash table for every page and tallies every symbol through
-// its state in memory. This encoder keeps what zlib's fastest level does that matters for the size (greedy
+// A report's pages are a few kilobytes of drawing operators and numbers each, compressed one by one
+// as they are drawn. zlib at its fastest level spends nearly half of a hundred-page report's time
+// on them: it clears its 64 kB hash table for every page and tallies every symbol through its state
+// in memory. This encoder keeps what zlib's fastest level does that matters for the size (greedy
 // matches of the last position seen with the same four bytes, dynamic Huffman codes per block) and
 // drops the rest: its hash table marks the entries of earlier pieces by position instead of being
 // cleared, and its loops keep their state in registers.
