@@ -312,7 +312,8 @@ std::string_view DeflateEncoder::Encode(std::string_view text) {
             // The positions inside a short match are entered too: on a report's pages that makes
             // the output 4% smaller for next to no time; inside long ones they find nothing new.
             if (length <= kEnteredMatch && i + length <= lastStart) {
-              for (size_t k = i + 1; k < i + length; ++k) head_[Hash(Load32(bytes + k))] = base + static_cast<uint32_t>(k);
+              for (size_t k = i + 1; k < i + length; ++k)
+                head_[Hash(Load32(bytes + k))] = base + static_cast<uint32_t>(k);
             }
             i += length;
             if (symbols_.size() >= kBlockSymbols) {
