@@ -31,11 +31,14 @@ void AppendStoredBlock(std::string& out, std::string_view data, bool final) {
 void PdfDeflatedContent::Append(std::initializer_list<std::string_view> pieces) {
   size_t size = bytes_.empty() ? pdf_deflate::kZlibHeader.size() : bytes_.size();
   for (std::string_view piece : pieces) size += piece.size();
-  bytes_.reserve(size);
-  if (bytes_.empty()) bytes_.append(pdf_deflate::kZlibHeader);
-  for (std::string_view piece : pieces) bytes_.append(piece);
-  // Hundreds of pages are held at once: no page keeps room it does not use.
-  bytes_.shrink_to_fit();
+  // Hundreds of pages are held at once: no page keeps room it does not use. The stream is made
+  // again in room of its exact size (a string grown in place would double its room, and giving
+  // the rest back would copy it once more).
+  std::string grown;
+  grown.reserve(size);
+  grown.append(bytes_.empty() ? pdf_deflate::kZlibHeader : std::string_view(bytes_));
+  for (std::string_view piece : pieces) grown.append(piece);
+  bytes_.swap(grown);
 }
 
 void PdfDeflatedContent::AddDeflated(PdfContentDeflater& deflater, std::string_view text) {
