@@ -50,14 +50,15 @@ test-asan: setup
 	@cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Three harnesses under libFuzzer. The PDF pages' deflate encoder for FUZZ_DEFLATE_SECONDS on
-# no seeds (any bytes round-trip through zlib's inflater, whole and as two pieces); then, sharing
+# Three harnesses under libFuzzer. The PDF pages' deflate encoder for FUZZ_DEFLATE_SECONDS on no
+# seeds (any bytes round-trip through zlib's inflater, whole and as two pieces); then, sharing
 # FUZZ_SECONDS, the input reader on a copy of the input fixtures (a third of the time), and the
-# whole assessment (the run controller through an ini file, every branch: the input's two
-# leading bytes choose the run type) on the examples with their own run types, a small building under every run type, and the grown seeds kept under
-# fuzz/calc_seeds. A crash, leak, hang, undefined behaviour, a non-finite number in a store or
-# a result file, or a complete run that leaves a file half-written fails the target. Findings
-# and the grown corpora stay in the sanitizer build folder.
+# whole assessment (the run controller through an ini file, every branch: the input's two leading
+# bytes choose the run type) on the examples with their own run types, a small building under
+# every run type, and the grown seeds kept under fuzz/calc_seeds. A crash, leak, hang, undefined
+# behaviour, a non-finite number in a store or a result file, or a complete run that leaves a file
+# half-written fails the target. Findings and the grown corpora stay in the sanitizer build
+# folder.
 FUZZ_READER_SECONDS = $(shell expr $(FUZZ_SECONDS) / 3)
 FUZZ_CALC_SECONDS   = $(shell expr $(FUZZ_SECONDS) - $(FUZZ_SECONDS) / 3)
 FUZZ_DEFLATE_SECONDS ?= 15

@@ -5,11 +5,12 @@
 // The PDF library would keep every page's content uncompressed until the document is saved and
 // compress it only then, so a report of hundreds of pages would hold all of them at full size. A
 // page is compressed here instead as soon as it is drawn (by DeflateEncoder), into deflate blocks
-// that end as a sync flush ends: the stream is then byte-aligned and not yet final. What comes later (the page number, known once
-// the document has all its pages) is appended as stored blocks, the last one final, and the
-// Adler-32 checksum of all the pieces closes the stream. Each deflated piece starts with an empty
-// history, so it never refers back into the one before; an inflater reads the pieces as one
-// stream. Inflated, the stream is the pieces' bytes one after the other, exactly.
+// that end as a sync flush ends: the stream is then byte-aligned and not yet final. What comes
+// later (the page number, known once the document has all its pages) is appended as stored
+// blocks, the last one final, and the Adler-32 checksum of all the pieces closes the stream. Each
+// deflated piece starts with an empty history, so it never refers back into the one before; an
+// inflater reads the pieces as one stream. Inflated, the stream is the pieces' bytes one after
+// the other, exactly.
 #pragma once
 
 #include <zlib.h>
