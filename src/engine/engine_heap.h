@@ -20,7 +20,10 @@
 
 class EngineHeap {
  public:
-  static constexpr size_t kSpan = size_t{32} << 10;
+  // 16 kB: in huge pages a span is resident from its first block on, so the part of each class's
+  // last span not yet cut and the rounding of a large block up to whole spans both count; spans
+  // of 32 kB left some 0.4 MB more of such room at the peak of a 400-zone run.
+  static constexpr size_t kSpan = size_t{16} << 10;
   static constexpr size_t kLargestSmall = size_t{8} << 10;
 
   // The range is reserved on the first allocation; `reserve` bytes of address space (rounded down
@@ -57,7 +60,7 @@ class EngineHeap {
   static_assert(kLargestSmall == size_t{1} << (7 + (kClassCount - kStepClasses) / 4), "the classes reach kLargestSmall");
   static constexpr uint8_t kLargeRun = 0xFE;  // a span of a block of whole spans
   static constexpr uint8_t kFreeRun = 0xFF;   // a span of a free run
-  static constexpr size_t kCommitSpans = 1024;  // spans made writable at a time (32 MB)
+  static constexpr size_t kCommitSpans = 2048;  // spans made writable at a time (32 MB)
   static constexpr uint32_t kNoSpan = UINT32_MAX;
 
   struct FreeBlock {
