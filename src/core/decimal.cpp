@@ -31,7 +31,7 @@ bool SignificantMantissa(const char* p, const char* end, uint64_t& mantissa) {
 
 }  // namespace
 
-DecimalPrefix ScanDecimal(const char* begin, const char* end) {
+DecimalPrefix ScanDecimalFull(const char* begin, const char* end) {
   DecimalPrefix number;
   const char* p = begin;
   const bool negative = p < end && *p == '-';

@@ -5,6 +5,7 @@
 // division of two exact doubles, which is the correctly rounded value itself.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -30,7 +31,35 @@ struct DecimalPrefix {
 // The longest plain decimal number at the start of [begin, end): an optional sign, digits with
 // an optional point and fraction (at least one digit in all), then an exponent only where a
 // digit follows its marker ("e" or "E") and optional sign; "1e" and "1e+" are the number 1.
-DecimalPrefix ScanDecimal(const char* begin, const char* end);
+DecimalPrefix ScanDecimalFull(const char* begin, const char* end);
+
+// The same scan, the numbers that files mostly hold read inline: at most 15 digits, an optional
+// minus and point and no exponent, a mantissa below 10^15 and a scale within 15, so the value is
+// the division (or the mantissa itself) that the full scan would make. Any other text, and any
+// text with no number, goes to the full scan.
+inline DecimalPrefix ScanDecimal(const char* begin, const char* end) {
+  static constexpr double kFractionScale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* p = begin;
+  const bool negative = p < end && *p == '-';
+  if (negative) ++p;
+  uint64_t mantissa = 0;
+  const char* const mantissaFrom = p;
+  p = AddDigits(p, end, mantissa);
+  ptrdiff_t digits = p - mantissaFrom;
+  ptrdiff_t fraction = 0;
+  if (p < end && *p == '.') {
+    const char* const fractionFrom = ++p;
+    p = AddDigits(p, end, mantissa);
+    fraction = p - fractionFrom;
+    digits += fraction;
+  }
+  if (digits == 0 || digits > 15 || (p < end && (*p == 'e' || *p == 'E'))) [[unlikely]]
+    return ScanDecimalFull(begin, end);
+  const double m = static_cast<double>(mantissa);
+  const double magnitude = fraction == 0 ? m : m / kFractionScale[fraction];
+  return DecimalPrefix{p, true, negative ? -magnitude : magnitude};
+}
 
 // When `text` is a whole decimal number as described above (its syntax already checked by the
 // caller) that the short way reads, sets value to it and returns true; otherwise returns false

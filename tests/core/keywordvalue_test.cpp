@@ -419,6 +419,11 @@ TEST(ShortDecimal, ScanEndsWhereStrtodEndsAndAgreesWithIt) {
     char* strtodEnd = nullptr;
     const double expected = std::strtod(text.c_str(), &strtodEnd);
     const DecimalPrefix number = ScanDecimal(text.data(), text.data() + text.size());
+    // The short numbers read inline come out as the full scan makes them, to the bit.
+    const DecimalPrefix full = ScanDecimalFull(text.data(), text.data() + text.size());
+    ASSERT_EQ(number.end, full.end) << text;
+    ASSERT_EQ(number.exact, full.exact) << text;
+    ASSERT_EQ(std::memcmp(&number.value, &full.value, sizeof full.value), 0) << text;
     if (strtodEnd == text.c_str() || text[0] == ' ') {  // strtod would skip a leading blank
       EXPECT_EQ(number.end, nullptr) << text;
       continue;
