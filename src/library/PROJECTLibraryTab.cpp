@@ -243,12 +243,15 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   const std::string& file = own.files.emplace_back(std::move(bytes));
   const std::vector<std::string_view> lines = LibraryLines(file);
   const int numberBound = RecordNumberBound(lines.size());  // beyond it a line is skipped
-  // Each line names at most one table, nearly always a numeric one: room for them all at once,
-  // so that the numeric names and tables do not grow step by step, each step clearing a larger
-  // name table and entering every name again, or moving every table (the few text tables grow
-  // as they come).
-  own.numeric.names.Reserve(own.numeric.names.size() + lines.size());
-  own.numeric.tables.reserve(own.numeric.tables.size() + lines.size());
+  // A line names at most one table, nearly always a numeric one, and a numeric table's line
+  // begins "1 ": room for those at once, so that the numeric names and tables do not grow step by
+  // step, each step clearing a larger name table and entering every name again, or moving every
+  // table (the few text tables, and any numeric line written otherwise, grow as they come).
+  const auto numericLines = static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](std::string_view line) {
+    return line.size() > 1 && line[0] == '1' && IsFieldSeparator(line[1]);
+  }));
+  own.numeric.names.Reserve(own.numeric.names.size() + numericLines);
+  own.numeric.tables.reserve(own.numeric.tables.size() + numericLines);
   TrailerCheck integrity(path);
   std::string joined;
   const auto load = [&](std::string_view line) {

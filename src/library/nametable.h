@@ -1,8 +1,13 @@
 // Names of a library mapped to numbers in one flat table (open addressing): a name is a view of
 // text that the library keeps alive (its file's bytes, or a copy it owns), so adding the 13,897
 // names of a table file allocates nothing per name. A slot is 16 bytes: where the name begins (none
-// for an empty slot), its size and its number; a name's hash is worked out again when the table
-// grows, which it does only while it is filled.
+// for an empty slot), its size with the top eight bits of its hash (so a probe compares the text
+// of a name only where both agree) and its number; a name's hash is worked out again when the
+// table grows, which it does only while it is filled. The table is filled up to seven eighths: a
+// library's names are entered once and then looked up by name only the first time a step asks
+// for each (a step's literal names keep what they found), so the few probes more that a full
+// table takes cost little, and the table of the generator library (13,897 names) keeps 16,384
+// slots (256 kB) in place of twice as many.
 #pragma once
 
 #include <cstdint>
@@ -15,18 +20,19 @@ class NameTable {
  public:
   // Enters the name with its number unless it is there already (the first entry keeps it).
   void Insert(std::string_view name, int number) {
-    if ((count_ + 1) * 4 > slots_.size() * 3) Grow();
-    if (name.size() > UINT32_MAX) throw std::length_error("library name over 4 GB");
-    Slot& slot = Probe(name, Hash(name));
+    if (Overfull(count_ + 1, slots_.size())) Grow();
+    if (name.size() > kLongestName) throw std::length_error("library name over 16 MB");
+    const uint32_t hash = Hash(name);
+    Slot& slot = Probe(name, hash);
     if (slot.Used()) return;
     // An empty name still has a place to begin at, so that its slot reads as used.
-    slot = {name.empty() ? kEmptyName : name.data(), static_cast<uint32_t>(name.size()), number};
+    slot = {name.empty() ? kEmptyName : name.data(), SizeAndTag(name, hash), number};
     ++count_;
   }
 
   // The number entered with the name, or nullptr.
   const int* Find(std::string_view name) const {
-    if (slots_.empty()) return nullptr;
+    if (slots_.empty() || name.size() > kLongestName) return nullptr;
     const Slot& slot = const_cast<NameTable*>(this)->Probe(name, Hash(name));
     return slot.Used() ? &slot.number : nullptr;
   }
@@ -34,7 +40,7 @@ class NameTable {
   // Room for n names without growing.
   void Reserve(size_t n) {
     size_t capacity = slots_.empty() ? 64 : slots_.size();
-    while (n * 4 > capacity * 3) capacity *= 2;
+    while (Overfull(n, capacity)) capacity *= 2;
     if (capacity > slots_.size()) Rehash(capacity);
   }
 
@@ -54,22 +60,32 @@ class NameTable {
  private:
   static constexpr const char* kEmptyName = "";
 
+  static constexpr size_t kLongestName = (size_t{1} << 24) - 1;
+
+  static bool Overfull(size_t names, size_t slots) { return names * 8 > slots * 7; }
+
   struct Slot {
     const char* data = nullptr;  // nullptr: an empty slot
-    uint32_t size = 0;
+    uint32_t sizeAndTag = 0;     // the name's size in the low 24 bits, its hash's top 8 above
     int number = 0;
     bool Used() const { return data != nullptr; }
-    std::string_view Name() const { return {data, size}; }
+    std::string_view Name() const { return {data, sizeAndTag & kLongestName}; }
   };
+
+  // A name longer than kLongestName never comes here: Insert refuses it, and Find does not look.
+  static uint32_t SizeAndTag(std::string_view name, uint32_t hash) {
+    return static_cast<uint32_t>(name.size()) | (hash & 0xFF000000u);
+  }
 
   static uint32_t Hash(std::string_view name) { return static_cast<uint32_t>(std::hash<std::string_view>{}(name)); }
 
   // The slot that holds the name, or the empty slot where it would go.
   Slot& Probe(std::string_view name, uint32_t hash) {
     const size_t mask = slots_.size() - 1;
+    const uint32_t key = SizeAndTag(name, hash);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
       Slot& slot = slots_[i];
-      if (!slot.Used() || (slot.size == name.size() && slot.Name() == name)) return slot;
+      if (!slot.Used() || (slot.sizeAndTag == key && slot.Name() == name)) return slot;
     }
   }
 
