@@ -83,6 +83,7 @@ PdfDocument::PdfDocument(const std::string& inputPath, const PdfReportForm& form
   regular_ = HPDF_GetFont(doc_.get(), "Helvetica", "WinAnsiEncoding");
   bold_ = HPDF_GetFont(doc_.get(), "Helvetica-Bold", "WinAnsiEncoding");
   StopOnLibraryError();
+  shared_ = std::make_unique<PdfSharedPageEntries>(doc_.get(), regular_, bold_);
   AddPage();
 }
 
@@ -99,7 +100,8 @@ PdfCanvas& PdfDocument::AddPage() {
   StopOnLibraryError();
   HPDF_Page_SetSize(page, form_.a3Landscape ? HPDF_PAGE_SIZE_A3 : HPDF_PAGE_SIZE_A4,
                     form_.a3Landscape ? HPDF_PAGE_LANDSCAPE : HPDF_PAGE_PORTRAIT);
-  pages_.push_back(std::make_unique<PdfPageContent>(page, regular_, bold_));
+  shared_->TakeOver(page);
+  pages_.push_back(std::make_unique<PdfPageContent>(page, regular_, bold_, *shared_));
   return *pages_.back();
 }
 

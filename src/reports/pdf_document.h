@@ -26,6 +26,7 @@
 
 #include "reports/pdf_canvas.h"
 #include "reports/pdf_deflate.h"
+#include "reports/pdf_shared_page_entries.h"
 
 class BOC;
 class PdfPageContent;
@@ -87,6 +88,7 @@ class PdfDocument {
   std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, Release> doc_;
   HPDF_Font regular_ = nullptr;
   HPDF_Font bold_ = nullptr;
+  std::unique_ptr<PdfSharedPageEntries> shared_;  // the pages' size and resources
   std::deque<std::unique_ptr<PdfPageContent>> pages_;
   // Compresses each page once it is drawn; given back once every page is complete.
   std::unique_ptr<PdfContentDeflater> deflater_ = std::make_unique<PdfContentDeflater>();

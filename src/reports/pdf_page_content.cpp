@@ -223,8 +223,15 @@ void PdfPageContent::Stroke() {
   linesOnly_ = true;
 }
 
+void PdfPageContent::UseResources(int font) {
+  if (hasResources_) return;
+  shared_.GiveResources(page_, fonts_[font]);
+  hasResources_ = true;
+}
+
 const char* PdfPageContent::FontName(PdfFace face) {
   const int i = face == PdfFace::kBold ? 1 : 0;
+  UseResources(i);
   if (fontNames_[i] == nullptr) fontNames_[i] = HPDF_Page_GetLocalFontName(page_, fonts_[i]);
   return fontNames_[i] != nullptr ? fontNames_[i] : "F0";
 }
@@ -277,6 +284,7 @@ PdfPoint PdfPageContent::TextRect(PdfFace face, double size, double left, double
   HPDF_Page_SetTextLeading(page_, HPDF_Page_GetTextLeading(page_));
   leading_ = HPDF_Page_GetTextLeading(page_);
   HPDF_Page_SetWordSpace(page_, static_cast<HPDF_REAL>(wordSpace_));
+  UseResources(face == PdfFace::kBold ? 1 : 0);
   HPDF_Page_SetFontAndSize(page_, fonts_[face == PdfFace::kBold ? 1 : 0], static_cast<HPDF_REAL>(size));
   face_ = face == PdfFace::kBold ? 1 : 0;
   fontSize_ = size;
@@ -306,6 +314,7 @@ void PdfPageContent::Done(PdfContentDeflater& deflater) {
 void PdfPageContent::Close(PdfContentDeflater& deflater) {
   if (!done_) Done(deflater);
   EndOpen();
+  UseResources(0);  // every page has resources, one that names no font too
   stream_.content.Close(out_);
   std::string().swap(out_);
   AttachToPage(page_, stream_);

@@ -19,11 +19,14 @@
 
 #include "reports/pdf_canvas.h"
 #include "reports/pdf_deflate.h"
+#include "reports/pdf_shared_page_entries.h"
 #include "reports/pdf_page_stream.h"
 
 class PdfPageContent final : public PdfCanvas {
  public:
-  PdfPageContent(HPDF_Page page, HPDF_Font regular, HPDF_Font bold) : page_(page), fonts_{regular, bold} {}
+  // The page names its fonts in the document's shared resources (pdf_shared_page_entries.h).
+  PdfPageContent(HPDF_Page page, HPDF_Font regular, HPDF_Font bold, PdfSharedPageEntries& shared)
+      : page_(page), fonts_{regular, bold}, shared_(shared) {}
 
   void SetFill(PdfColour c) override;
   void SetStroke(PdfColour c) override;
@@ -61,10 +64,14 @@ class PdfPageContent final : public PdfCanvas {
   void Number(double x);
   void Numbers(std::initializer_list<double> values, std::string_view op);
   const char* FontName(PdfFace face);
+  // Before the page first names a font: it takes the shared resources in which that font is F1.
+  void UseResources(int font);
 
   HPDF_Page page_;
   HPDF_Font fonts_[2];
   const char* fontNames_[2] = {nullptr, nullptr};
+  PdfSharedPageEntries& shared_;
+  bool hasResources_ = false;
   std::string out_;
   bool done_ = false;
   PdfPageStream stream_;

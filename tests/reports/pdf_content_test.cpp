@@ -188,4 +188,66 @@ TEST(PdfContent, EveryPageEndsWithItsNumber) {
   EXPECT_EQ(pages[2], "0 0 0 rg\nBT\n/F1 8 Tf\n30 700 Td\n(third) Tj\n470 -684 Td\n(Page 3 of 3) Tj\nET\n");
 }
 
+// One object of a document as qpdf shows it.
+std::string ShownObject(const std::string& path, const std::string& reference) {
+  const std::string number = reference.substr(0, reference.find(' '));
+  return RunTool("qpdf --show-object=" + number + " " + Quoted(path)).output;
+}
+
+// The pages take their size from the page tree and refer to resources that the document shares,
+// one set for each order in which a page first names its two fonts: a page names F1 the font it
+// uses first, and its resources say which font that is. A page that names no font before its
+// number (regular) has the regular-first set.
+TEST(PdfContent, PagesShareTheirSizeAndTheResourcesOfTheirFontOrder) {
+  QuietLog log;
+  auto office = pdf_testing::RunExample(log, "office.inp");
+  {
+    PdfDocument document(log.Scratch().File("shared.inp"), kForm, office->Store(), office->General());
+    document.Page().Text(PdfFace::kRegular, 8, 30, 700, "plain");
+    document.Page().Text(PdfFace::kBold, 8, 30, 680, "strong");
+    document.AddPage().Text(PdfFace::kBold, 8, 30, 700, "heading");
+    document.AddPage();
+    document.Finish();
+  }
+  const std::string path = log.Scratch().File("shared_c.pdf");
+  const std::vector<std::string> contents = PageContents(log, path);
+  ASSERT_EQ(contents.size(), 3u);
+  EXPECT_NE(contents[0].find("/F1 8 Tf\n30 700 Td\n(plain) Tj\n/F2 8 Tf"), std::string::npos) << contents[0];
+  EXPECT_NE(contents[1].find("/F1 8 Tf\n30 700 Td\n(heading) Tj"), std::string::npos) << contents[1];
+  EXPECT_NE(contents[1].find("/F2 8 Tf"), std::string::npos) << contents[1];  // its number, regular
+  EXPECT_NE(contents[2].find("/F1 8 Tf"), std::string::npos) << contents[2];
+
+  std::vector<std::string> pages;
+  const std::string listed = RunTool("qpdf --show-pages " + Quoted(path)).output;
+  const std::regex page("page [0-9]+: ([0-9]+ [0-9]+ R)");
+  for (std::sregex_iterator it(listed.begin(), listed.end(), page), end; it != end; ++it) pages.push_back((*it)[1]);
+  ASSERT_EQ(pages.size(), 3u);
+  std::vector<std::string> resources;
+  for (const std::string& reference : pages) {
+    const std::string object = ShownObject(path, reference);
+    EXPECT_EQ(object.find("/MediaBox"), std::string::npos) << object;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(object, m, std::regex("/Resources ([0-9]+ [0-9]+ R)"))) << object;
+    resources.push_back(m[1]);
+    ASSERT_TRUE(std::regex_search(object, m, std::regex("/Parent ([0-9]+ [0-9]+ R)"))) << object;
+    const std::string tree = ShownObject(path, m[1]);
+    EXPECT_TRUE(std::regex_search(tree, std::regex("/MediaBox \\[ 0 0 595\\.27[0-9]* 841\\.89[0-9]* \\]"))) << tree;
+  }
+  EXPECT_EQ(resources[0], resources[2]);
+  EXPECT_NE(resources[0], resources[1]);
+  const auto firstFont = [&](const std::string& reference) {
+    std::smatch m;
+    const std::string shown = ShownObject(path, reference);
+    EXPECT_NE(shown.find("/ProcSet [ /PDF /Text /ImageB /ImageC /ImageI ]"), std::string::npos) << shown;
+    if (!std::regex_search(shown, m, std::regex("/F1 ([0-9]+ [0-9]+ R)"))) return std::string();
+    const std::string font = ShownObject(path, m[1]);
+    return std::regex_search(font, m, std::regex("/BaseFont /([A-Za-z-]+)")) ? std::string(m[1]) : std::string();
+  };
+  EXPECT_EQ(firstFont(resources[0]), "Helvetica");
+  EXPECT_EQ(firstFont(resources[1]), "Helvetica-Bold");
+  const std::string info = RunTool("pdfinfo -f 1 -l 3 " + Quoted(path)).output;
+  const std::regex a4("Page +[0-9]+ size: +595\\.276 x 841\\.89 pts \\(A4\\)");
+  EXPECT_EQ(std::distance(std::sregex_iterator(info.begin(), info.end(), a4), std::sregex_iterator()), 3) << info;
+}
+
 }  // namespace
