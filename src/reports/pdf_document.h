@@ -1,12 +1,12 @@
 // The frame that both PDF reports share: the output name beside the input file, a document of
-// the PDF library with its two standard fonts, the ordered list of its pages, the page numbers
-// "Page i of n", the document information, compression of every stream, and encryption so that
-// the document opens without a password and can be printed but not changed. A page's content is
-// deflated as soon as the page is drawn and held so until the document is saved (pdf_deflate.h,
-// pdf_page_stream.h), so that a document of hundreds of pages is never held uncompressed. The
-// finished document goes straight to its file through a stream of the engine's as the library
-// saves it, so that every write is checked up to the close and a failed write leaves no partial
-// file.
+// the PDF library with its two standard fonts, the ordered list of its pages (which share their
+// size and resources, pdf_shared_page_entries.h), the page numbers "Page i of n", the document
+// information, compression of every stream, and encryption so that the document opens without a
+// password and can be printed but not changed. A page's content is deflated as soon as the page
+// is drawn and held so until the document is saved (pdf_deflate.h, pdf_page_stream.h), so that a
+// document of hundreds of pages is never held uncompressed. The finished document goes straight
+// to its file through a stream of the engine's as the library saves it, so that every write is
+// checked up to the close and a failed write leaves no partial file.
 //
 // Any failure of the library (reported through its error callback) or of the write ends the
 // run: the library's error and the report's message go to the log with the output path, the

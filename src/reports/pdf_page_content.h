@@ -19,8 +19,8 @@
 
 #include "reports/pdf_canvas.h"
 #include "reports/pdf_deflate.h"
-#include "reports/pdf_shared_page_entries.h"
 #include "reports/pdf_page_stream.h"
+#include "reports/pdf_shared_page_entries.h"
 
 class PdfPageContent final : public PdfCanvas {
  public:
