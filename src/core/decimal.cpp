@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr uint64_t kExactLimit = uint64_t{1} << 53;
 constexpr int kMostDigits = 19;  // significant digits that a 64-bit mantissa always holds
 // An exponent beyond this is left to the caller's conversion (and its digits no longer added up,
@@ -79,7 +77,7 @@ DecimalPrefix ScanDecimalFull(const char* begin, const char* end) {
   }
   if (mantissa > kExactLimit || scale > 22 || scale < -22) return number;
   const double m = static_cast<double>(mantissa);
-  const double magnitude = scale >= 0 ? m * kPowersOfTen[scale] : m / kPowersOfTen[-scale];
+  const double magnitude = scale >= 0 ? m * decimal_scan::kPowersOfTen[scale] : m / decimal_scan::kPowersOfTen[-scale];
   number.exact = true;
   number.value = negative ? -magnitude : magnitude;
   return number;

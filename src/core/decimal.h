@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <string_view>
 
+namespace decimal_scan {
+// The powers of ten that a double holds exactly, by which both scans below scale a mantissa.
+inline constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+}  // namespace decimal_scan
+
 // The digits from p on while they last, added up into `value`; returns where they end. Past 19
 // digits the sum may wrap, and a caller who counts the digits does not use it then.
 inline const char* AddDigits(const char* p, const char* end, uint64_t& value) {
@@ -38,8 +45,6 @@ DecimalPrefix ScanDecimalFull(const char* begin, const char* end);
 // the division (or the mantissa itself) that the full scan would make. Any other text, and any
 // text with no number, goes to the full scan.
 inline DecimalPrefix ScanDecimal(const char* begin, const char* end) {
-  static constexpr double kFractionScale[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   const char* p = begin;
   const bool negative = p < end && *p == '-';
   if (negative) ++p;
@@ -57,7 +62,7 @@ inline DecimalPrefix ScanDecimal(const char* begin, const char* end) {
   if (digits == 0 || digits > 15 || (p < end && (*p == 'e' || *p == 'E'))) [[unlikely]]
     return ScanDecimalFull(begin, end);
   const double m = static_cast<double>(mantissa);
-  const double magnitude = fraction == 0 ? m : m / kFractionScale[fraction];
+  const double magnitude = fraction == 0 ? m : m / decimal_scan::kPowersOfTen[fraction];
   return DecimalPrefix{p, true, negative ? -magnitude : magnitude};
 }
 

@@ -284,9 +284,10 @@ PdfPoint PdfPageContent::TextRect(PdfFace face, double size, double left, double
   HPDF_Page_SetTextLeading(page_, HPDF_Page_GetTextLeading(page_));
   leading_ = HPDF_Page_GetTextLeading(page_);
   HPDF_Page_SetWordSpace(page_, static_cast<HPDF_REAL>(wordSpace_));
-  UseResources(face == PdfFace::kBold ? 1 : 0);
-  HPDF_Page_SetFontAndSize(page_, fonts_[face == PdfFace::kBold ? 1 : 0], static_cast<HPDF_REAL>(size));
-  face_ = face == PdfFace::kBold ? 1 : 0;
+  const int font = face == PdfFace::kBold ? 1 : 0;
+  UseResources(font);
+  HPDF_Page_SetFontAndSize(page_, fonts_[font], static_cast<HPDF_REAL>(size));
+  face_ = font;
   fontSize_ = size;
   HPDF_Page_BeginText(page_);
   const std::string terminated(text);
