@@ -289,22 +289,30 @@ bool SLINE::cKey() {
 
 namespace {
 
-// Whether the text holds a "$" or a double quote, eight bytes at a time: a byte equal to one of
-// them makes its lane of (x ^ pattern) zero, which the usual test for a zero byte finds.
+// Whether the text holds a "$" or a double quote. A line of a comparison building's input is
+// some sixty characters, most of them the blanks that pad its keyword: sixteen bytes are
+// compared at a time (the last sixteen of the text overlapping those before, so that no byte is
+// left to a loop of its own); a text shorter than that a byte at a time.
 bool HoldsDollarOrQuote(const char* p, size_t n) {
-  constexpr uint64_t kOnes = 0x0101010101010101ull;
-  constexpr uint64_t kHighs = 0x8080808080808080ull;
-  auto zeroByte = [](uint64_t x) { return (x - kOnes) & ~x & kHighs; };
-  size_t at = 0;
-  for (; at + 8 <= n; at += 8) {
-    uint64_t x;
-    std::memcpy(&x, p + at, 8);
-    if (zeroByte(x ^ (kOnes * '$')) | zeroByte(x ^ (kOnes * '"'))) return true;
+  using Bytes = char __attribute__((vector_size(16)));
+  const auto holds = [](const char* at) {
+    Bytes x;
+    std::memcpy(&x, at, sizeof x);
+    const Bytes found = (x == '$') | (x == '"');
+    uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+  };
+  if (n < sizeof(Bytes)) {
+    for (size_t at = 0; at < n; ++at) {
+      if (p[at] == '$' || p[at] == '"') return true;
+    }
+    return false;
   }
-  for (; at < n; ++at) {
-    if (p[at] == '$' || p[at] == '"') return true;
+  for (size_t at = 0; at + sizeof(Bytes) < n; at += sizeof(Bytes)) {
+    if (holds(p + at)) return true;
   }
-  return false;
+  return holds(p + n - sizeof(Bytes));
 }
 
 }  // namespace

@@ -148,6 +148,20 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
   std::vector<std::string> texts = {"   U-VALUE = 0.26", "   CM = ( 150, 150 )", "   LOADS = ( 1,", "K =  5   ",
                                     "   A = b = c", "\tTAB = 1", "   X Y = 2", "   LIB = 1", "   .. = 3",
                                     "   K = \"q\"", "   K = 5 $ c", "   K =", "   K= 5", "K =\t", "   K = 1\r"};
+  // Lines as the comparison buildings' inputs write them, their keywords padded to a wide column,
+  // with a dollar or a quote at every place in turn (each length around the sixteen bytes that
+  // the scan compares at a time).
+  for (const size_t padding : {0, 7, 8, 9, 20, 23, 24, 25, 45}) {
+    const std::string line = "   ELEC-POWER-FACTOR" + std::string(padding, ' ') + " = 0.90 to 0.95";
+    texts.push_back(line);
+    for (size_t at = 0; at < line.size(); ++at) {
+      for (const char mark : {'$', '"'}) {
+        std::string marked = line;
+        marked[at] = mark;
+        texts.push_back(std::move(marked));
+      }
+    }
+  }
   const char alphabet[] = {' ', 'K', '=', '(', ')', '$', '"', '.', 'L'};
   constexpr size_t kLetters = sizeof alphabet;
   for (size_t length = 1; length <= 6; ++length) {
