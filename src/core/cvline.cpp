@@ -310,7 +310,12 @@ void ClassListBuilder::AddLine(std::string_view line, int lineNumber) {
 }
 
 std::vector<Objeto> ClassListBuilder::Finish(int* malformedLine) {
-  for (Objeto& c : classes_) c.BuildLayout();
+  for (Objeto& c : classes_) {
+    // A class's keyword list grew by doubling as its lines came: cut to its size, it does not
+    // keep up to half of its room unused for the rest of the run.
+    c.keywords.shrink_to_fit();
+    c.BuildLayout();
+  }
   if (malformedLine != nullptr) *malformedLine = malformed_;
   return std::move(classes_);
 }

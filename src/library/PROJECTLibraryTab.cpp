@@ -14,6 +14,10 @@
 
 namespace {
 
+// The size of the pieces in which a table set keeps the names and text cells of its files: 64 kB
+// with the string's closing NUL, so that a piece takes four spans of the engine's heap.
+constexpr size_t kKeptPiece = (size_t{64} << 10) - 1;
+
 // The flat position of cell (row, column) among `count` cells, or -1 when the cell lies outside.
 // The bound tests row x column against the cell count, not row and column one by one, so a
 // column past the last reads on into the following rows (row 1 walks every cell in order).
@@ -237,10 +241,24 @@ std::string_view PROJECTTables::Contents::KeepText(std::string_view text) {
 void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   generation_ = NextGeneration();
   Contents& own = Own();
-  // The file is read once and kept: names and single-word text cells are views of its bytes.
-  std::string bytes;
-  assure(ReadFileBytes(path, bytes), path);
-  const std::string& file = own.files.emplace_back(std::move(bytes));
+  // The file is read once; of its bytes the set keeps the names and the single-word text cells
+  // alone, copied one after another into pieces of at most kKeptPiece bytes (a table file is
+  // mostly the numbers of its cells, which are read into the cells, and its comments), and the
+  // file is let go when it is loaded.
+  std::string file;
+  assure(ReadFileBytes(path, file), path);
+  std::string* piece = nullptr;
+  const auto keep = [&](std::string_view text) -> std::string_view {
+    if (piece == nullptr || piece->capacity() - piece->size() < text.size()) {
+      // No more than the rest of the file can hold: a small file takes a piece of its size.
+      const auto rest = static_cast<size_t>(file.data() + file.size() - text.data());
+      piece = &own.files.emplace_back();
+      piece->reserve(std::max(std::min(kKeptPiece, rest), text.size()));
+    }
+    const size_t at = piece->size();
+    piece->append(text);  // within the room reserved: the texts kept before do not move
+    return std::string_view(piece->data() + at, text.size());
+  };
   const std::vector<std::string_view> lines = LibraryLines(file);
   const int numberBound = RecordNumberBound(lines.size());  // beyond it a line is skipped
   // A line names at most one table, nearly always a numeric one, and a numeric table's line
@@ -268,7 +286,7 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
     const long long count = static_cast<long long>(rows) * columns;
     // Every cell takes at least one character: a longer count cannot be complete.
     if (count > static_cast<long long>(reader.Rest().size())) return;
-    Table table{name, rows, columns, 0, static_cast<uint32_t>(count)};
+    Table table{{}, rows, columns, 0, static_cast<uint32_t>(count)};
     // A short or unclosed cell text loads nothing: the cells read are taken back.
     if (kind == 1) {
       table.first = static_cast<uint32_t>(own.numeric.cells.size());
@@ -280,7 +298,8 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
         }
         own.numeric.cells.push_back(cell);
       }
-      own.numeric.names.Insert(name, number);  // the first line of a name keeps it
+      table.name = keep(name);
+      own.numeric.names.Insert(table.name, number);  // the first line of a name keeps it
       Store(own.numeric, table, number);
     } else {
       table.first = static_cast<uint32_t>(own.text.cells.size());
@@ -292,9 +311,10 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
           own.kept.resize(keptBefore);
           return;
         }
-        own.text.cells.push_back(cell.data() == joined.data() ? own.KeepText(joined) : cell);
+        own.text.cells.push_back(cell.data() == joined.data() ? own.KeepText(joined) : keep(cell));
       }
-      own.text.names.Insert(name, number);
+      table.name = keep(name);
+      own.text.names.Insert(table.name, number);
       Store(own.text, table, number);
     }
   };

@@ -117,8 +117,8 @@ class PROJECTTables {
   const std::vector<std::string>& FirstMissingNames() const { return firstMissing_; }
 
  private:
-  // One table of the set. Its name is a view of text the set keeps (a file's bytes or a copy of
-  // its own); its cells lie in the cell pool of its kind from `first`, `count` of them.
+  // One table of the set. Its name is a view of text the set keeps (the names kept from a file,
+  // or a copy of its own); its cells lie in the cell pool of its kind from `first`, `count` of them.
   struct Table {
     std::string_view name;
     int rows = 0;
@@ -141,8 +141,8 @@ class PROJECTTables {
   // cells view. Shared by the copies of a set until one of them changes it (`Own`).
   struct Contents {
     Kind<double> numeric;
-    Kind<std::string_view> text;    // cell texts: views of a file's bytes or of `kept`
-    std::deque<std::string> files;  // the bytes of every file loaded, which names and cells view
+    Kind<std::string_view> text;    // cell texts: views of `files` or of `kept`
+    std::deque<std::string> files;  // the names and single-word cells of the files loaded, in pieces
     std::deque<std::string> kept;   // texts the set made itself: joined cells, written cells, names
     Contents() = default;
     Contents(const Contents& other);  // every view moved onto the copy's own bytes

@@ -1,13 +1,13 @@
 // Names of a library mapped to numbers in one flat table (open addressing): a name is a view of
-// text that the library keeps alive (its file's bytes, or a copy it owns), so adding the 13,897
-// names of a table file allocates nothing per name. A slot is 16 bytes: where the name begins (none
-// for an empty slot), its size with the top eight bits of its hash (so a probe compares the text
-// of a name only where both agree) and its number; a name's hash is worked out again when the
-// table grows, which it does only while it is filled. The table is filled up to seven eighths: a
-// library's names are entered once and then looked up by name only the first time a step asks
-// for each (a step's literal names keep what they found), so the few probes more that a full
-// table takes cost little, and the table of the generator library (13,897 names) keeps 16,384
-// slots (256 kB) in place of twice as many.
+// text that the library keeps alive (the names it kept from its files, or a copy it owns), so
+// adding the 13,897 names of a table file allocates nothing per name. A slot is 16 bytes: where
+// the name begins (none for an empty slot), its size with the top eight bits of its hash (so a
+// probe compares the text of a name only where both agree) and its number; a name's hash is
+// worked out again when the table grows, which it does only while it is filled. The table is
+// filled up to seven eighths: a library's names are entered once and then looked up by name only
+// the first time a step asks for each (a step's literal names keep what they found), so the few
+// probes more that a full table takes cost little, and the table of the generator library
+// (13,897 names) keeps 16,384 slots (256 kB) in place of twice as many.
 #pragma once
 
 #include <cstdint>

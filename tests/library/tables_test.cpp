@@ -147,6 +147,42 @@ TEST_F(Tables, LinesTheFormatDoesNotForeseeLoadNothing) {
   EXPECT_EQ(set.Value("Extra", 1, 3), -5555);
 }
 
+// The set keeps the names and one-word cells of a file, not the file: a file whose names fill
+// several of the pieces they are kept in (and whose rejected lines and comments are not kept)
+// answers every name and cell after the load, and so does a copy once the original is gone.
+TEST_F(Tables, ALargeFileAnswersEveryNameAndCellFromWhatItKept) {
+  std::string text = "$ a comment that is not kept\n";
+  constexpr int kNumeric = 4000, kText = 400;
+  const auto name = [](const char* head, int i) { return head + std::to_string(i) + std::string(30, 'n'); };
+  for (int i = 0; i < kNumeric; ++i) {
+    text += "1 " + std::to_string(i) + " " + name("N", i) + " 1 2 " + std::to_string(i) + " 0.5\n";
+    if (i % 1000 == 0) text += "1 " + std::to_string(i) + " " + name("Short", i) + " 2 2 1\n";  // loads nothing
+  }
+  for (int i = 0; i < kText; ++i) {
+    text += "2 " + std::to_string(i) + " " + name("T", i) + " 1 2 \"" + name("word", i) + "\" \"two words\"\n";
+  }
+  Load(text);
+  const auto expectAll = [&](const PROJECTTables& tables) {
+    const long missingBefore = tables.MissingLookups();
+    for (int i = 0; i < kNumeric; ++i) {
+      ASSERT_EQ(tables.Value(name("N", i), 1, 1), i) << i;
+      ASSERT_EQ(tables.Value(name("N", i), 1, 2), 0.5) << i;
+    }
+    for (int i = 0; i < kText; ++i) {
+      ASSERT_EQ(tables.TValue(name("T", i), 1, 1), name("word", i)) << i;
+      ASSERT_EQ(tables.TValue(name("T", i), 1, 2), "two words") << i;
+    }
+    EXPECT_EQ(tables.MissingLookups(), missingBefore);
+    EXPECT_EQ(tables.Value(name("Short", 0), 1, 1), -5555);
+  };
+  expectAll(set);
+  auto original = std::make_unique<PROJECTTables>(set);
+  set = PROJECTTables();
+  PROJECTTables copy(*original);
+  original.reset();
+  expectAll(copy);
+}
+
 TEST_F(Tables, WritesPersistAndOutsideCellsChangeNothing) {
   Load("1 0 F 2 2 1 2 3 4\n2 0 S 1 2 \"a\" \"b\"\n");
   set.ValueMod("F", 2, 1, 30);
