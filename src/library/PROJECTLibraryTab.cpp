@@ -247,17 +247,22 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   // file is let go when it is loaded.
   std::string file;
   assure(ReadFileBytes(path, file), path);
-  std::string* piece = nullptr;
+  // A piece is made at its full size and filled from its start; the texts kept in it never move.
+  char* piece = nullptr;
+  size_t pieceRoom = 0;
   const auto keep = [&](std::string_view text) -> std::string_view {
-    if (piece == nullptr || piece->capacity() - piece->size() < text.size()) {
+    if (piece == nullptr || pieceRoom < text.size()) [[unlikely]] {
       // No more than the rest of the file can hold: a small file takes a piece of its size.
       const auto rest = static_cast<size_t>(file.data() + file.size() - text.data());
-      piece = &own.files.emplace_back();
-      piece->reserve(std::max(std::min(kKeptPiece, rest), text.size()));
+      std::string& made = own.files.emplace_back(std::max(std::min(kKeptPiece, rest), text.size()), '\0');
+      piece = made.data();
+      pieceRoom = made.size();
     }
-    const size_t at = piece->size();
-    piece->append(text);  // within the room reserved: the texts kept before do not move
-    return std::string_view(piece->data() + at, text.size());
+    std::memcpy(piece, text.data(), text.size());
+    const std::string_view kept(piece, text.size());
+    piece += text.size();
+    pieceRoom -= text.size();
+    return kept;
   };
   const std::vector<std::string_view> lines = LibraryLines(file);
   const int numberBound = RecordNumberBound(lines.size());  // beyond it a line is skipped
