@@ -14,6 +14,10 @@ TEST(NameTable, FindsEveryNameWithTheNumberOfItsFirstEntry) {
   // The names view texts that outlive the table, as a library's file bytes do.
   std::vector<std::string> names = {"", "tHVG", "tHVG2", "t", "tHVG"};
   for (int k = 0; k < 3000; ++k) names.push_back("T" + std::to_string(k));
+  // Names as long as a word of the hash, a word and a byte, two words and two words and a byte,
+  // and long names that differ only in their last characters.
+  for (const char* exact : {"12345678", "123456789", "1234567812345678", "12345678123456789"}) names.push_back(exact);
+  for (int k = 0; k < 300; ++k) names.push_back("tCOMPGUIDE_HEAT_2_" + std::to_string(k % 17) + "_" + std::to_string(k));
   NameTable table;
   table.Reserve(4);  // far fewer than come: the table grows on the way
   for (size_t k = 0; k < names.size(); ++k) table.Insert(names[k], static_cast<int>(k));
@@ -22,8 +26,12 @@ TEST(NameTable, FindsEveryNameWithTheNumberOfItsFirstEntry) {
   EXPECT_EQ(*table.Find(""), 0);
   EXPECT_EQ(*table.Find("tHVG"), 1);  // entered again at 4: the first number stays
   EXPECT_EQ(*table.Find("tHVG2"), 2);
-  EXPECT_EQ(*table.Find("T2999"), static_cast<int>(names.size()) - 1);
-  for (const char* missing : {"tHV", "tHVG3", "T3000", " "}) EXPECT_EQ(table.Find(missing), nullptr) << missing;
+  for (size_t k = 5; k < names.size(); ++k) {
+    ASSERT_NE(table.Find(names[k]), nullptr) << names[k];
+    EXPECT_EQ(*table.Find(names[k]), static_cast<int>(k)) << names[k];
+  }
+  for (const char* missing : {"tHV", "tHVG3", "T3000", " ", "1234567", "1234567812345679", "tCOMPGUIDE_HEAT_2_0_300"})
+    EXPECT_EQ(table.Find(missing), nullptr) << missing;
   std::map<std::string, int> seen;
   table.ForEach([&](std::string_view name, int number) { seen.emplace(std::string(name), number); });
   EXPECT_EQ(seen.size(), table.size());
