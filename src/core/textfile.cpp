@@ -36,6 +36,11 @@ void AppendCrLf(std::string& out, std::string_view lfText) {
   throw RunStop(1, message);
 }
 
+// A writer that hands the stream whole pieces of its own (a chunk of a text, a whole file) has no
+// use for the stream's buffer: through a buffer of 4 kB, a piece of 64 kB goes to the system in two
+// writes (the whole blocks, then the rest kept back), without one in a single write.
+void WriteWithoutBuffer(std::FILE* file) { std::setvbuf(file, nullptr, _IONBF, 0); }
+
 }  // namespace
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
@@ -107,6 +112,7 @@ void RemoveShortFile(const std::string& path) {
 TextFileWriter::TextFileWriter(const std::string& path, bool stopLogsFailure)
     : path_(path), stopLogsFailure_(stopLogsFailure), file_(CreateOutputFile(path)) {
   if (file_ == nullptr) StopOpenFailure(path, stopLogsFailure);
+  WriteWithoutBuffer(file_);
 }
 
 TextFileWriter::~TextFileWriter() {
@@ -203,6 +209,7 @@ void WriteTextFile(const std::string& path, std::string_view lfText, bool stopLo
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
   std::FILE* file = CreateOutputFile(path);
   if (file == nullptr) StopOpenFailure(path);
+  WriteWithoutBuffer(file);
   const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   const bool closed = std::fclose(file) == 0;
   if (written && closed) return;

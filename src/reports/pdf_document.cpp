@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "core/boc.h"
@@ -42,6 +43,8 @@ struct FileSink {
   std::FILE* file;
   bool written = true;
 };
+
+constexpr size_t kSaveBuffer = size_t{1} << 16;
 
 HPDF_STATUS WriteToFile(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UINT size) {
   auto& sink = *static_cast<FileSink*>(stream->attr);
@@ -164,6 +167,11 @@ void PdfDocument::Finish() {
 void PdfDocument::SaveToFile() {
   std::FILE* file = CreateOutputFile(outputPath_);
   if (file == nullptr) Fail("");
+  // The library hands its pieces over a few bytes to a few kilobytes at a time: gathered in a
+  // buffer of 64 kB, a document goes to the system in a write per 64 kB, not one per 4 kB.
+  // (Given no buffer, the C library would take one of its own default size, 4 kB.)
+  const std::unique_ptr<char[]> buffer(new char[pdf_document_frame::kSaveBuffer]);
+  std::setvbuf(file, buffer.get(), _IOFBF, pdf_document_frame::kSaveBuffer);
   // The library saves a document into the document's own stream, a stream in its memory unless
   // the document holds one already: given one that writes what it is handed to the file, it
   // saves the document straight to the file, and the document is never held whole (1.2 MB for
