@@ -92,21 +92,13 @@ void ComparisonObject::KeepOutsideLayout(KeyName keyword, KeywordValue&& value) 
 }
 
 void ComparisonObject::Add(KeyName keyword, int type, std::string_view text) {
-  const int slot = Open(keyword);
-  if (slot == kGiven) return;
-  KeywordValue value;
-  value.Init(type, text);
-  Keep(keyword, slot, std::move(value));
+  Put(keyword, [&](KeywordValue& value) { value.Init(type, text); });
 }
 
 void ComparisonObject::Number(KeyName keyword, double x) {
   // The value that the six-digit text of x makes, held as its number: the text is written out
   // only when the file is.
-  const int slot = Open(keyword);
-  if (slot == kGiven) return;
-  KeywordValue value;
-  value.InitNumber(NumberTextValue(x));
-  Keep(keyword, slot, std::move(value));
+  Put(keyword, [x](KeywordValue& value) { value.InitNumber(NumberTextValue(x)); });
 }
 
 void ComparisonObject::Whole(KeyName keyword, long n) {
@@ -120,24 +112,22 @@ void ComparisonObject::Whole(KeyName keyword, long n) {
 void ComparisonObject::Text(KeyName keyword, std::string_view text) { Add(keyword, TEXT, text); }
 
 void ComparisonObject::Reference(KeyName keyword, std::string_view name, std::string_view suffix) {
-  const int slot = Open(keyword);
-  if (slot == kGiven) return;
-  // The text is made where it fits (nearly every name), with no string of its own.
-  char room[kReferenceRoom];
-  std::string longer;
-  const size_t size = name.size() + suffix.size() + 2;
-  char* text = room;
-  if (size > sizeof room) {
-    longer.resize(size);
-    text = longer.data();
-  }
-  text[0] = '"';
-  if (!name.empty()) std::memcpy(text + 1, name.data(), name.size());
-  if (!suffix.empty()) std::memcpy(text + 1 + name.size(), suffix.data(), suffix.size());
-  text[size - 1] = '"';
-  KeywordValue value;
-  value.Init(REF, std::string_view(text, size));
-  Keep(keyword, slot, std::move(value));
+  Put(keyword, [&](KeywordValue& value) {
+    // The text is made where it fits (nearly every name), with no string of its own.
+    char room[kReferenceRoom];
+    std::string longer;
+    const size_t size = name.size() + suffix.size() + 2;
+    char* text = room;
+    if (size > sizeof room) {
+      longer.resize(size);
+      text = longer.data();
+    }
+    text[0] = '"';
+    if (!name.empty()) std::memcpy(text + 1, name.data(), name.size());
+    if (!suffix.empty()) std::memcpy(text + 1 + name.size(), suffix.data(), suffix.size());
+    text[size - 1] = '"';
+    value.Init(REF, std::string_view(text, size));
+  });
 }
 
 void ComparisonObject::Code(KeyName keyword, std::string_view code) { Add(keyword, COD, code); }
@@ -147,13 +137,11 @@ void ComparisonObject::Numbers(KeyName keyword, const std::vector<double>& value
     Add(keyword, LNUM, NumberListTextOf(values));
     return;
   }
-  const int slot = Open(keyword);
-  if (slot == kGiven) return;
-  std::vector<double> rounded(values.size());
-  for (size_t i = 0; i < values.size(); ++i) rounded[i] = NumberTextValue(values[i]);
-  KeywordValue value;
-  value.InitNumbers(rounded.data(), rounded.size());
-  Keep(keyword, slot, std::move(value));
+  Put(keyword, [&](KeywordValue& value) {
+    std::vector<double> rounded(values.size());
+    for (size_t i = 0; i < values.size(); ++i) rounded[i] = NumberTextValue(values[i]);
+    value.InitNumbers(rounded.data(), rounded.size());
+  });
 }
 
 void ComparisonObject::ListText(KeyName keyword, std::string_view text) { Add(keyword, LNUM, text); }
