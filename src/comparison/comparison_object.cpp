@@ -1,6 +1,8 @@
 #include "comparison/comparison_object.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -21,9 +23,32 @@ constexpr long kWholeNumberTextLimit = 1000000;
 // next one takes at once. Only room: an object given more holds the rest in blocks of its own.
 // (Class numbers are small; one past kHintedClasses shares the last entry.)
 constexpr int kHintedClasses = 256;
+std::array<size_t, kHintedClasses> mostValues{};
 size_t& MostValues(int classNumber) {
-  static std::vector<size_t> most(kHintedClasses, 0);
-  return most[static_cast<size_t>(std::clamp(classNumber, 0, kHintedClasses - 1))];
+  return mostValues[static_cast<size_t>(std::clamp(classNumber, 0, kHintedClasses - 1))];
+}
+
+// The value that a number is stored as (NumberTextValue, its six-digit value), remembered by
+// the number's bits for the numbers met lately. A comparison building gives the same numbers
+// over and over (the multipliers, the notional table values that every zone of a case takes, an
+// area that the objects of an element share), and the value is a function of the bits alone, so
+// a number met again takes the value worked out before. Zero (either sign), whose bits an entry
+// not yet written holds, is its own value and never looked up.
+double StoredNumber(double x) {
+  if (x == 0) return x;
+  struct Entry {
+    uint64_t bits = 0;
+    double value = 0;
+  };
+  constexpr int kIndexBits = 10;  // 1024 entries, 16 kB
+  static std::array<Entry, size_t{1} << kIndexBits> recent{};
+  const auto bits = std::bit_cast<uint64_t>(x);
+  Entry& e = recent[static_cast<size_t>((bits * 0x9E3779B97F4A7C15ull) >> (64 - kIndexBits))];
+  if (e.bits != bits) {
+    e.bits = bits;
+    e.value = NonZeroNumberTextValue(x);
+  }
+  return e.value;
 }
 
 }  // namespace
@@ -92,21 +117,13 @@ void ComparisonObject::KeepOutsideLayout(KeyName keyword, KeywordValue&& value) 
 }
 
 void ComparisonObject::Add(KeyName keyword, int type, std::string_view text) {
-  const int slot = Open(keyword);
-  if (slot == kGiven) return;
-  KeywordValue value;
-  value.Init(type, text);
-  Keep(keyword, slot, std::move(value));
+  Put(keyword, [&](KeywordValue& value) { value.Init(type, text); });
 }
 
 void ComparisonObject::Number(KeyName keyword, double x) {
   // The value that the six-digit text of x makes, held as its number: the text is written out
   // only when the file is.
-  const int slot = Open(keyword);
-  if (slot == kGiven) return;
-  KeywordValue value;
-  value.InitNumber(NumberTextValue(x));
-  Keep(keyword, slot, std::move(value));
+  Put(keyword, [x](KeywordValue& value) { value.InitNumber(StoredNumber(x)); });
 }
 
 void ComparisonObject::Whole(KeyName keyword, long n) {
@@ -120,24 +137,22 @@ void ComparisonObject::Whole(KeyName keyword, long n) {
 void ComparisonObject::Text(KeyName keyword, std::string_view text) { Add(keyword, TEXT, text); }
 
 void ComparisonObject::Reference(KeyName keyword, std::string_view name, std::string_view suffix) {
-  const int slot = Open(keyword);
-  if (slot == kGiven) return;
-  // The text is made where it fits (nearly every name), with no string of its own.
-  char room[kReferenceRoom];
-  std::string longer;
-  const size_t size = name.size() + suffix.size() + 2;
-  char* text = room;
-  if (size > sizeof room) {
-    longer.resize(size);
-    text = longer.data();
-  }
-  text[0] = '"';
-  if (!name.empty()) std::memcpy(text + 1, name.data(), name.size());
-  if (!suffix.empty()) std::memcpy(text + 1 + name.size(), suffix.data(), suffix.size());
-  text[size - 1] = '"';
-  KeywordValue value;
-  value.Init(REF, std::string_view(text, size));
-  Keep(keyword, slot, std::move(value));
+  Put(keyword, [&](KeywordValue& value) {
+    // The text is made where it fits (nearly every name), with no string of its own.
+    char room[kReferenceRoom];
+    std::string longer;
+    const size_t size = name.size() + suffix.size() + 2;
+    char* text = room;
+    if (size > sizeof room) {
+      longer.resize(size);
+      text = longer.data();
+    }
+    text[0] = '"';
+    if (!name.empty()) std::memcpy(text + 1, name.data(), name.size());
+    if (!suffix.empty()) std::memcpy(text + 1 + name.size(), suffix.data(), suffix.size());
+    text[size - 1] = '"';
+    value.Init(REF, std::string_view(text, size));
+  });
 }
 
 void ComparisonObject::Code(KeyName keyword, std::string_view code) { Add(keyword, COD, code); }
@@ -147,13 +162,11 @@ void ComparisonObject::Numbers(KeyName keyword, const std::vector<double>& value
     Add(keyword, LNUM, NumberListTextOf(values));
     return;
   }
-  const int slot = Open(keyword);
-  if (slot == kGiven) return;
-  std::vector<double> rounded(values.size());
-  for (size_t i = 0; i < values.size(); ++i) rounded[i] = NumberTextValue(values[i]);
-  KeywordValue value;
-  value.InitNumbers(rounded.data(), rounded.size());
-  Keep(keyword, slot, std::move(value));
+  Put(keyword, [&](KeywordValue& value) {
+    std::vector<double> rounded(values.size());
+    for (size_t i = 0; i < values.size(); ++i) rounded[i] = StoredNumber(values[i]);
+    value.InitNumbers(rounded.data(), rounded.size());
+  });
 }
 
 void ComparisonObject::ListText(KeyName keyword, std::string_view text) { Add(keyword, LNUM, text); }

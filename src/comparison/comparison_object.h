@@ -55,19 +55,23 @@ class ComparisonObject {
   // The object that an object of the class starts as (see ClassStart).
   static const BObject& EmptyObjectOf(const BOC& comparison, std::string_view className);
 
-  static constexpr int kGiven = -2;
-  // The keyword's slot in the class's layout (-1 for a keyword outside it), or kGiven when a value
-  // was given for it before: the first one stays.
-  int Open(KeyName keyword) const {
+  // Makes the keyword's value in place by fill(value), on a value made by default, unless a value
+  // was given for the keyword before: the first one stays. Every value of a transform passes
+  // here, so it is inline, and a keyword of the class's layout (nearly every one) is found once
+  // and its value made where the object holds it, with no value moved.
+  template <class Fill>
+  [[gnu::always_inline]] void Put(KeyName keyword, Fill fill) {
     const int slot = layout_ != nullptr ? layout_->Slot(keyword) : -1;
-    if (slot >= 0) return object_.FindAt(slot) != nullptr ? kGiven : slot;
-    return object_.Holds(keyword) ? kGiven : -1;
-  }
-  // Stores the value under the keyword that Open found open.
-  void Keep(KeyName keyword, int slot, KeywordValue&& value) {
-    if (slot < 0) return KeepOutsideLayout(keyword, std::move(value));
-    object_.InsertAt(slot, std::move(value));
-    ++values_;
+    if (slot >= 0) [[likely]] {
+      if (object_.FindAt(slot) != nullptr) return;
+      fill(object_.AddAt(slot));
+      ++values_;
+      return;
+    }
+    if (object_.Holds(keyword)) return;
+    KeywordValue value;
+    fill(value);
+    KeepOutsideLayout(keyword, std::move(value));
   }
   void KeepOutsideLayout(KeyName keyword, KeywordValue&& value);
   void Add(KeyName keyword, int type, std::string_view text);

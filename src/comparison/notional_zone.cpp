@@ -221,10 +221,13 @@ void WriteThermalBridges(ComparisonObject& o, const PROJECTTables& tables, int c
   static constexpr KeyName kMetalCladJunctions[] = {"JNCT-ROOF-WALL-MC", "JNCT-WALL-GRND-MC", "JNCT-WALL-WALL-MC",
                                                     "JNCT-WALL-FLR-MC", "JNCT-LINTEL-MC", "JNCT-SILL-MC",
                                                     "JNCT-JAMB-MC"};
+  // Each table is found once for its seven rows.
+  const PROJECTTables::NumericTable psi = tables.Numeric("Not_Psi");
   int row = 1;
-  for (const KeyName junction : kJunctions) o.Number(junction, tables.Value("Not_Psi", row++, c));
+  for (const KeyName junction : kJunctions) o.Number(junction, psi.Value(row++, c));
+  const PROJECTTables::NumericTable psiMetalClad = tables.Numeric("Not_Psi_MC");
   row = 1;
-  for (const KeyName junction : kMetalCladJunctions) o.Number(junction, tables.Value("Not_Psi_MC", row++, c));
+  for (const KeyName junction : kMetalCladJunctions) o.Number(junction, psiMetalClad.Value(row++, c));
   if (!notional::IsOlder(c)) {
     const std::vector<double> accredited(8, 1.0);
     o.Numbers("JNCT-ACCR-DETAIL", accredited);

@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/boc.h"
+#include "core/keywordvalue.h"
 #include "test_support.h"
 
 using testing_support::QuietLog;
@@ -97,6 +101,29 @@ TEST(ComparisonObject, ValuesStandInTheFileAsTheirTextsGiveThem) {
   EXPECT_EQ(store.Vtext(0, "COUNT"), "12345678");
   EXPECT_EQ(store.Vnum(0, "COUNT"), 12345678);
   EXPECT_EQ(store.Vtext(0, "AREA"), "0.333333");
+}
+
+TEST(ComparisonObject, ANumberMetAgainIsStoredAsItsSixDigitValue) {
+  // Each number twice over: the second time, and after thousands of others have passed, the
+  // value stored is still the one its six-digit text reads as.
+  QuietLog log;
+  const std::string definitions = log.Scratch().File("defs.csv");
+  WriteBytes(definitions,
+             ",1,1,WALL,-6666,-6666,,\n"
+             ",2,1,AREA,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n");
+  BOC store;
+  store.Init_NOT(definitions);
+  std::vector<double> numbers = {0.0, -0.0, 1, 1.0 / 3, -2.0 / 3, 1234567.5, 1e-7, 0.00012345678};
+  for (int i = 1; i <= 3000; ++i) numbers.push_back((i % 2 == 0 ? -1 : 1) * i * 1.2345678e-3);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const double x : numbers) {
+      ComparisonObject wall(store, "W", "WALL");
+      wall.Number("AREA", x);
+      const int at = wall.AppendTo(store);
+      ASSERT_EQ(std::bit_cast<uint64_t>(store.Vnum(at, "AREA")), std::bit_cast<uint64_t>(NumberTextValue(x))) << x;
+      ASSERT_EQ(store.Vtext(at, "AREA"), NumberTextOf(x)) << x;
+    }
+  }
 }
 
 }  // namespace comparison_object_test
