@@ -48,8 +48,10 @@ size_t OwnValues::BlockRoom(size_t b) const {
 }
 
 void OwnValues::AddBlock(size_t b) {
-  std::allocator<KeywordValue> memory;
-  KeywordValue* values = memory.allocate(BlockRoom(b));
+  // The blocks are the C library's, like the table of them, so that each is made and given back
+  // by one call.
+  auto* values = static_cast<KeywordValue*>(std::malloc(BlockRoom(b) * sizeof(KeywordValue)));
+  if (values == nullptr) throw std::bad_alloc();
   if (b == 0) {
     first_ = values;
     return;
@@ -62,7 +64,7 @@ void OwnValues::AddBlock(size_t b) {
     const size_t room = held == 0 ? kFirstLaterBlocks : 2 * held;
     auto* table = static_cast<KeywordValue**>(std::realloc(later_, room * sizeof *later_));
     if (table == nullptr) {
-      memory.deallocate(values, BlockRoom(b));
+      std::free(values);
       throw std::bad_alloc();
     }
     later_ = table;
@@ -99,13 +101,19 @@ KeywordValue* OwnValues::Room() {
   return BlockAt(block) + place.offset;
 }
 
-void OwnValues::clear() {
-  if (first_ == nullptr && later_ == nullptr) return;  // nothing held (a list moved from, say)
-  for (size_t i = 0; i < size_; ++i) At(i)->~KeywordValue();
-  std::allocator<KeywordValue> memory;
+void OwnValues::Release() {
+  // A block at a time, without working out each value's place: the blocks before the last are
+  // full, and a value whose payload and text are held in the value itself has nothing to free.
   const size_t blocks = BlockCount();
-  for (size_t b = 0; b < blocks; ++b) memory.deallocate(BlockAt(b), BlockRoom(b));
-  std::free(later_);
+  size_t left = size_;
+  for (size_t b = 0; b < blocks; ++b) {
+    KeywordValue* block = BlockAt(b);
+    const size_t room = BlockRoom(b);
+    std::destroy_n(block, std::min(room, left));
+    left -= std::min(room, left);
+    std::free(block);
+  }
+  if (later_ != nullptr) std::free(later_);
   first_ = nullptr;
   later_ = nullptr;
   size_ = 0;
@@ -130,10 +138,16 @@ BObject::BObject(const BObject& other)
       values_(other.values_),
       defaults_(other.defaults_),
       extra_(other.extra_ ? std::make_unique<ExtraKeywords>(*other.extra_) : nullptr) {
-  if (other.index_) {
-    index_ = std::make_unique_for_overwrite<int16_t[]>(SlotCount());
-    std::copy_n(other.index_.get(), SlotCount(), index_.get());
-  }
+  if (other.index_) MakeIndex(other.index_.get());
+}
+
+void BObject::MakeIndex(const int16_t* from) {
+  const size_t slots = SlotCount();
+  auto* index = static_cast<int16_t*>(std::malloc(std::max<size_t>(slots, 1) * sizeof(int16_t)));
+  if (index == nullptr) throw std::bad_alloc();
+  if (from != nullptr) std::copy_n(from, slots, index);
+  else std::fill_n(index, slots, kNone);
+  index_.reset(index);
 }
 
 void BObject::SetClassName(std::string_view className) { className_ = KeptClassName(className); }
@@ -168,10 +182,7 @@ void BObject::FillFrom(const std::shared_ptr<const SlotDefaults>& defaults) {
 }
 
 KeywordValue& BObject::Place(int slot, KeywordValue&& value) {
-  if (!index_) {
-    index_ = std::make_unique_for_overwrite<int16_t[]>(SlotCount());
-    std::fill_n(index_.get(), SlotCount(), kNone);
-  }
+  if (!index_) MakeIndex();
   int16_t& at = index_[static_cast<size_t>(slot)];
   if (at != kNone) {
     values_[static_cast<size_t>(at)] = std::move(value);
@@ -184,10 +195,7 @@ KeywordValue& BObject::Place(int slot, KeywordValue&& value) {
 }
 
 KeywordValue& BObject::AddAt(int slot) {
-  if (!index_) {
-    index_ = std::make_unique_for_overwrite<int16_t[]>(SlotCount());
-    std::fill_n(index_.get(), SlotCount(), kNone);
-  }
+  if (!index_) MakeIndex();
   if (values_.size() >= static_cast<size_t>(INT16_MAX)) throw std::length_error("too many keyword values");
   index_[static_cast<size_t>(slot)] = static_cast<int16_t>(values_.size());
   return values_.emplace_back();

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -97,7 +98,11 @@ class OwnValues {
   ~OwnValues() { clear(); }
 
   size_t size() const { return size_; }
-  void clear();
+  // Inline for the empty list (a moved-from object's, say), which has no block: every block
+  // begins with block 0, so a list without it holds nothing.
+  void clear() {
+    if (first_ != nullptr) Release();
+  }
   // Room for `count` values in the first block, when nothing is held yet; otherwise nothing.
   void reserve(size_t count);
   [[gnu::always_inline]] KeywordValue& operator[](size_t i) { return *At(i); }
@@ -132,6 +137,8 @@ class OwnValues {
   // Where the next value goes, its block made if it is the first there.
   KeywordValue* Room();
   void Swap(OwnValues& other) noexcept;
+  // Destroys the values block by block and gives back the blocks and the table of later ones.
+  void Release();
 
   KeywordValue* first_ = nullptr;   // block 0
   KeywordValue** later_ = nullptr;  // blocks 1, 2, ...: room for four, or the next power of 2 of their count
@@ -269,6 +276,8 @@ class BObject {
     return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
   }
   KeywordValue& Place(int slot, KeywordValue&& value);
+  // A new index of the bound layout's slots, every one kNone; a copy of `from` where given.
+  void MakeIndex(const int16_t* from = nullptr);
   // The number of slots of the bound layout, which is the length of index_ once it is made.
   size_t SlotCount() const { return layout_ ? layout_->names.size() : 0; }
   // The value under a keyword outside the layout, or nullptr. Kept out of line: objects made in
@@ -283,7 +292,11 @@ class BObject {
   static const std::string kBlankClassName;  // " "
   const std::string* className_ = &kBlankClassName;  // a kept name (see SetClassName)
   std::shared_ptr<const KeywordLayout> layout_;
-  std::unique_ptr<int16_t[]> index_;  // by slot: the position in values_, or kNone; none until the first value
+  // The index is a block of the C library's, made and given back by one call each.
+  struct FreeIndex {
+    void operator()(int16_t* index) const { std::free(index); }
+  };
+  std::unique_ptr<int16_t[], FreeIndex> index_;  // by slot: the position in values_, or kNone; none until the first value
   OwnValues values_;  // the object's own values, in the order they came
   std::shared_ptr<const SlotDefaults> defaults_;  // what the slots it does not hold read, once filled
   // Keywords outside the layout, which only objects made in code can have: none for nearly every

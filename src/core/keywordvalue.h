@@ -49,7 +49,9 @@ class KeywordValue {
   // What the payload word holds; the forms from kNumbers on are heap blocks.
   enum Payload : uint8_t { kNothing = 0, kNumber = 1, kRefIndex = 2, kCodeIndex = 3, kNumbers = 4, kBlock = 5 };
   uint8_t reset_ : 1 = 0;  // texts read as " " once Reset has run, as empty before
-  uint8_t textForm_ : 2 = kTextHeld;
+  // Four bits for three forms, so that the payload mark lies in the byte's top bits, where it
+  // reads with a shift alone and its heap forms are the byte's sign.
+  uint8_t textForm_ : 4 = kTextHeld;
   uint8_t payload_ : 3 = kNothing;
 
  public:

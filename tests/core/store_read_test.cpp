@@ -392,4 +392,29 @@ TEST(BObjectValues, OwnValuesKeepTheirPlaceAndOrderAcrossBlocks) {
   }
 }
 
+// Clearing a list destroys every value it holds, whatever the block a value lies in and however
+// full the last block is: a value left undestroyed would still hold its share of a list of
+// numbers, and the one value that holds it beside them could then not change it in place.
+TEST(BObjectValues, ClearingOwnValuesLetsGoOfEveryValue) {
+  const double months[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  for (size_t reserved : {size_t{0}, size_t{1}, size_t{5}}) {
+    for (size_t count : {size_t{1}, size_t{2}, size_t{3}, size_t{5}, size_t{6}, size_t{7}, size_t{9}, size_t{64},
+                         size_t{65}, size_t{66}, size_t{97}, size_t{130}}) {
+      KeywordValue kept;
+      kept.InitNumbers(months, 12);
+      const double* list = kept.Numbers().data();
+      OwnValues values;
+      values.reserve(reserved);
+      for (size_t k = 0; k < count; ++k) {
+        // The last value a long text, held in a heap block of its own.
+        values.push_back(KeywordValue(kept));
+        if (k + 1 == count) values.push_back(Made(TEXT, "\"a text longer than one word\""));
+      }
+      values.clear();
+      EXPECT_EQ(values.size(), 0u);
+      EXPECT_EQ(kept.NumbersToChange().data(), list) << reserved << " " << count;
+    }
+  }
+}
+
 }  // namespace
