@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -151,6 +152,9 @@ class ActivityObjectValues {
       const std::span<const double> is = now.Numbers();
       return !was.empty() && was.data() == is.data() && was.size() == is.size();
     }
+    // A text held as given is compared where it lies; one written from a number is made first.
+    std::string_view held;
+    if (now.HeldText(held)) return held == m.text;
     return now.Text() == m.text;
   }
 
