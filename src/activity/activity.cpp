@@ -2,7 +2,11 @@
 // development mode the input's own values completed from it, then the green-deal overrides.
 #include "model/activity.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "activity/activity_values.h"
 #include "core/boc.h"
@@ -55,6 +59,70 @@ void CompleteOrCheck(const PROJECTTables& activityDb, BOC& store, int p) {
   }
 }
 
+// The names of the 56 rows, kept for the whole run.
+const std::vector<KeyName>& RowNames() {
+  static const std::vector<KeyName> names = [] {
+    std::vector<KeyName> n;
+    for (const ActivityRow& r : kActivityRows) n.push_back(KeyName::OfKeptText(r.keyword));
+    return n;
+  }();
+  return names;
+}
+
+// The database values of each activity as an activity object takes them: for the first object
+// of an activity each value is worked out, parsed by the activity class's keyword type and
+// written before the next is worked out, as the fill has always gone; those values are then
+// prepared for the class and written into every other object of the activity (the comparison
+// buildings' copies of it). They hold while the database, its contents and the class's
+// definitions are the same ones; an activity whose lookups missed anything is worked out for
+// every object, so that each object's lookups are counted as they always were.
+class ActivityObjectFills {
+ public:
+  void Fill(const PROJECTTables& db, BOC& store, int position, const std::string& table) {
+    const std::vector<KeyName>& names = RowNames();
+    const int classNumber = store.Object(position).classNumber;
+    const Objeto* cls = store.ClassByNumber(classNumber);
+    if (cls == nullptr) {
+      // An object of no class of the definitions: written the general way, which stops.
+      for (int row = 1; row <= kActivityRowCount; ++row) {
+        store.ModKey(position, names[static_cast<size_t>(row - 1)], DatabaseValueText(db, table, row));
+      }
+      return;
+    }
+    if (&db != db_ || db.Generation() != generation_ || cls->Layout() != layout_) {
+      byTable_.clear();
+      db_ = &db;
+      generation_ = db.Generation();
+      layout_ = cls->Layout();
+    }
+    if (auto it = byTable_.find(table); it != byTable_.end()) return store.ModKeysPrepared(position, it->second);
+
+    const long missedBefore = db.MissingLookups();
+    std::vector<KeywordValue> values;
+    values.reserve(names.size());
+    for (int row = 1; row <= kActivityRowCount; ++row) {
+      const KeyName K = names[static_cast<size_t>(row - 1)];
+      const Propiedad* definition = cls->FindKeyword(K);
+      KeywordValue& v = values.emplace_back();
+      v.Init(definition != nullptr ? definition->valueType : 0, DatabaseValueText(db, table, row));
+      store.ModKeyPrepared(position, K, v);
+    }
+    if (db.MissingLookups() != missedBefore) return;
+    byTable_.emplace(table, store.PrepareValues(classNumber, names, std::move(values)));
+  }
+
+ private:
+  const PROJECTTables* db_ = nullptr;
+  uint64_t generation_ = 0;
+  std::shared_ptr<const KeywordLayout> layout_;
+  std::unordered_map<std::string, PreparedValues> byTable_;
+};
+
+ActivityObjectFills& FillsCache() {
+  static ActivityObjectFills cache;
+  return cache;
+}
+
 }  // namespace
 
 void ACTIVITY::fGET_ACTIVITY_VALUES(const PROJECTDefaults& defaults, PROJECTTables& /*general*/,
@@ -65,10 +133,7 @@ void ACTIVITY::fGET_ACTIVITY_VALUES(const PROJECTDefaults& defaults, PROJECTTabl
   }
   // Every value is overwritten from the database, whatever the input gave.
   const std::string table = DatabaseActivityTable(activityDb, store, position);
-  for (int row = 1; row <= kActivityRowCount; ++row) {
-    store.ModKey(position, kActivityRows[static_cast<size_t>(row - 1)].keyword,
-                 DatabaseValueText(activityDb, table, row));
-  }
+  FillsCache().Fill(activityDb, store, position, table);
 }
 
 void ACTIVITY::Init(const PROJECTDefaults& defaults, PROJECTTables& general, PROJECTTables& activityDb, BOC& store) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -90,16 +91,17 @@ class ActivityObjectValues {
       zoneLayout_ = zoneClass != nullptr ? zoneClass->Layout() : nullptr;
       made_.assign(keywords.size(), Made{});
       prepared_ = PreparedValues();
+      sourceSlots_.assign(keywords.size(), -1);
+      for (size_t k = 0; k < keywords.size() && sourceLayout_ != nullptr; ++k) {
+        sourceSlots_[k] = sourceLayout_->Slot(keywords[k].keyword);
+      }
     }
     // The object's values now, where it holds each one.
     std::vector<const KeywordValue*>& held = held_;
     held.assign(keywords.size(), nullptr);
     bool same = prepared_.size() == keywords.size();
     for (size_t k = 0; k < keywords.size(); ++k) {
-      if (sourceLayout_ != nullptr) {
-        const int slot = sourceLayout_->Slot(keywords[k].keyword);
-        if (slot >= 0) held[k] = object->FindAt(slot);
-      }
+      if (sourceSlots_[k] >= 0) held[k] = object->FindAt(sourceSlots_[k]);
       same = same && held[k] != nullptr && made_[k].made && Same(keywords[k], made_[k], *held[k]);
     }
     if (same) {
@@ -151,6 +153,9 @@ class ActivityObjectValues {
       const std::span<const double> is = now.Numbers();
       return !was.empty() && was.data() == is.data() && was.size() == is.size();
     }
+    // A text held as given is compared where it lies; one written from a number is made first.
+    std::string_view held;
+    if (now.HeldText(held)) return held == m.text;
     return now.Text() == m.text;
   }
 
@@ -158,6 +163,7 @@ class ActivityObjectValues {
   int source_ = -1;
   std::shared_ptr<const KeywordLayout> sourceLayout_;
   std::shared_ptr<const KeywordLayout> zoneLayout_;
+  std::vector<int> sourceSlots_;  // of each keyword in sourceLayout_, -1 where it has none
   std::vector<Made> made_;
   std::vector<const KeywordValue*> held_;
   PreparedValues prepared_;  // made_'s values, prepared for the zone's class

@@ -1,14 +1,13 @@
 // Wall set-up: orientation and pitch, the element height and its net area.
-#include <array>
 #include <cmath>
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
 #include "envelope/envelope_rules.h"
+#include "model/prepared_writes.h"
 #include "model/wall.h"
 
 
@@ -20,7 +19,7 @@ constexpr int kNotRotated = 2;
 // Pitch in degrees from horizontal up to which an element counts as horizontal.
 constexpr double kHorizontalUpTo = 10.0;
 
-// A code value as set-up writes it, made once (see BOC::ModKeyPrepared).
+// A code value as set-up writes it (see PreparedWrites).
 KeywordValue CodeValue(std::string_view text) {
   KeywordValue v;
   v.Init(COD, text);
@@ -32,14 +31,6 @@ KeywordValue CodeValue(std::string_view text) {
 enum PitchClassAt : size_t { kPitch0 = 0, kPitch45 = 8, kPitch90 = 14, kPitchClasses = 15 };
 constexpr std::string_view kPitchClassTexts[kPitchClasses] = {"0",  "10", "15", "20", "25", "30", "35", "40",
                                                               "45", "50", "55", "60", "65", "70", "90"};
-const KeywordValue& PitchClassValue(size_t at) {
-  static const std::array<KeywordValue, kPitchClasses> values = [] {
-    std::array<KeywordValue, kPitchClasses> v;
-    for (size_t k = 0; k < kPitchClasses; ++k) v[k] = CodeValue(kPitchClassTexts[k]);
-    return v;
-  }();
-  return values[at];
-}
 
 // The pitch class of a pitch above 10 degrees.
 size_t PitchClass(double pitch) {
@@ -50,19 +41,17 @@ size_t PitchClass(double pitch) {
   return pitch <= 70.0 ? kPitch90 - 1 : kPitch90;
 }
 
-// The value of code n (from 1) of the element's "ORIENTATION", as the store gives its text
-// (BOC::Vcod), made once for each code text.
-const KeywordValue& OrientationValue(const BOC& store, int wall, int n) {
-  struct Made {
-    std::string text;
-    KeywordValue value;
-  };
-  static std::vector<Made> made;
-  const std::string text = store.Vcod(wall, "ORIENTATION", n);
-  const auto at = static_cast<size_t>(n);
-  if (at >= made.size()) made.resize(at + 1);
-  if (made[at].text != text || made[at].value.type != COD) made[at] = Made{text, CodeValue(text)};
-  return made[at].value;
+// The codes that set-up writes into every wall, each prepared once for the wall class: the
+// pitch class by its position in kPitchClassTexts, "YES", and an orientation by its code number
+// (the class's text of that code, BOC::Vcod).
+struct WallCodes {
+  PreparedWrites roofPitch;
+  PreparedWrites rotated;
+  PreparedWrites orientation;
+};
+WallCodes& Codes() {
+  static WallCodes codes;
+  return codes;
 }
 
 }  // namespace
@@ -78,8 +67,7 @@ void WALL::Init(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   if (orientation <= envelope::kLastCompassPoint && store.Vcodid(position, "ROTATED") == kNotRotated) {
     const int turned = orientation - turn + 1;
     orientation = turned <= 0 ? orientation - turn + 9 : turned;
-    static const KeywordValue kRotated = CodeValue("YES");
-    store.ModKeyPrepared(position, "ROTATED", kRotated);
+    Codes().rotated.Write(store, position, "ROTATED", 0, [] { return CodeValue("YES"); });
   }
 
   double pitch = store.Vnum(position, "PITCH");
@@ -110,9 +98,11 @@ void WALL::Init(PROJECTDefaults&, PROJECTTables&, BOC& store) {
     pitchClass = kPitch90;
   }
 
-  store.ModKeyPrepared(position, "ROOF-PITCH", PitchClassValue(pitchClass));
+  Codes().roofPitch.Write(store, position, "ROOF-PITCH", pitchClass,
+                          [&] { return CodeValue(kPitchClassTexts[pitchClass]); });
   store.ModKeyNumber(position, "PITCH", pitch);
-  store.ModKeyPrepared(position, "ORIENTATION", OrientationValue(store, position, orientation));
+  Codes().orientation.Write(store, position, "ORIENTATION", static_cast<size_t>(orientation),
+                            [&] { return CodeValue(store.Vcod(position, "ORIENTATION", orientation)); });
 }
 
 void WALL::fGEOMETRY(PROJECTDefaults&, PROJECTTables&, BOC& store) {

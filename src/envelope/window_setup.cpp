@@ -1,5 +1,4 @@
 // Window set-up: transmittances, frame factor and projection ratios by building role.
-#include <deque>
 #include <string>
 #include <string_view>
 
@@ -14,8 +13,6 @@
 
 
 namespace {
-
-constexpr std::string_view kAdjustTable = "tG_Value_Adjust";
 
 // The older comparison rules reduce the transmittances of a window that faces neither north nor
 // south, and of every rooflight; display windows keep theirs.
@@ -43,18 +40,6 @@ void DefaultForOpening(const PROJECTDefaults& defaults, BOC& store, int window, 
   if (kind == envelope::kRoof) store.ModKeyNumber(window, keyword, defaults.Value(roofDefault));
 }
 
-// "tG_Value_Adjust" and the weather suffix: the table of the building's weather location, as a
-// name kept for the rest of the run (found by its address from the second window on).
-KeyName AdjustTableName(const std::string& weatherSuffix) {
-  static std::deque<std::string> kept;
-  for (const std::string& name : kept) {
-    if (name.size() == kAdjustTable.size() + weatherSuffix.size() && name.ends_with(weatherSuffix)) {
-      return KeyName::OfKeptText(name);
-    }
-  }
-  return KeyName::OfKeptText(kept.emplace_back(std::string(kAdjustTable) + weatherSuffix));
-}
-
 }  // namespace
 
 // The window's bridges stay attached: set-up derives every value from the glass and the wall,
@@ -77,8 +62,10 @@ void WINDOW::Init(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) 
   if (actual || envelope::IsCurrentComparison(store, generalPosition, grandparentPosition)) {
     // By the building's weather location: the slope and the time-averaged angular transmittance
     // of the glazing in its own plane.
-    const double f = tables.Value(AdjustTableName(envelope::WeatherSuffix(store, generalPosition)),
-                                  store.Vcodid(wall, "ROOF-PITCH"), store.Vcodid(wall, "ORIENTATION"));
+    const int orientation = store.Vcodid(wall, "ORIENTATION");
+    const int pitchClass = store.Vcodid(wall, "ROOF-PITCH");
+    const double f =
+        envelope::WeatherTable(tables, store, generalPosition, "tG_Value_Adjust").Value(pitchClass, orientation);
     usedLight = f * light;
     usedSolar = f * solar;
   } else {

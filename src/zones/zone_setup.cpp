@@ -4,6 +4,7 @@
 // strategy with its check against the activity, the design illuminance and the hot-water
 // demand class.
 #include <array>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "model/codes.h"
 #include "model/monthly_values.h"
 #include "model/object_references.h"
+#include "model/prepared_writes.h"
 #include "model/zone.h"
 
 namespace {
@@ -65,19 +67,32 @@ Monthly OutdoorAirPerPerson(PROJECTDefaults& defaults, PROJECTTables& tables, co
   return rate;
 }
 
-// A value that set-up writes, made once (see BOC::ModKeyPrepared).
+// A value that set-up writes (see PreparedWrites).
 KeywordValue Made(int type, std::string_view text) {
   KeywordValue v;
   v.Init(type, text);
   return v;
 }
 
+// The values that set-up writes into every zone, each prepared once for the zone class (the
+// hot-water generator's "ACTIVATED" for its class), numbered as the functions below give them.
+struct ZoneWrites {
+  PreparedWrites ventilation;  // "Q-V-TYPE": 0 natural supply, 1 mechanical
+  PreparedWrites activated;    // "YES"
+  PreparedWrites strategy;     // "SERVICE-STRATEGY": strategy n at n - 1
+  PreparedWrites demand;       // "HW-DEMAND": 0 high, 1 low
+};
+ZoneWrites& Writes() {
+  static ZoneWrites writes;
+  return writes;
+}
+
 // "SERVICE-STRATEGY": the strategy's number, made once for the strategies above.
 void WriteStrategy(BOC& store, int zone, int strategy) {
-  static const std::array<KeywordValue, 6> kStrategies = {Made(NUM, "1"), Made(NUM, "2"), Made(NUM, "3"),
-                                                          Made(NUM, "4"), Made(NUM, "5"), Made(NUM, "6")};
-  if (strategy >= 1 && strategy <= static_cast<int>(kStrategies.size())) {
-    store.ModKeyPrepared(zone, "SERVICE-STRATEGY", kStrategies[static_cast<size_t>(strategy - 1)]);
+  constexpr std::string_view kStrategies[] = {"1", "2", "3", "4", "5", "6"};
+  if (strategy >= 1 && strategy <= static_cast<int>(std::size(kStrategies))) {
+    const auto at = static_cast<size_t>(strategy - 1);
+    Writes().strategy.Write(store, zone, "SERVICE-STRATEGY", at, [&] { return Made(NUM, kStrategies[at]); });
   } else {
     store.ModKey(zone, "SERVICE-STRATEGY", std::to_string(strategy));
   }
@@ -114,13 +129,11 @@ void ZONE::Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables&
 
   // The reference building is naturally ventilated (outside Jersey); elsewhere a zone that its
   // system ventilates is mechanically ventilated.
-  static const KeywordValue kNaturalSupply = Made(COD, "Natural Supply");
-  static const KeywordValue kMechanicalSupply = Made(COD, "Mechanical");
-  if (actNot == "NOT" && store.Vcod(generalPosition, "NOT-TYPE") == "REF" &&
+  if (actNot == "NOT" && store.Value(generalPosition, "NOT-TYPE").CodeText() == "REF" &&
       store.Vcodid(compliancePosition, "BR-TYPE") != codes::kBrJersey) {
-    store.ModKeyPrepared(position, "Q-V-TYPE", kNaturalSupply);
+    Writes().ventilation.Write(store, position, "Q-V-TYPE", 0, [] { return Made(COD, "Natural Supply"); });
   } else if (store.Vcodid(position, "VENT-ZONE-HVAC") == kVentilatedByHvac) {
-    store.ModKeyPrepared(position, "Q-V-TYPE", kMechanicalSupply);
+    Writes().ventilation.Write(store, position, "Q-V-TYPE", 1, [] { return Made(COD, "Mechanical"); });
   }
 
   fCHECK_ACTIVITY(defaults, tables, activityDb, store);
@@ -137,8 +150,7 @@ void ZONE::Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables&
     SendLog("\n\nWARNING: No/wrong HWS assigned to ZONE [" + name + "]\n");
     WriteLog();
   } else if (store.Vcodid(generator, "ACTIVATED") == kNotActivated) {
-    static const KeywordValue kActivated = Made(COD, "YES");
-    store.ModKeyPrepared(generator, "ACTIVATED", kActivated);
+    Writes().activated.Write(store, generator, "ACTIVATED", 0, [] { return Made(COD, "YES"); });
   }
 
   // Older comparison buildings keep the design rates; current ones blend for mechanically
@@ -152,16 +164,17 @@ void ZONE::Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables&
 
   // The strategy of the system type; a heating-only type takes that of the ventilation.
   const int hvac = parentPosition;
-  const bool mechanical = store.Vcod(position, "Q-V-TYPE") == "Mechanical";
+  const bool mechanical = store.Value(position, "Q-V-TYPE").CodeText() == "Mechanical";
   int strategy = tables.Vint("tSERVICE_STRGY", 1, store.Vcodid(hvac, "TYPE"));
   if (strategy == kNaturalStrategy) {
     strategy = tables.Vint("tVENT_STRGY", 1, store.Vcodid(position, "Q-V-TYPE"));
     if (strategy == kNaturalStrategy && mechanical) strategy = kMechanicalStrategy;
   }
-  if (strategy == kCoolingStrategy && store.Vcod(hvac, "MIXED-MODE") == "YES") strategy = kMixedModeNatural;
+  if (strategy == kCoolingStrategy && store.Value(hvac, "MIXED-MODE").CodeText() == "YES") strategy = kMixedModeNatural;
   // Mixed mode, and every conditioned zone of the reference building's mixed-mode set points.
   if (strategy == kMixedModeNatural ||
-      (strategy != codes::kUnconditionedStrategy && store.Vcod(generalPosition, "COOL-SET-POINT-MODE") == "MIXED-MODE")) {
+      (strategy != codes::kUnconditionedStrategy &&
+       store.Value(generalPosition, "COOL-SET-POINT-MODE").CodeText() == "MIXED-MODE")) {
     strategy = mechanical ? kMixedModeMechanical : kMixedModeNatural;
   }
   WriteStrategy(store, position, strategy);
@@ -193,8 +206,7 @@ void ZONE::Init(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTables&
   if (actNot == "ACT") {
     double annual = 0;
     for (double litres : ReadMonthly(store, position, "DHW")) annual += litres;
-    static const KeywordValue kHigh = Made(COD, "High");
-    static const KeywordValue kLow = Made(COD, "Low");
-    store.ModKeyPrepared(position, "HW-DEMAND", annual > defaults.Value("dNOT_HW_DEMAND") ? kHigh : kLow);
+    const bool high = annual > defaults.Value("dNOT_HW_DEMAND");
+    Writes().demand.Write(store, position, "HW-DEMAND", high ? 0 : 1, [&] { return Made(COD, high ? "High" : "Low"); });
   }
 }

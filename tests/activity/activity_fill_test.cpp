@@ -152,6 +152,52 @@ TEST(ActivityFill, AMissingLayoutTableReadsEveryValueAsMissing) {
   EXPECT_EQ(c.Text("Use", "LIGHT-ILLUM"), "-5555");
   EXPECT_EQ(c.Text("Use", "PERS-HG-SEN"), "{ -5555 }");  // n of -5555: a single value
   EXPECT_EQ(c.Text("Use", "SERVICE-TYPE"), "EITHER");
+  // Each fill asks for the layout again and counts what it misses.
+  const long once = noLayout.MissingLookups();
+  EXPECT_GT(once, 0);
+  a.Init(c.Library().defaults, c.Library().general, noLayout, c.Store());
+  EXPECT_EQ(noLayout.MissingLookups(), 2 * once);
+}
+
+TEST(ActivityFill, ObjectsOfOneActivityGetTheSameValuesAsEachFilledAlone) {
+  // The values of an activity are worked out for its first object and written again into the
+  // others: every object holds what an object filled on its own holds, whatever its input gave,
+  // also when filled again and for another database.
+  for (double illuminance : {400.0, 300.0}) {
+    ActivityDatabase db;
+    db.Add("A1", {{"LIGHT-ILLUM", {illuminance}}}).Add("A2", {{"LIGHT-ILLUM", {illuminance + 1}}});
+    const std::string objects =
+        Object("U1", "ACTIVITY", {{"ACTIVITY", "1"}}) + Object("U2", "ACTIVITY", {{"ACTIVITY", "2"}}) +
+        Object("U3", "ACTIVITY", {{"ACTIVITY", "1"}, {"LIGHT-ILLUM", "7"}, {"SERVICE-TYPE", "UNCONDITIONED"}});
+    ActivityCase together(Head(false) + objects, db);
+    for (int pass = 1; pass <= 2; ++pass) {
+      for (const char* u : {"U1", "U2", "U3"}) together.SetUp(u);
+    }
+    // A cell of the database changed since: an object filled afterwards reads it.
+    ActivityCase changed(Head(false) + objects, db);
+    for (const char* u : {"U1", "U3"}) changed.SetUp(u);
+    changed.Library().activities.ValueMod("A1", 1, static_cast<int>(db.First(RowOf("LIGHT-ILLUM"))), 250);
+    changed.SetUp("U3");
+    EXPECT_EQ(changed.Text("U1", "LIGHT-ILLUM"), num2string(illuminance, -1));
+    EXPECT_EQ(changed.Text("U3", "LIGHT-ILLUM"), "250");
+
+    for (const char* u : {"U1", "U2", "U3"}) {
+      ActivityCase alone(Head(false) + objects, db);
+      alone.SetUp(u);
+      for (const ActivityRow& r : kActivityRows) {
+        const int at = together.Position(u);
+        const int aloneAt = alone.Position(u);
+        EXPECT_EQ(together.Text(u, r.keyword), alone.Text(u, r.keyword)) << u << " " << r.keyword;
+        EXPECT_EQ(together.Store().Vlnum(at, r.keyword), alone.Store().Vlnum(aloneAt, r.keyword));
+        EXPECT_EQ(together.Store().Value(at, r.keyword).id, alone.Store().Value(aloneAt, r.keyword).id);
+      }
+      EXPECT_EQ(together.Store().Vcodid(together.Position(u), "SERVICE-TYPE"),
+                alone.Store().Vcodid(alone.Position(u), "SERVICE-TYPE"));
+    }
+    EXPECT_EQ(together.Text("U3", "LIGHT-ILLUM"), num2string(illuminance, -1));
+    EXPECT_EQ(together.Text("U2", "LIGHT-ILLUM"), num2string(illuminance + 1, -1));
+    EXPECT_EQ(together.InputErrors(), 0u);
+  }
 }
 
 TEST(ActivityFill, OverridesFollowOnlyInAGreenDealAssessment) {

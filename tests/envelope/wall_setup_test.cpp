@@ -3,6 +3,9 @@
 #include "envelope_support.h"
 
 #include <string>
+#include <utility>
+
+#include "load_support.h"
 
 using envelope_testing::Building;
 using envelope_testing::Load;
@@ -109,6 +112,43 @@ TEST(WallSetUp, RotationIsRecorded) {
   EXPECT_EQ(b.Code("Turned", "ORIENTATION"), "South-West");
   EXPECT_EQ(b.Code("Turned", "ROTATED"), "YES");
   EXPECT_EQ(b.Code("Flat", "ROTATED"), "NO");
+}
+
+// The codes that set-up writes are the class's own: a store read with other definitions, in the
+// same run, takes the code texts of its definitions, and a store of the first ones still takes
+// theirs afterwards.
+TEST(WallSetUp, CodesAreTheDefinitionsOfEachStore) {
+  QuietLog log;
+  // The shipped definitions, with the wall's horizontal orientation named otherwise.
+  std::string definitions = testing_support::ReadBytes(project_testing::Definitions());
+  const size_t wallClass = definitions.find(",1,4,WALL,");
+  const size_t horizontal = definitions.find(",3,9,Horizontal,", wallClass);
+  ASSERT_NE(horizontal, std::string::npos);
+  definitions.replace(horizontal, std::string(",3,9,Horizontal,").size(), ",3,9,Flat,");
+  const std::string otherPath = log.Scratch().File("other.csv");
+  testing_support::WriteBytes(otherPath, definitions);
+
+  const std::string input = envelope_testing::Preamble() +
+                            Object("Roof build-up", "CONSTRUCTION", "   U-VALUE = 0.2\n   CM = ( 20, 10 )\n") +
+                            Object("Low roof", "WALL",
+                                   "   TYPE-ENV = Roof\n   TYPE = Exterior\n   CONSTRUCTION = \"Roof build-up\"\n"
+                                   "   ORIENTATION = South\n   PITCH = 5\n   AREA = 10\n");
+  const testing_support::Loaded shipped =
+      testing_support::LoadText(log, input, project_testing::Definitions(), "a.inp");
+  const testing_support::Loaded other = testing_support::LoadText(log, input, otherPath, "b.inp");
+  ASSERT_FALSE(shipped.stopped) << shipped.stopText;
+  ASSERT_FALSE(other.stopped) << other.stopText;
+  for (const auto& [store, expected] : {std::pair<BOC*, const char*>{shipped.store.get(), "Horizontal"},
+                                        {other.store.get(), "Flat"},
+                                        {shipped.store.get(), "Horizontal"}}) {
+    WALL wall;
+    wall.position = store->ObjectCount() - 1;
+    wall.Init(project_testing::Shipped().defaults, project_testing::Shipped().tables, *store);
+    EXPECT_EQ(store->Vcod(wall.position, "ORIENTATION"), expected);
+    EXPECT_EQ(store->Vcodid(wall.position, "ORIENTATION"), 9);
+    EXPECT_EQ(store->Vcod(wall.position, "ROOF-PITCH"), "0");
+    EXPECT_EQ(store->Diagnostics().errors.size(), 0u);
+  }
 }
 
 }  // namespace
