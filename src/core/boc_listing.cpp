@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/boc.h"
+#include "core/copy_noting.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
@@ -50,6 +51,8 @@ class LineNumberWidths {
     }
     return n == 0 ? 0 : current_;
   }
+  // The first n past those asked for at which the count grows.
+  size_t NextChange() const { return next_; }
 
  private:
   static size_t NextGrowth(size_t from) {
@@ -160,33 +163,32 @@ namespace {
 
 // The head of a listing line, "   [", the line number right-aligned to the listing's width and
 // "]  ", for one line number after another: the number is counted up in place, and the head is
-// made again only where the number gets a digit more or its alignment changes.
+// made again only where the number gets a digit more or its width (DigitCount) changes.
 class ListingHead {
  public:
+  // Room for the longest head: 4 + 3 bytes around a number and its padding, which together take
+  // no more than the listing's width (at most 20 digits), so that a fixed number of bytes can be
+  // copied from it.
+  static constexpr size_t kRoom = 32;
+
   explicit ListingHead(int width) : width_(width) {}
-  // The head of line k, the line after the last one asked for (from 1), given the width of its
-  // number (DigitCount).
-  std::string_view Next(size_t k, int digits) {
-    if (digits == digits_ && CountUp()) return {head_, size_};
-    digits_ = digits;
-    char number[24];
-    const auto numberSize = static_cast<size_t>(std::to_chars(number, number + sizeof number, k).ptr - number);
-    const auto pad = static_cast<size_t>(std::max(0, width_ - digits));
-    std::memcpy(head_, "   [", 4);
-    char* p = std::fill_n(head_ + 4, pad, ' ');
-    p = std::copy(number, number + numberSize, p);
-    numberEnd_ = static_cast<size_t>(p - head_);
-    numberBegin_ = numberEnd_ - numberSize;
-    std::memcpy(p, "]  ", 3);
-    size_ = numberEnd_ + 3;
+  // The head of line k, the line after the last one asked for (from 1).
+  [[gnu::always_inline]] std::string_view Next(size_t k) {
+    if (k < remake_ && head_[numberEnd_ - 1] != '9') {
+      ++head_[numberEnd_ - 1];
+    } else if (k >= remake_ || !CarryUp()) {
+      Make(k);
+    }
     return {head_, size_};
   }
-  // Room for the longest head, so that a fixed number of bytes can be copied from it.
-  static constexpr size_t kRoom = 64;
+  // The whole room of the head, of which the first Next().size() bytes are the head.
+  const char* Room() const { return head_; }
+  // The width of the last line number (DigitCount).
+  int Digits() const { return digits_; }
 
  private:
-  // Adds one to the number in place; false when it gets a digit more.
-  bool CountUp() {
+  // Adds one to a number that ends in 9 in place; false when it gets a digit more.
+  [[gnu::noinline]] bool CarryUp() {
     for (size_t at = numberEnd_; at-- > numberBegin_;) {
       if (head_[at] != '9') {
         ++head_[at];
@@ -196,9 +198,25 @@ class ListingHead {
     }
     return false;
   }
+  [[gnu::noinline]] void Make(size_t k) {
+    digits_ = widths_.At(k);
+    remake_ = widths_.NextChange();
+    char number[24];
+    const auto numberSize = static_cast<size_t>(std::to_chars(number, number + sizeof number, k).ptr - number);
+    const auto pad = static_cast<size_t>(std::max(0, width_ - digits_));
+    std::memcpy(head_, "   [", 4);
+    char* p = std::fill_n(head_ + 4, pad, ' ');
+    p = std::copy(number, number + numberSize, p);
+    numberEnd_ = static_cast<size_t>(p - head_);
+    numberBegin_ = numberEnd_ - numberSize;
+    std::memcpy(p, "]  ", 3);
+    size_ = numberEnd_ + 3;
+  }
 
   int width_;
-  int digits_ = -1;
+  int digits_ = 0;
+  LineNumberWidths widths_;
+  size_t remake_ = 0;  // the next line number whose width differs from the last one's
   char head_[kRoom] = {};
   size_t numberBegin_ = 0, numberEnd_ = 0, size_ = 0;
 };
@@ -211,38 +229,40 @@ void BOC::WriteBdl() {
   TextFileWriter file(listingFile_);
   TextBuilder& listing = file.Text();
   const int width = DigitCount(lines_.size());
-  LineNumberWidths digits;
   ListingHead head(width);
   std::string errors;
   size_t k = 0;
+  size_t toMark = kLinesPerMark;
   for (const SLINE& line : lines_) {
     ++k;
-    const int numberDigits = digits.At(k);
-    const std::string_view lineHead = head.Next(k, numberDigits);
+    const std::string_view lineHead = head.Next(k);
     const std::string_view text = line.Listing();
-    bool error = false;
-    if (MayHoldAMark(text)) {
-      error = Contains(text, kErrorMark);
-      if (error || Contains(text, kWarningMark) || Contains(text, kCwarningMark)) {
-        AppendNumberedLine(errors, " * [", k, width, numberDigits, text);
-      }
-    }
-    // A line as read holds no line feed: it is copied as it is, behind its head, in one piece of
-    // room. An annotation (or a line too long for one piece) is appended as any text is.
-    const bool asRead = text.data() == line.Raw().data() && text.size() <= TextBuilder::kRoomMax - ListingHead::kRoom;
-    char* at = listing.Room(ListingHead::kRoom + (asRead ? text.size() : 0));
-    std::memcpy(at, lineHead.data(), ListingHead::kRoom);
-    if (error) at[1] = '*';
-    at += lineHead.size();
+    // A line as read holds no line feed: it is written whole, its head, its text and its line
+    // end, in one piece of room, and the copy of its text tells whether it holds a "*", which
+    // every mark begins with. An annotation (or a line too long for one piece) is appended as any
+    // text is.
+    const bool asRead =
+        text.data() == line.Raw().data() && text.size() <= TextBuilder::kRoomMax - ListingHead::kRoom - 2;
+    char* const lineStart = listing.Room(ListingHead::kRoom + (asRead ? text.size() + 2 : 0));
+    std::memcpy(lineStart, head.Room(), ListingHead::kRoom);
+    char* const at = lineStart + lineHead.size();
+    const bool mayHoldAMark = asRead ? CopyNoting(at, text.data(), text.size(), '*') : MayHoldAMark(text);
+    const bool error = mayHoldAMark && Contains(text, kErrorMark);
+    if (error) lineStart[1] = '*';
     if (asRead) {
-      std::memcpy(at, text.data(), text.size());
-      listing.Advance(at + text.size());
+      listing.Advance(listing.PutLineEnd(at + text.size()));
     } else {
       listing.Advance(at);
       listing.Append(text);
+      listing.LineEnd();
     }
-    listing.LineEnd();
-    if (k % kLinesPerMark == 0) SendLog(".");
+    if (mayHoldAMark && (error || Contains(text, kWarningMark) || Contains(text, kCwarningMark))) {
+      AppendNumberedLine(errors, " * [", k, width, head.Digits(), text);
+    }
+    if (--toMark == 0) {
+      SendLog(".");
+      toMark = kLinesPerMark;
+    }
   }
   const std::string totals = Totals();
   listing.Append(totals);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/boc.h"
+#include "core/copy_noting.h"
 #include "core/numbertext.h"
 #include "core/runlog.h"
 #include "core/textfile.h"
@@ -24,13 +25,37 @@ namespace {
 constexpr size_t kKeywordField = 50;
 
 // "   KEYWORD<blanks> = " of a keyword line.
-std::string LineStart(std::string_view keyword) {
+std::string LineStartText(std::string_view keyword) {
   std::string start = "   ";
   start += keyword;
   if (keyword.size() < kKeywordField) start.append(kKeywordField - keyword.size(), ' ');
   start += " = ";
   return start;
 }
+
+// The start of a keyword's lines, held with blanks after it up to kRoom bytes: a start no longer
+// than that (every keyword but one of more than 58 characters) is copied as a fixed number of
+// bytes, in a few moves and with no call.
+class LineStart {
+ public:
+  static constexpr size_t kRoom = 64;
+
+  LineStart() = default;
+  explicit LineStart(std::string_view keyword) : text_(LineStartText(keyword)), size_(text_.size()) {
+    if (size_ < kRoom) text_.resize(kRoom, ' ');
+  }
+  std::string_view View() const { return {text_.data(), size_}; }
+  bool Short() const { return size_ <= kRoom; }
+  // Copies a short start to `at`, which has room for kRoom bytes; returns the end of the start.
+  char* CopyShort(char* at) const {
+    std::memcpy(at, text_.data(), kRoom);
+    return at + size_;
+  }
+
+ private:
+  std::string text_;
+  size_t size_ = 0;
+};
 
 // Appends a text that holds no line feed (a keyword line's start, a number text).
 void AppendPlain(TextBuilder& out, std::string_view text) {
@@ -80,36 +105,10 @@ class NumberTexts {
 struct ValueText {
   TextBuilder& out;
   NumberTexts& numbers;
-  std::string_view lineStart;  // written before the value's text, when not empty
 
-  void Held(std::string_view text) {
-    // A text with a line feed (which the builder writes as a file's line end) goes its own way.
-    if (lineStart.size() + text.size() > TextBuilder::kRoomMax || std::memchr(text.data(), '\n', text.size()) != nullptr) {
-      AppendPlain(out, lineStart);
-      out.Append(text);
-      return;
-    }
-    char* at = out.Room(lineStart.size() + text.size());
-    CopyStart(at);
-    if (!text.empty()) std::memcpy(at + lineStart.size(), text.data(), text.size());
-    out.Advance(at + lineStart.size() + text.size());
-  }
-  void Number(double x) {
-    if (lineStart.size() + kNumberTextMax > TextBuilder::kRoomMax) {
-      AppendPlain(out, lineStart);
-      out.Advance(numbers.Write(out.Room(kNumberTextMax), x));
-      return;
-    }
-    // The line's start and the number in one piece of room.
-    char* at = out.Room(lineStart.size() + kNumberTextMax);
-    CopyStart(at);
-    out.Advance(numbers.Write(at + lineStart.size(), x));
-  }
-  void CopyStart(char* at) const {
-    if (!lineStart.empty()) std::memcpy(at, lineStart.data(), lineStart.size());
-  }
+  void Held(std::string_view text) { out.Append(text); }
+  void Number(double x) { out.Advance(numbers.Write(out.Room(kNumberTextMax), x)); }
   void Numbers(std::span<const double> list) {
-    AppendPlain(out, lineStart);
     AppendPlain(out, "{ ");
     for (size_t k = 0; k < list.size(); ++k) {
       char* at = out.Room(kNumberTextMax + 2);
@@ -124,68 +123,114 @@ struct ValueText {
   }
 };
 
+// A keyword line, its start, the value's text and the line end, written at the builder's end:
+// a number or a short text in one piece of room.
+struct KeywordLine {
+  ValueText& value;
+  const LineStart& start;
+
+  // The longest text written in one piece with a start.
+  static constexpr size_t kHeldInOnePiece = TextBuilder::kRoomMax - LineStart::kRoom - 2;
+
+  [[gnu::always_inline]] void Held(std::string_view text) {
+    TextBuilder& out = value.out;
+    if (start.Short() && text.size() <= kHeldInOnePiece) {
+      char* at = start.CopyShort(out.Room(LineStart::kRoom + text.size() + 2));
+      // A text with a line feed (which the builder writes as a file's line end) goes the general
+      // way, over what was copied.
+      if (!CopyNoting(at, text.data(), text.size(), '\n')) {
+        out.Advance(out.PutLineEnd(at + text.size()));
+        return;
+      }
+    }
+    AppendPlain(out, start.View());
+    value.Held(text);
+    out.LineEnd();
+  }
+  [[gnu::always_inline]] void Number(double x) {
+    TextBuilder& out = value.out;
+    if (start.Short()) {
+      char* at = start.CopyShort(out.Room(LineStart::kRoom + kNumberTextMax + 2));
+      out.Advance(out.PutLineEnd(value.numbers.Write(at, x)));
+      return;
+    }
+    AppendPlain(out, start.View());
+    value.Number(x);
+    out.LineEnd();
+  }
+  void Numbers(std::span<const double> list) {
+    AppendPlain(value.out, start.View());
+    value.Numbers(list);
+    value.out.LineEnd();
+  }
+};
+
 // The keyword lines of one value: one for each definition of its keyword in the class (none for
 // a keyword that the class does not define).
-void AppendKeywordLines(ValueText& text, std::string_view lineStart, size_t definitions, const KeywordValue& v) {
-  text.lineStart = lineStart;
-  for (size_t n = definitions; n > 0; --n) {
-    v.VisitText(text);
-    text.out.LineEnd();
-  }
-  text.lineStart = {};
+[[gnu::always_inline]] inline void AppendKeywordLines(ValueText& text, const LineStart& start, size_t definitions,
+                                                     const KeywordValue& v) {
+  KeywordLine line{text, start};
+  for (size_t n = definitions; n > 0; --n) v.VisitText(line);
 }
 
 // An object's header line, "\"NAME\" = CLASS   ".
 void AppendHeaderLine(TextBuilder& out, std::string_view name, std::string_view className) {
   const size_t size = name.size() + className.size() + 8;
-  if (size > TextBuilder::kRoomMax || std::memchr(name.data(), '\n', name.size()) != nullptr ||
-      std::memchr(className.data(), '\n', className.size()) != nullptr) {
-    out.Append("\"");
-    out.Append(name);
-    out.Append("\" = ");
-    out.Append(className);
-    AppendPlain(out, "   ");
-  } else {
-    char* at = out.Room(size);
+  if (size + 2 <= TextBuilder::kRoomMax) {
+    // In one piece of room with its line end, unless a name holds a line feed (which the builder
+    // writes as a file's line end): that goes the general way, over what was copied.
+    char* at = out.Room(size + 2);
     *at++ = '"';
-    std::memcpy(at, name.data(), name.size());
+    bool feed = CopyNoting(at, name.data(), name.size(), '\n');
     at += name.size();
     std::memcpy(at, "\" = ", 4);
     at += 4;
-    std::memcpy(at, className.data(), className.size());
+    feed |= CopyNoting(at, className.data(), className.size(), '\n');
     at += className.size();
     std::memcpy(at, "   ", 3);
-    out.Advance(at + 3);
+    if (!feed) {
+      out.Advance(out.PutLineEnd(at + 3));
+      return;
+    }
   }
+  out.Append("\"");
+  out.Append(name);
+  out.Append("\" = ");
+  out.Append(className);
+  AppendPlain(out, "   ");
   out.LineEnd();
 }
 
 bool Written(const KeywordValue& v, bool modifiedOnly) { return !modifiedOnly || (v.modified && !v.TextEmpty()); }
 
-// What the writer keeps of a class whose objects it writes: for each slot, the start of its
-// keyword lines and how many are written (made when the slot is first written), and its place in
-// the order of the names.
+// What the writer keeps of a class whose objects it writes: for each slot its place in the order
+// of the names, and in that order the start of each keyword's lines and how many are written
+// (made when the keyword is first written).
 struct ClassLines {
-  struct SlotLines {
-    std::string start;
+  struct KeywordLines {
+    LineStart start;
     size_t definitions = 0;
+    bool made = false;
   };
-  std::vector<SlotLines> slots;
+  std::vector<KeywordLines> byRank;
   std::vector<size_t> rank;
   bool prepared = false;
 
   void Prepare(const KeywordLayout& layout) {
     if (prepared) return;
-    slots.resize(layout.names.size());
+    byRank.resize(layout.names.size());
     rank.assign(layout.names.size(), 0);
     for (size_t r = 0; r < layout.slotsByName.size(); ++r) rank[static_cast<size_t>(layout.slotsByName[r])] = r;
     prepared = true;
   }
-  const SlotLines& Of(const KeywordLayout& layout, size_t slot) {
-    SlotLines& lines = slots[slot];
-    if (lines.start.empty()) {
+  // The lines of the keyword at that place in the order of the names.
+  const KeywordLines& AtRank(const KeywordLayout& layout, size_t r) {
+    KeywordLines& lines = byRank[r];
+    if (!lines.made) {
+      const auto slot = static_cast<size_t>(layout.slotsByName[r]);
       lines.start = LineStart(layout.names[slot]);
       lines.definitions = layout.definitionsOf[slot].size();
+      lines.made = true;
     }
     return lines;
   }
@@ -229,7 +274,7 @@ class ValuesByName {
 
 void BOC::WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const {
   NumberTexts numbers;
-  ValueText text{out, numbers, {}};
+  ValueText text{out, numbers};
   AppendPlain(out, "$ ");
   out.LineEnd();
   AppendPlain(out, "$ Version ");
@@ -259,19 +304,19 @@ void BOC::WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const 
       // does not define, which no line is written for.
       ClassLines& lines = classLines[static_cast<size_t>(o.classNumber - 1)];
       lines.Prepare(*layout);
-      const auto write = [&](int slot, const KeywordValue& v) {
-        const ClassLines::SlotLines& slotLines = lines.Of(*layout, static_cast<size_t>(slot));
-        AppendKeywordLines(text, slotLines.start, slotLines.definitions, v);
+      const auto write = [&] [[gnu::always_inline]] (size_t rank, const KeywordValue& v) {
+        const ClassLines::KeywordLines& keywordLines = lines.AtRank(*layout, rank);
+        AppendKeywordLines(text, keywordLines.start, keywordLines.definitions, v);
       };
       if (o.Defaults() == nullptr) {
         held.Fit(layout->names.size());
         o.ForEachOwnSlot([&](int slot, const KeywordValue& v) {
           if (Written(v, modifiedOnly)) held.Mark(lines.rank[static_cast<size_t>(slot)], v);
         });
-        held.Take(layout->names.size(), [&](size_t rank, const KeywordValue& v) { write(layout->slotsByName[rank], v); });
+        held.Take(layout->names.size(), write);
       } else {
         o.ForEachSlotByName([&](int slot, const KeywordValue& v) {
-          if (Written(v, modifiedOnly)) write(slot, v);
+          if (Written(v, modifiedOnly)) write(lines.rank[static_cast<size_t>(slot)], v);
         });
       }
     } else {

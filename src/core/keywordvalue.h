@@ -121,7 +121,7 @@ class KeywordValue {
   // its own: sink.Held(view) for a text as given, sink.Number(x) for a number still to be
   // written in the number text, sink.Numbers(list) for a list of such numbers ("{ a, b }").
   template <class Sink>
-  void VisitText(Sink& sink) const {
+  [[gnu::always_inline]] void VisitText(Sink& sink) const {
     switch (textForm_) {
       case kNumberText: sink.Number(Number()); return;
       case kListText: sink.Numbers(Numbers()); return;

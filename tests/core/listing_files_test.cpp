@@ -98,6 +98,38 @@ TEST(ListingFiles, ListingAndErrorFileNumberTheirLinesAlike) {
   EXPECT_NE(marked.find("\n * [99999]  $ *** ERROR in a comment 99999\n * [100000]  $"), std::string::npos);
 }
 
+// Every mark begins with "*", which the copy of a line looks for as it goes: a mark is found
+// wherever it stands in a line of any length, and a "*" that begins none leaves the line out of
+// the error file.
+TEST(ListingFiles, MarksAreFoundAtEveryPlaceOfALine) {
+  QuietLog log;
+  std::string text = kGeneral + "\"R\" = ROOM\n   AREA = 10\n";
+  std::vector<std::string> marked;
+  for (size_t pad = 0; pad <= 40; ++pad) {
+    for (const char* mark : {"*** ERROR", "**  WARN  ", "*   CWARN "}) {
+      marked.push_back("$" + std::string(pad, ' ') + mark);
+      text += marked.back() + "\n";
+    }
+    text += "$" + std::string(pad, ' ') + "*** WARN *\n";
+  }
+  text += "   ..\n";
+  Loaded l = LoadText(log, text);
+  ASSERT_FALSE(l.stopped);
+  // The error file's numbered lines, without their heads.
+  std::vector<std::string> listed;
+  const std::string errors = l.Errors();
+  for (size_t at = 0; errors.compare(at, 4, " * [") == 0;) {
+    const size_t text = errors.find("]  ", at) + 3;
+    const size_t end = errors.find('\n', at);
+    listed.push_back(errors.substr(text, end - text));
+    at = end + 1;
+  }
+  EXPECT_EQ(listed, marked);
+  // The listing shows the error lines with their mark in the head.
+  EXPECT_NE(l.Listing().find(" * [  6]  $*** ERROR\n"), std::string::npos);
+  EXPECT_NE(l.Listing().find("   [  7]  $**  WARN  \n"), std::string::npos);
+}
+
 TEST(ListingFiles, LaterDiagnosticOfALineShowsAndAllAreCounted) {
   QuietLog log;
   // A "K" reference before its code keyword, naming no ROOM: errors 1 (-13) and 2 (-7) on one line.

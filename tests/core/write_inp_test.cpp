@@ -111,6 +111,37 @@ TEST_F(WriteInp, ModifiedKeywordsOnly) {
                                     "\"Empty\" = LONG   \n   ..\n");
 }
 
+// A keyword line is written in one piece unless its text holds a line feed, which the file
+// writes as its line end, CR LF, as it does in an object's name: a line feed at any place of a
+// text of any length.
+TEST_F(WriteInp, LineFeedsInTextsAreTheFilesLineEnds) {
+  BOC texts;
+  texts.Init_NOT(log.Scratch().File("long.csv"));
+  std::string expected = "$ \n$ Version \n$ Notional input file for TOLV \n$ \n";
+  for (size_t n = 1; n <= 40; ++n) {
+    for (size_t at = 0; at <= n; ++at) {  // at n: no line feed
+      std::string text(n, 'x');
+      if (at < n) text[at] = '\n';
+      KeywordValue v = Made(TEXT, text);
+      v.modified = true;
+      BObject o;
+      o.name = at < n ? text : "plain";
+      o.classNumber = 2;
+      o.SetClassName("LONG");
+      o.Set(k49, v);
+      o.Set(k60, v);
+      texts.AddObject(o);
+      expected += "\"" + o.name + "\" = LONG   \n";
+      expected += "   " + k49 + "  = " + text + "\n   " + k60 + " = " + text + "\n   ..\n";
+    }
+  }
+  EXPECT_EQ(texts.String_INP_MOD(), expected);
+  const std::string path = log.Scratch().File("texts_BDL.inp");
+  texts.Write_INP_MOD(path);
+  // TextOf fails on a bare LF.
+  EXPECT_EQ(TextOf(path), "$ \n$ Version \n$ Date " + Ahora() + expected.substr(expected.find("$ Notional")));
+}
+
 // The writer keeps the texts of the numbers it has written by their bits: every number, also
 // the ones that meet in its table (many numbers, in turns and repeated), and the zeros of either
 // sign, is written as the value's own text gives it.
