@@ -249,11 +249,11 @@ class BObject {
   template <class F>
   void ForEachOwnSlot(F f) const;
   // Calls f(name, value) for every value the object holds itself, open to change, in no
-  // particular order.
+  // particular order; f adds no value.
   template <class F>
   void ForEachOwn(F f);
   // The same in two parts: f(slot, value) for the values under the slots of the bound layout, and
-  // f(name, value) for those under keywords outside it.
+  // f(name, value) for those under keywords outside it. f changes values but adds none.
   template <class F>
   void ForEachOwnInLayout(F f);
   template <class F>
@@ -349,9 +349,16 @@ void BObject::ForEachOwn(F f) {
 
 template <class F>
 void BObject::ForEachOwnInLayout(F f) {
-  if (index_) {
-    for (size_t slot = 0; slot < SlotCount(); ++slot) {
-      if (index_[slot] != kNone) f(static_cast<int>(slot), values_[static_cast<size_t>(index_[slot])]);
+  int16_t* index = index_.get();
+  if (index == nullptr) return;
+  // Every value of its own that the object holds under a slot is in values_, and f adds none: the
+  // walk ends at the last of them.
+  const size_t slots = SlotCount();
+  size_t left = values_.size();
+  for (size_t slot = 0; slot < slots && left > 0; ++slot) {
+    if (index[slot] != kNone) {
+      f(static_cast<int>(slot), values_[static_cast<size_t>(index[slot])]);
+      --left;
     }
   }
 }

@@ -205,6 +205,8 @@ class BOC {
   // keyword values and copies of the lines.
   void AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
               int line, int classPos, SlotGuesses& guesses);
+  // The warning of a number text that goes on after its number, on input line `line`.
+  void WarnNumberNotWhole(int line);
   // After a stage: when any diagnostic is recorded, assign the texts and write the listing and
   // error files, which stops the run when there are errors.
   void CheckStage();

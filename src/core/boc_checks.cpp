@@ -133,7 +133,7 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
     case REF: {
       // The first object of the required class with that name; only objects already in the store
       // are candidates, so on reading a reference names an earlier object.
-      const std::span<const int> at = objectsByName_.Find(requiredClass, value.RefName());
+      const std::span<const int> at = objectsByName_.Find(requiredClass, value.RefNameView());
       if (!at.empty()) value.SetRefIndex(at.front());
       else RecordError(form, -7);
       break;
@@ -290,7 +290,7 @@ void BOC::Resolve(const BObject& o, const Propiedad& d, KeywordValue& v) const {
     }
     case REF:
       // The last object of that name and class; none leaves the position found on reading.
-      if (const std::span<const int> at = objectsByName_.Find(d.target, v.RefName()); !at.empty()) {
+      if (const std::span<const int> at = objectsByName_.Find(d.target, v.RefNameView()); !at.empty()) {
         v.SetRefIndex(at.back());
       }
       break;
@@ -333,6 +333,10 @@ void BOC::CODREFid() {
         const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
         if (single.position >= 0 && single.valueType == COD && single.distinctCodes && v.type == COD &&
             v.CodeIndex() > 0) {
+          return;
+        }
+        // Only codes and references are resolved.
+        if (single.position >= 0 && single.valueType != COD && single.valueType != REF && single.valueType != LREF) {
           return;
         }
         Resolve(o, cls->keywords[static_cast<size_t>(layout.definitionsOf[static_cast<size_t>(slot)].front())], v);

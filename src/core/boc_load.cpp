@@ -74,8 +74,12 @@ void BOC::InpProceso() {
   for (auto it = lines_.begin(); it != lines_.end(); ++it, ++i) {
     SLINE& l = *it;
     if (!expectHeader && !continues) {
-      // Nearly every line is a keyword line of the plainest form, read in one scan.
+      // Nearly every line is a keyword line or an end line of the plainest form, read in one scan.
       const SLINE::PlainKeyword plain = l.ReadPlainKeyword();
+      if (plain == SLINE::kPlainEnd) {
+        expectHeader = true;
+        continue;
+      }
       if (plain != SLINE::kNotPlain) {
         continues = plain == SLINE::kPlainKeywordContinues;
         keywordLine = &l;
@@ -208,6 +212,15 @@ void BOC::AddObj() {
   }
 }
 
+void BOC::WarnNumberNotWhole(int line) {
+  // A number that goes on after its leading number ("0,18", "12abc") is read as that number; the
+  // listing says so on its line.
+  Swarn w;
+  w.Init(1, -1, 0, line);
+  w.message = "Number text not read whole";
+  diagnostics_.warnings.push_back(std::move(w));
+}
+
 int BOC::SlotGuesses::SlotOf(const KeywordLayout& layout, std::string_view keyword) {
   if (next.empty()) next.assign(layout.names.size() + 1, -1);
   const int guess = next[static_cast<size_t>(last + 1)];
@@ -240,22 +253,34 @@ void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::d
         e.Init(1, -4, 1, line);
         diagnostics_.errors.push_back(std::move(e));
       } else {
-        for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
-          const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
+        const std::string_view text = l.Value();
+        const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
+        if (single.position >= 0) {
+          // A keyword defined once (nearly every one): where the value's tests would record
+          // nothing, they are not run, and the value is stored as they would leave it.
+          const Propiedad& definition = cls.keywords[static_cast<size_t>(single.position)];
           KeywordValue value;
-          value.Init(definition.valueType, l.Value());
-          ComKey(object, value, line, classPos, d);
-          // A number that goes on after its leading number ("0,18", "12abc") is read as that
-          // number; the listing says so on its line.
-          if (!NumberTextReadWhole(definition.valueType, l.Value())) {
-            Swarn w;
-            w.Init(1, -1, 0, line);
-            w.message = "Number text not read whole";
-            diagnostics_.warnings.push_back(std::move(w));
+          const bool whole = value.Init(definition.valueType, text);
+          int codeIndex = 0;
+          if (!TestsAreQuiet(definition, single.limited, value, codeIndex)) {
+            ComKey(object, value, line, classPos, single.position);
+          } else if (codeIndex > 0) {
+            value.SetCodeIndex(codeIndex);
           }
+          if (!whole) WarnNumberNotWhole(line);
           value.id = definition.number;
-          // A keyword given twice keeps its first value; the second is tested all the same.
           object.InsertAt(slot, std::move(value));
+        } else {
+          for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
+            const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
+            KeywordValue value;
+            const bool whole = value.Init(definition.valueType, text);
+            ComKey(object, value, line, classPos, d);
+            if (!whole) WarnNumberNotWhole(line);
+            value.id = definition.number;
+            // A keyword given twice keeps its first value; the second is tested all the same.
+            object.InsertAt(slot, std::move(value));
+          }
         }
       }
     }

@@ -323,7 +323,21 @@ SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
   const size_t n = RawSize();
   size_t start = 0;
   while (start < n && p[start] == ' ') ++start;
-  if (start == n || p[start] == '$' || p[start] == 'L' || p[start] == '.') return kNotPlain;
+  if (start == n || p[start] == '$') return kNotPlain;
+  if (p[start] == '.') {
+    // An end line: ".." after at least one blank, with nothing that makes a comment or a quote.
+    if (start == 0 || n - start < 2 || p[start + 1] != '.' || HoldsDollarOrQuote(p + start, n - start)) {
+      return kNotPlain;
+    }
+    kind = kEnd;
+    return kPlainEnd;
+  }
+  // The one word that makes a library entry, when a blank follows it.
+  constexpr std::string_view kLibraryWord = "LIBRARY-ENTRY";
+  if (p[start] == 'L' && n - start > kLibraryWord.size() && p[start + kLibraryWord.size()] == ' ' &&
+      std::memcmp(p + start, kLibraryWord.data(), kLibraryWord.size()) == 0) {
+    return kNotPlain;
+  }
   if (HoldsDollarOrQuote(p + start, n - start)) return kNotPlain;
   // The keyword runs to the next blank, the "=" is the first after that blank, the value starts
   // at the first non-blank character after the "=" and ends at the last of the line.

@@ -81,11 +81,12 @@ class SLINE {
   static bool LibFind(const std::string& entryName, const char* ignored);
 
   // What pComments, pLibrary, ObjEnd and pKey make of a fresh line (as read, no field set) that
-  // takes a keyword line's role, in one scan, for the common form: no "$" and no double quote
-  // anywhere, a first non-blank character other than "L" or ".", a keyword, a blank, an "=" and
-  // a value. kNotPlain leaves the line untouched for those operations; otherwise the line is a
-  // keyword line as pKey leaves it, and the answer says whether its list continues.
-  enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues };
+  // comes where a keyword line or an end line may, in one scan, for the common forms with no "$"
+  // and no double quote anywhere: a keyword (not the word that opens a library entry), a blank, an
+  // "=" and a value; or an end line. kNotPlain leaves the line untouched for those operations;
+  // otherwise the line is a keyword line as pKey leaves it, the answer saying whether its list
+  // continues, or an end line (kEnd) as ObjEnd finds it.
+  enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues, kPlainEnd };
   PlainKeyword ReadPlainKeyword();
 
  private:

@@ -140,14 +140,17 @@ TEST(InputGrammar, CommentsFollowThePairingOfQuotesOnEveryShortLine) {
   }
 }
 
-// The one-scan reading of a plain keyword line against the line operations one after another,
-// on every line of up to six characters from blanks, a keyword letter, "=", parentheses,
+// The one-scan reading of a plain keyword or end line against the line operations one after
+// another, on every line of up to six characters from blanks, a keyword letter, "=", parentheses,
 // dollars, quotes, dots and an "L", and on lines as input files have them: where the scan takes a
 // line, the operations read it the same way, field for field.
 TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
   std::vector<std::string> texts = {"   U-VALUE = 0.26", "   CM = ( 150, 150 )", "   LOADS = ( 1,", "K =  5   ",
                                     "   A = b = c", "\tTAB = 1", "   X Y = 2", "   LIB = 1", "   .. = 3",
-                                    "   K = \"q\"", "   K = 5 $ c", "   K =", "   K= 5", "K =\t", "   K = 1\r"};
+                                    "   K = \"q\"", "   K = 5 $ c", "   K =", "   K= 5", "K =\t", "   K = 1\r",
+                                    "   LIBRARY-ENTRY = 1", "LIBRARY-ENTRY x = 2", "   LIBRARY-ENTRYX = 1",
+                                    "   LIBRARY-ENTRY", "  LIBRARY-ENTRY= 1", "   LENGTH = 5", "   ..",
+                                    "..", "   ..   ", "   .. $ c", "   ...", "   .. \"", "   ..\r"};
   // Lines as the comparison buildings' inputs write them, their keywords padded to a wide column,
   // with a dollar or a quote at every place in turn (each length around the sixteen bytes that
   // the scan compares at a time).
@@ -174,6 +177,7 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
     }
   }
   size_t plain = 0;
+  size_t ends = 0;
   for (const std::string& text : texts) {
     SLINE scanned = SLINE::Viewing(text);
     const SLINE::PlainKeyword answer = scanned.ReadPlainKeyword();
@@ -181,12 +185,22 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
       ASSERT_EQ(scanned.kind, 0) << "<" << text << ">";
       continue;
     }
-    ++plain;
     SLINE line = SLINE::Viewing(text);
     line.pComments();
     ASSERT_EQ(line.kind, kContent) << "<" << text << ">";
     line.pLibrary();
     ASSERT_EQ(line.kind, kContent) << "<" << text << ">";
+    if (answer == SLINE::kPlainEnd) {
+      ++ends;
+      ASSERT_TRUE(line.ObjEnd()) << "<" << text << ">";
+      EXPECT_EQ(scanned.kind, kEnd) << "<" << text << ">";
+      EXPECT_EQ(scanned.status, 0) << "<" << text << ">";
+      EXPECT_EQ(scanned.Content(), line.Content()) << "<" << text << ">";
+      EXPECT_EQ(scanned.Keyword(), line.Keyword()) << "<" << text << ">";
+      EXPECT_EQ(scanned.Value(), line.Value()) << "<" << text << ">";
+      continue;
+    }
+    ++plain;
     ASSERT_FALSE(line.ObjEnd()) << "<" << text << ">";
     line.kind = kKeyword;
     const bool continues = line.pKey();
@@ -200,6 +214,7 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
     EXPECT_EQ(answer == SLINE::kPlainKeywordContinues, continues) << "<" << text << ">";
   }
   EXPECT_GT(plain, 5000u);
+  EXPECT_GT(ends, 400u);
 }
 
 TEST(InputGrammar, HeaderNamesAndClasses) {
