@@ -167,6 +167,8 @@ class BObject {
   // never goes away: an object copied into another store, or outliving the store it came from,
   // still names its class.
   void SetClassName(std::string_view className);
+  // The class name of `other`, the name kept for it shared without looking it up.
+  void SetClassNameOf(const BObject& other) { className_ = other.className_; }
 
   // Attaches the keyword layout of the object's class, so that values are held by slot.
   // Values already held (defaults included) are kept. A store binds every object appended to it.

@@ -264,10 +264,11 @@ class BOC {
     const Propiedad* d;
     bool limited;  // any limit given: the value is tested as ComKeyExe tests it
   };
-  // For ModKeyPrepared: whether the tests of a value of keyword definition d (`limited`: d gives
-  // a limit) would record nothing, and the position (from 1) that a code's test gives it (0 for
-  // other types).
-  static bool TestsAreQuiet(const Propiedad& d, bool limited, const KeywordValue& v, int& codeIndex);
+  // For ModKeyPrepared and the reader: whether the tests of a value of keyword definition d, the
+  // single definition of its slot in `layout`, would record nothing, and the position (from 1)
+  // that a code's test gives it (0 for other types).
+  static bool TestsAreQuiet(const Propiedad& d, const KeywordLayout& layout, const KeywordLayout::Definition& single,
+                            const KeywordValue& v, int& codeIndex);
   // Stores a value whose tests have nothing to say in the slot of object i, as a write does.
   void StoreQuiet(BObject& object, int slot, int definitionNumber, KeywordValue&& value);
   bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {

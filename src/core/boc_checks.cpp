@@ -213,17 +213,26 @@ void BOC::Require() {
     }
   }
   if (objects_.empty()) return;
-  // The required keywords of each class, found once.
-  std::vector<std::vector<const Propiedad*>> required(Classes().size());
+  // The required keywords of each class and their slots in its layout, found once.
+  struct Required {
+    const Propiedad* d;
+    int slot;
+  };
+  std::vector<std::vector<Required>> required(Classes().size());
   for (size_t c = 0; c < Classes().size(); ++c) {
+    const KeywordLayout* layout = Classes()[c].Layout().get();
     for (const Propiedad& d : Classes()[c].keywords) {
-      if (d.defaultText == "REQ") required[c].push_back(&d);
+      if (d.defaultText == "REQ") required[c].push_back({&d, layout != nullptr ? layout->Slot(d.name) : -1});
     }
   }
   for (const BObject& o : objects_) {
-    if (ClassByNumber(o.classNumber) == nullptr) continue;
-    for (const Propiedad* d : required[static_cast<size_t>(o.classNumber - 1)]) {
-      if (!o.Holds(d->name)) {
+    const Objeto* cls = ClassByNumber(o.classNumber);
+    if (cls == nullptr) continue;
+    // An object bound to its class's layout holds a keyword of the layout in that keyword's slot.
+    const bool bound = o.BoundLayout() != nullptr && o.BoundLayout() == cls->Layout().get();
+    for (const auto& [d, slot] : required[static_cast<size_t>(o.classNumber - 1)]) {
+      const bool held = bound && slot >= 0 ? o.FindAt(slot) != nullptr : o.Holds(d->name);
+      if (!held) {
         record(-11, "       *** ERROR *** Keyword " + d->name + " in Object [" + o.ClassName() + "] \"" + o.name +
                         "\" is required.");
       }

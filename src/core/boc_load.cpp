@@ -156,6 +156,7 @@ void BOC::AddObj() {
   const std::shared_ptr<const std::string>& input = inputTexts_.empty() ? none : inputTexts_.back();
   const std::vector<Objeto>& classes = classList_->classes;
   std::vector<SlotGuesses> guesses(classes.size());
+  std::vector<const BObject*> firstOfClass(classes.size(), nullptr);  // by class, its first object read
   int lastClass = -1;  // the position of the class of the last header, -1 for none found
   int i = 0;
   for (auto header = lines_.begin(); header != lines_.end(); ++header, ++i) {
@@ -188,7 +189,10 @@ void BOC::AddObj() {
       const Objeto& cls = classes[static_cast<size_t>(classPos)];
       BObject object;  // empty, as Reset leaves an object
       object.name = header->ObjectName();
-      object.SetClassName(header->ClassName());
+      // The class's name as kept for its first object, found once for the class.
+      const BObject*& namedClass = firstOfClass[static_cast<size_t>(classPos)];
+      if (namedClass != nullptr) object.SetClassNameOf(*namedClass);
+      else object.SetClassName(header->ClassName());
       object.classNumber = cls.number;
       object.Bind(cls.Layout());
       if (keepObjectLines_) {
@@ -200,7 +204,8 @@ void BOC::AddObj() {
       object.ReserveValues(keywordLines);
       AddKey(object, header + 1, end, first + 1, classPos, guesses[static_cast<size_t>(classPos)]);
       if (keepObjectLines_) object.sourceLines.shrink_to_fit();
-      AddObject(std::move(object));
+      const int position = AddObject(std::move(object));
+      if (namedClass == nullptr) namedClass = objectAt_[static_cast<size_t>(position)];
       if (++count > kObjectsPerMark) {
         SendLog(".");
         count = 0;
@@ -262,7 +267,7 @@ void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::d
           KeywordValue value;
           const bool whole = value.Init(definition.valueType, text);
           int codeIndex = 0;
-          if (!TestsAreQuiet(definition, single.limited, value, codeIndex)) {
+          if (!TestsAreQuiet(definition, layout, single, value, codeIndex)) {
             ComKey(object, value, line, classPos, single.position);
           } else if (codeIndex > 0) {
             value.SetCodeIndex(codeIndex);
