@@ -82,8 +82,8 @@ class SLINE {
 
   // What pComments, pLibrary, ObjEnd and pKey make of a fresh line (as read, no field set) that
   // comes where a keyword line or an end line may, in one scan, for the common forms with no "$"
-  // and no double quote anywhere: a keyword (not the word that opens a library entry), a blank, an
-  // "=" and a value; or an end line. kNotPlain leaves the line untouched for those operations;
+  // anywhere and double quotes that pair: a keyword (not the word that opens a library entry), a
+  // blank, an "=" and a value; or an end line. kNotPlain leaves the line untouched for those operations;
   // otherwise the line is a keyword line as pKey leaves it, the answer saying whether its list
   // continues, or an end line (kEnd) as ObjEnd finds it.
   enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues, kPlainEnd };

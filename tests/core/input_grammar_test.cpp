@@ -152,8 +152,9 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
                                     "   LIBRARY-ENTRY", "  LIBRARY-ENTRY= 1", "   LENGTH = 5", "   ..",
                                     "..", "   ..   ", "   .. $ c", "   ...", "   .. \"", "   ..\r"};
   // Lines as the comparison buildings' inputs write them, their keywords padded to a wide column,
-  // with a dollar or a quote at every place in turn (each length around the sixteen bytes that
-  // the scan compares at a time).
+  // with a dollar or a quote at every place in turn, and a quote at every pair of places, three
+  // quotes at every place after a pair of them (each length around the sixteen bytes that the scan
+  // compares at a time).
   for (const size_t padding : {0, 7, 8, 9, 20, 23, 24, 25, 45}) {
     const std::string line = "   ELEC-POWER-FACTOR" + std::string(padding, ' ') + " = 0.90 to 0.95";
     texts.push_back(line);
@@ -162,6 +163,19 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
         std::string marked = line;
         marked[at] = mark;
         texts.push_back(std::move(marked));
+      }
+      for (size_t second = at + 1; second < line.size(); ++second) {
+        std::string quoted = line;
+        quoted[at] = '"';
+        quoted[second] = '"';
+        texts.push_back(quoted);
+        if (at == 3 && second == 4) {
+          for (size_t third = second + 1; third < line.size(); ++third) {
+            std::string three = quoted;
+            three[third] = '"';
+            texts.push_back(std::move(three));
+          }
+        }
       }
     }
   }
