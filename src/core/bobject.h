@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/cvline.h"
@@ -103,6 +105,14 @@ class OwnValues {
   [[gnu::always_inline]] KeywordValue& operator[](size_t i) { return *At(i); }
   [[gnu::always_inline]] const KeywordValue& operator[](size_t i) const { return *At(i); }
   void push_back(KeywordValue&& value);
+  // push_back of a value that the first block, sized by reserve, has room for: the short way of an
+  // object taking in its input. False, the value left as it is, where that block has no room.
+  [[gnu::always_inline]] bool PushIntoReserved(KeywordValue&& value) {
+    if (size_ >= firstRoom_) return false;
+    ::new (static_cast<void*>(first_ + size_)) KeywordValue(std::move(value));
+    ++size_;
+    return true;
+  }
   // A value made by default at the end, to be filled in place.
   KeywordValue& emplace_back();
 
@@ -210,6 +220,15 @@ class BObject {
   // The same by slot of the layout the object is bound to.
   bool InsertAt(int slot, KeywordValue&& value) {
     if (OwnAt(slot) != nullptr || defaults_) return false;
+    // An object taking in its input keyword after keyword: its slots are indexed from the first,
+    // and its values go into the room reserved for them.
+    if (index_ && values_.size() < static_cast<size_t>(INT16_MAX)) {
+      const auto at = static_cast<int16_t>(values_.size());
+      if (values_.PushIntoReserved(std::move(value))) {
+        index_[static_cast<size_t>(slot)] = at;
+        return true;
+      }
+    }
     Place(slot, std::move(value));
     return true;
   }

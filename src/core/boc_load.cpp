@@ -20,6 +20,32 @@ constexpr size_t kExtensionLength = 4;
 // Lines are held with 32-bit positions.
 constexpr size_t kLongestLine = UINT32_MAX - 1;
 
+uint64_t NameWord(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Whether a name of the definitions (a keyword of a layout, a class) is the name on a line,
+// compared eight bytes at a time (the last eight overlapping those before), a shorter one a byte at
+// a time: such a name is some five to twenty-five characters.
+bool SameName(const std::string& name, std::string_view keyword) {
+  const size_t n = keyword.size();
+  if (name.size() != n) return false;
+  const char* a = name.data();
+  const char* b = keyword.data();
+  if (n < sizeof(uint64_t)) {
+    for (size_t i = 0; i < n; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  for (size_t i = 0; i + sizeof(uint64_t) < n; i += sizeof(uint64_t)) {
+    if (NameWord(a + i) != NameWord(b + i)) return false;
+  }
+  return NameWord(a + n - sizeof(uint64_t)) == NameWord(b + n - sizeof(uint64_t));
+}
+
 }  // namespace
 
 void BOC::Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge) {
@@ -157,6 +183,7 @@ void BOC::AddObj() {
   const std::vector<Objeto>& classes = classList_->classes;
   std::vector<SlotGuesses> guesses(classes.size());
   std::vector<const BObject*> firstOfClass(classes.size(), nullptr);  // by class, its first object read
+  std::vector<int> classAfter(classes.size(), -1);  // by class, the class of the object that last followed one
   int lastClass = -1;  // the position of the class of the last header, -1 for none found
   int i = 0;
   for (auto header = lines_.begin(); header != lines_.end(); ++header, ++i) {
@@ -173,11 +200,20 @@ void BOC::AddObj() {
     }
     const int first = i;
     const auto lines = static_cast<size_t>(end - header);
-    // Objects of one class mostly come one after another: the class of the object before is tried first.
+    // Objects of one class mostly come one after another, and the classes of a building's objects
+    // in the same order again and again (a zone, its walls, their windows): the class of the
+    // object before is tried first, then the class that followed it last time.
     const std::string_view className = header->ClassName();
-    if (lastClass < 0 || classes[static_cast<size_t>(lastClass)].name != className) {
-      auto found = classList_->byName.find(className);
-      lastClass = found == classList_->byName.end() ? -1 : found->second;
+    if (lastClass < 0 || !SameName(classes[static_cast<size_t>(lastClass)].name, className)) {
+      const int guess = lastClass < 0 ? -1 : classAfter[static_cast<size_t>(lastClass)];
+      if (guess >= 0 && SameName(classes[static_cast<size_t>(guess)].name, className)) {
+        lastClass = guess;
+      } else {
+        auto found = classList_->byName.find(className);
+        const int before = lastClass;
+        lastClass = found == classList_->byName.end() ? -1 : found->second;
+        if (before >= 0 && lastClass >= 0) classAfter[static_cast<size_t>(before)] = lastClass;
+      }
     }
     if (lastClass < 0) {
       // No object is built; its keyword lines are passed over without further diagnostics.
@@ -231,7 +267,7 @@ int BOC::SlotGuesses::SlotOf(const KeywordLayout& layout, std::string_view keywo
   const int guess = next[static_cast<size_t>(last + 1)];
   int slot;
   const std::string* name = guess >= 0 ? &layout.names[static_cast<size_t>(guess)] : nullptr;
-  if (name != nullptr && name->size() == keyword.size() && std::memcmp(name->data(), keyword.data(), keyword.size()) == 0) {
+  if (name != nullptr && SameName(*name, keyword)) {
     slot = guess;
   } else {
     slot = layout.Slot(keyword);
