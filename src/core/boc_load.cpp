@@ -112,6 +112,15 @@ void BOC::InpProceso() {
         continue;
       }
     }
+    if (expectHeader && l.ReadPlainContent()) {
+      // A header line of the plainest form, which the comment and library passes leave as it is.
+      l.kind = kHeader;
+      expectHeader = false;
+      continues = false;
+      l.pObj();
+      if (l.status == -1) headerErrors.push_back(i);
+      continue;
+    }
     l.pComments();
     if (l.status == -1) commentErrors.push_back(i);
     if (l.kind == kContent || l.kind == kContentWithComment) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -110,12 +111,6 @@ void SLINE::SetWhere(const Positions& where) {
 void SLINE::SetContentSize(size_t size) {
   Positions where = Where();
   where.contentSize = static_cast<uint32_t>(size);
-  SetWhere(where);
-}
-
-void SLINE::SetFirst(Span s) {
-  Positions where = Where();
-  where.first = s;
   SetWhere(where);
 }
 
@@ -236,11 +231,11 @@ void SLINE::pObj() {
   }
   status = 0;
   parts_ = kHeaderParts;
-  SetFirst(SpanOf(static_cast<size_t>(open + 1), static_cast<size_t>(close - open - 1)));
   const long classEnd = FindAfter(content, ' ', classStart);
   const size_t classSize = classEnd == kNotFound ? std::min<size_t>(100, content.size() - static_cast<size_t>(classStart))
                                                  : static_cast<size_t>(classEnd - classStart);
-  SetSecond(SpanOf(static_cast<size_t>(classStart), classSize));
+  SetWhere({RawSize(), ContentSize(), SpanOf(static_cast<size_t>(open + 1), static_cast<size_t>(close - open - 1)),
+            SpanOf(static_cast<size_t>(classStart), classSize)});
 }
 
 bool SLINE::pKey() {
@@ -337,7 +332,28 @@ bool NoDollarAndPairedQuotes(const char* p, size_t n) {
   return (odd & 1) == 0;
 }
 
+// The one word that makes a library entry, when a blank follows it.
+constexpr std::string_view kLibraryWord = "LIBRARY-ENTRY";
+
+bool OpensWithLibraryWord(const char* p, size_t n, size_t start) {
+  return p[start] == 'L' && n - start > kLibraryWord.size() && p[start + kLibraryWord.size()] == ' ' &&
+         std::memcmp(p + start, kLibraryWord.data(), kLibraryWord.size()) == 0;
+}
+
 }  // namespace
+
+bool SLINE::ReadPlainContent() {
+  if (longLine_ || extras_) return false;
+  const char* p = raw_;
+  const size_t n = RawSize();
+  if (n == 0) return false;
+  size_t start = 0;
+  while (start < n && p[start] == ' ') ++start;
+  if (start < n && (p[start] == '$' || OpensWithLibraryWord(p, n, start))) return false;
+  if (!NoDollarAndPairedQuotes(p + start, n - start)) return false;
+  kind = kContent;
+  return true;
+}
 
 SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
   if (longLine_ || OwnValue() != nullptr) return kNotPlain;
@@ -355,12 +371,7 @@ SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
     kind = kEnd;
     return kPlainEnd;
   }
-  // The one word that makes a library entry, when a blank follows it.
-  constexpr std::string_view kLibraryWord = "LIBRARY-ENTRY";
-  if (p[start] == 'L' && n - start > kLibraryWord.size() && p[start + kLibraryWord.size()] == ' ' &&
-      std::memcmp(p + start, kLibraryWord.data(), kLibraryWord.size()) == 0) {
-    return kNotPlain;
-  }
+  if (OpensWithLibraryWord(p, n, start)) return kNotPlain;
   if (!NoDollarAndPairedQuotes(p + start, n - start)) return kNotPlain;
   // The keyword runs to the next blank, the "=" is the first after that blank, the value starts
   // at the first non-blank character after the "=" and ends at the last of the line.

@@ -88,6 +88,11 @@ class SLINE {
   // continues, or an end line (kEnd) as ObjEnd finds it.
   enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues, kPlainEnd };
   PlainKeyword ReadPlainKeyword();
+  // What pComments and pLibrary make of a fresh line that is a content line with no comment and
+  // no library entry (no "$" anywhere, double quotes that pair, a first word other than that of a
+  // library entry), in one scan: true, with the line's kind kContent; false leaves the line
+  // untouched for those operations.
+  bool ReadPlainContent();
 
  private:
   friend class SourceLines;
@@ -148,7 +153,6 @@ class SLINE {
   // Sets the positions (their raw size is the line's, set when the line is made).
   void SetWhere(const Positions& where);
   void SetContentSize(size_t size);
-  void SetFirst(Span s);
   void SetSecond(Span s);
   // Takes a raw text of that size: makes the line a long one where it needs to be.
   void SetRawSize(size_t size);
