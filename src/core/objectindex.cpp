@@ -34,6 +34,11 @@ uint64_t MixText(uint64_t h, std::string_view text) {
   return h;
 }
 
+// Whether two names are the same: their lengths compared first, then their characters.
+bool SameIndexText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+}
+
 }  // namespace
 
 uint32_t ObjectIndex::HashOf(std::string_view className, std::string_view name) {
@@ -54,7 +59,7 @@ size_t ObjectIndex::SlotOf(uint32_t hash, std::string_view className, std::strin
     const Key& key = keys_[k];
     if (key.hash != hash) continue;
     const auto [keyClass, keyName] = namesAt_(owner_, key.position);
-    if (keyName == name && keyClass == className) return slot;
+    if (SameIndexText(keyName, name) && SameIndexText(keyClass, className)) return slot;
   }
 }
 
