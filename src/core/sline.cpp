@@ -289,7 +289,7 @@ namespace {
 // of them the blanks that pad its keyword: sixteen bytes are compared at a time, the last sixteen
 // overlapping those before with the bytes compared before left out of the quotes' count; a text
 // shorter than that a byte at a time.
-bool NoDollarAndPairedQuotes(const char* p, size_t n) {
+[[gnu::always_inline]] inline bool NoDollarAndPairedQuotes(const char* p, size_t n) {
   using Bytes = char __attribute__((vector_size(16)));
   if (n < sizeof(Bytes)) {
     bool odd = false;
