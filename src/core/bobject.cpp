@@ -165,6 +165,14 @@ void BObject::Reset() {
 
 void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
   if (layout == layout_) return;
+  if (!layout_ && !extra_ && !defaults_ && values_.size() == 0) {
+    // An object that holds nothing yet (the reader's, about to take its input): only the layout
+    // is attached.
+    index_.reset();
+    values_.clear();
+    layout_ = layout;
+    return;
+  }
   // Collect what is held, then hold it again under the new layout, as values of its own.
   std::vector<std::pair<std::string, KeywordValue>> values;
   ForEachByName([&](const std::string& keyword, const KeywordValue& v) { values.emplace_back(keyword, v); });

@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/cvline.h"
@@ -108,6 +110,14 @@ class OwnValues {
   [[gnu::always_inline]] KeywordValue& operator[](size_t i) { return *At(i); }
   [[gnu::always_inline]] const KeywordValue& operator[](size_t i) const { return *At(i); }
   void push_back(KeywordValue&& value);
+  // push_back of a value that the first block, sized by reserve, has room for: the short way of an
+  // object taking in its input. False, the value left as it is, where that block has no room.
+  [[gnu::always_inline]] bool PushIntoReserved(KeywordValue&& value) {
+    if (size_ >= firstRoom_) return false;
+    ::new (static_cast<void*>(first_ + size_)) KeywordValue(std::move(value));
+    ++size_;
+    return true;
+  }
   // A value made by default at the end, to be filled in place.
   KeywordValue& emplace_back();
 
@@ -174,6 +184,8 @@ class BObject {
   // never goes away: an object copied into another store, or outliving the store it came from,
   // still names its class.
   void SetClassName(std::string_view className);
+  // The class name of `other`, the name kept for it shared without looking it up.
+  void SetClassNameOf(const BObject& other) { className_ = other.className_; }
 
   // Attaches the keyword layout of the object's class, so that values are held by slot.
   // Values already held (defaults included) are kept. A store binds every object appended to it.
@@ -215,6 +227,15 @@ class BObject {
   // The same by slot of the layout the object is bound to.
   bool InsertAt(int slot, KeywordValue&& value) {
     if (OwnAt(slot) != nullptr || defaults_) return false;
+    // An object taking in its input keyword after keyword: its slots are indexed from the first,
+    // and its values go into the room reserved for them.
+    if (index_ && values_.size() < static_cast<size_t>(INT16_MAX)) {
+      const auto at = static_cast<int16_t>(values_.size());
+      if (values_.PushIntoReserved(std::move(value))) {
+        index_[static_cast<size_t>(slot)] = at;
+        return true;
+      }
+    }
     Place(slot, std::move(value));
     return true;
   }
@@ -256,11 +277,11 @@ class BObject {
   template <class F>
   void ForEachOwnSlot(F f) const;
   // Calls f(name, value) for every value the object holds itself, open to change, in no
-  // particular order.
+  // particular order; f adds no value.
   template <class F>
   void ForEachOwn(F f);
   // The same in two parts: f(slot, value) for the values under the slots of the bound layout, and
-  // f(name, value) for those under keywords outside it.
+  // f(name, value) for those under keywords outside it. f changes values but adds none.
   template <class F>
   void ForEachOwnInLayout(F f);
   template <class F>
@@ -362,9 +383,16 @@ void BObject::ForEachOwn(F f) {
 
 template <class F>
 void BObject::ForEachOwnInLayout(F f) {
-  if (index_) {
-    for (size_t slot = 0; slot < SlotCount(); ++slot) {
-      if (index_[slot] != kNone) f(static_cast<int>(slot), values_[static_cast<size_t>(index_[slot])]);
+  int16_t* index = index_.get();
+  if (index == nullptr) return;
+  // Every value of its own that the object holds under a slot is in values_, and f adds none: the
+  // walk ends at the last of them.
+  const size_t slots = SlotCount();
+  size_t left = values_.size();
+  for (size_t slot = 0; slot < slots && left > 0; ++slot) {
+    if (index[slot] != kNone) {
+      f(static_cast<int>(slot), values_[static_cast<size_t>(index[slot])]);
+      --left;
     }
   }
 }

@@ -205,6 +205,8 @@ class BOC {
   // keyword values and copies of the lines.
   void AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
               int line, int classPos, SlotGuesses& guesses);
+  // The warning of a number text that goes on after its number, on input line `line`.
+  void WarnNumberNotWhole(int line);
   // After a stage: when any diagnostic is recorded, assign the texts and write the listing and
   // error files, which stops the run when there are errors.
   void CheckStage();
@@ -262,10 +264,11 @@ class BOC {
     const Propiedad* d;
     bool limited;  // any limit given: the value is tested as ComKeyExe tests it
   };
-  // For ModKeyPrepared: whether the tests of a value of keyword definition d (`limited`: d gives
-  // a limit) would record nothing, and the position (from 1) that a code's test gives it (0 for
-  // other types).
-  static bool TestsAreQuiet(const Propiedad& d, bool limited, const KeywordValue& v, int& codeIndex);
+  // For ModKeyPrepared and the reader: whether the tests of a value of keyword definition d, the
+  // single definition of its slot in `layout`, would record nothing, and the position (from 1)
+  // that a code's test gives it (0 for other types).
+  static bool TestsAreQuiet(const Propiedad& d, const KeywordLayout& layout, const KeywordLayout::Definition& single,
+                            const KeywordValue& v, int& codeIndex);
   // Stores a value whose tests have nothing to say in the slot of object i, as a write does.
   void StoreQuiet(BObject& object, int slot, int definitionNumber, KeywordValue&& value);
   bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {

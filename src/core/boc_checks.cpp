@@ -133,7 +133,7 @@ void BOC::TestValue(const Propiedad& d, KeywordValue& value, const RecordForm& f
     case REF: {
       // The first object of the required class with that name; only objects already in the store
       // are candidates, so on reading a reference names an earlier object.
-      const std::span<const int> at = objectsByName_.Find(requiredClass, value.RefName());
+      const std::span<const int> at = objectsByName_.Find(requiredClass, value.RefNameView());
       if (!at.empty()) value.SetRefIndex(at.front());
       else RecordError(form, -7);
       break;
@@ -213,17 +213,26 @@ void BOC::Require() {
     }
   }
   if (objects_.empty()) return;
-  // The required keywords of each class, found once.
-  std::vector<std::vector<const Propiedad*>> required(Classes().size());
+  // The required keywords of each class and their slots in its layout, found once.
+  struct Required {
+    const Propiedad* d;
+    int slot;
+  };
+  std::vector<std::vector<Required>> required(Classes().size());
   for (size_t c = 0; c < Classes().size(); ++c) {
+    const KeywordLayout* layout = Classes()[c].Layout().get();
     for (const Propiedad& d : Classes()[c].keywords) {
-      if (d.defaultText == "REQ") required[c].push_back(&d);
+      if (d.defaultText == "REQ") required[c].push_back({&d, layout != nullptr ? layout->Slot(d.name) : -1});
     }
   }
   for (const BObject& o : objects_) {
-    if (ClassByNumber(o.classNumber) == nullptr) continue;
-    for (const Propiedad* d : required[static_cast<size_t>(o.classNumber - 1)]) {
-      if (!o.Holds(d->name)) {
+    const Objeto* cls = ClassByNumber(o.classNumber);
+    if (cls == nullptr) continue;
+    // An object bound to its class's layout holds a keyword of the layout in that keyword's slot.
+    const bool bound = o.BoundLayout() != nullptr && o.BoundLayout() == cls->Layout().get();
+    for (const auto& [d, slot] : required[static_cast<size_t>(o.classNumber - 1)]) {
+      const bool held = bound && slot >= 0 ? o.FindAt(slot) != nullptr : o.Holds(d->name);
+      if (!held) {
         record(-11, "       *** ERROR *** Keyword " + d->name + " in Object [" + o.ClassName() + "] \"" + o.name +
                         "\" is required.");
       }
@@ -290,7 +299,7 @@ void BOC::Resolve(const BObject& o, const Propiedad& d, KeywordValue& v) const {
     }
     case REF:
       // The last object of that name and class; none leaves the position found on reading.
-      if (const std::span<const int> at = objectsByName_.Find(d.target, v.RefName()); !at.empty()) {
+      if (const std::span<const int> at = objectsByName_.Find(d.target, v.RefNameView()); !at.empty()) {
         v.SetRefIndex(at.back());
       }
       break;
@@ -333,6 +342,10 @@ void BOC::CODREFid() {
         const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
         if (single.position >= 0 && single.valueType == COD && single.distinctCodes && v.type == COD &&
             v.CodeIndex() > 0) {
+          return;
+        }
+        // Only codes and references are resolved.
+        if (single.position >= 0 && single.valueType != COD && single.valueType != REF && single.valueType != LREF) {
           return;
         }
         Resolve(o, cls->keywords[static_cast<size_t>(layout.definitionsOf[static_cast<size_t>(slot)].front())], v);

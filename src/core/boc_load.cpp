@@ -20,6 +20,32 @@ constexpr size_t kExtensionLength = 4;
 // Lines are held with 32-bit positions.
 constexpr size_t kLongestLine = UINT32_MAX - 1;
 
+uint64_t NameWord(const char* p) {
+  uint64_t word;
+  std::memcpy(&word, p, sizeof word);
+  return word;
+}
+
+// Whether a name of the definitions (a keyword of a layout, a class) is the name on a line,
+// compared eight bytes at a time (the last eight overlapping those before), a shorter one a byte at
+// a time: such a name is some five to twenty-five characters.
+bool SameName(const std::string& name, std::string_view keyword) {
+  const size_t n = keyword.size();
+  if (name.size() != n) return false;
+  const char* a = name.data();
+  const char* b = keyword.data();
+  if (n < sizeof(uint64_t)) {
+    for (size_t i = 0; i < n; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  for (size_t i = 0; i + sizeof(uint64_t) < n; i += sizeof(uint64_t)) {
+    if (NameWord(a + i) != NameWord(b + i)) return false;
+  }
+  return NameWord(a + n - sizeof(uint64_t)) == NameWord(b + n - sizeof(uint64_t));
+}
+
 }  // namespace
 
 void BOC::Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge) {
@@ -74,13 +100,26 @@ void BOC::InpProceso() {
   for (auto it = lines_.begin(); it != lines_.end(); ++it, ++i) {
     SLINE& l = *it;
     if (!expectHeader && !continues) {
-      // Nearly every line is a keyword line of the plainest form, read in one scan.
+      // Nearly every line is a keyword line or an end line of the plainest form, read in one scan.
       const SLINE::PlainKeyword plain = l.ReadPlainKeyword();
+      if (plain == SLINE::kPlainEnd) {
+        expectHeader = true;
+        continue;
+      }
       if (plain != SLINE::kNotPlain) {
         continues = plain == SLINE::kPlainKeywordContinues;
         keywordLine = &l;
         continue;
       }
+    }
+    if (expectHeader && l.ReadPlainContent()) {
+      // A header line of the plainest form, which the comment and library passes leave as it is.
+      l.kind = kHeader;
+      expectHeader = false;
+      continues = false;
+      l.pObj();
+      if (l.status == -1) headerErrors.push_back(i);
+      continue;
     }
     l.pComments();
     if (l.status == -1) commentErrors.push_back(i);
@@ -152,6 +191,8 @@ void BOC::AddObj() {
   const std::shared_ptr<const std::string>& input = inputTexts_.empty() ? none : inputTexts_.back();
   const std::vector<Objeto>& classes = classList_->classes;
   std::vector<SlotGuesses> guesses(classes.size());
+  std::vector<const BObject*> firstOfClass(classes.size(), nullptr);  // by class, its first object read
+  std::vector<int> classAfter(classes.size(), -1);  // by class, the class of the object that last followed one
   int lastClass = -1;  // the position of the class of the last header, -1 for none found
   int i = 0;
   for (auto header = lines_.begin(); header != lines_.end(); ++header, ++i) {
@@ -168,11 +209,20 @@ void BOC::AddObj() {
     }
     const int first = i;
     const auto lines = static_cast<size_t>(end - header);
-    // Objects of one class mostly come one after another: the class of the object before is tried first.
+    // Objects of one class mostly come one after another, and the classes of a building's objects
+    // in the same order again and again (a zone, its walls, their windows): the class of the
+    // object before is tried first, then the class that followed it last time.
     const std::string_view className = header->ClassName();
-    if (lastClass < 0 || classes[static_cast<size_t>(lastClass)].name != className) {
-      auto found = classList_->byName.find(className);
-      lastClass = found == classList_->byName.end() ? -1 : found->second;
+    if (lastClass < 0 || !SameName(classes[static_cast<size_t>(lastClass)].name, className)) {
+      const int guess = lastClass < 0 ? -1 : classAfter[static_cast<size_t>(lastClass)];
+      if (guess >= 0 && SameName(classes[static_cast<size_t>(guess)].name, className)) {
+        lastClass = guess;
+      } else {
+        auto found = classList_->byName.find(className);
+        const int before = lastClass;
+        lastClass = found == classList_->byName.end() ? -1 : found->second;
+        if (before >= 0 && lastClass >= 0) classAfter[static_cast<size_t>(before)] = lastClass;
+      }
     }
     if (lastClass < 0) {
       // No object is built; its keyword lines are passed over without further diagnostics.
@@ -184,7 +234,10 @@ void BOC::AddObj() {
       const Objeto& cls = classes[static_cast<size_t>(classPos)];
       BObject object;  // empty, as Reset leaves an object
       object.name = header->ObjectName();
-      object.SetClassName(header->ClassName());
+      // The class's name as kept for its first object, found once for the class.
+      const BObject*& namedClass = firstOfClass[static_cast<size_t>(classPos)];
+      if (namedClass != nullptr) object.SetClassNameOf(*namedClass);
+      else object.SetClassName(header->ClassName());
       object.classNumber = cls.number;
       object.Bind(cls.Layout());
       if (keepObjectLines_) {
@@ -196,7 +249,8 @@ void BOC::AddObj() {
       object.ReserveValues(keywordLines);
       AddKey(object, header + 1, end, first + 1, classPos, guesses[static_cast<size_t>(classPos)]);
       if (keepObjectLines_) object.sourceLines.shrink_to_fit();
-      AddObject(std::move(object));
+      const int position = AddObject(std::move(object));
+      if (namedClass == nullptr) namedClass = objectAt_[static_cast<size_t>(position)];
       if (++count > kObjectsPerMark) {
         SendLog(".");
         count = 0;
@@ -208,12 +262,21 @@ void BOC::AddObj() {
   }
 }
 
+void BOC::WarnNumberNotWhole(int line) {
+  // A number that goes on after its leading number ("0,18", "12abc") is read as that number; the
+  // listing says so on its line.
+  Swarn w;
+  w.Init(1, -1, 0, line);
+  w.message = "Number text not read whole";
+  diagnostics_.warnings.push_back(std::move(w));
+}
+
 int BOC::SlotGuesses::SlotOf(const KeywordLayout& layout, std::string_view keyword) {
   if (next.empty()) next.assign(layout.names.size() + 1, -1);
   const int guess = next[static_cast<size_t>(last + 1)];
   int slot;
   const std::string* name = guess >= 0 ? &layout.names[static_cast<size_t>(guess)] : nullptr;
-  if (name != nullptr && name->size() == keyword.size() && std::memcmp(name->data(), keyword.data(), keyword.size()) == 0) {
+  if (name != nullptr && SameName(*name, keyword)) {
     slot = guess;
   } else {
     slot = layout.Slot(keyword);
@@ -240,22 +303,34 @@ void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::d
         e.Init(1, -4, 1, line);
         diagnostics_.errors.push_back(std::move(e));
       } else {
-        for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
-          const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
+        const std::string_view text = l.Value();
+        const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
+        if (single.position >= 0) {
+          // A keyword defined once (nearly every one): where the value's tests would record
+          // nothing, they are not run, and the value is stored as they would leave it.
+          const Propiedad& definition = cls.keywords[static_cast<size_t>(single.position)];
           KeywordValue value;
-          value.Init(definition.valueType, l.Value());
-          ComKey(object, value, line, classPos, d);
-          // A number that goes on after its leading number ("0,18", "12abc") is read as that
-          // number; the listing says so on its line.
-          if (!NumberTextReadWhole(definition.valueType, l.Value())) {
-            Swarn w;
-            w.Init(1, -1, 0, line);
-            w.message = "Number text not read whole";
-            diagnostics_.warnings.push_back(std::move(w));
+          const bool whole = value.Init(definition.valueType, text);
+          int codeIndex = 0;
+          if (!TestsAreQuiet(definition, layout, single, value, codeIndex)) {
+            ComKey(object, value, line, classPos, single.position);
+          } else if (codeIndex > 0) {
+            value.SetCodeIndex(codeIndex);
           }
+          if (!whole) WarnNumberNotWhole(line);
           value.id = definition.number;
-          // A keyword given twice keeps its first value; the second is tested all the same.
           object.InsertAt(slot, std::move(value));
+        } else {
+          for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
+            const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
+            KeywordValue value;
+            const bool whole = value.Init(definition.valueType, text);
+            ComKey(object, value, line, classPos, d);
+            if (!whole) WarnNumberNotWhole(line);
+            value.id = definition.number;
+            // A keyword given twice keeps its first value; the second is tested all the same.
+            object.InsertAt(slot, std::move(value));
+          }
         }
       }
     }

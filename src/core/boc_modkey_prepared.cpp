@@ -30,8 +30,10 @@ bool WithinEveryLimit(const Propiedad& d, double x) {
 
 }  // namespace
 
-bool BOC::TestsAreQuiet(const Propiedad& d, bool limited, const KeywordValue& v, int& codeIndex) {
+bool BOC::TestsAreQuiet(const Propiedad& d, const KeywordLayout& layout, const KeywordLayout::Definition& single,
+                        const KeywordValue& v, int& codeIndex) {
   codeIndex = 0;
+  const bool limited = single.limited;
   switch (d.valueType) {
     case NUM: return limited ? WithinEveryLimit(d, v.Number()) : std::isfinite(v.Number());
     case LNUM: {
@@ -50,7 +52,18 @@ bool BOC::TestsAreQuiet(const Propiedad& d, bool limited, const KeywordValue& v,
       return infinite == 0;
     }
     case COD: {
-      // The first code of that text, as the code test finds it.
+      // The first code of that text, as the code test finds it. Where the codes' texts are
+      // distinct, a short text is the one code whose word is its own.
+      if (const uintptr_t word = v.InlineCodeWord(); word != 0 && single.distinctCodes) {
+        const KeywordLayout::Code* codes = layout.codes.data() + single.firstCode;
+        for (uint32_t c = 0; c < single.codeCount; ++c) {
+          if (codes[c].word == word) {
+            codeIndex = static_cast<int>(c) + 1;
+            return true;
+          }
+        }
+        return false;
+      }
       const std::string_view code = v.CodeText();
       for (size_t c = 0; c < d.codes.size(); ++c) {
         const std::string& name = d.codes[c].name;
@@ -80,7 +93,7 @@ void BOC::ModKeyPrepared(int i, KeyName K, const KeywordValue& prepared) {
     int codeIndex = 0;
     if (single != nullptr && single->position >= 0 && single->valueType == prepared.type) {
       const Propiedad& d = cls->keywords[static_cast<size_t>(single->position)];
-      if (TestsAreQuiet(d, single->limited, prepared, codeIndex)) {
+      if (TestsAreQuiet(d, *layout, *single, prepared, codeIndex)) {
         KeywordValue value(prepared);
         if (codeIndex > 0) value.SetCodeIndex(codeIndex);
         StoreQuiet(*object, slot, d.number, std::move(value));
@@ -119,7 +132,7 @@ PreparedValues BOC::PrepareValues(int classNumber, std::span<const KeyName> keyw
     if (single == nullptr || single->position < 0 || single->valueType != e.value.type) continue;
     const Propiedad& d = cls->keywords[static_cast<size_t>(single->position)];
     int codeIndex = 0;
-    if (!TestsAreQuiet(d, single->limited, e.value, codeIndex)) continue;
+    if (!TestsAreQuiet(d, *layout, *single, e.value, codeIndex)) continue;
     if (codeIndex > 0) e.value.SetCodeIndex(codeIndex);
     e.slot = slot;
     e.definition = d.number;

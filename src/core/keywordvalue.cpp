@@ -4,7 +4,6 @@
 #include "core/numbertext.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -117,33 +116,43 @@ class KeywordValue::StoredLists {
   size_t count_ = 0;
 };
 
-double LeadingNumber(std::string_view text) {
-  size_t begin = 0;
-  const size_t n = text.size();
-  while (begin < n && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
-  // One scan finds the plain decimal number at the start and, where the short way reads it, its
-  // value; strtod reads the same prefix the same way in the "C" locale.
-  const DecimalPrefix number = ScanDecimal(text.data() + begin, text.data() + n);
-  if (number.end == nullptr) return 0;
-  if (number.exact) return number.value;
+namespace {
+
+// The white space of the "C" locale, in which the engine runs (std::isspace there): blank, tab,
+// line feed, vertical tab, form feed and carriage return.
+bool IsBlankChar(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The standard conversion of the characters [begin, end) of a number that the short way of the
+// scan does not read.
+[[gnu::noinline]] double ConvertedValue(const char* begin, const char* end) {
   char small[64];
   std::string big;
   const char* p;
-  const auto len = static_cast<size_t>(number.end - (text.data() + begin));
+  const auto len = static_cast<size_t>(end - begin);
   if (len < sizeof small) {
-    text.copy(small, len, begin);
+    std::memcpy(small, begin, len);
     small[len] = '\0';
     p = small;
   } else {
-    big.assign(text.substr(begin, len));
+    big.assign(begin, len);
     p = big.c_str();
   }
   return std::strtod(p, nullptr);
 }
 
-namespace {
+// The value of the number that `number` found at `begin`: the scan's own where it read it, the
+// standard conversion of the same characters otherwise.
+double PrefixValue(const char* begin, const DecimalPrefix& number) {
+  return number.exact ? number.value : ConvertedValue(begin, number.end);
+}
 
-bool IsBlankChar(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+// Whether only blanks lie in [p, end).
+bool OnlyBlanks(const char* p, const char* end) {
+  for (; p < end; ++p) {
+    if (!IsBlankChar(*p)) return false;
+  }
+  return true;
+}
 
 bool NumberElementWhole(std::string_view text) {
   const char* p = text.data();
@@ -151,14 +160,39 @@ bool NumberElementWhole(std::string_view text) {
   while (p < end && IsBlankChar(*p)) ++p;
   if (p == end) return true;  // nothing given, not a number that goes on
   const DecimalPrefix number = ScanDecimal(p, end);
-  if (number.end == nullptr) return false;
-  for (p = number.end; p < end; ++p) {
-    if (!IsBlankChar(*p)) return false;
+  return number.end != nullptr && OnlyBlanks(number.end, end);
+}
+
+// LeadingNumber and NumberElementWhole of one element in one scan.
+double ReadElement(std::string_view text, bool& whole) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && IsBlankChar(*p)) ++p;
+  if (p == end) {
+    whole = true;
+    return 0;
   }
-  return true;
+  const DecimalPrefix number = ScanDecimal(p, end);
+  if (number.end == nullptr) {
+    whole = false;
+    return 0;
+  }
+  whole = OnlyBlanks(number.end, end);
+  return PrefixValue(p, number);
 }
 
 }  // namespace
+
+double LeadingNumber(std::string_view text) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end && IsBlankChar(*p)) ++p;
+  // One scan finds the plain decimal number at the start and, where the short way reads it, its
+  // value; strtod reads the same prefix the same way in the "C" locale.
+  const DecimalPrefix number = ScanDecimal(p, end);
+  if (number.end == nullptr) return 0;
+  return PrefixValue(p, number);
+}
 
 bool NumberTextReadWhole(int valueType, std::string_view text) {
   if (valueType == NUM) return NumberElementWhole(text);
@@ -184,21 +218,29 @@ void KeywordValue::Reset() {
   reset_ = true;
 }
 
-void KeywordValue::Init(int valueType, std::string_view valueText) {
-  // The text is copied before Reset gives back the value's own: the text given may be a view of
-  // it (v.Init(COD, v.CodeText())). The parse then reads the copy the value holds.
+bool KeywordValue::Init(int valueType, std::string_view valueText) {
+  // The text is copied before the value gives back its own: the text given may be a view of it
+  // (v.Init(COD, v.CodeText())). The parse then reads the copy the value holds. The value is left
+  // as Reset leaves it, but for the type and text set here.
   CompactText text(valueText);
-  Reset();
-  type = valueType;
+  FreePayload();
   text_ = std::move(text);
+  textForm_ = kTextHeld;
+  reset_ = true;
+  type = static_cast<int16_t>(valueType);
   const std::string_view held = text_.view();
   switch (type) {
-    case NUM: SetNumber(LeadingNumber(held)); break;
-    case LNUM: pLNUM(held); break;
+    case NUM: {
+      bool whole;
+      SetNumber(ReadElement(held, whole));
+      return whole;
+    }
+    case LNUM: return pLNUM(held);
     case LREF: pLREF(held); break;
     case LTEXT: pLTEXT(held); break;
     default: break;  // TEXT, REF and COD keep the text; other types are not parsed
   }
+  return true;
 }
 
 void KeywordValue::InitNumbers(const double* x, size_t n) {
@@ -245,13 +287,6 @@ std::string KeywordValue::Text() const {
   std::string out;
   AppendText(out);
   return out;
-}
-
-std::string KeywordValue::RefName() const {
-  if (type != REF) return reset_ ? " " : "";
-  const std::string_view text = text_.view();
-  if (text.size() <= 2) return "";
-  return std::string(text.substr(1, text.size() - 2));
 }
 
 KeywordValue::KeywordValue(const KeywordValue& other)
@@ -404,14 +439,20 @@ const std::vector<std::string>& KeywordValue::Texts() const {
 const std::vector<int>& KeywordValue::RefIndices() const { return payload_ == kBlock ? lists_->refIndices : kNoPositions; }
 std::vector<int>& KeywordValue::RefIndicesToFill() { return OwnLists().refIndices; }
 
-void KeywordValue::pLNUM(std::string_view listText) {
+bool KeywordValue::pLNUM(std::string_view listText) {
   // One element more than the list has commas, or none for a text too short to hold brackets:
   // reserving that leaves no spare room in a list that is kept for the whole run.
   const std::string_view inner = listText.size() >= 2 ? listText.substr(1, listText.size() - 2) : std::string_view();
   size_t commas = 0;
   for (char c : inner) commas += c == ',';
   double* at = AppendNumbers(commas + 1);
-  SplitList(listText, [&at](std::string_view element) { *at++ = LeadingNumber(element); });
+  bool whole = true;
+  SplitList(listText, [&at, &whole](std::string_view element) {
+    bool elementWhole;
+    *at++ = ReadElement(element, elementWhole);
+    whole = whole && elementWhole;
+  });
+  return whole;
 }
 
 void KeywordValue::pLREF(std::string_view listText) {

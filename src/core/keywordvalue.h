@@ -65,8 +65,9 @@ class KeywordValue {
   // Clears the parsed state (type 0, number 0, texts " ", positions 0, lists empty);
   // id and modified are kept.
   void Reset();
-  // Reset, then stores type and text and parses the text by type.
-  void Init(int valueType, std::string_view valueText);
+  // Reset, then stores type and text and parses the text by type. Returns
+  // NumberTextReadWhole(valueType, valueText), found in the same scan as the numbers.
+  bool Init(int valueType, std::string_view valueText);
   // The value that Init(NUM, t) makes of the engine's number text t of x, for an x that that
   // text reads back exactly (NumberTextValue gives such an x): the text is written only when
   // it is asked for, so a result that a calculation stores takes no room for its text.
@@ -131,7 +132,13 @@ class KeywordValue {
   bool TextEmpty() const { return textForm_ == kTextHeld && text_.empty(); }
 
   // REF: the text without its first and last character (the quotes); " " for other types.
-  std::string RefName() const;
+  std::string RefName() const { return std::string(RefNameView()); }
+  // The same text as a view of the value's own, valid while the value is unchanged.
+  std::string_view RefNameView() const {
+    if (type != REF) return reset_ ? " " : "";
+    const std::string_view text = text_.view();
+    return text.size() <= 2 ? std::string_view() : text.substr(1, text.size() - 2);
+  }
   // COD: the code text, which is the text itself; " " for other types.
   [[gnu::always_inline]] std::string_view CodeText() const {
     if (type != COD) return reset_ ? " " : "";
@@ -147,8 +154,9 @@ class KeywordValue {
   const std::vector<int>& RefIndices() const;
   std::vector<int>& RefIndicesToFill();
 
-  // The list parsers that Init runs for types 5, 6 and 7; each appends to its own list.
-  void pLNUM(std::string_view listText);
+  // The list parsers that Init runs for types 5, 6 and 7; each appends to its own list. pLNUM
+  // returns NumberTextReadWhole(LNUM, listText).
+  bool pLNUM(std::string_view listText);
   void pLREF(std::string_view listText);
   void pLTEXT(std::string_view listText);
 

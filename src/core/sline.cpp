@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -110,12 +111,6 @@ void SLINE::SetWhere(const Positions& where) {
 void SLINE::SetContentSize(size_t size) {
   Positions where = Where();
   where.contentSize = static_cast<uint32_t>(size);
-  SetWhere(where);
-}
-
-void SLINE::SetFirst(Span s) {
-  Positions where = Where();
-  where.first = s;
   SetWhere(where);
 }
 
@@ -236,11 +231,11 @@ void SLINE::pObj() {
   }
   status = 0;
   parts_ = kHeaderParts;
-  SetFirst(SpanOf(static_cast<size_t>(open + 1), static_cast<size_t>(close - open - 1)));
   const long classEnd = FindAfter(content, ' ', classStart);
   const size_t classSize = classEnd == kNotFound ? std::min<size_t>(100, content.size() - static_cast<size_t>(classStart))
                                                  : static_cast<size_t>(classEnd - classStart);
-  SetSecond(SpanOf(static_cast<size_t>(classStart), classSize));
+  SetWhere({RawSize(), ContentSize(), SpanOf(static_cast<size_t>(open + 1), static_cast<size_t>(close - open - 1)),
+            SpanOf(static_cast<size_t>(classStart), classSize)});
 }
 
 bool SLINE::pKey() {
@@ -289,33 +284,76 @@ bool SLINE::cKey() {
 
 namespace {
 
-// Whether the text holds a "$" or a double quote. A line of a comparison building's input is
-// some sixty characters, most of them the blanks that pad its keyword: sixteen bytes are
-// compared at a time (the last sixteen of the text overlapping those before, so that no byte is
-// left to a loop of its own); a text shorter than that a byte at a time.
-bool HoldsDollarOrQuote(const char* p, size_t n) {
+// Whether the text holds no "$" and an even number of double quotes, so that no comment begins in
+// it and its quotes pair. A line of a comparison building's input is some sixty characters, most
+// of them the blanks that pad its keyword: sixteen bytes are compared at a time, the last sixteen
+// overlapping those before with the bytes compared before left out of the quotes' count; a text
+// shorter than that a byte at a time.
+[[gnu::always_inline]] inline bool NoDollarAndPairedQuotes(const char* p, size_t n) {
   using Bytes = char __attribute__((vector_size(16)));
-  const auto holds = [](const char* at) {
+  if (n < sizeof(Bytes)) {
+    bool odd = false;
+    for (size_t at = 0; at < n; ++at) {
+      if (p[at] == '$') return false;
+      odd ^= p[at] == '"';
+    }
+    return !odd;
+  }
+  // By byte lane: whether a "$" was seen, and whether the quotes seen are odd in number.
+  Bytes dollars = {};
+  Bytes quotes = {};
+  const auto load = [](const char* at) {
     Bytes x;
     std::memcpy(&x, at, sizeof x);
-    const Bytes found = (x == '$') | (x == '"');
-    uint64_t halves[2];
-    std::memcpy(halves, &found, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+    return x;
   };
-  if (n < sizeof(Bytes)) {
-    for (size_t at = 0; at < n; ++at) {
-      if (p[at] == '$' || p[at] == '"') return true;
-    }
-    return false;
+  size_t at = 0;
+  for (; at + sizeof(Bytes) < n; at += sizeof(Bytes)) {
+    const Bytes x = load(p + at);
+    dollars |= x == '$';
+    quotes ^= x == '"';
   }
-  for (size_t at = 0; at + sizeof(Bytes) < n; at += sizeof(Bytes)) {
-    if (holds(p + at)) return true;
-  }
-  return holds(p + n - sizeof(Bytes));
+  const Bytes x = load(p + n - sizeof(Bytes));
+  const Bytes lanes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+  const auto compared = static_cast<char>(at - (n - sizeof(Bytes)));  // lanes of bytes compared before
+  dollars |= x == '$';
+  quotes ^= (x == '"') & (lanes >= compared);
+  uint64_t d[2];
+  uint64_t q[2];
+  std::memcpy(d, &dollars, sizeof d);
+  std::memcpy(q, &quotes, sizeof q);
+  if ((d[0] | d[1]) != 0) return false;
+  // Each lane is all ones or all zeros, and the parity of the lanes of ones is the quotes' parity:
+  // the lanes folded into one by exclusive or.
+  uint64_t odd = q[0] ^ q[1];
+  odd ^= odd >> 32;
+  odd ^= odd >> 16;
+  odd ^= odd >> 8;
+  return (odd & 1) == 0;
+}
+
+// The one word that makes a library entry, when a blank follows it.
+constexpr std::string_view kLibraryWord = "LIBRARY-ENTRY";
+
+bool OpensWithLibraryWord(const char* p, size_t n, size_t start) {
+  return p[start] == 'L' && n - start > kLibraryWord.size() && p[start + kLibraryWord.size()] == ' ' &&
+         std::memcmp(p + start, kLibraryWord.data(), kLibraryWord.size()) == 0;
 }
 
 }  // namespace
+
+bool SLINE::ReadPlainContent() {
+  if (longLine_ || extras_) return false;
+  const char* p = raw_;
+  const size_t n = RawSize();
+  if (n == 0) return false;
+  size_t start = 0;
+  while (start < n && p[start] == ' ') ++start;
+  if (start < n && (p[start] == '$' || OpensWithLibraryWord(p, n, start))) return false;
+  if (!NoDollarAndPairedQuotes(p + start, n - start)) return false;
+  kind = kContent;
+  return true;
+}
 
 SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
   if (longLine_ || OwnValue() != nullptr) return kNotPlain;
@@ -323,8 +361,18 @@ SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
   const size_t n = RawSize();
   size_t start = 0;
   while (start < n && p[start] == ' ') ++start;
-  if (start == n || p[start] == '$' || p[start] == 'L' || p[start] == '.') return kNotPlain;
-  if (HoldsDollarOrQuote(p + start, n - start)) return kNotPlain;
+  if (start == n || p[start] == '$') return kNotPlain;
+  if (p[start] == '.') {
+    // An end line: ".." after at least one blank, with nothing that makes a comment or a quote
+    // that does not pair.
+    if (start == 0 || n - start < 2 || p[start + 1] != '.' || !NoDollarAndPairedQuotes(p + start, n - start)) {
+      return kNotPlain;
+    }
+    kind = kEnd;
+    return kPlainEnd;
+  }
+  if (OpensWithLibraryWord(p, n, start)) return kNotPlain;
+  if (!NoDollarAndPairedQuotes(p + start, n - start)) return kNotPlain;
   // The keyword runs to the next blank, the "=" is the first after that blank, the value starts
   // at the first non-blank character after the "=" and ends at the last of the line.
   const auto* blankAt = static_cast<const char*>(std::memchr(p + start, ' ', n - start));

@@ -81,12 +81,18 @@ class SLINE {
   static bool LibFind(const std::string& entryName, const char* ignored);
 
   // What pComments, pLibrary, ObjEnd and pKey make of a fresh line (as read, no field set) that
-  // takes a keyword line's role, in one scan, for the common form: no "$" and no double quote
-  // anywhere, a first non-blank character other than "L" or ".", a keyword, a blank, an "=" and
-  // a value. kNotPlain leaves the line untouched for those operations; otherwise the line is a
-  // keyword line as pKey leaves it, and the answer says whether its list continues.
-  enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues };
+  // comes where a keyword line or an end line may, in one scan, for the common forms with no "$"
+  // anywhere and double quotes that pair: a keyword (not the word that opens a library entry), a
+  // blank, an "=" and a value; or an end line. kNotPlain leaves the line untouched for those operations;
+  // otherwise the line is a keyword line as pKey leaves it, the answer saying whether its list
+  // continues, or an end line (kEnd) as ObjEnd finds it.
+  enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues, kPlainEnd };
   PlainKeyword ReadPlainKeyword();
+  // What pComments and pLibrary make of a fresh line that is a content line with no comment and
+  // no library entry (no "$" anywhere, double quotes that pair, a first word other than that of a
+  // library entry), in one scan: true, with the line's kind kContent; false leaves the line
+  // untouched for those operations.
+  bool ReadPlainContent();
 
  private:
   friend class SourceLines;
@@ -147,7 +153,6 @@ class SLINE {
   // Sets the positions (their raw size is the line's, set when the line is made).
   void SetWhere(const Positions& where);
   void SetContentSize(size_t size);
-  void SetFirst(Span s);
   void SetSecond(Span s);
   // Takes a raw text of that size: makes the line a long one where it needs to be.
   void SetRawSize(size_t size);

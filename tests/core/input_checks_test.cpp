@@ -2,6 +2,7 @@
 // counts and required keywords, default values and the resolution pass after loading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,76 @@ TEST_F(ValueChecks, CodesTakeTheirFirstPositionOnReading) {
   // A code keyword without codes refuses every value.
   EXPECT_EQ(Check("BARE", "X"), (std::vector<size_t>{1, 0, 0}));
   EXPECT_EQ(store.Diagnostics().errors.back().info, "X");
+}
+
+// The reader stores a value whose tests have nothing to say without running them: what it records
+// and holds for every value is what the tests record and leave, value by value, for numbers at
+// and beyond limits, lists, codes among distinct texts short and long (and repeated ones), texts.
+TEST(InputChecks, ValuesReadFromAFileAreTestedAsTheChecksTestThem) {
+  QuietLog log;
+  const std::string defs = log.Scratch().File("read_checks.csv");
+  WriteBytes(defs,
+             ",1,1,THING,-6666,-6666,,\n"
+             ",2,1,RATE,1,1.5,0,10,1,9,2,8,,\n"
+             ",2,2,OPEN,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n"
+             ",2,3,SERIES,5,( 5 ),0,10,1,9,2,8,,\n"
+             ",2,4,KIND,4,A,,,-6666,-6666,-6666,-6666,,\n"
+             ",3,1,A,\n"
+             ",3,2,OFFICES AND WORKSHOPS,\n"
+             ",3,3,B,\n"
+             ",2,5,TWICE,4,A,,,-6666,-6666,-6666,-6666,,\n"
+             ",3,1,A,\n"
+             ",3,2,B,\n"
+             ",3,3,A,\n"
+             ",2,6,NOTE,2,NC,,,-6666,-6666,-6666,-6666,,\n"
+             ",2,7,OPEN-ONCE,1,0,0,5,-6666,-6666,-6666,-6666,,\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"RATE", "5"},      {"RATE", "0"},       {"RATE", "-0.001"},  {"RATE", "10.001"},
+      {"RATE", "1"},      {"RATE", "8.5"},     {"RATE", "abc"},     {"RATE", "1e999"},
+      {"RATE", "-6666"},  {"OPEN", "-7000"},   {"OPEN", "1e400"},   {"OPEN", "0,18"},
+      {"OPEN", "-6666"},  {"OPEN-ONCE", "-6666"}, {"OPEN-ONCE", "6"},
+      {"SERIES", "( 5, 20 )"}, {"SERIES", "( 2, 8 )"}, {"SERIES", "( 5, 1e400 )"}, {"SERIES", "( 0.5 )"},
+      {"KIND", "A"},      {"KIND", "B"},       {"KIND", "OFFICES AND WORKSHOPS"},
+      {"KIND", "OFFICES"}, {"KIND", "a"},      {"KIND", "C"},       {"TWICE", "B"},
+      {"TWICE", "C"},     {"NOTE", "anything"},
+  };
+  BOC checks;
+  checks.Init_NOT(defs);
+  const Objeto& thing = checks.Classes()[0];
+  for (const auto& [keyword, text] : cases) {
+    SCOPED_TRACE(std::string(keyword) + " = " + text);
+    // The tests on the value as the definition makes it.
+    const BOCERROR& d = checks.Diagnostics();
+    const std::vector<size_t> before = {d.errors.size(), d.warnings.size(), d.cwarnings.size()};
+    const int k = thing.DefinitionsOf(keyword).front();
+    KeywordValue tested;
+    tested.Init(thing.keywords[static_cast<size_t>(k)].valueType, text);
+    checks.ComKey(BObject(), tested, 1, 0, k);
+    const std::vector<size_t> recorded = {d.errors.size() - before[0], d.warnings.size() - before[1],
+                                          d.cwarnings.size() - before[2]};
+    // The same value read from a file.
+    Loaded l = LoadText(log, std::string("\"T\" = THING\n   ") + keyword + " = " + text + "\n   ..\n", defs);
+    const BOCERROR& r = l.store->Diagnostics();
+    size_t numberTextWarnings = 0;
+    for (const Swarn& w : r.warnings) numberTextWarnings += w.message == "Number text not read whole";
+    EXPECT_EQ((std::vector<size_t>{r.errors.size(), r.warnings.size() - numberTextWarnings, r.cwarnings.size()}),
+              recorded);
+    for (size_t e = 0; e < std::min(r.errors.size(), recorded[0]); ++e) {
+      EXPECT_EQ(r.errors[e].code, d.errors[before[0] + e].code);
+      EXPECT_EQ(r.errors[e].info, d.errors[before[0] + e].info);
+    }
+    EXPECT_EQ(l.stopped, recorded[0] > 0);
+    if (l.stopped) continue;
+    const KeywordValue& read = l.store->Value(0, keyword);
+    EXPECT_EQ(read.Text(), tested.Text());
+    EXPECT_EQ(read.Number(), tested.Number());
+    EXPECT_EQ(std::vector<double>(read.Numbers().begin(), read.Numbers().end()),
+              std::vector<double>(tested.Numbers().begin(), tested.Numbers().end()));
+    // A code of distinct texts keeps the position its test found; repeated texts resolve later.
+    if (std::string(keyword) == "KIND") {
+      EXPECT_EQ(read.CodeIndex(), tested.CodeIndex());
+    }
+  }
 }
 
 // A number text that goes on after its leading number is read as that number, with a warning

@@ -140,17 +140,24 @@ TEST(InputGrammar, CommentsFollowThePairingOfQuotesOnEveryShortLine) {
   }
 }
 
-// The one-scan reading of a plain keyword line against the line operations one after another,
-// on every line of up to six characters from blanks, a keyword letter, "=", parentheses,
-// dollars, quotes, dots and an "L", and on lines as input files have them: where the scan takes a
-// line, the operations read it the same way, field for field.
+// The one-scan readings of a plain keyword or end line and of a plain content line (a header's)
+// against the line operations one after another, on every line of up to six characters from
+// blanks, a keyword letter, "=", parentheses, dollars, quotes, dots and an "L", and on lines as
+// input files have them: where a scan takes a line, the operations read it the same way, field for
+// field.
 TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
   std::vector<std::string> texts = {"   U-VALUE = 0.26", "   CM = ( 150, 150 )", "   LOADS = ( 1,", "K =  5   ",
                                     "   A = b = c", "\tTAB = 1", "   X Y = 2", "   LIB = 1", "   .. = 3",
-                                    "   K = \"q\"", "   K = 5 $ c", "   K =", "   K= 5", "K =\t", "   K = 1\r"};
+                                    "   K = \"q\"", "   K = 5 $ c", "   K =", "   K= 5", "K =\t", "   K = 1\r",
+                                    "   LIBRARY-ENTRY = 1", "LIBRARY-ENTRY x = 2", "   LIBRARY-ENTRYX = 1",
+                                    "   LIBRARY-ENTRY", "  LIBRARY-ENTRY= 1", "   LENGTH = 5", "   ..",
+                                    "..", "   ..   ", "   .. $ c", "   ...", "   .. \"", "   ..\r",
+                                    "\"Zone 1\" = ZONE", "\"\" = ROOM   ", "  \"a $ b\" = ROOM",
+                                    "\"a\" = ROOM $ c", "LIBRARY-ENTRY \"x\"", "   ", "\"R\"=ROOM"};
   // Lines as the comparison buildings' inputs write them, their keywords padded to a wide column,
-  // with a dollar or a quote at every place in turn (each length around the sixteen bytes that
-  // the scan compares at a time).
+  // with a dollar or a quote at every place in turn, and a quote at every pair of places, three
+  // quotes at every place after a pair of them (each length around the sixteen bytes that the scan
+  // compares at a time).
   for (const size_t padding : {0, 7, 8, 9, 20, 23, 24, 25, 45}) {
     const std::string line = "   ELEC-POWER-FACTOR" + std::string(padding, ' ') + " = 0.90 to 0.95";
     texts.push_back(line);
@@ -159,6 +166,19 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
         std::string marked = line;
         marked[at] = mark;
         texts.push_back(std::move(marked));
+      }
+      for (size_t second = at + 1; second < line.size(); ++second) {
+        std::string quoted = line;
+        quoted[at] = '"';
+        quoted[second] = '"';
+        texts.push_back(quoted);
+        if (at == 3 && second == 4) {
+          for (size_t third = second + 1; third < line.size(); ++third) {
+            std::string three = quoted;
+            three[third] = '"';
+            texts.push_back(std::move(three));
+          }
+        }
       }
     }
   }
@@ -174,19 +194,47 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
     }
   }
   size_t plain = 0;
+  size_t ends = 0;
+  size_t contents = 0;
   for (const std::string& text : texts) {
+    SLINE content = SLINE::Viewing(text);
+    if (content.ReadPlainContent()) {
+      ++contents;
+      SLINE line = SLINE::Viewing(text);
+      line.pComments();
+      ASSERT_EQ(line.kind, kContent) << "<" << text << ">";
+      ASSERT_EQ(line.status, 0) << "<" << text << ">";
+      line.pLibrary();
+      ASSERT_EQ(line.kind, kContent) << "<" << text << ">";
+      ASSERT_EQ(line.status, 0) << "<" << text << ">";
+      EXPECT_EQ(content.kind, line.kind) << "<" << text << ">";
+      EXPECT_EQ(content.status, line.status) << "<" << text << ">";
+      EXPECT_EQ(content.Content(), line.Content()) << "<" << text << ">";
+    } else {
+      ASSERT_EQ(content.kind, 0) << "<" << text << ">";
+    }
     SLINE scanned = SLINE::Viewing(text);
     const SLINE::PlainKeyword answer = scanned.ReadPlainKeyword();
     if (answer == SLINE::kNotPlain) {
       ASSERT_EQ(scanned.kind, 0) << "<" << text << ">";
       continue;
     }
-    ++plain;
     SLINE line = SLINE::Viewing(text);
     line.pComments();
     ASSERT_EQ(line.kind, kContent) << "<" << text << ">";
     line.pLibrary();
     ASSERT_EQ(line.kind, kContent) << "<" << text << ">";
+    if (answer == SLINE::kPlainEnd) {
+      ++ends;
+      ASSERT_TRUE(line.ObjEnd()) << "<" << text << ">";
+      EXPECT_EQ(scanned.kind, kEnd) << "<" << text << ">";
+      EXPECT_EQ(scanned.status, 0) << "<" << text << ">";
+      EXPECT_EQ(scanned.Content(), line.Content()) << "<" << text << ">";
+      EXPECT_EQ(scanned.Keyword(), line.Keyword()) << "<" << text << ">";
+      EXPECT_EQ(scanned.Value(), line.Value()) << "<" << text << ">";
+      continue;
+    }
+    ++plain;
     ASSERT_FALSE(line.ObjEnd()) << "<" << text << ">";
     line.kind = kKeyword;
     const bool continues = line.pKey();
@@ -200,6 +248,8 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
     EXPECT_EQ(answer == SLINE::kPlainKeywordContinues, continues) << "<" << text << ">";
   }
   EXPECT_GT(plain, 5000u);
+  EXPECT_GT(ends, 400u);
+  EXPECT_GT(contents, 10000u);
 }
 
 TEST(InputGrammar, HeaderNamesAndClasses) {
