@@ -304,7 +304,7 @@ void BOC::WriteInputText(TextBuilder& out, bool modifiedOnly, bool dated) const 
       // does not define, which no line is written for.
       ClassLines& lines = classLines[static_cast<size_t>(o.classNumber - 1)];
       lines.Prepare(*layout);
-      const auto write = [&] [[gnu::always_inline]] (size_t rank, const KeywordValue& v) {
+      const auto write = [&](size_t rank, const KeywordValue& v) __attribute__((always_inline)) {
         const ClassLines::KeywordLines& keywordLines = lines.AtRank(*layout, rank);
         AppendKeywordLines(text, keywordLines.start, keywordLines.definitions, v);
       };
