@@ -3,36 +3,9 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "core/text_hash.h"
+
 namespace {
-
-constexpr uint64_t kIndexMultiplier = 0x9E3779B97F4A7C15ull;
-
-uint64_t IndexWord(const char* p) {
-  uint64_t word;
-  std::memcpy(&word, p, sizeof word);
-  return word;
-}
-
-// Mixes the text into h: its length, then eight bytes at a time, each word by a multiplication
-// (the last word overlapping the one before where the length is not a multiple of eight).
-uint64_t MixText(uint64_t h, std::string_view text) {
-  const auto mix = [&h](uint64_t word) {
-    h = (h ^ word) * kIndexMultiplier;
-    h ^= h >> 32;
-  };
-  mix(text.size());
-  const char* p = text.data();
-  size_t n = text.size();
-  if (n >= 8) {
-    for (; n > 8; p += 8, n -= 8) mix(IndexWord(p));
-    mix(IndexWord(text.data() + text.size() - 8));
-  } else {
-    uint64_t word = 0;
-    for (size_t i = 0; i < n; ++i) word |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-    mix(word);
-  }
-  return h;
-}
 
 // Whether two names are the same: their lengths compared first, then their characters.
 bool SameIndexText(std::string_view a, std::string_view b) {
@@ -42,13 +15,8 @@ bool SameIndexText(std::string_view a, std::string_view b) {
 }  // namespace
 
 uint32_t ObjectIndex::HashOf(std::string_view className, std::string_view name) {
-  // The object name, then the class name, and the usual final mix: a fraction of the instructions
-  // of two standard string hashes on the short names of a building's objects.
-  uint64_t h = MixText(MixText(kIndexMultiplier, name), className);
-  h ^= h >> 29;
-  h *= 0xBF58476D1CE4E5B9ull;
-  h ^= h >> 32;
-  return static_cast<uint32_t>(h);
+  // The object name, then the class name.
+  return text_hash::Finish(text_hash::Mix(text_hash::Mix(text_hash::kMultiplier, name), className));
 }
 
 size_t ObjectIndex::SlotOf(uint32_t hash, std::string_view className, std::string_view name) const {

@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/text_hash.h"
+
 class NameTable {
  public:
   // Enters the name with its number unless it is there already (the first entry keeps it).
@@ -77,37 +79,8 @@ class NameTable {
     return static_cast<uint32_t>(name.size()) | (hash & 0xFF000000u);
   }
 
-  // Eight bytes at a time, each word mixed in by a multiplication (the last word overlapping the
-  // one before where the size is not a multiple of eight), then the usual final mix: a quarter of
-  // the instructions of the standard string hash on a library's names of 20 to 30 characters, with
-  // as short probes (the generator library's 13,897 names in 16,384 slots: 3.8 on average).
-  static uint32_t Hash(std::string_view name) {
-    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-    const char* p = name.data();
-    size_t n = name.size();
-    uint64_t h = n * kMultiplier;
-    const auto mix = [&h](uint64_t word) {
-      h = (h ^ word) * kMultiplier;
-      h ^= h >> 32;
-    };
-    if (n >= 8) {
-      for (; n > 8; p += 8, n -= 8) mix(Word(p));
-      mix(Word(name.data() + name.size() - 8));
-    } else {
-      uint64_t word = 0;
-      for (size_t i = 0; i < n; ++i) word |= uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-      mix(word);
-    }
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 32;
-    return static_cast<uint32_t>(h);
-  }
-  static uint64_t Word(const char* p) {
-    uint64_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-  }
+  // The short-name hash that the store's object index uses too (core/text_hash.h).
+  static uint32_t Hash(std::string_view name) { return text_hash::Finish(text_hash::Mix(text_hash::kMultiplier, name)); }
 
   // The slot that holds the name, or the empty slot where it would go.
   Slot& Probe(std::string_view name, uint32_t hash) {
