@@ -297,6 +297,10 @@ class BObject {
     return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
   }
   KeywordValue& Place(int slot, KeywordValue&& value);
+  // ForEachOwnSlot and ForEachOwnInLayout: f(slot, value) for the object's own values under the
+  // slots of its layout, in slot order, the value const as the object is.
+  template <class Self, class F>
+  static void EachOwnSlot(Self& object, F f);
   // A new index of the bound layout's slots, every one kNone; a copy of `from` where given.
   void MakeIndex(const int16_t* from = nullptr);
   // The number of slots of the bound layout, which is the length of index_ once it is made.
@@ -361,18 +365,7 @@ void BObject::ForEachSlotByName(F f) const {
 
 template <class F>
 void BObject::ForEachOwnSlot(F f) const {
-  const int16_t* index = index_.get();
-  if (index == nullptr) return;
-  // Every value of its own that the object holds under a slot is in values_: the walk ends at the
-  // last of them.
-  const size_t slots = SlotCount();
-  size_t left = values_.size();
-  for (size_t s = 0; s < slots && left > 0; ++s) {
-    if (index[s] != kNone) {
-      f(static_cast<int>(s), values_[static_cast<size_t>(index[s])]);
-      --left;
-    }
-  }
+  EachOwnSlot(*this, f);
 }
 
 template <class F>
@@ -383,15 +376,20 @@ void BObject::ForEachOwn(F f) {
 
 template <class F>
 void BObject::ForEachOwnInLayout(F f) {
-  int16_t* index = index_.get();
+  EachOwnSlot(*this, f);
+}
+
+template <class Self, class F>
+void BObject::EachOwnSlot(Self& object, F f) {
+  const int16_t* index = object.index_.get();
   if (index == nullptr) return;
   // Every value of its own that the object holds under a slot is in values_, and f adds none: the
   // walk ends at the last of them.
-  const size_t slots = SlotCount();
-  size_t left = values_.size();
-  for (size_t slot = 0; slot < slots && left > 0; ++slot) {
-    if (index[slot] != kNone) {
-      f(static_cast<int>(slot), values_[static_cast<size_t>(index[slot])]);
+  const size_t slots = object.SlotCount();
+  size_t left = object.values_.size();
+  for (size_t s = 0; s < slots && left > 0; ++s) {
+    if (index[s] != kNone) {
+      f(static_cast<int>(s), object.values_[static_cast<size_t>(index[s])]);
       --left;
     }
   }
