@@ -1,96 +1,42 @@
 #include "reports/pdf_page_content.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 
 namespace pdf_page_writer {
 
 bool SameColour(PdfColour a, PdfColour b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
-// A number of the content to three decimals, without trailing zeros: 25, 0.6, -18, 110.568.
-void AppendNumber(std::string& out, double x) {
-  if (!std::isfinite(x) || std::fabs(x) > 1e12) x = 0;
-  const double scaled = x * 1000;
-  auto thousandths = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
-  // Written from the end of a buffer of its own and appended at once: a page holds thousands.
-  char text[32];
-  char* end = text + sizeof text;
-  char* at = end;
-  const bool negative = thousandths < 0;
-  if (negative) thousandths = -thousandths;
-  long long whole = thousandths / 1000;
-  int fraction = static_cast<int>(thousandths % 1000);
-  if (fraction != 0) {
-    // The thousandths without their trailing zeros.
-    int places = 3;
-    while (fraction % 10 == 0) {
-      fraction /= 10;
-      --places;
-    }
-    for (; places > 0; --places) {
-      *--at = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
-    *--at = '.';
-  }
-  do {
-    *--at = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole > 0);
-  if (negative) *--at = '-';
-  out.append(at, static_cast<size_t>(end - at));
-}
-
-// A literal string of the content: brackets and backslashes escaped, control bytes in octal.
-void AppendLiteral(std::string& out, std::string_view text) {
-  out.push_back('(');
-  size_t plain = 0;  // the start of the bytes not yet appended, which need no escape
-  for (size_t k = 0; k < text.size(); ++k) {
-    const auto c = static_cast<unsigned char>(text[k]);
-    if (c != '(' && c != ')' && c != '\\' && c >= 0x20) continue;
-    out.append(text.data() + plain, k - plain);
-    plain = k + 1;
-    out.push_back('\\');
-    if (c >= 0x20) {
-      out.push_back(static_cast<char>(c));
-    } else {
-      const char octal[3] = {static_cast<char>('0' + (c >> 6)), static_cast<char>('0' + ((c >> 3) & 7)),
-                             static_cast<char>('0' + (c & 7))};
-      out.append(octal, 3);
-    }
-  }
-  out.append(text.data() + plain, text.size() - plain);
-  out.push_back(')');
-}
-
 constexpr double kDegree = 3.14159265358979323846 / 180;
+
+// Room for a text's font setting and its move: a font name, "Tf" or "TL" and "Td" with their
+// numbers and what is between them.
+constexpr size_t kTextSettingsMax = 3 * pdf_content_bytes::kNumberMax + 24;
 
 }  // namespace pdf_page_writer
 
-using pdf_page_writer::AppendNumber;
-
-void PdfPageContent::Number(double x) {
-  AppendNumber(out_, x);
-  out_.push_back(' ');
-}
-
 void PdfPageContent::Numbers(std::initializer_list<double> values, std::string_view op) {
-  for (double v : values) Number(v);
-  out_.append(op);
-  out_.push_back('\n');
+  char* at = out_.Room(values.size() * (pdf_content_bytes::kNumberMax + 1) + op.size() + 1);
+  for (const double v : values) {
+    at = numbers_.Write(at, v);
+    *at++ = ' ';
+  }
+  for (const char c : op) *at++ = c;
+  *at++ = '\n';
+  out_.End(at);
 }
 
 void PdfPageContent::EndText() {
   if (!inText_) return;
-  out_.append("ET\n");
+  Operator("ET\n");
   inText_ = false;
 }
 
 void PdfPageContent::EndPendingStroke() {
   if (!strokePending_) return;
-  out_.append("S\n");
+  Operator("S\n");
   strokePending_ = false;
 }
 
@@ -125,7 +71,7 @@ void PdfPageContent::SetLineWidth(double width) {
 void PdfPageContent::SetRoundLineJoin() {
   if (roundJoin_) return;
   EndPendingStroke();
-  out_.append("1 j\n");
+  Operator("1 j\n");
   roundJoin_ = true;
 }
 
@@ -205,7 +151,7 @@ void PdfPageContent::Circle(double cx, double cy, double radius) {
 void PdfPageContent::Fill() {
   EndText();
   EndPendingStroke();
-  out_.append("f\n");
+  Operator("f\n");
   pathOpen_ = false;
   linesOnly_ = true;
 }
@@ -217,7 +163,7 @@ void PdfPageContent::Stroke() {
     strokePending_ = true;
   } else {
     EndPendingStroke();
-    out_.append("S\n");
+    Operator("S\n");
   }
   pathOpen_ = false;
   linesOnly_ = true;
@@ -225,31 +171,42 @@ void PdfPageContent::Stroke() {
 
 void PdfPageContent::UseResources(int font) {
   if (hasResources_) return;
-  shared_.GiveResources(page_, fonts_[font]);
+  shared_.GiveResources(page_, fonts_[font]->Handle());
   hasResources_ = true;
 }
 
-const char* PdfPageContent::FontName(PdfFace face) {
-  const int i = face == PdfFace::kBold ? 1 : 0;
-  UseResources(i);
-  if (fontNames_[i] == nullptr) fontNames_[i] = HPDF_Page_GetLocalFontName(page_, fonts_[i]);
-  return fontNames_[i] != nullptr ? fontNames_[i] : "F0";
+std::string_view PdfPageContent::FontName(int font) {
+  UseResources(font);
+  if (fontNames_[font].empty()) {
+    const char* name = HPDF_Page_GetLocalFontName(page_, fonts_[font]->Handle());
+    fontNames_[font] = name != nullptr ? name : "F0";
+  }
+  return fontNames_[font];
 }
 
 double PdfPageContent::Text(PdfFace face, double size, double x, double y, std::string_view text) {
   EndPendingStroke();
+  const int font = face == PdfFace::kBold ? 1 : 0;
+  const bool newFont = font != face_ || size != fontSize_;
+  const std::string_view fontName = newFont ? FontName(font) : std::string_view();
+  // The whole text with what it sets, written in one piece.
+  char* at = out_.Room(pdf_page_writer::kTextSettingsMax + fontName.size() +
+                       pdf_content_bytes::LiteralMax(text.size()) + 4);
+  const auto put = [](char* to, std::string_view piece) {
+    std::memcpy(to, piece.data(), piece.size());
+    return to + piece.size();
+  };
   if (!inText_) {
-    out_.append("BT\n");
+    at = put(at, "BT\n");
     inText_ = true;
     lineStart_ = {0, 0};
   }
-  const int i = face == PdfFace::kBold ? 1 : 0;
-  if (i != face_ || size != fontSize_) {
-    out_.push_back('/');
-    out_.append(FontName(face));
-    out_.push_back(' ');
-    Numbers({size}, "Tf");
-    face_ = i;
+  if (newFont) {
+    *at++ = '/';
+    at = put(at, fontName);
+    *at++ = ' ';
+    at = put(numbers_.Write(at, size), " Tf\n");
+    face_ = font;
     fontSize_ = size;
   }
   // A text straight below the one before goes to the next line (the ' operator) at the leading
@@ -259,18 +216,20 @@ double PdfPageContent::Text(PdfFace face, double size, double x, double y, std::
   const bool nextLine = dx == 0 && dy < 0;
   if (nextLine) {
     if (-dy != leading_) {
-      Numbers({-dy}, "TL");
+      at = put(numbers_.Write(at, -dy), " TL\n");
       leading_ = -dy;
     }
   } else {
-    Numbers({dx, dy}, "Td");
+    at = numbers_.Write(at, dx);
+    *at++ = ' ';
+    at = put(numbers_.Write(at, dy), " Td\n");
   }
   lineStart_ = {x, y};
-  pdf_page_writer::AppendLiteral(out_, text);
-  out_.append(nextLine ? " '\n" : " Tj\n");
-  const HPDF_TextWidth width =
-      HPDF_Font_TextWidth(fonts_[i], reinterpret_cast<const HPDF_BYTE*>(text.data()), static_cast<HPDF_UINT>(text.size()));
-  return x + static_cast<double>(width.width) * size / 1000 + wordSpace_ * static_cast<double>(width.numspace);
+  at = pdf_content_bytes::WriteLiteral(at, text);
+  at = nextLine ? put(at, " '\n") : put(at, " Tj\n");
+  out_.End(at);
+  const PdfFont::Measure width = fonts_[font]->Width(text);
+  return x + static_cast<double>(width.width) * size / 1000 + wordSpace_ * static_cast<double>(width.spaces);
 }
 
 PdfPoint PdfPageContent::TextRect(PdfFace face, double size, double left, double top, double right, double bottom,
@@ -286,7 +245,7 @@ PdfPoint PdfPageContent::TextRect(PdfFace face, double size, double left, double
   HPDF_Page_SetWordSpace(page_, static_cast<HPDF_REAL>(wordSpace_));
   const int font = face == PdfFace::kBold ? 1 : 0;
   UseResources(font);
-  HPDF_Page_SetFontAndSize(page_, fonts_[font], static_cast<HPDF_REAL>(size));
+  HPDF_Page_SetFontAndSize(page_, fonts_[font]->Handle(), static_cast<HPDF_REAL>(size));
   face_ = font;
   fontSize_ = size;
   HPDF_Page_BeginText(page_);
@@ -307,8 +266,8 @@ void PdfPageContent::EndOpen() {
 
 void PdfPageContent::Done(PdfContentDeflater& deflater) {
   EndOpen();
-  stream_.content.AddDeflated(deflater, out_);
-  std::string().swap(out_);
+  stream_.content.AddDeflated(deflater, out_.View());
+  out_.Release();
   done_ = true;
 }
 
@@ -316,7 +275,7 @@ void PdfPageContent::Close(PdfContentDeflater& deflater) {
   if (!done_) Done(deflater);
   EndOpen();
   UseResources(0);  // every page has resources, one that names no font too
-  stream_.content.Close(out_);
-  std::string().swap(out_);
+  stream_.content.Close(out_.View());
+  out_.Release();
   AttachToPage(page_, stream_);
 }

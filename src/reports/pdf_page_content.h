@@ -18,15 +18,20 @@
 #include <string_view>
 
 #include "reports/pdf_canvas.h"
+#include "reports/pdf_content_bytes.h"
 #include "reports/pdf_deflate.h"
+#include "reports/pdf_font.h"
 #include "reports/pdf_page_stream.h"
 #include "reports/pdf_shared_page_entries.h"
 
 class PdfPageContent final : public PdfCanvas {
  public:
-  // The page names its fonts in the document's shared resources (pdf_shared_page_entries.h).
-  PdfPageContent(HPDF_Page page, HPDF_Font regular, HPDF_Font bold, PdfSharedPageEntries& shared)
-      : page_(page), fonts_{regular, bold}, shared_(shared) {}
+  // The page names its fonts in the document's shared resources (pdf_shared_page_entries.h),
+  // measures its texts by the document's fonts (pdf_font.h) and takes the texts of its numbers
+  // from the document's table of them (pdf_content_bytes.h).
+  PdfPageContent(HPDF_Page page, const PdfFont& regular, const PdfFont& bold, PdfNumberTexts& numbers,
+                 PdfSharedPageEntries& shared)
+      : page_(page), fonts_{&regular, &bold}, numbers_(numbers), shared_(shared) {}
 
   void SetFill(PdfColour c) override;
   void SetStroke(PdfColour c) override;
@@ -61,18 +66,21 @@ class PdfPageContent final : public PdfCanvas {
   void ToPath(bool continuesLines);
   void EndText();
   void EndPendingStroke();
-  void Number(double x);
+  // The operator after its operands, on a line of its own.
   void Numbers(std::initializer_list<double> values, std::string_view op);
-  const char* FontName(PdfFace face);
+  void Operator(std::string_view op) { out_.Append(op); }
+  // The page's name of font 0 (regular) or 1 (bold).
+  std::string_view FontName(int font);
   // Before the page first names a font: it takes the shared resources in which that font is F1.
   void UseResources(int font);
 
   HPDF_Page page_;
-  HPDF_Font fonts_[2];
-  const char* fontNames_[2] = {nullptr, nullptr};
+  const PdfFont* fonts_[2];
+  PdfNumberTexts& numbers_;
+  std::string_view fontNames_[2];
   PdfSharedPageEntries& shared_;
   bool hasResources_ = false;
-  std::string out_;
+  PdfContentBytes out_;
   bool done_ = false;
   PdfPageStream stream_;
 

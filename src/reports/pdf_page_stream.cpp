@@ -64,14 +64,14 @@ void AttachToPage(HPDF_Page page, PdfPageStream& stream) {
   contents->after_write_fn = pdf_page_stream::ReleaseWritten;
 }
 
-void TakeLibraryContent(HPDF_Page page, std::string& out) {
+void TakeLibraryContent(HPDF_Page page, PdfContentBytes& out) {
   HPDF_Stream stream = static_cast<HPDF_PageAttr>(page->attr)->stream;
   if (stream->type != HPDF_STREAM_MEMORY || stream->size == 0) return;
   const HPDF_UINT pieces = HPDF_MemStream_GetBufCount(stream);
   for (HPDF_UINT i = 0; i < pieces; ++i) {
     HPDF_UINT length = 0;
     const HPDF_BYTE* piece = HPDF_MemStream_GetBufPtr(stream, i, &length);
-    if (piece != nullptr) out.append(reinterpret_cast<const char*>(piece), length);
+    if (piece != nullptr) out.Append(std::string_view(reinterpret_cast<const char*>(piece), length));
   }
   HPDF_MemStream_FreeData(stream);
 }

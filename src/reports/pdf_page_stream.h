@@ -26,6 +26,7 @@
 #include <cstddef>
 #include <string>
 
+#include "reports/pdf_content_bytes.h"
 #include "reports/pdf_deflate.h"
 
 struct PdfPageStream {
@@ -40,4 +41,4 @@ void AttachToPage(HPDF_Page page, PdfPageStream& stream);
 
 // What the library's drawing functions wrote into the page's own stream (a text set in a
 // rectangle), appended to `out`; the page's stream is left empty.
-void TakeLibraryContent(HPDF_Page page, std::string& out);
+void TakeLibraryContent(HPDF_Page page, PdfContentBytes& out);

@@ -1,10 +1,12 @@
 #include "reports/pdfdr_texts.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
+#include "core/keyname.h"
 #include "core/runstop.h"
 #include "core/version.h"
 #include "model/codes.h"
@@ -44,22 +46,25 @@ bool English(const BOC& store, int compliance) {
 }
 
 // A reference's text without its quotes, at most `most` characters.
-std::string Referenced(const BOC& store, int position, std::string_view keyword, size_t most) {
+std::string Referenced(const BOC& store, int position, KeyName keyword, size_t most) {
   return Cut(StripQuotes(store.Vtext(position, keyword)), most);
 }
 
+// Room for the texts of a table's rows, made at once.
+void Rows(DATA& record, size_t n) { record.texts.reserve(n); }
+
 void Push(DATA& record, std::string text) { record.texts.push_back(std::move(text)); }
-void PushText(DATA& record, const BOC& store, int position, std::string_view keyword) {
+void PushText(DATA& record, const BOC& store, int position, KeyName keyword) {
   record.texts.push_back(store.Vtext(position, keyword));
 }
-void PushTexts(DATA& record, const BOC& store, int position, std::initializer_list<std::string_view> keywords) {
-  for (std::string_view k : keywords) PushText(record, store, position, k);
+void PushTexts(DATA& record, const BOC& store, int position, std::initializer_list<KeyName> keywords) {
+  for (KeyName k : keywords) PushText(record, store, position, k);
 }
 void PushNone(DATA& record, int n) {
   for (int i = 0; i < n; ++i) record.texts.emplace_back(kNotApplicable);
 }
 // The keyword's text when the row applies, else "-".
-void PushIf(DATA& record, bool applies, const BOC& store, int position, std::string_view keyword) {
+void PushIf(DATA& record, bool applies, const BOC& store, int position, KeyName keyword) {
   if (applies) {
     PushText(record, store, position, keyword);
   } else {
@@ -138,11 +143,13 @@ std::string BuildingTypeText(const BOC& store, int general, int compliance) {
 }
 
 std::string BuildingAreaText(const BOC& store, int general) {
-  return store.Vtext(general, store.Vnum(general, "BUILDING-AREA") != kDrNotGiven ? "BUILDING-AREA" : "BUILDING-AREA-CALC");
+  return store.Vnum(general, "BUILDING-AREA") != kDrNotGiven ? store.Vtext(general, "BUILDING-AREA")
+                                                             : store.Vtext(general, "BUILDING-AREA-CALC");
 }
 
 void GeneralTexts(const BOC& store, int general, int compliance, DATA& record) {
-  for (const char* keyword : {"B-ADDRESS-0", "B-ADDRESS-1", "B-ADDRESS-2", "B-ADDRESS-3", "B-CITY", "B-POSTCODE"})
+  for (KeyName keyword :
+       std::initializer_list<KeyName>{"B-ADDRESS-0", "B-ADDRESS-1", "B-ADDRESS-2", "B-ADDRESS-3", "B-CITY", "B-POSTCODE"})
     Push(record, StripQuotes(store.Vtext(general, keyword)));
   const std::string area = store.Vtext(general, "BUILDING-AREA-CALC");
   Push(record, English(store, compliance) ? area + " / " + store.Vtext(general, "FOUNDATION-AREA") : area + " / -");
@@ -157,7 +164,8 @@ void ServicesTexts(const BOC& store, int general, int compliance, DATA& record) 
 }
 
 void AssessorTexts(const BOC& store, int general, DATA& record) {
-  for (const char* keyword : {"C-NAME", "C-TELEPHONE", "C-ADDRESS", "C-CITY", "C-POSTCODE", "C-EMAIL"})
+  for (KeyName keyword :
+       std::initializer_list<KeyName>{"C-NAME", "C-TELEPHONE", "C-ADDRESS", "C-CITY", "C-POSTCODE", "C-EMAIL"})
     Push(record, StripQuotes(store.Vtext(general, keyword)));
 }
 
@@ -171,8 +179,11 @@ void AnalysisTexts(const BOC& store, int compliance, DATA& record) {
   constexpr int kShortUse = 1;  // "MODULAR-YEARS": planned use of less than two years
   PushIf(record, store.Vcodid(compliance, "MODULAR-YEARS") == kShortUse, store, compliance, "DISTRESS-PURCHASE");
   if (store.Vcodid(compliance, "MODULAR-CORRECTION") == codes::kYes) {
-    PushText(record, store, compliance,
-             store.Vcodid(compliance, "BR-TYPE") == codes::kBrJersey ? "MODULAR-DATE-JERSEY" : "MODULAR-ADL2-T3");
+    if (store.Vcodid(compliance, "BR-TYPE") == codes::kBrJersey) {
+      PushText(record, store, compliance, "MODULAR-DATE-JERSEY");
+    } else {
+      PushText(record, store, compliance, "MODULAR-ADL2-T3");
+    }
   } else {
     PushNone(record, 1);
   }
@@ -187,11 +198,14 @@ void SoftwareTexts(const BOC& store, int general, DATA& record) {
 void MarkUsedInGeometry(BOC& store) {
   for (int i = 0; i < store.ObjectCount(); ++i) {
     const int kind = store.Object(i).classNumber;
-    const char* reference = kind == kWindowClass                          ? "GLASS"
-                            : kind == kWallClass || kind == kDoorClass ? "CONSTRUCTION"
-                                                                         : nullptr;
-    if (reference == nullptr) continue;
-    const int named = store.Vrefid(i, reference);
+    int named = -1;
+    if (kind == kWindowClass) {
+      named = store.Vrefid(i, "GLASS");
+    } else if (kind == kWallClass || kind == kDoorClass) {
+      named = store.Vrefid(i, "CONSTRUCTION");
+    } else {
+      continue;
+    }
     // A reference that names no object marks nothing.
     if (named < 0) continue;
     if (store.Vcodid(named, "USED-IN-GEOMETRY") == kNotUsed) store.ModKey(named, "USED-IN-GEOMETRY", "YES");
@@ -264,6 +278,7 @@ void SummaryRecord(const PROJECT& project, DATA& record) {
 }
 
 void ConstructionTexts(const BOC& store, int construction, DATA& record) {
+  Rows(record, 5);
   Push(record, Cut(StripQuotes(store.Object(construction).name), 40));
   PushTexts(record, store, construction, {"U-VALUE", "U-VALUE-CORR"});
   Push(record, num2string(store.V1lnum(construction, "CM", 1), -1));
@@ -271,6 +286,7 @@ void ConstructionTexts(const BOC& store, int construction, DATA& record) {
 }
 
 void GlazingTexts(const BOC& store, int glazing, DATA& record) {
+  Rows(record, 4);
   constexpr int kHorizontal = 1;  // "U-VALUE-CORR"
   Push(record, Cut(StripQuotes(store.Object(glazing).name), 40));
   std::string u = store.Vtext(glazing, "U-VALUE");
@@ -282,6 +298,7 @@ void GlazingTexts(const BOC& store, int glazing, DATA& record) {
 // ---- Object pages ----
 
 void HotWaterTexts(const BOC& store, const DHW_GENERATOR& generator, DATA& record) {
+  Rows(record, 13);
   const int g = generator.position;
   Push(record, Name(store, g, 53));
   PushTexts(record, store, g, {"HEAT-GEN-TYPE", "FUEL-TYPE"});
@@ -315,6 +332,7 @@ void HotWaterTexts(const BOC& store, const DHW_GENERATOR& generator, DATA& recor
 }
 
 void ShowerTexts(const BOC& store, int shower, DATA& record) {
+  Rows(record, 6);
   Push(record, Name(store, shower, 53));
   PushTexts(record, store, shower, {"TYPE", "BATH-PRESENT", "WWHRS-FITTED"});
   if (store.Vcodid(shower, "WWHRS-FITTED") != codes::kYes) {
@@ -326,6 +344,7 @@ void ShowerTexts(const BOC& store, int shower, DATA& record) {
 }
 
 void SolarThermalTexts(const BOC& store, int system, int generator, DATA& record) {
+  Rows(record, 19);
   constexpr int kParametersUnknown = 2;    // "COLLECTOR-PAR-KNOWN"
   constexpr int kSeparateCylinder = 1;     // "SES-PRE-HEAT-TYPE"
   constexpr int kPumpedByMains = 3;        // "SES-CIRC-SYS"
@@ -356,6 +375,7 @@ void SolarThermalTexts(const BOC& store, int system, int generator, DATA& record
 }
 
 void PhotovoltaicTexts(const BOC& store, int system, DATA& record) {
+  Rows(record, 8);
   // An array is described by its area and module type, or else by its peak power.
   constexpr double kSmallestArea = 0.1;
   const bool byArea = store.Vnum(system, "AREA") > kSmallestArea;
@@ -367,11 +387,13 @@ void PhotovoltaicTexts(const BOC& store, int system, DATA& record) {
 }
 
 void WindTexts(const BOC& store, int generator, DATA& record) {
+  Rows(record, 5);
   Push(record, MultipliedName(store, generator, 53));
   PushTexts(record, store, generator, {"TERRAIN-TYPE", "AREA", "HUB-HEIGHT", "POWER"});
 }
 
 void ChpTexts(const BOC& store, int generator, DATA& record) {
+  Rows(record, 8);
   const int g = generator;
   PushTexts(record, store, g, {"FUEL-TYPE", "HEAT-SEER"});
   // The electrical efficiency of a unit without a heat-to-power ratio is no number.
@@ -389,6 +411,7 @@ void ChpTexts(const BOC& store, int generator, DATA& record) {
 }
 
 void SolarCollectorTexts(const BOC& store, int collector, DATA& record) {
+  Rows(record, 13);
   constexpr int kTranspired = 1;     // "TYPE-COLLECTOR"
   constexpr int kNonTranspired = 2;
   const int c = collector;
@@ -413,6 +436,7 @@ void SolarCollectorTexts(const BOC& store, int collector, DATA& record) {
 }
 
 void HvacTexts(const BOC& store, const PROJECTTables& tables, int system, DATA& record) {
+  Rows(record, 20);
   constexpr int kConstantSpeed = 1;      // "VARIABLE-SPEED-PUMP"
   constexpr int kConvectors = 3;         // "TYPE": central heating using water, convectors
   constexpr int kFannedRoomHeater = 6;   // "TYPE": other local room heater, fanned
@@ -421,7 +445,7 @@ void HvacTexts(const BOC& store, const PROJECTTables& tables, int system, DATA& 
   Push(record, Name(store, s, 82));
   PushText(record, store, s, "TYPE");
   const int type = store.Vcodid(s, "TYPE");
-  const auto flag = [&](std::string_view table) { return tables.Value(table, 1, type) == 1; };
+  const auto flag = [&](KeyName table) { return tables.Value(table, 1, type) == 1; };
 
   if (flag("tSYS_HEAT")) {
     PushTexts(record, store, s, {"HEAT-SOURCE", "FUEL-TYPE"});
@@ -463,6 +487,7 @@ void HvacTexts(const BOC& store, const PROJECTTables& tables, int system, DATA& 
 // ---- Zone pages ----
 
 void ZoneVentilationTexts(const BOC& store, int zone, int system, DATA& record) {
+  Rows(record, 17);
   constexpr int kTerminalFans = 14;      // "TYPE" of the system: fan coils and the next type
   constexpr int kTerminalFansLast = 15;
   constexpr int kNoDemandControl = 1;    // "F-CTRL-VENT-DEM"
@@ -510,6 +535,7 @@ void ZoneVentilationTexts(const BOC& store, int zone, int system, DATA& record) 
 }
 
 void ZoneLightingTexts(const BOC& store, int zone, DATA& record) {
+  Rows(record, 13);
   const int z = zone;
   PushText(record, store, z, "LIGHT-LUX-DESIGN");
   const std::string lightCase = store.Vcod(z, "LIGHT-CASE");
@@ -547,6 +573,7 @@ void ZoneLightingTexts(const BOC& store, int zone, DATA& record) {
 }
 
 void ZoneDisplayLightingTexts(const BOC& store, int zone, DATA& record) {
+  Rows(record, 3);
   PushText(record, store, zone, "LIGHT-DISPLAY-EFF");
   if (store.Vnum(zone, "LIGHT-DISP-PW-ORI") > 0) {
     Push(record, num2string(store.Vnum(zone, "LAMP-BALLAST-EFF-DL"), -1));
@@ -557,6 +584,7 @@ void ZoneDisplayLightingTexts(const BOC& store, int zone, DATA& record) {
 }
 
 void ZoneHotWaterTexts(const BOC& store, int zone, DATA& record) {
+  Rows(record, 2);
   Push(record, Referenced(store, zone, "DHW-GENERATOR", 47));
   PushText(record, store, zone, "DHW-PIPE-LEN");
 }
@@ -566,13 +594,19 @@ void ZoneShellTexts(const BOC& store, int zone, int compliance, DATA& record) {
 }
 
 void ZoneThermalBridgeTexts(const BOC& store, int zone, DATA& record) {
-  static const char* const kJunctions[7] = {"ROOF-WALL", "WALL-GRND", "WALL-WALL", "WALL-FLR",
-                                            "LINTEL",    "SILL",      "JAMB"};
-  for (const char* j : kJunctions) PushText(record, store, zone, std::string("JNCT-") + j + "-MC");
-  for (const char* j : kJunctions) PushText(record, store, zone, std::string("JNCT-") + j);
+  Rows(record, 14);
+  // Named by literals, so that the store finds their slots by the names' addresses.
+  static constexpr KeyName kMetalClad[7] = {"JNCT-ROOF-WALL-MC", "JNCT-WALL-GRND-MC", "JNCT-WALL-WALL-MC",
+                                            "JNCT-WALL-FLR-MC",  "JNCT-LINTEL-MC",    "JNCT-SILL-MC",
+                                            "JNCT-JAMB-MC"};
+  static constexpr KeyName kNotMetalClad[7] = {"JNCT-ROOF-WALL", "JNCT-WALL-GRND", "JNCT-WALL-WALL", "JNCT-WALL-FLR",
+                                               "JNCT-LINTEL",    "JNCT-SILL",      "JNCT-JAMB"};
+  for (KeyName k : kMetalClad) PushText(record, store, zone, k);
+  for (KeyName k : kNotMetalClad) PushText(record, store, zone, k);
 }
 
 void EnvelopeTexts(const BOC& store, int wall, DATA& record) {
+  Rows(record, 6);
   // A roof of this pitch or less is flat.
   constexpr double kFlatPitch = 10;
   const int w = wall;
@@ -595,6 +629,7 @@ void EnvelopeTexts(const BOC& store, int wall, DATA& record) {
 }
 
 void WindowTexts(const BOC& store, int window, int wall, DATA& record) {
+  Rows(record, 9);
   constexpr int kRoof = 2;           // "TYPE-ENV" of the holding element
   constexpr int kNoShading = 3;      // "SHADING-POSITION"
   const int w = window;
@@ -619,6 +654,7 @@ void WindowTexts(const BOC& store, int window, int wall, DATA& record) {
 }
 
 void DoorTexts(const BOC& store, int door, int wall, DATA& record) {
+  Rows(record, 5);
   Push(record, MultipliedName(store, door, 23));
   Push(record, Name(store, wall, 27));
   PushText(record, store, door, "AREA");
