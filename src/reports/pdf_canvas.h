@@ -58,9 +58,11 @@ class PdfCanvas {
   virtual void Stroke() = 0;
 
   // A text in a text object of its own: font and size, then the text with its baseline starting
-  // at (x, y), in the current fill colour. Nothing is wrapped. Returns the x at which the text
-  // ends, for a text that follows it.
-  virtual double Text(PdfFace face, double size, double x, double y, std::string_view text) = 0;
+  // at (x, y), in the current fill colour. Nothing is wrapped.
+  virtual void Text(PdfFace face, double size, double x, double y, std::string_view text) = 0;
+  // The x at which the text drawn from x ends at the word spacing in force, for a text that
+  // follows it. (Measured only where asked: most texts stand in cells of their own.)
+  virtual double TextEnd(PdfFace face, double size, double x, std::string_view text) = 0;
   // A text set in the rectangle, wrapped at blanks (and line feeds), in a text object of its own;
   // returns the text position where the text ended.
   virtual PdfPoint TextRect(PdfFace face, double size, double left, double top, double right, double bottom,

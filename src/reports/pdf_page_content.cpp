@@ -184,7 +184,7 @@ std::string_view PdfPageContent::FontName(int font) {
   return fontNames_[font];
 }
 
-double PdfPageContent::Text(PdfFace face, double size, double x, double y, std::string_view text) {
+void PdfPageContent::Text(PdfFace face, double size, double x, double y, std::string_view text) {
   EndPendingStroke();
   const int font = face == PdfFace::kBold ? 1 : 0;
   const bool newFont = font != face_ || size != fontSize_;
@@ -228,7 +228,10 @@ double PdfPageContent::Text(PdfFace face, double size, double x, double y, std::
   at = pdf_content_bytes::WriteLiteral(at, text);
   at = nextLine ? put(at, " '\n") : put(at, " Tj\n");
   out_.End(at);
-  const PdfFont::Measure width = fonts_[font]->Width(text);
+}
+
+double PdfPageContent::TextEnd(PdfFace face, double size, double x, std::string_view text) {
+  const PdfFont::Measure width = fonts_[face == PdfFace::kBold ? 1 : 0]->Width(text);
   return x + static_cast<double>(width.width) * size / 1000 + wordSpace_ * static_cast<double>(width.spaces);
 }
 

@@ -45,7 +45,8 @@ class PdfPageContent final : public PdfCanvas {
   void Circle(double cx, double cy, double radius) override;
   void Fill() override;
   void Stroke() override;
-  double Text(PdfFace face, double size, double x, double y, std::string_view text) override;
+  void Text(PdfFace face, double size, double x, double y, std::string_view text) override;
+  double TextEnd(PdfFace face, double size, double x, std::string_view text) override;
   PdfPoint TextRect(PdfFace face, double size, double left, double top, double right, double bottom,
                     std::string_view text, PdfAlign align) override;
 

@@ -47,8 +47,8 @@ double ColumnGridWidth(double label, double column, int n) { return label + colu
 
 // A label in bold and its value in the regular font 5 points after the label's end.
 void LabelAndValue(PdfCanvas& page, double size, double x, double y, std::string_view label, std::string_view value) {
-  const double end = page.Text(PdfFace::kBold, size, x, y, label);
-  page.Text(PdfFace::kRegular, size, end + 5, y, value);
+  page.Text(PdfFace::kBold, size, x, y, label);
+  page.Text(PdfFace::kRegular, size, page.TextEnd(PdfFace::kBold, size, x, label) + 5, y, value);
 }
 
 // The solar water-heating systems of all hot-water generators.

@@ -1,5 +1,6 @@
 #include "reports/pdfdr_texts.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/auxiliar.h"
 #include "core/boc.h"
 #include "core/keyname.h"
+#include "core/keywordvalue.h"
 #include "core/runstop.h"
 #include "core/version.h"
 #include "model/codes.h"
@@ -32,12 +34,44 @@ std::string Cut(std::string text, size_t most) {
   return text;
 }
 
+// The text without its double quotes, at most `most` characters of it.
+std::string Unquoted(std::string_view text, size_t most = std::string::npos) {
+  std::string out;
+  out.reserve(std::min(text.size(), most));
+  for (size_t from = 0; from < text.size() && out.size() < most;) {
+    const size_t quote = std::min(text.find('"', from), text.size());
+    out.append(text.substr(from, std::min(quote - from, most - out.size())));
+    from = quote + 1;
+  }
+  return out;
+}
+
+// The keyword's text as the store holds it, given to `use` as a view that lasts the call.
+template <class Use>
+decltype(auto) WithText(const BOC& store, int position, KeyName keyword, Use use) {
+  const KeywordValue& value = store.Value(position, keyword);
+  std::string_view held;
+  if (value.HeldText(held)) return use(held);
+  return use(std::string_view(value.Text()));
+}
+
+// The keyword's code text, valid while the store's value is unchanged.
+std::string_view Code(const BOC& store, int position, KeyName keyword) {
+  return store.Value(position, keyword).CodeText();
+}
+
 // The object's name, at most `most` characters.
-std::string Name(const BOC& store, int position, size_t most) { return Cut(store.Object(position).name, most); }
+std::string Name(const BOC& store, int position, size_t most) {
+  return std::string(std::string_view(store.Object(position).name).substr(0, most));
+}
 
 // "(" multiplier ") " and the name: the first row of the object columns.
 std::string MultipliedName(const BOC& store, int position, size_t most) {
-  return "(" + store.Vtext(position, "MULTIPLIER") + ") " + Name(store, position, most);
+  std::string text = "(";
+  store.Value(position, "MULTIPLIER").AppendText(text);
+  text += ") ";
+  text.append(std::string_view(store.Object(position).name).substr(0, most));
+  return text;
 }
 
 bool English(const BOC& store, int compliance) {
@@ -46,8 +80,8 @@ bool English(const BOC& store, int compliance) {
 }
 
 // A reference's text without its quotes, at most `most` characters.
-std::string Referenced(const BOC& store, int position, KeyName keyword, size_t most) {
-  return Cut(StripQuotes(store.Vtext(position, keyword)), most);
+std::string Referenced(const BOC& store, int position, KeyName keyword, size_t most = std::string::npos) {
+  return WithText(store, position, keyword, [&](std::string_view text) { return Unquoted(text, most); });
 }
 
 // Room for the texts of a table's rows, made at once.
@@ -150,7 +184,7 @@ std::string BuildingAreaText(const BOC& store, int general) {
 void GeneralTexts(const BOC& store, int general, int compliance, DATA& record) {
   for (KeyName keyword :
        std::initializer_list<KeyName>{"B-ADDRESS-0", "B-ADDRESS-1", "B-ADDRESS-2", "B-ADDRESS-3", "B-CITY", "B-POSTCODE"})
-    Push(record, StripQuotes(store.Vtext(general, keyword)));
+    Push(record, Referenced(store, general, keyword));
   const std::string area = store.Vtext(general, "BUILDING-AREA-CALC");
   Push(record, English(store, compliance) ? area + " / " + store.Vtext(general, "FOUNDATION-AREA") : area + " / -");
   PushTexts(record, store, general, {"WEATHER", "BUILD-ORIENTATION", "MAX-STOREY"});
@@ -166,7 +200,7 @@ void ServicesTexts(const BOC& store, int general, int compliance, DATA& record) 
 void AssessorTexts(const BOC& store, int general, DATA& record) {
   for (KeyName keyword :
        std::initializer_list<KeyName>{"C-NAME", "C-TELEPHONE", "C-ADDRESS", "C-CITY", "C-POSTCODE", "C-EMAIL"})
-    Push(record, StripQuotes(store.Vtext(general, keyword)));
+    Push(record, Referenced(store, general, keyword));
 }
 
 void AnalysisTexts(const BOC& store, int compliance, DATA& record) {
@@ -191,8 +225,8 @@ void AnalysisTexts(const BOC& store, int compliance, DATA& record) {
 
 void SoftwareTexts(const BOC& store, int general, DATA& record) {
   Push(record, kTolvVersion);
-  Push(record, StripQuotes(store.Vtext(general, "INTERFACE")));
-  Push(record, StripQuotes(store.Vtext(general, "INTERFACE-VERSION")));
+  Push(record, Referenced(store, general, "INTERFACE"));
+  Push(record, Referenced(store, general, "INTERFACE-VERSION"));
 }
 
 void MarkUsedInGeometry(BOC& store) {
@@ -279,7 +313,7 @@ void SummaryRecord(const PROJECT& project, DATA& record) {
 
 void ConstructionTexts(const BOC& store, int construction, DATA& record) {
   Rows(record, 5);
-  Push(record, Cut(StripQuotes(store.Object(construction).name), 40));
+  Push(record, Unquoted(store.Object(construction).name, 40));
   PushTexts(record, store, construction, {"U-VALUE", "U-VALUE-CORR"});
   Push(record, num2string(store.V1lnum(construction, "CM", 1), -1));
   PushText(record, store, construction, "METAL-CLADDING");
@@ -288,7 +322,7 @@ void ConstructionTexts(const BOC& store, int construction, DATA& record) {
 void GlazingTexts(const BOC& store, int glazing, DATA& record) {
   Rows(record, 4);
   constexpr int kHorizontal = 1;  // "U-VALUE-CORR"
-  Push(record, Cut(StripQuotes(store.Object(glazing).name), 40));
+  Push(record, Unquoted(store.Object(glazing).name, 40));
   std::string u = store.Vtext(glazing, "U-VALUE");
   if (store.Vcodid(glazing, "U-VALUE-CORR") == kHorizontal) u += " (Horizontal)";
   Push(record, std::move(u));
@@ -310,7 +344,7 @@ void HotWaterTexts(const BOC& store, const DHW_GENERATOR& generator, DATA& recor
     Push(record, std::move(efficiency));
   }
   PushTexts(record, store, g, {"CHP", "STORE-SYSTEM"});
-  if (store.Vcod(g, "STORE-SYSTEM") != "YES") {
+  if (Code(store, g, "STORE-SYSTEM") != "YES") {
     PushNone(record, 6);
   } else {
     if (store.Vnum(g, "STORE-VOL") == kDrNotGiven) {
@@ -319,12 +353,12 @@ void HotWaterTexts(const BOC& store, const DHW_GENERATOR& generator, DATA& recor
       PushText(record, store, g, "STORE-VOL");
       Push(record, Insulation(store, g));
     }
-    if (store.Vcod(g, "SEC-CIRCULATION") != "YES") {
+    if (Code(store, g, "SEC-CIRCULATION") != "YES") {
       PushText(record, store, g, "SEC-CIRCULATION");
       PushNone(record, 3);
     } else {
       Push(record, store.Vtext(g, "SEC-CIRCULATION") +
-                       (store.Vcod(g, "SEC-CIRC-TS") == "YES" ? " (Time-controlled)" : " (Not time-controlled)"));
+                       (Code(store, g, "SEC-CIRC-TS") == "YES" ? " (Time-controlled)" : " (Not time-controlled)"));
       PushTexts(record, store, g, {"SEC-CIRC-LOSS/M", "SEC-PUMP-POWER", "SEC-LOOP-LENGTH"});
     }
   }
@@ -402,7 +436,7 @@ void ChpTexts(const BOC& store, int generator, DATA& record) {
   Push(record, num2string(100 * store.Vnum(g, "BUILD-CHP-SHEAT"), -1));
   Push(record, num2string(100 * store.Vnum(g, "BUILD-CHP-DHEAT"), -1));
   PushText(record, store, g, "TRIGENERATION");
-  if (store.Vcod(g, "TRIGENERATION") == "YES") {
+  if (Code(store, g, "TRIGENERATION") == "YES") {
     PushText(record, store, g, "COOL-SEER");
     Push(record, num2string(100 * store.Vnum(g, "BUILD-CHP-SCOOL"), -1));
   } else {
@@ -497,13 +531,13 @@ void ZoneVentilationTexts(const BOC& store, int zone, int system, DATA& record) 
   const int z = zone;
   Push(record, Name(store, system, 47));
   PushText(record, store, z, "DESTRAT-FAN");
-  const bool mechanical = store.Vcod(z, "Q-V-TYPE") == "Mechanical";
+  const bool mechanical = Code(store, z, "Q-V-TYPE") == "Mechanical";
   if (!mechanical) {
     Push(record, "Natural");
   } else {
-    Push(record, store.Vcod(z, "VENT-ZONE-HVAC") == "HVAC" ? "Mechanical - by HVAC system" : "Mechanical");
+    Push(record, Code(store, z, "VENT-ZONE-HVAC") == "HVAC" ? "Mechanical - by HVAC system" : "Mechanical");
   }
-  const bool local = mechanical && store.Vcod(z, "VENT-ZONE-HVAC") == "ZONE";
+  const bool local = mechanical && Code(store, z, "VENT-ZONE-HVAC") == "ZONE";
   PushIf(record, local, store, z, "VENT-SFP");
   PushIf(record, local, store, z, "HEAT-REC-SYSTEM");
   // No heat recovery is the first code of "HEAT-REC-SYSTEM" ("No heat recovery").
@@ -511,7 +545,7 @@ void ZoneVentilationTexts(const BOC& store, int zone, int system, DATA& record) 
   PushIf(record, recovery, store, z, "HEAT-REC-SEFF");
   PushIf(record, recovery, store, z, "HEAT-REC-VAR-EFF");
   PushText(record, store, z, "VENT-MECH-EXH");
-  const bool exhaust = store.Vcod(z, "VENT-MECH-EXH") == "YES";
+  const bool exhaust = Code(store, z, "VENT-MECH-EXH") == "YES";
   PushIf(record, exhaust, store, z, "Q-V-M-EXH");
   PushIf(record, exhaust, store, z, "VENT-SFP-EXH");
   PushIf(record, exhaust, store, z, "VENT-MECH-EXH-QUN");
@@ -528,7 +562,7 @@ void ZoneVentilationTexts(const BOC& store, int zone, int system, DATA& record) 
     PushText(record, store, z, "F-CTRL-VENT-DEM");
   }
   PushIf(record, demand == kByOccupants || demand == kByGasSensors, store, z, "FLOW-REGU-TYPE");
-  const bool nightCooling = store.Vcod(z, "NIGHT-COOLING") == "YES";
+  const bool nightCooling = Code(store, z, "NIGHT-COOLING") == "YES";
   PushIf(record, nightCooling, store, z, "MAX-HOURS-NC");
   PushIf(record, nightCooling, store, z, "MAX-FLOW-NC");
   PushIf(record, nightCooling, store, z, "SFP-NC");
@@ -538,7 +572,7 @@ void ZoneLightingTexts(const BOC& store, int zone, DATA& record) {
   Rows(record, 13);
   const int z = zone;
   PushText(record, store, z, "LIGHT-LUX-DESIGN");
-  const std::string lightCase = store.Vcod(z, "LIGHT-CASE");
+  const std::string_view lightCase = Code(store, z, "LIGHT-CASE");
   PushIf(record, lightCase == "DESIGN", store, z, "LIGHT-ACT-WATT");
   PushIf(record, lightCase == "CHOSEN", store, z, "LAMP-BALLAST-EFF");
   PushIf(record, lightCase == "CHOSEN", store, z, "LIGHT-OUTPUT-RATIO");
@@ -546,7 +580,7 @@ void ZoneLightingTexts(const BOC& store, int zone, DATA& record) {
   // Air-extracting luminaires take a gain factor of their own, below 1.
   const double gain = store.Vnum(z, "LIGHT-GAIN-F");
   Push(record, gain != kDrNotGiven && gain != 1 ? "YES" : "NO");
-  const std::string control = store.Vcod(z, "LIGHT-CONTROL");
+  const std::string_view control = Code(store, z, "LIGHT-CONTROL");
   if (control == "BOTH") {
     Push(record, "MANUAL+PHOTOELECTRIC");
   } else {
@@ -563,13 +597,13 @@ void ZoneLightingTexts(const BOC& store, int zone, DATA& record) {
   const std::string constant = store.Vtext(z, "CONSTANT-ILLUM");
   Push(record, constant);
   PushIf(record, photoelectric || constant == "YES", store, z, "LIGHT-PARAS-PW");
-  if (store.Vcod(z, "LIGHT-DL-AUT-ZONE") == "NO") {
+  if (Code(store, z, "LIGHT-DL-AUT-ZONE") == "NO") {
     Push(record, "No, zoned by user");
   } else {
     PushText(record, store, z, "LIGHT-DL-AUT-ZONE");
   }
   PushText(record, store, z, "LIGHT-OCC-SENS-T");
-  PushIf(record, store.Vcod(z, "LIGHT-OCC-SENS-T") != "NONE", store, z, "LIGHT-PARAS-PW-OCC");
+  PushIf(record, Code(store, z, "LIGHT-OCC-SENS-T") != "NONE", store, z, "LIGHT-PARAS-PW-OCC");
 }
 
 void ZoneDisplayLightingTexts(const BOC& store, int zone, DATA& record) {
@@ -590,7 +624,7 @@ void ZoneHotWaterTexts(const BOC& store, int zone, DATA& record) {
 }
 
 void ZoneShellTexts(const BOC& store, int zone, int compliance, DATA& record) {
-  PushIf(record, store.Vcod(compliance, "SHELL-AND-CORE") == "YES", store, zone, "SHELL-ASSUMED");
+  PushIf(record, Code(store, compliance, "SHELL-AND-CORE") == "YES", store, zone, "SHELL-ASSUMED");
 }
 
 void ZoneThermalBridgeTexts(const BOC& store, int zone, DATA& record) {
@@ -636,7 +670,7 @@ void WindowTexts(const BOC& store, int window, int wall, DATA& record) {
   Push(record, MultipliedName(store, w, 23));
   Push(record, Name(store, wall, 27));
   std::string area = store.Vtext(w, "AREA");
-  if (store.Vcod(w, "DISP-WIND") != "NO") {
+  if (Code(store, w, "DISP-WIND") != "NO") {
     area += "   (Display)";
   } else if (store.Vcodid(wall, "TYPE-ENV") == kRoof) {
     area += "   (" + store.Vtext(w, "ROOF-OPENING-TYPE") + ")";

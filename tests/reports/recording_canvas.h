@@ -77,9 +77,11 @@ class RecordingCanvas final : public PdfCanvas {
   void Circle(double, double, double r) override { path_.circles.push_back(r); }
   void Fill() override { Paint(true); }
   void Stroke() override { Paint(false); }
-  // A text ends half its size per character to the right: enough for what follows it.
-  double Text(PdfFace face, double size, double x, double y, std::string_view text) override {
+  void Text(PdfFace face, double size, double x, double y, std::string_view text) override {
     texts.push_back({face, size, x, y, std::string(text), fill, wordSpace, false});
+  }
+  // A text ends half its size per character to the right: enough for what follows it.
+  double TextEnd(PdfFace, double size, double x, std::string_view text) override {
     return x + 0.5 * size * static_cast<double>(text.size());
   }
   PdfPoint TextRect(PdfFace face, double size, double left, double top, double, double, std::string_view text,
