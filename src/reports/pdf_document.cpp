@@ -83,12 +83,10 @@ PdfDocument::PdfDocument(const std::string& inputPath, const PdfReportForm& form
   // The pages' contents come to the library deflated; any other stream that the library makes
   // itself it compresses when the mode is set before the stream is made.
   HPDF_SetCompressionMode(doc_.get(), HPDF_COMP_ALL);
-  HPDF_Font regular = HPDF_GetFont(doc_.get(), "Helvetica", "WinAnsiEncoding");
-  HPDF_Font bold = HPDF_GetFont(doc_.get(), "Helvetica-Bold", "WinAnsiEncoding");
+  regular_ = HPDF_GetFont(doc_.get(), "Helvetica", "WinAnsiEncoding");
+  bold_ = HPDF_GetFont(doc_.get(), "Helvetica-Bold", "WinAnsiEncoding");
   StopOnLibraryError();
-  regularFont_ = std::make_unique<PdfFont>(regular);
-  boldFont_ = std::make_unique<PdfFont>(bold);
-  shared_ = std::make_unique<PdfSharedPageEntries>(doc_.get(), regular, bold);
+  shared_ = std::make_unique<PdfSharedPageEntries>(doc_.get(), regular_, bold_);
   AddPage();
 }
 
@@ -106,7 +104,7 @@ PdfCanvas& PdfDocument::AddPage() {
   HPDF_Page_SetSize(page, form_.a3Landscape ? HPDF_PAGE_SIZE_A3 : HPDF_PAGE_SIZE_A4,
                     form_.a3Landscape ? HPDF_PAGE_LANDSCAPE : HPDF_PAGE_PORTRAIT);
   shared_->TakeOver(page);
-  pages_.push_back(std::make_unique<PdfPageContent>(page, *regularFont_, *boldFont_, *numberTexts_, *shared_));
+  pages_.push_back(std::make_unique<PdfPageContent>(page, regular_, bold_, *numberTexts_, *shared_));
   return *pages_.back();
 }
 

@@ -25,9 +25,8 @@
 #include <type_traits>
 
 #include "reports/pdf_canvas.h"
-#include "reports/pdf_deflate.h"
 #include "reports/pdf_content_bytes.h"
-#include "reports/pdf_font.h"
+#include "reports/pdf_deflate.h"
 #include "reports/pdf_shared_page_entries.h"
 
 class BOC;
@@ -88,9 +87,9 @@ class PdfDocument {
     void operator()(HPDF_Doc doc) const { HPDF_Free(doc); }
   };
   std::unique_ptr<std::remove_pointer_t<HPDF_Doc>, Release> doc_;
-  // What the pages draw their texts with and take their numbers' texts from.
-  std::unique_ptr<PdfFont> regularFont_;
-  std::unique_ptr<PdfFont> boldFont_;
+  HPDF_Font regular_ = nullptr;
+  HPDF_Font bold_ = nullptr;
+  // The texts of the numbers of every page's content.
   std::unique_ptr<PdfNumberTexts> numberTexts_ = std::make_unique<PdfNumberTexts>();
   std::unique_ptr<PdfSharedPageEntries> shared_;  // the pages' size and resources
   std::deque<std::unique_ptr<PdfPageContent>> pages_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 
 namespace pdf_page_writer {
 
@@ -16,17 +15,6 @@ constexpr double kDegree = 3.14159265358979323846 / 180;
 constexpr size_t kTextSettingsMax = 3 * pdf_content_bytes::kNumberMax + 24;
 
 }  // namespace pdf_page_writer
-
-void PdfPageContent::Numbers(std::initializer_list<double> values, std::string_view op) {
-  char* at = out_.Room(values.size() * (pdf_content_bytes::kNumberMax + 1) + op.size() + 1);
-  for (const double v : values) {
-    at = numbers_.Write(at, v);
-    *at++ = ' ';
-  }
-  for (const char c : op) *at++ = c;
-  *at++ = '\n';
-  out_.End(at);
-}
 
 void PdfPageContent::EndText() {
   if (!inText_) return;
@@ -171,14 +159,14 @@ void PdfPageContent::Stroke() {
 
 void PdfPageContent::UseResources(int font) {
   if (hasResources_) return;
-  shared_.GiveResources(page_, fonts_[font]->Handle());
+  shared_.GiveResources(page_, fonts_[font]);
   hasResources_ = true;
 }
 
 std::string_view PdfPageContent::FontName(int font) {
   UseResources(font);
   if (fontNames_[font].empty()) {
-    const char* name = HPDF_Page_GetLocalFontName(page_, fonts_[font]->Handle());
+    const char* name = HPDF_Page_GetLocalFontName(page_, fonts_[font]);
     fontNames_[font] = name != nullptr ? name : "F0";
   }
   return fontNames_[font];
@@ -231,8 +219,10 @@ void PdfPageContent::Text(PdfFace face, double size, double x, double y, std::st
 }
 
 double PdfPageContent::TextEnd(PdfFace face, double size, double x, std::string_view text) {
-  const PdfFont::Measure width = fonts_[face == PdfFace::kBold ? 1 : 0]->Width(text);
-  return x + static_cast<double>(width.width) * size / 1000 + wordSpace_ * static_cast<double>(width.spaces);
+  const HPDF_TextWidth width = HPDF_Font_TextWidth(fonts_[face == PdfFace::kBold ? 1 : 0],
+                                                   reinterpret_cast<const HPDF_BYTE*>(text.data()),
+                                                   static_cast<HPDF_UINT>(text.size()));
+  return x + static_cast<double>(width.width) * size / 1000 + wordSpace_ * static_cast<double>(width.numspace);
 }
 
 PdfPoint PdfPageContent::TextRect(PdfFace face, double size, double left, double top, double right, double bottom,
@@ -248,7 +238,7 @@ PdfPoint PdfPageContent::TextRect(PdfFace face, double size, double left, double
   HPDF_Page_SetWordSpace(page_, static_cast<HPDF_REAL>(wordSpace_));
   const int font = face == PdfFace::kBold ? 1 : 0;
   UseResources(font);
-  HPDF_Page_SetFontAndSize(page_, fonts_[font]->Handle(), static_cast<HPDF_REAL>(size));
+  HPDF_Page_SetFontAndSize(page_, fonts_[font], static_cast<HPDF_REAL>(size));
   face_ = font;
   fontSize_ = size;
   HPDF_Page_BeginText(page_);

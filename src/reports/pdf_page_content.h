@@ -13,25 +13,23 @@
 
 #include <hpdf.h>
 
-#include <initializer_list>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "reports/pdf_canvas.h"
 #include "reports/pdf_content_bytes.h"
 #include "reports/pdf_deflate.h"
-#include "reports/pdf_font.h"
 #include "reports/pdf_page_stream.h"
 #include "reports/pdf_shared_page_entries.h"
 
 class PdfPageContent final : public PdfCanvas {
  public:
-  // The page names its fonts in the document's shared resources (pdf_shared_page_entries.h),
-  // measures its texts by the document's fonts (pdf_font.h) and takes the texts of its numbers
-  // from the document's table of them (pdf_content_bytes.h).
-  PdfPageContent(HPDF_Page page, const PdfFont& regular, const PdfFont& bold, PdfNumberTexts& numbers,
+  // The page names its fonts in the document's shared resources (pdf_shared_page_entries.h) and
+  // takes the texts of its numbers from the document's table of them (pdf_content_bytes.h).
+  PdfPageContent(HPDF_Page page, HPDF_Font regular, HPDF_Font bold, PdfNumberTexts& numbers,
                  PdfSharedPageEntries& shared)
-      : page_(page), fonts_{&regular, &bold}, numbers_(numbers), shared_(shared) {}
+      : page_(page), fonts_{regular, bold}, numbers_(numbers), shared_(shared) {}
 
   void SetFill(PdfColour c) override;
   void SetStroke(PdfColour c) override;
@@ -67,8 +65,19 @@ class PdfPageContent final : public PdfCanvas {
   void ToPath(bool continuesLines);
   void EndText();
   void EndPendingStroke();
-  // The operator after its operands, on a line of its own.
-  void Numbers(std::initializer_list<double> values, std::string_view op);
+  // The operator after its operands, on a line of its own; inlined where it is written, so that
+  // there the count of the operands and the operator's letters are constants.
+  template <size_t N>
+  [[gnu::always_inline]] void Numbers(const double (&values)[N], std::string_view op) {
+    char* at = out_.Room(N * (pdf_content_bytes::kNumberMax + 1) + op.size() + 1);
+    for (const double v : values) {
+      at = numbers_.Write(at, v);
+      *at++ = ' ';
+    }
+    for (const char c : op) *at++ = c;
+    *at++ = '\n';
+    out_.End(at);
+  }
   void Operator(std::string_view op) { out_.Append(op); }
   // The page's name of font 0 (regular) or 1 (bold).
   std::string_view FontName(int font);
@@ -76,7 +85,7 @@ class PdfPageContent final : public PdfCanvas {
   void UseResources(int font);
 
   HPDF_Page page_;
-  const PdfFont* fonts_[2];
+  HPDF_Font fonts_[2];
   PdfNumberTexts& numbers_;
   std::string_view fontNames_[2];
   PdfSharedPageEntries& shared_;
