@@ -115,6 +115,10 @@ TEST(DataReflectionTexts, ProjectBandAndGeneralTable) {
   ASSERT_EQ(fortyNine.size(), 49u);
   b.Set("Small Office London", "P-NAME", "\"" + fortyNine + "\"");
   EXPECT_EQ(pdf_dr::ProjectName(s, g), fortyNine.substr(0, 48));
+  // Every quote goes, also within the name, before the name is cut: the 48 characters are
+  // counted without them.
+  b.Set("Small Office London", "P-NAME", "\"" + fortyNine.substr(0, 46) + "\"\"x\"yz\"");
+  EXPECT_EQ(pdf_dr::ProjectName(s, g), fortyNine.substr(0, 46) + "xy");
   EXPECT_EQ(pdf_dr::BuildingTypeText(s, g, c), "Offices and Workshop businesses");
   EXPECT_EQ(pdf_dr::BuildingAreaText(s, g), "260");
   b.Set("Small Office London", "BUILDING-AREA", "-6666");
