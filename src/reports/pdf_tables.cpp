@@ -36,15 +36,16 @@ struct Grid {
     page.SetStroke(kPdfBlack);
     page.SetLineWidth(kLineWidth);
   }
-  // The horizontal lines of a grid `width` wide and `rows` rows high, top border first, leaving
-  // out the lines inside merged cells; then the vertical lines at the given offsets.
-  void Lines(double width, int rows, const std::vector<bool>& inside, std::initializer_list<double> columns) const {
-    const double right = x + width * scale;
-    for (int k = 0; k <= rows; ++k) {
-      if (k > 0 && k < rows && !inside.empty() && inside[static_cast<size_t>(k)]) continue;
-      Line(x, y - k * Pitch(), right, y - k * Pitch());
-    }
+  // The horizontal line of a grid `width` wide above row k (below the last row for k = rows).
+  void Rule(double width, int k) const { Line(x, y - k * Pitch(), x + width * scale, y - k * Pitch()); }
+  // The vertical lines of a grid `rows` rows high at the given offsets.
+  void Verticals(int rows, std::initializer_list<double> columns) const {
     for (double c : columns) Line(x + c * scale, y, x + c * scale, y - rows * Pitch());
+  }
+  // Every horizontal line, top border first, then the vertical lines.
+  void Lines(double width, int rows, std::initializer_list<double> columns) const {
+    for (int k = 0; k <= rows; ++k) Rule(width, k);
+    Verticals(rows, columns);
   }
 };
 
@@ -62,16 +63,15 @@ struct Label {
 // Shape A: labels in a column `labelWidth` wide, one value per row to their right.
 void KeyValue(const Grid& g, double width, double labelWidth, std::initializer_list<Label> labels, const DATA& data) {
   g.Pen();
+  // The lines above each label, none inside a merged cell, and the bottom border.
   int rows = 0;
-  for (const Label& l : labels) rows += l.rows;
-  std::vector<bool> inside(static_cast<size_t>(rows) + 1, false);
-  int at = 0;
   for (const Label& l : labels) {
-    for (int k = at + 1; k < at + l.rows; ++k) inside[static_cast<size_t>(k)] = true;
-    at += l.rows;
+    g.Rule(width, rows);
+    rows += l.rows;
   }
-  g.Lines(width, rows, inside, {0, labelWidth, width});
-  at = 0;
+  g.Rule(width, rows);
+  g.Verticals(rows, {0, labelWidth, width});
+  int at = 0;
   for (const Label& l : labels) {
     g.Text(g.x, at, l.text);
     at += l.rows;
@@ -299,7 +299,7 @@ void HPDF_table_Summary(PdfCanvas& page, double x, double y, double scale, doubl
                                         "Windows/Rooflights"};
   const Grid g{page, x, y, scale, rowScale, fontSize};
   g.Pen();
-  g.Lines(300, 15, {}, {0, 132, 197, 300});
+  g.Lines(300, 15, {0, 132, 197, 300});
   g.Text(x, 0, "Object type", PdfFace::kBold);
   for (int k = 0; k < 14; ++k) g.Text(x, k + 1, kRows[k]);
   g.Text(x + 132 * scale, 0, "Total number", PdfFace::kBold);
@@ -318,7 +318,7 @@ void HPDF_table_Zone_ThermalBridges(PdfCanvas& page, double x, double y, double 
                                             "Jamb (window/door)"};
   const Grid g{page, x, y, scale, rowScale, fontSize};
   g.Pen();
-  g.Lines(231, 8, {}, {0, 88, 159, 231});
+  g.Lines(231, 8, {0, 88, 159, 231});
   g.Text(x, 0, "Junction type", PdfFace::kBold);
   for (int k = 0; k < 7; ++k) g.Text(x, k + 1, kJunctions[k]);
   g.Text(x + 88 * scale, 0, "Metal clad", PdfFace::kBold);
