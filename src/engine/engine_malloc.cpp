@@ -17,15 +17,17 @@ namespace {
 constexpr size_t kReserve = size_t{16} << 30;
 constexpr size_t kPage = 4096;
 
-// Made on the first allocation (the C library allocates before main) and never destroyed, so
-// that a block freed at the very end of the process still has its heap.
-alignas(EngineHeap) unsigned char heapStorage[sizeof(EngineHeap)];
-EngineHeap* heap = nullptr;
+// Set up before anything runs (its constructor makes no call) and never destroyed, so that the
+// C library's allocations before main and a block freed at the very end of the process still
+// have their heap, and no allocation pays for a test of whether it is made yet.
+union HeapHolder {
+  constexpr HeapHolder() : heap(kReserve) {}
+  ~HeapHolder() {}
+  EngineHeap heap;
+};
+constinit HeapHolder holder;
 
-EngineHeap& Heap() {
-  if (heap == nullptr) heap = ::new (static_cast<void*>(heapStorage)) EngineHeap(kReserve);
-  return *heap;
-}
+[[gnu::always_inline]] inline EngineHeap& Heap() { return holder.heap; }
 
 void* Failed() {
   errno = ENOMEM;
@@ -82,3 +84,41 @@ void* pvalloc(size_t size) noexcept { return memalign(kPage, (size + kPage - 1) 
 size_t malloc_usable_size(void* block) noexcept { return Heap().UsableSize(block); }
 
 }  // extern "C"
+
+// The C++ allocation functions go to the heap directly, in place of the C++ library's, which
+// reach it only through malloc and free. A failed allocation asks the new-handler as the
+// library's does, and throws std::bad_alloc when there is none.
+namespace {
+
+[[gnu::noinline]] void* NewAfterFailure(size_t size) {
+  for (;;) {
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) throw std::bad_alloc();
+    handler();
+    if (void* block = Heap().Allocate(size)) return block;
+  }
+}
+
+[[gnu::always_inline]] inline void* New(size_t size) {
+  void* block = Heap().Allocate(size);
+  return block != nullptr ? block : NewAfterFailure(size);
+}
+
+}  // namespace
+
+void* operator new(size_t size) { return New(size); }
+void* operator new[](size_t size) { return New(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return New(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* block) noexcept { Heap().Free(block); }
+void operator delete[](void* block) noexcept { Heap().Free(block); }
+void operator delete(void* block, size_t) noexcept { Heap().Free(block); }
+void operator delete[](void* block, size_t) noexcept { Heap().Free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { Heap().Free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { Heap().Free(block); }
