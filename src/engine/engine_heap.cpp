@@ -143,6 +143,11 @@ void EngineHeap::UnlinkFromClass(SizeClass& c, uint32_t span) {
   c.currentAt = c.room != kNoSpan ? AddressOf(c.room) : 0;
 }
 
+void* EngineHeap::AllocateSlowly(size_t size) {
+  if (size > kLargestSmall) return AllocateLarge(size);
+  return AllocateSmallSlow(engine_heap_classes::kOfSixteenths[(size + 15) / 16]);
+}
+
 void* EngineHeap::AllocateLarge(size_t size) {
   if (base_ == 0 && !Reserve()) return nullptr;
   uint32_t first = 0;

@@ -77,14 +77,20 @@ class EngineHeap {
   EngineHeap& operator=(const EngineHeap&) = delete;
   ~EngineHeap();
 
-  // nullptr when the reserve is spent or the range cannot be had.
-  //
   // A run allocates and frees some hundred thousand small blocks, so the common case of each is
   // inline and short: a block from the free list or the uncut end of its class's current span,
   // a block freed onto the list of its span. Everything else (a span full or emptied, a span
   // back on its class's list, a large block) is out of line.
+  //
+  // Allocate: nullptr when the reserve is spent or the range cannot be had.
   [[gnu::always_inline]] void* Allocate(size_t size) {
-    if (size > kLargestSmall) [[unlikely]] return AllocateLarge(size);
+    if (void* block = AllocateQuickly(size)) [[likely]] return block;
+    return AllocateSlowly(size);
+  }
+  // Allocate's short way alone: nullptr where the block is to be had only the long way,
+  // AllocateSlowly, so that a caller can go there by a jump and its short way saves nothing.
+  [[gnu::always_inline]] void* AllocateQuickly(size_t size) {
+    if (size > kLargestSmall) [[unlikely]] return nullptr;
     const uint8_t cls = engine_heap_classes::kOfSixteenths[(size + 15) / 16];
     SizeClass& c = classes_[cls];
     Span& s = *c.current;
@@ -94,14 +100,14 @@ class EngineHeap {
       return block;
     }
     const uint32_t bytes = engine_heap_classes::kBytes[cls];
-    if (s.cut <= kSpan - bytes) [[likely]] {
-      void* block = reinterpret_cast<void*>(c.currentAt + s.cut);
-      s.cut += bytes;
-      ++s.live;
-      return block;
-    }
-    return AllocateSmallSlow(cls);
+    if (s.cut > kSpan - bytes) [[unlikely]] return nullptr;
+    void* block = reinterpret_cast<void*>(c.currentAt + s.cut);
+    s.cut += bytes;
+    ++s.live;
+    return block;
   }
+  // The long way: a large block, or a small one whose class's current span has no room.
+  [[gnu::noinline]] void* AllocateSlowly(size_t size);
   // alignment a power of 2 up to kSpan; nullptr for any other.
   void* AllocateAligned(size_t alignment, size_t size);
   // p nullptr, or a block of this heap's that is not yet freed; anything else is left alone.

@@ -34,13 +34,19 @@ void* Failed() {
   return nullptr;
 }
 
+// malloc's long way, reached by a jump from its short way.
+[[gnu::noinline]] void* MallocSlowly(size_t size) {
+  void* block = Heap().AllocateSlowly(size);
+  return block != nullptr ? block : Failed();
+}
+
 }  // namespace
 
 extern "C" {
 
 void* malloc(size_t size) noexcept {
-  void* block = Heap().Allocate(size);
-  return block != nullptr ? block : Failed();
+  if (void* block = Heap().AllocateQuickly(size)) [[likely]] return block;
+  return MallocSlowly(size);
 }
 
 void free(void* block) noexcept { Heap().Free(block); }
@@ -90,7 +96,10 @@ size_t malloc_usable_size(void* block) noexcept { return Heap().UsableSize(block
 // library's does, and throws std::bad_alloc when there is none.
 namespace {
 
-[[gnu::noinline]] void* NewAfterFailure(size_t size) {
+// operator new's long way: the block taken the long way, and while there is none, the new-handler
+// asked to make room.
+[[gnu::noinline]] void* NewSlowly(size_t size) {
+  if (void* block = Heap().AllocateSlowly(size)) return block;
   for (;;) {
     const std::new_handler handler = std::get_new_handler();
     if (handler == nullptr) throw std::bad_alloc();
@@ -100,8 +109,8 @@ namespace {
 }
 
 [[gnu::always_inline]] inline void* New(size_t size) {
-  void* block = Heap().Allocate(size);
-  return block != nullptr ? block : NewAfterFailure(size);
+  if (void* block = Heap().AllocateQuickly(size)) [[likely]] return block;
+  return NewSlowly(size);
 }
 
 }  // namespace
