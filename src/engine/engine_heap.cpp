@@ -12,21 +12,6 @@ constexpr size_t kHugePage = size_t{2} << 20;
 
 }  // namespace
 
-size_t EngineHeap::ClassFor(size_t size) {
-  if (size <= 128) return size == 0 ? 0 : (size - 1) / 16;
-  const auto k = static_cast<size_t>(std::bit_width(size - 1)) - 1;  // 2^k < size <= 2^(k+1)
-  const size_t step = size_t{1} << (k - 2);
-  const size_t j = (size - (size_t{1} << k) + step - 1) / step;  // 1 to 4
-  return kStepClasses + (k - 7) * 4 + (j - 1);
-}
-
-size_t EngineHeap::ClassSize(size_t cls) {
-  if (cls < kStepClasses) return 16 * (cls + 1);
-  const size_t k = 7 + (cls - kStepClasses) / 4;
-  const size_t j = (cls - kStepClasses) % 4 + 1;
-  return (size_t{1} << k) + j * (size_t{1} << (k - 2));
-}
-
 EngineHeap::~EngineHeap() {
   if (base_ != 0) munmap(reinterpret_cast<void*>(base_), spans_ * kSpan);
   if (records_ != nullptr) munmap(records_, spans_ * sizeof(Span));
@@ -51,6 +36,7 @@ bool EngineHeap::Reserve() {
     return false;
   }
   base_ = aligned;
+  ownedBytes_ = bytes;
   records_ = static_cast<Span*>(records);
   return true;
 }
@@ -145,9 +131,25 @@ void EngineHeap::Unlink(uint32_t& head, uint32_t span) {
   s.previous = s.next = kNoSpan;
 }
 
-void* EngineHeap::Allocate(size_t size) {
+void EngineHeap::LinkToClass(SizeClass& c, uint32_t span) {
+  Link(c.room, span);
+  c.current = &records_[span];
+  c.currentAt = AddressOf(span);
+}
+
+void EngineHeap::UnlinkFromClass(SizeClass& c, uint32_t span) {
+  Unlink(c.room, span);
+  c.current = c.room != kNoSpan ? &records_[c.room] : &full_;
+  c.currentAt = c.room != kNoSpan ? AddressOf(c.room) : 0;
+}
+
+void* EngineHeap::AllocateSlowly(size_t size) {
+  if (size > kLargestSmall) return AllocateLarge(size);
+  return AllocateSmallSlow(engine_heap_classes::kOfSixteenths[(size + 15) / 16]);
+}
+
+void* EngineHeap::AllocateLarge(size_t size) {
   if (base_ == 0 && !Reserve()) return nullptr;
-  if (size <= kLargestSmall) return AllocateSmall(ClassFor(size));
   uint32_t first = 0;
   const size_t count = SpansFor(size);
   if (count >= kNoSpan || !TakeRun(count, first)) return nullptr;
@@ -155,53 +157,58 @@ void* EngineHeap::Allocate(size_t size) {
   return reinterpret_cast<void*>(AddressOf(first));
 }
 
-void* EngineHeap::AllocateSmall(size_t cls) {
+void* EngineHeap::AllocateSmallSlow(uint8_t cls) {
+  if (base_ == 0 && !Reserve()) return nullptr;
   SizeClass& c = classes_[cls];
-  const size_t bytes = ClassSize(cls);
-  uint32_t span = c.room;
-  if (span == kNoSpan) {
+  const uint32_t bytes = engine_heap_classes::kBytes[cls];
+  // The spans at the head of the list that have no room left it.
+  while (c.room != kNoSpan) {
+    Span& s = records_[c.room];
+    if (s.free != nullptr || s.cut + bytes <= kSpan) break;
+    s.listed = false;
+    UnlinkFromClass(c, c.room);
+  }
+  if (c.room == kNoSpan) {
+    uint32_t span = 0;
     if (!TakeRun(1, span)) return nullptr;
     Span& fresh = records_[span];
     fresh = Span{};
-    fresh.kind = static_cast<uint8_t>(cls);
+    fresh.kind = cls;
     fresh.length = 1;
-    Link(c.room, span);
     fresh.listed = true;
+    LinkToClass(c, span);
   }
-  Span& s = records_[span];
+  Span& s = *c.current;
   void* block;
   if (s.free != nullptr) {
     block = s.free;
     s.free = s.free->next;
   } else {
-    block = reinterpret_cast<void*>(AddressOf(span) + s.cut);
-    s.cut += static_cast<uint32_t>(bytes);
+    block = reinterpret_cast<void*>(AddressOf(s) + s.cut);
+    s.cut += bytes;
   }
   ++s.live;
-  if (s.free == nullptr && s.cut + bytes > kSpan) {
-    Unlink(c.room, span);
-    s.listed = false;
-  }
   return block;
 }
 
-void EngineHeap::FreeSmall(uint32_t span, void* p) {
+void EngineHeap::AfterSmallFree(uint32_t span) {
   Span& s = records_[span];
   SizeClass& c = classes_[s.kind];
-  auto* block = static_cast<FreeBlock*>(p);
-  block->next = s.free;
-  s.free = block;
-  --s.live;
   if (!s.listed) {
-    Link(c.room, span);
     s.listed = true;
+    LinkToClass(c, span);
   }
   // A span with no block in use serves any class again, unless it is the only room its class has.
   if (s.live == 0 && !(c.room == span && s.next == kNoSpan)) {
-    Unlink(c.room, span);
     s.listed = false;
+    UnlinkFromClass(c, span);
     GiveBack(span, 1);
   }
+}
+
+void EngineHeap::FreeRun(uint32_t span, void* p) {
+  const Span& s = records_[span];
+  if (s.kind == kLargeRun && reinterpret_cast<uintptr_t>(p) == AddressOf(span)) GiveBack(span, s.length);
 }
 
 void* EngineHeap::AllocateAligned(size_t alignment, size_t size) {
@@ -211,21 +218,10 @@ void* EngineHeap::AllocateAligned(size_t alignment, size_t size) {
   return Allocate(std::max(size, kLargestSmall + 1));
 }
 
-void EngineHeap::Free(void* p) {
-  if (p == nullptr || !Owns(p)) return;
-  const uint32_t span = SpanOf(p);
-  const Span& s = records_[span];
-  if (s.kind < kClassCount) {
-    FreeSmall(span, p);
-  } else if (s.kind == kLargeRun && reinterpret_cast<uintptr_t>(p) == AddressOf(span)) {
-    GiveBack(span, s.length);
-  }
-}
-
 size_t EngineHeap::UsableSize(const void* p) const {
   if (p == nullptr || !Owns(p)) return 0;
   const Span& s = records_[SpanOf(p)];
-  if (s.kind < kClassCount) return ClassSize(s.kind);
+  if (s.kind < kClassCount) return engine_heap_classes::ClassSize(s.kind);
   return s.kind == kLargeRun ? s.length * kSpan : 0;
 }
 

@@ -17,19 +17,27 @@ namespace {
 constexpr size_t kReserve = size_t{16} << 30;
 constexpr size_t kPage = 4096;
 
-// Made on the first allocation (the C library allocates before main) and never destroyed, so
-// that a block freed at the very end of the process still has its heap.
-alignas(EngineHeap) unsigned char heapStorage[sizeof(EngineHeap)];
-EngineHeap* heap = nullptr;
+// Set up before anything runs (its constructor makes no call) and never destroyed, so that the
+// C library's allocations before main and a block freed at the very end of the process still
+// have their heap, and no allocation pays for a test of whether it is made yet.
+union HeapHolder {
+  constexpr HeapHolder() : heap(kReserve) {}
+  ~HeapHolder() {}
+  EngineHeap heap;
+};
+constinit HeapHolder holder;
 
-EngineHeap& Heap() {
-  if (heap == nullptr) heap = ::new (static_cast<void*>(heapStorage)) EngineHeap(kReserve);
-  return *heap;
-}
+[[gnu::always_inline]] inline EngineHeap& Heap() { return holder.heap; }
 
 void* Failed() {
   errno = ENOMEM;
   return nullptr;
+}
+
+// malloc's long way, reached by a jump from its short way.
+[[gnu::noinline]] void* MallocSlowly(size_t size) {
+  void* block = Heap().AllocateSlowly(size);
+  return block != nullptr ? block : Failed();
 }
 
 }  // namespace
@@ -37,8 +45,8 @@ void* Failed() {
 extern "C" {
 
 void* malloc(size_t size) noexcept {
-  void* block = Heap().Allocate(size);
-  return block != nullptr ? block : Failed();
+  if (void* block = Heap().AllocateQuickly(size)) [[likely]] return block;
+  return MallocSlowly(size);
 }
 
 void free(void* block) noexcept { Heap().Free(block); }
@@ -82,3 +90,44 @@ void* pvalloc(size_t size) noexcept { return memalign(kPage, (size + kPage - 1) 
 size_t malloc_usable_size(void* block) noexcept { return Heap().UsableSize(block); }
 
 }  // extern "C"
+
+// The C++ allocation functions go to the heap directly, in place of the C++ library's, which
+// reach it only through malloc and free. A failed allocation asks the new-handler as the
+// library's does, and throws std::bad_alloc when there is none.
+namespace {
+
+// operator new's long way: the block taken the long way, and while there is none, the new-handler
+// asked to make room.
+[[gnu::noinline]] void* NewSlowly(size_t size) {
+  if (void* block = Heap().AllocateSlowly(size)) return block;
+  for (;;) {
+    const std::new_handler handler = std::get_new_handler();
+    if (handler == nullptr) throw std::bad_alloc();
+    handler();
+    if (void* block = Heap().Allocate(size)) return block;
+  }
+}
+
+[[gnu::always_inline]] inline void* New(size_t size) {
+  if (void* block = Heap().AllocateQuickly(size)) [[likely]] return block;
+  return NewSlowly(size);
+}
+
+}  // namespace
+
+void* operator new(size_t size) { return New(size); }
+void* operator new[](size_t size) { return New(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return New(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* block) noexcept { Heap().Free(block); }
+void operator delete[](void* block) noexcept { Heap().Free(block); }
+void operator delete(void* block, size_t) noexcept { Heap().Free(block); }
+void operator delete[](void* block, size_t) noexcept { Heap().Free(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { Heap().Free(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { Heap().Free(block); }

@@ -37,6 +37,7 @@ int Run(TOLV& controller, int argc, char** argv) {
 
 int main(int argc, char** argv) {
   TOLV* controller = new TOLV;  // left to the end of the process on purpose, see above
+  controller->processEndsWithRun = true;
   int status = Run(*controller, argc, argv);
   if (!CloseLog()) {
     std::cout << "\nERROR: Could not write file " << LogFilePath() << "\n";

@@ -100,6 +100,7 @@ std::string TOLV::MissingLookupWarning() const {
 void TOLV::NoAssessmentBranch() {
   // Nothing more is loaded or calculated: the libraries and the actual building go, and the
   // files that the actual-building step wrote stay.
+  if (processEndsWithRun) return;
   activityTables.Clear();
   defaults.Clear();
   tables.Clear();

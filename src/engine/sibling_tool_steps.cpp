@@ -175,7 +175,7 @@ void TOLV::fOSMIT(int, char**) {
                              second[totals::KG_CO2_NOT_OPT2], second[totals::KG_CO2_TARGET_OPT2],
                              second[totals::KWH_PRIM_NOT_OPT2], second[totals::KWH_PRIM_TARGET_OPT2],
                              second[totals::KWH_DEL_NOT_OPT2], second[totals::KWH_DEL_TARGET_OPT2]);
-  if (releaseBuildingsWhenDone) ReleaseLibrariesAndSlots(actual, notional);
+  if (releaseBuildingsWhenDone && !processEndsWithRun) ReleaseLibrariesAndSlots(actual, notional);
   LogSiblingStep("OK\n\n\n");
 }
 
@@ -188,6 +188,6 @@ void TOLV::fFENTA(int, char**) {
   const std::string actualAudit = actual.fTOOLAUDIT(defaults, tables, actual.inputStore, "ACTUAL");
   const std::string referenceAudit = ComparisonAudit(reference, "REFERENCE");
   compliance.fWriteInputFile_J(defaults, tables, actual.inputStore, fentaName, actualAudit, referenceAudit);
-  if (releaseBuildingsWhenDone) ReleaseLibrariesAndSlots(actual, reference);
+  if (releaseBuildingsWhenDone && !processEndsWithRun) ReleaseLibrariesAndSlots(actual, reference);
   LogSiblingStep("OK\n\n\n");
 }

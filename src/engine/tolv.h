@@ -106,6 +106,10 @@ class TOLV {
   // general and HVAC generator tables and the slots they used. A test or tool that inspects the
   // buildings of a finished run clears this first; a run never does.
   bool releaseBuildingsWhenDone = true;
+  // Set by the process entry, whose process ends with the run: what the run's last step would
+  // give back (the libraries and the slots it described) is then left to the exit, which frees
+  // it at no cost. A controller that outlives its run (a test, a tool) keeps the release.
+  bool processEndsWithRun = false;
 
   // The steps that the branch ran, by name in their order ("fNotional_2013", "ClearActivity"
   // for emptying the activity database, "Results" for the actual building's summary file

@@ -58,13 +58,14 @@ WallCodes& Codes() {
 
 void WALL::Init(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   int orientation = store.Vcodid(position, "ORIENTATION");
-  // Without a governing general object the building is not turned.
-  const int turn = generalPosition >= 0 ? store.Vcodid(generalPosition, "BUILD-ORIENTATION") : 1;
 
   // Each building-orientation code past the first turns the building a further 45 degrees; the
   // compass codes run the other way round, so a turn counts them down, wrapping past code 1.
-  // The turn is made once: "ROTATED" remembers it.
+  // The turn is made once: "ROTATED" remembers it, and a wall already turned does not read the
+  // building's orientation.
   if (orientation <= envelope::kLastCompassPoint && store.Vcodid(position, "ROTATED") == kNotRotated) {
+    // Without a governing general object the building is not turned.
+    const int turn = generalPosition >= 0 ? store.Vcodid(generalPosition, "BUILD-ORIENTATION") : 1;
     const int turned = orientation - turn + 1;
     orientation = turned <= 0 ? orientation - turn + 9 : turned;
     Codes().rotated.Write(store, position, "ROTATED", 0, [] { return CodeValue("YES"); });

@@ -1,6 +1,7 @@
 // The whole-building calculation: the steps of every subsystem in the one order in which each
 // finds, in the building's store, what the steps before it wrote.
 #include <string>
+#include <string_view>
 
 #include "core/runlog.h"
 #include "core/runstop.h"
@@ -42,7 +43,7 @@ void PROJECT::Calc(PROJECTDefaults& defaults, PROJECTTables& tables, PROJECTTabl
   const double cornerFactor = weightedZoneCount > 0.0 ? kCornersPerStorey / weightedZoneCount : kCornersPerStorey;
   const std::string corners = num2string(store.Vnum(generalPos, "MAX-STOREY") * cornerFactor, -1);
   for (int i = 0, n = store.ObjectCount(); i < n; ++i) {
-    if (store.Object(i).ClassName() == "ZONE") store.ModKey(i, "N-CORNERS", corners);
+    if (std::string_view(store.Object(i).ClassName()) == "ZONE") store.ModKey(i, "N-CORNERS", corners);
   }
 
   for (CONSTRUCTION& construction : constructions) construction.Calc(defaults, tables, store);

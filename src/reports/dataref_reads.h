@@ -168,7 +168,9 @@ class Reads {
   mutable std::array<KnownSlot, kSlotPlaces> slots_{};
 };
 
-inline const KeywordValue& Held(const Reads& s, int i, KeyName keyword) {
+// Inline at every row, as Value is: a table reads dozens of keywords of each of thousands of
+// objects, and a call for each read cost as much as the read of a keyword its object holds.
+[[gnu::always_inline]] inline const KeywordValue& Held(const Reads& s, int i, KeyName keyword) {
   return s.Value(i, keyword);
 }
 inline double Number(const Reads& s, int i, KeyName keyword) { return s.Value(i, keyword).Number(); }

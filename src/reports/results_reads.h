@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <string_view>
@@ -107,7 +108,24 @@ class KeywordRead {
     int number = 0;
     size_t size = 0;
     char text[16] = {};
-    bool Holds(std::string_view t) const { return t.size() == size && std::memcmp(t.data(), text, size) == 0; }
+    // The text is the one kept: compared in two overlapping words (or halves of one), which read
+    // only its bytes, so that no call to a comparison is made for a code's short text.
+    bool Holds(std::string_view t) const {
+      const size_t n = t.size();
+      if (n != size) return false;
+      if (n >= 8) return SamePieces<uint64_t>(t.data(), n);
+      if (n >= 4) return SamePieces<uint32_t>(t.data(), n);
+      return n == 0 || (t[0] == text[0] && t[n / 2] == text[n / 2] && t[n - 1] == text[n - 1]);
+    }
+    template <class Word>
+    bool SamePieces(const char* t, size_t n) const {
+      Word a, b, c, d;
+      std::memcpy(&a, t, sizeof a);
+      std::memcpy(&b, t + n - sizeof b, sizeof b);
+      std::memcpy(&c, text, sizeof c);
+      std::memcpy(&d, text + n - sizeof d, sizeof d);
+      return a == c && b == d;
+    }
   };
   KeyName keyword_ = KeyName(std::string_view());
   mutable int objects_ = -1;  // the store's count of objects, once asked

@@ -137,7 +137,7 @@ std::string COMPLIANCE::fCHECK3(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   writers::BlockText out;
   for (int z = 0; z < store.ObjectCount(); ++z) {
     const BObject& object = store.Object(z);
-    if (object.ClassName() != "ZONE" || store.Vcodid(z, "SOLAR-GAIN-CHECK") != kSolarGainChecked) continue;
+    if (std::string_view(object.ClassName()) != "ZONE" || store.Vcodid(z, "SOLAR-GAIN-CHECK") != kSolarGainChecked) continue;
     out.Header(object.name, "CHECK3");
     out.Line(store.Vcodid(z, "SOLAR-GAIN-OVER-LIMIT") == kOverSolarLimit ? "  SOLAR-GAIN-OVER-LIMIT = YES"
                                                                           : "  SOLAR-GAIN-OVER-LIMIT = NO");

@@ -257,7 +257,8 @@ std::string SystemsCheck(const BOC& store, const PROJECTTables& tables, int c, i
   AppendEnvelopeBlock(store, c, g, form, out);
   PaddedKey key(20);
   for (int i = 0; i < store.ObjectCount(); ++i) {
-    const std::string& className = store.Object(i).ClassName();
+    // Compared as a view, so that a name of another length is told apart by its length alone.
+    const std::string_view className = store.Object(i).ClassName();
     if (className == "HVAC-SYSTEM") {
       AppendSystemCheck(store, tables, i, form, key, out);
     } else if (className == "DHW-GENERATOR") {
@@ -268,7 +269,7 @@ std::string SystemsCheck(const BOC& store, const PROJECTTables& tables, int c, i
   }
   if (form == CheckForm::kUnitedKingdom) AppendDistrictHeatingCheck(store, c, g, key, out);
   for (int i = 0; i < store.ObjectCount(); ++i) {
-    if (store.Object(i).ClassName() == "ZONE") AppendZoneCheck(store, c, i, form, key, out);
+    if (std::string_view(store.Object(i).ClassName()) == "ZONE") AppendZoneCheck(store, c, i, form, key, out);
   }
   return out.Take();
 }

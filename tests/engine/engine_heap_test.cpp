@@ -118,6 +118,49 @@ TEST(EngineHeap, FreedMemoryServesOtherSizes) {
   heap.Free(fence);
 }
 
+// A span that filled up leaves its class's list, and a block freed into it brings it back: with
+// every span of a class full, the blocks freed here and there among them are the ones handed out
+// next, before any new span is cut.
+TEST(EngineHeap, BlocksFreedIntoFullSpansAreHandedOutAgain) {
+  EngineHeap heap(size_t{64} << 20);
+  constexpr size_t kSize = 48;
+  std::vector<char*> blocks;
+  blocks.push_back(static_cast<char*>(heap.Allocate(kSize)));
+  const uintptr_t first = reinterpret_cast<uintptr_t>(blocks.front()) / kSpan;
+  auto spanOf = [&](const char* p) { return reinterpret_cast<uintptr_t>(p) / kSpan - first; };
+  // Fill whole spans: the first span's count of blocks, times the spans wanted.
+  while (true) {
+    char* p = static_cast<char*>(heap.Allocate(kSize));
+    if (spanOf(p) != 0) {
+      heap.Free(p);
+      break;
+    }
+    blocks.push_back(p);
+  }
+  const size_t perSpan = blocks.size();
+  constexpr size_t kSpans = 12;
+  while (blocks.size() < kSpans * perSpan) blocks.push_back(static_cast<char*>(heap.Allocate(kSize)));
+  ASSERT_EQ(spanOf(blocks.back()), kSpans - 1);
+  const size_t used = heap.SpansUsed();
+
+  // One block of each full span but the last, and a second one of a few.
+  std::vector<char*> freed;
+  for (size_t s = 0; s + 1 < kSpans; ++s) freed.push_back(blocks[s * perSpan + s % perSpan]);
+  for (size_t s = 0; s + 1 < kSpans; s += 3) freed.push_back(blocks[s * perSpan + perSpan - 1]);
+  for (char* p : freed) heap.Free(p);
+
+  std::vector<char*> again;
+  for (size_t k = 0; k < freed.size(); ++k) again.push_back(static_cast<char*>(heap.Allocate(kSize)));
+  std::sort(freed.begin(), freed.end());
+  std::sort(again.begin(), again.end());
+  EXPECT_EQ(again, freed);
+  EXPECT_EQ(heap.SpansUsed(), used);
+  // The spans are full again: the next block comes from a new span.
+  char* next = static_cast<char*>(heap.Allocate(kSize));
+  EXPECT_EQ(spanOf(next), kSpans);
+  heap.Free(next);
+}
+
 // Whether every page of [at, at + bytes) is resident.
 bool Resident(const void* at, size_t bytes) {
   const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));

@@ -165,6 +165,33 @@ TEST(ComplianceFiles, TheStepLeavesNoLibraryAndNoBuildingItDescribed) {
   EXPECT_NE(run.controller->slots[kActualSlot].inputStore.ObjectCount(), 0);  // the store itself stays
 }
 
+// The process entry's run, which the process ends with, leaves the last step's release to the
+// exit: the compliance file and its digest file are those of a run that releases, and the
+// libraries and the buildings are still there (which nothing reads after the step).
+TEST(ComplianceFiles, ARunThatEndsTheProcessLeavesTheLastReleaseToTheExit) {
+  QuietLog log;
+  auto withoutDate = [](std::string text) {
+    const size_t at = text.find("$ Created on ");
+    return at == std::string::npos ? text : text.erase(at, text.find('\n', at) - at);
+  };
+  std::string files[2];
+  for (const bool endsProcess : {false, true}) {
+    SCOPED_TRACE(endsProcess);
+    const fs::path folder = log.Scratch().Path() / (endsProcess ? "ends" : "releases");
+    fs::create_directories(folder);
+    const auto run = writers_testing::RunIn(folder, writers_testing::ExampleText("office.inp"), "office.inp",
+                                            /*keepBuildings=*/false, endsProcess);
+    ASSERT_EQ(run.status, 0) << run.message;
+    files[endsProcess] = withoutDate(ReadBytes((folder / "office_osmit.inp").string()));
+    EXPECT_TRUE(fs::exists(folder / "office_osmit_inpkey.txt"));
+    const TOLV& controller = *run.controller;
+    EXPECT_EQ(controller.slots[kActualSlot].hvacs.empty(), !endsProcess);
+    EXPECT_EQ(controller.defaults.Value("D008") == -5555, !endsProcess);
+  }
+  EXPECT_FALSE(files[0].empty());
+  EXPECT_EQ(files[0], files[1]);
+}
+
 // A secrets file without the UK compliance tool's digest key, or with it empty: the run stops
 // with a message that names the entry and shows no key, and writes no compliance file.
 TEST(ComplianceFiles, AMissingOrEmptyKeyEntryStopsNamingTheEntryNeverAValue) {

@@ -95,8 +95,9 @@ struct RunOutcome {
   std::unique_ptr<TOLV> controller;
 };
 
+// `processEndsWithRun` runs the controller as the process entry's, whose process ends with it.
 inline RunOutcome RunIn(const std::filesystem::path& folder, const std::string& text, const std::string& name,
-                        bool keepBuildings = false) {
+                        bool keepBuildings = false, bool processEndsWithRun = false) {
   const std::string input = (folder / name).string();
   testing_support::WriteBytes(input, text);
   const std::string ini = (folder / (name + ".ini")).string();
@@ -107,6 +108,7 @@ inline RunOutcome RunIn(const std::filesystem::path& folder, const std::string& 
   RunOutcome outcome;
   outcome.controller = std::make_unique<TOLV>();
   outcome.controller->releaseBuildingsWhenDone = !keepBuildings;
+  outcome.controller->processEndsWithRun = processEndsWithRun;
   testing::internal::CaptureStderr();
   try {
     outcome.status = outcome.controller->Run(3, argv.data());
