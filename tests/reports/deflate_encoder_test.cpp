@@ -159,7 +159,12 @@ TEST(DeflateEncoder, IsAboutAsSmallAsZlibsFastestLevelAndTheSameEveryTime) {
   DeflateEncoder encoder;
   const std::string first(encoder.Encode(content));
   EXPECT_LE(first.size(), zlibSize * 11 / 10);
-  EXPECT_EQ(std::string(encoder.Encode(content)), first);
+  // An encoder writes a block with the codes made for the block before it: another encoder given
+  // the same pieces in the same order writes the same bytes.
+  const std::string second(encoder.Encode(content));
+  DeflateEncoder other;
+  EXPECT_EQ(std::string(other.Encode(content)), first);
+  EXPECT_EQ(std::string(other.Encode(content)), second);
 }
 
 }  // namespace deflate_encoder_test
