@@ -456,10 +456,10 @@ void DeflateEncoder::Reserve(size_t room) {
   if (out_.size() < room) out_.resize(std::max(room, 2 * out_.size()));
 }
 
-std::string_view DeflateEncoder::Encode(std::string_view text) {
+std::string_view DeflateEncoder::Encode(std::string_view text, DeflateTail& tail) {
   used_ = 0;
-  bits_ = 0;
-  bitCount_ = 0;
+  bits_ = tail.bits;
+  bitCount_ = tail.count;
   const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
   for (size_t left = text.size(); left > 0;) {
     const size_t n = std::min(left, kLongestPart);
@@ -467,16 +467,7 @@ std::string_view DeflateEncoder::Encode(std::string_view text) {
     bytes += n;
     left -= n;
   }
-  // The end of a sync flush: an empty stored block, not final, which leaves the stream at a byte
-  // boundary.
-  Reserve(used_ + 16);
-  BitSink sink{reinterpret_cast<unsigned char*>(out_.data()) + used_, bits_, bitCount_};
-  sink.Put(0, 3);
-  sink.Align();
-  PutStoredLength(sink, 0);
-  used_ = static_cast<size_t>(sink.out - reinterpret_cast<unsigned char*>(out_.data()));
-  bits_ = 0;
-  bitCount_ = 0;
+  tail = {static_cast<uint32_t>(bits_), bitCount_};
   return std::string_view(out_.data(), used_);
 }
 

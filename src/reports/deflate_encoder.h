@@ -15,10 +15,12 @@
 // again that way, in a second pass that finds the same matches. Its own codes are then the ones
 // the next block starts with.
 //
-// Each block starts with no history, as after a deflateReset, so no block refers back into the
-// one before (and no piece into the piece before). A block is dynamic, fixed or stored; the
-// piece ends as a sync flush ends (an empty stored block), byte-aligned and not final, so that
-// other blocks can follow it in the same stream.
+// Each piece starts with no history, as after a deflateReset, so no piece refers back into the
+// one before. A block is dynamic, fixed or stored, none of them final. A piece starts after the
+// bits that the stream's blocks before it left after their last whole byte, and ends where its
+// last block ends, in the middle of a byte as a rule: the bits after its last whole byte are
+// handed back, for what comes next in the stream to follow them (with no empty block to bring
+// the stream to a whole byte, as a sync flush would write).
 #pragma once
 
 #include <cstddef>
@@ -33,13 +35,22 @@
 // complete: where fewer are used, the first unused symbols are given one (and never occur).
 void HuffmanCodeLengths(const uint32_t* counts, int n, unsigned limit, uint8_t* lengths);
 
+// The bits of a deflate stream after its last whole byte: fewer than 8, the first in the lowest
+// bit, none above them set.
+struct DeflateTail {
+  uint32_t bits = 0;
+  unsigned count = 0;
+};
+
 class DeflateEncoder {
  public:
   DeflateEncoder();
 
-  // `text` as raw deflate blocks, none of them final, ending in an empty stored block; valid
-  // until the next call. An empty text gives the empty stored block alone.
-  std::string_view Encode(std::string_view text);
+  // `text` as raw deflate blocks, none of them final, after the bits `tail` that the stream's
+  // blocks before them left: the whole bytes (the first of them holding those bits), valid until
+  // the next call; `tail` then holds the bits after them. An empty text gives no bytes and leaves
+  // `tail` as it is.
+  std::string_view Encode(std::string_view text, DeflateTail& tail);
 
  private:
   // A code and how many bits it takes (with the extra bits that follow it, where joined).

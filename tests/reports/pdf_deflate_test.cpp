@@ -1,7 +1,7 @@
 // A page's content held deflated in pieces (deflated when the page is drawn, the page number
-// stored after it) is one zlib stream that inflates to the pieces one after the other, checksum
-// and end included, and that is about as small as zlib makes the whole content at the PDF
-// library's level.
+// stored after it, each piece after the bits the one before left) is one zlib stream that inflates
+// to the pieces one after the other, checksum and end included, and that is about as small as
+// zlib makes the whole content at the PDF library's level.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -58,7 +58,11 @@ TEST(PdfDeflatedContent, PiecesInflateToTheirBytesInOrder) {
   PdfContentDeflater deflater;  // one for every case, as one serves every page of a document
   const std::string page = TableContent(60);
   const std::string footer = "BT\n/F1 10 Tf\n1105 14 Td\n(Page 12 of 420) Tj\nET\n";
-  const Case cases[] = {
+  // Parts of the page of forty lengths: between them they leave every count of bits after a whole
+  // byte for the next piece, or the stored blocks, to follow.
+  std::vector<std::string> parts;
+  for (size_t n = 0; n < 40; ++n) parts.push_back(page.substr(0, 1000 + 29 * n));
+  std::vector<Case> cases = {
       {"a drawn page and its number", {page}, footer},
       {"a page drawn in two parts", {page.substr(0, 1000), page.substr(1000)}, footer},
       {"a page numbered only", {}, footer},
@@ -68,7 +72,9 @@ TEST(PdfDeflatedContent, PiecesInflateToTheirBytesInOrder) {
       {"a piece that does not compress", {Noise(200000)}, footer},
       {"a tail of a full stored block", {page}, Noise(0xFFFF)},
       {"a tail of two stored blocks and a short one", {page}, Noise(2 * 0xFFFF + 7)},
+      {"parts of the page one after another", parts, footer},
   };
+  for (const std::string& part : parts) cases.push_back({"a part of the page and its number", {part}, footer});
   for (const Case& c : cases) {
     PdfDeflatedContent content;
     std::string expected;
