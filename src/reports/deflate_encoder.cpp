@@ -15,16 +15,16 @@ constexpr size_t kEnteredMatch = 8;
 constexpr size_t kStoredMax = 0xFFFF;
 // Bytes of one block (its last match may run past them), as many as one stored block holds: a
 // block's codes fit the statistics of its own stretch of text.
+constexpr size_t kBlockBytes = kStoredMax;
 // Pieces longer than this are encoded as several, each with no history, so that their positions
 // stay within 32 bits.
 constexpr size_t kLongestPart = size_t{1} << 30;
-constexpr size_t kBlockBytes = kStoredMax;
 // A block written with the last block's codes is written again with better ones where that
 // saves more than this share of its size (1/256): the pass that writes it again costs as much
 // as the first.
 constexpr unsigned kRewriteShift = 8;
 // A block written with the last block's codes keeps them where it takes no more than the
-// entropy of its symbols (with their extra bits and a header) and this share of it (1/200) more:
+// entropy of its symbols (with their extra bits and a header) and this share of it (1/160) more:
 // the codes of a block's own take about 0.5% more than the entropy on a report's pages.
 constexpr uint64_t kEntropySlack = 160;
 constexpr unsigned kMaxBits = 15;
@@ -608,77 +608,81 @@ const unsigned char* DeflateEncoder::WriteBlock(const unsigned char* p, const un
   std::fill(std::begin(litLengthCounts_), std::end(litLengthCounts_), 0u);
   std::fill(std::begin(distanceCounts_), std::end(distanceCounts_), 0u);
   uint32_t* const head = head_.data();
-  // Before this, a match can be followed eight bytes at a time up to its longest.
-  const unsigned char* const longEnd = end - std::min<size_t>(static_cast<size_t>(end - p), kMaxMatch + 6);
-  // Before this, the four bytes at each position inside a short match are all in the text.
-  const unsigned char* const insertEnd = end - std::min<size_t>(static_cast<size_t>(end - p), kEnteredMatch + 2);
   BitSink sink{reinterpret_cast<unsigned char*>(out_.data()) + used_, bits_, bitCount_};
   const uint32_t headerWords = codes.headerBits / 32;
   for (uint32_t w = 0; w < headerWords; ++w) sink.Put(codes.header[w], 32);
   if (codes.headerBits % 32 != 0) sink.Put(codes.header[headerWords], codes.headerBits % 32);
 
-  while (p < searchEnd) {
-    const uint64_t next8 = Load64(p);
-    uint32_t* const slot = head + Hash(FirstFour(next8));
-    const uint32_t position = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)) + bias;
-    const uint32_t distance = position - *slot;
-    *slot = position;
-    uint64_t differ = 0;
-    if (distance > kWindow || FirstFour(differ = Load64(p - distance) ^ next8) != 0) {
-      const unsigned byte = FirstByte(next8);
-      ++litLengthCounts_[byte];
-      sink.Put(codes.literals[byte].bits, codes.literals[byte].count);
-      ++p;
-      continue;
-    }
-    size_t length;
-    if (differ != 0) {
-      length = EqualBytes(differ);
-    } else if (p < longEnd) {
-      // Eight bytes at a time as far as the longest match, which the last eight may pass.
-      length = 8;
-      for (;;) {
-        differ = Load64(p - distance + length) ^ Load64(p + length);
-        if (differ != 0) {
-          length = std::min(length + EqualBytes(differ), kMaxMatch);
-          break;
-        }
-        length += 8;
-        if (length >= kMaxMatch) {
-          length = kMaxMatch;
-          break;
+  // Up to `stop`. Away from the end of the text (kNearEnd false) a match is followed eight bytes
+  // at a time as far as the longest, and the positions inside a short one are entered, with no
+  // look at where the text ends.
+  const auto find = [&]<bool kNearEnd>(const unsigned char* const stop) __attribute__((always_inline)) {
+    while (p < stop) {
+      const uint64_t next8 = Load64(p);
+      uint32_t* const slot = head + Hash(FirstFour(next8));
+      const uint32_t position = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)) + bias;
+      const uint32_t distance = position - *slot;
+      *slot = position;
+      uint64_t differ = 0;
+      if (distance > kWindow || FirstFour(differ = Load64(p - distance) ^ next8) != 0) {
+        const unsigned byte = FirstByte(next8);
+        ++litLengthCounts_[byte];
+        sink.Put(codes.literals[byte].bits, codes.literals[byte].count);
+        ++p;
+        continue;
+      }
+      size_t length;
+      if (differ != 0) {
+        length = EqualBytes(differ);
+      } else if constexpr (kNearEnd) {
+        length = MatchLength(p - distance, p, std::min<size_t>(kMaxMatch, static_cast<size_t>(end - p)));
+      } else {
+        length = 8;
+        for (;;) {
+          differ = Load64(p - distance + length) ^ Load64(p + length);
+          if (differ != 0) {
+            length = std::min(length + EqualBytes(differ), kMaxMatch);
+            break;
+          }
+          length += 8;
+          if (length >= kMaxMatch) {
+            length = kMaxMatch;
+            break;
+          }
         }
       }
-    } else {
-      length = MatchLength(p - distance, p, std::min<size_t>(kMaxMatch, static_cast<size_t>(end - p)));
-    }
-    ++litLengthCounts_[257 + kCodes.lengthCode[length]];
-    sink.Put(codes.lengths[length].bits, codes.lengths[length].count);
-    if (distance <= kNearDistances) {
-      ++distanceCounts_[kCodes.distanceCode[distance - 1]];
-      sink.Put(codes.nearDistances[distance - 1].bits, codes.nearDistances[distance - 1].count);
-    } else {
-      const unsigned dc = kCodes.distanceCode[256 + ((distance - 1) >> 7)];
-      ++distanceCounts_[dc];
-      const DistanceCoded& d = codes.distances[dc];
-      sink.Put(d.bits | (distance - kDistanceBase[dc]) << d.shift, d.count);
-    }
-    // The positions inside a short match are entered too: on a report's pages that makes the
-    // output 4% smaller; inside long ones they find nothing new.
-    if (length <= kEnteredMatch && p < insertEnd) {
-      switch (length) {
-        case 8: head[Hash(Load32(p + 7))] = position + 7; [[fallthrough]];
-        case 7: head[Hash(Load32(p + 6))] = position + 6; [[fallthrough]];
-        case 6: head[Hash(Load32(p + 5))] = position + 5; [[fallthrough]];
-        case 5: head[Hash(Load32(p + 4))] = position + 4; [[fallthrough]];
-        default:
-          head[Hash(Load32(p + 3))] = position + 3;
-          head[Hash(Load32(p + 2))] = position + 2;
-          head[Hash(Load32(p + 1))] = position + 1;
+      ++litLengthCounts_[size_t{257} + kCodes.lengthCode[length]];
+      sink.Put(codes.lengths[length].bits, codes.lengths[length].count);
+      if (distance <= kNearDistances) {
+        ++distanceCounts_[kCodes.distanceCode[distance - 1]];
+        sink.Put(codes.nearDistances[distance - 1].bits, codes.nearDistances[distance - 1].count);
+      } else {
+        const unsigned dc = kCodes.distanceCode[256 + ((distance - 1) >> 7)];
+        ++distanceCounts_[dc];
+        const DistanceCoded& d = codes.distances[dc];
+        sink.Put(d.bits | (distance - kDistanceBase[dc]) << d.shift, d.count);
       }
+      // The positions inside a short match are entered too: on a report's pages that makes the
+      // output 4% smaller; inside long ones they find nothing new. Each needs its four bytes.
+      if (length <= kEnteredMatch && (!kNearEnd || static_cast<size_t>(end - p) >= kEnteredMatch + 3)) {
+        switch (length) {
+          case 8: head[Hash(Load32(p + 7))] = position + 7; [[fallthrough]];
+          case 7: head[Hash(Load32(p + 6))] = position + 6; [[fallthrough]];
+          case 6: head[Hash(Load32(p + 5))] = position + 5; [[fallthrough]];
+          case 5: head[Hash(Load32(p + 4))] = position + 4; [[fallthrough]];
+          default:
+            head[Hash(Load32(p + 3))] = position + 3;
+            head[Hash(Load32(p + 2))] = position + 2;
+            head[Hash(Load32(p + 1))] = position + 1;
+        }
+      }
+      p += length;
     }
-    p += length;
-  }
+  };
+  // A match away from the end reads at most 264 bytes from where it starts.
+  const unsigned char* const nearEnd = end - std::min<size_t>(static_cast<size_t>(end - p), kMaxMatch + 6);
+  find.template operator()<false>(std::min(searchEnd, nearEnd));
+  find.template operator()<true>(searchEnd);
   // The rest of the block, and the last few bytes of the text, are literals; a match may have
   // run past the block's end, which then ends after it.
   for (const unsigned char* const last = std::max(p, blockEnd); p < last; ++p) {
