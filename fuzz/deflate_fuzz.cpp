@@ -2,7 +2,9 @@
 // raw deflate that zlib inflates, with no history, to exactly the bytes given. The input is
 // encoded whole and then as two pieces split where its first byte says, the second after the bits
 // the first left, by the same encoder, so that the hash table's entries and the codes of one
-// piece are there when the next is encoded; each stream is closed by an empty final block.
+// piece are there when the next is encoded; each stream is closed by an empty final block. The
+// checksum the page streams carry is zlib's Adler-32 of the bytes, whole and carried on over the
+// two pieces.
 #include <zlib.h>
 
 #include <cstddef>
@@ -12,6 +14,7 @@
 #include <string_view>
 
 #include "reports/deflate_encoder.h"
+#include "reports/pdf_deflate.h"
 
 namespace {
 
@@ -57,6 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pieces += encoder.Encode(text.substr(split), pieceTail);
     Finish(pieces, pieceTail);
     CheckRoundTrip(pieces, text);
+    const uint32_t adler = static_cast<uint32_t>(adler32_z(1, data, size));
+    if (pdf_deflate::Adler32(1, text) != adler) std::abort();
+    if (pdf_deflate::Adler32(pdf_deflate::Adler32(1, text.substr(0, split)), text.substr(split)) != adler) std::abort();
   }
   return 0;
 }

@@ -15,11 +15,21 @@
 
 #include <zlib.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "reports/deflate_encoder.h"
+
+namespace pdf_deflate {
+
+// The Adler-32 checksum `adler` (of the bytes before) carried on over `bytes`, as zlib's
+// adler32_z gives it: sixteen bytes at a time with SSE2 where the processor has it, for a quarter
+// of the instructions of zlib's.
+uint32_t Adler32(uint32_t adler, std::string_view bytes);
+
+}  // namespace pdf_deflate
 
 // The compressor of one document, set up once and used for every piece.
 class PdfContentDeflater {

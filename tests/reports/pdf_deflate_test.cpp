@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/pdf_deflate.h"
@@ -93,6 +94,27 @@ TEST(PdfDeflatedContent, PiecesInflateToTheirBytesInOrder) {
     EXPECT_EQ(consumed, content.Bytes().size()) << c.name << ": the stream ends with its checksum";
     EXPECT_TRUE(inflated == expected) << c.name << ": " << inflated.size() << " bytes inflated, " << expected.size()
                                       << " expected";
+  }
+}
+
+// The checksum is zlib's for every length around its blocks of 16 bytes and its runs of 1024
+// blocks, for bytes of 255 (the largest sums, where a lane would overflow first), noise and a
+// page; carried on from part to part, it is the checksum of the whole.
+TEST(PdfDeflatedContent, ChecksumIsZlibsAdler32) {
+  const std::vector<std::string> contents = {std::string(200000, '\xFF'), Noise(200000), TableContent(2000)};
+  const std::vector<size_t> lengths = {0, 1, 15, 16, 17, 31, 33, 5552, 16 * 1024 - 1, 16 * 1024, 16 * 1024 + 1,
+                                       16 * 1024 + 16, 3 * 16 * 1024 + 5, 200000};
+  for (const std::string& content : contents) {
+    for (size_t n : lengths) {
+      const std::string_view bytes = std::string_view(content).substr(0, n);
+      const uLong zlib = adler32_z(1, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+      EXPECT_EQ(pdf_deflate::Adler32(1, bytes), zlib) << n << " bytes of " << content.substr(0, 8);
+      for (size_t split : {size_t{1}, size_t{17}, n / 3}) {
+        if (split > n) continue;
+        const uint32_t first = pdf_deflate::Adler32(1, bytes.substr(0, split));
+        EXPECT_EQ(pdf_deflate::Adler32(first, bytes.substr(split)), zlib) << n << " bytes split at " << split;
+      }
+    }
   }
 }
 
