@@ -1,7 +1,12 @@
 #include "reports/pdf_deflate.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace pdf_deflate {
 
@@ -10,19 +15,74 @@ namespace pdf_deflate {
 constexpr std::string_view kZlibHeader("\x78\x01", 2);
 // A stored block holds at most this many bytes.
 constexpr size_t kStoredBlockMax = 0xFFFF;
+// A stored block's head after whole bytes; after the bits of a byte not whole, one more.
 constexpr size_t kStoredBlockHead = 5;
 
-// Appends a stored block of `data` (at most kStoredBlockMax bytes) to `out`. The stream is
-// byte-aligned after a sync flush or another stored block: the block's three header bits (the
-// final flag, type 00) and the padding to the byte make one byte, then LEN and its complement,
-// low byte first.
-void AppendStoredBlock(std::string& out, std::string_view data, bool final) {
+// Appends a stored block of `data` (at most kStoredBlockMax bytes) to `out`, after the bits
+// `tail` of the stream's last byte not whole: the block's three header bits (the final flag, type
+// 00) follow those bits, with zeros up to the byte (one byte or two); then LEN and its
+// complement, low byte first. The stream is at a whole byte after it.
+void AppendStoredBlock(std::string& out, DeflateTail& tail, std::string_view data, bool final) {
+  const uint32_t bits = tail.bits | (final ? 1u : 0u) << tail.count;
+  out.push_back(static_cast<char>(bits & 0xFF));
+  if (tail.count + 3 > 8) out.push_back(static_cast<char>(bits >> 8));
+  tail = {};
   const auto n = static_cast<uint16_t>(data.size());
   const auto complement = static_cast<uint16_t>(~n);
-  const char head[kStoredBlockHead] = {final ? '\x01' : '\x00', static_cast<char>(n & 0xFF), static_cast<char>(n >> 8),
-                                       static_cast<char>(complement & 0xFF), static_cast<char>(complement >> 8)};
-  out.append(head, kStoredBlockHead);
+  const char length[4] = {static_cast<char>(n & 0xFF), static_cast<char>(n >> 8), static_cast<char>(complement & 0xFF),
+                          static_cast<char>(complement >> 8)};
+  out.append(length, sizeof length);
   out.append(data);
+}
+
+uint32_t Adler32(uint32_t adler, std::string_view bytes) {
+#if defined(__SSE2__)
+  constexpr uint32_t kBase = 65521;
+  // Blocks of 16 bytes, in runs of at most this many between the reductions modulo kBase, so
+  // that no 32-bit lane overflows: the one nearest to it, `sumsBefore`, reaches a quarter of its
+  // range after a run of bytes of 255.
+  constexpr size_t kRunBlocks = 1024;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  size_t n = bytes.size();
+  uint64_t a = adler & 0xFFFF;
+  uint64_t b = adler >> 16;
+  const __m128i zero = _mm_setzero_si128();
+  // Each byte of a block counts into b once for itself and once for every byte after it.
+  const __m128i firstWeights = _mm_set_epi16(9, 10, 11, 12, 13, 14, 15, 16);
+  const __m128i lastWeights = _mm_set_epi16(1, 2, 3, 4, 5, 6, 7, 8);
+  while (n >= 16) {
+    const size_t blocks = std::min(n / 16, kRunBlocks);
+    __m128i sums = zero;         // of the bytes so far in the run
+    __m128i sumsBefore = zero;   // of `sums` as each block found it
+    __m128i weighted = zero;     // of the bytes by their weights within their block
+    for (size_t k = 0; k < blocks; ++k) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      sumsBefore = _mm_add_epi32(sumsBefore, sums);
+      sums = _mm_add_epi32(sums, _mm_sad_epu8(v, zero));
+      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), firstWeights));
+      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), lastWeights));
+      p += 16;
+    }
+    const auto total = [](__m128i lanes) {
+      uint32_t lane[4];
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(lane), lanes);
+      return uint64_t{lane[0]} + lane[1] + lane[2] + lane[3];
+    };
+    b += 16 * a * blocks + 16 * total(sumsBefore) + total(weighted);
+    a += total(sums);
+    a %= kBase;
+    b %= kBase;
+    n -= 16 * blocks;
+  }
+  for (; n > 0; --n) {
+    a += *p++;
+    b += a;
+  }
+  return static_cast<uint32_t>((b % kBase) << 16 | (a % kBase));
+#else
+  return static_cast<uint32_t>(
+      adler32_z(adler, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<z_size_t>(bytes.size())));
+#endif
 }
 
 }  // namespace pdf_deflate
@@ -42,22 +102,22 @@ void PdfDeflatedContent::Append(std::initializer_list<std::string_view> pieces) 
 
 void PdfDeflatedContent::AddDeflated(PdfContentDeflater& deflater, std::string_view text) {
   if (closed_ || text.empty()) return;
-  adler_ = adler32_z(adler_, reinterpret_cast<const Bytef*>(text.data()), text.size());
-  Append({deflater.Deflate(text)});
+  adler_ = pdf_deflate::Adler32(adler_, text);
+  Append({deflater.Deflate(text, tail_)});
 }
 
 void PdfDeflatedContent::Close(std::string_view tail) {
   if (closed_) return;
-  adler_ = adler32_z(adler_, reinterpret_cast<const Bytef*>(tail.data()), tail.size());
+  adler_ = pdf_deflate::Adler32(adler_, tail);
   // Full stored blocks, then the last one (short or empty) marked final, then the checksum of
   // the whole inflated content, most significant byte first.
   std::string end;
-  end.reserve(tail.size() + pdf_deflate::kStoredBlockHead * (tail.size() / pdf_deflate::kStoredBlockMax + 1) + 4);
+  end.reserve(tail.size() + pdf_deflate::kStoredBlockHead * (tail.size() / pdf_deflate::kStoredBlockMax + 2) + 4);
   while (tail.size() > pdf_deflate::kStoredBlockMax) {
-    pdf_deflate::AppendStoredBlock(end, tail.substr(0, pdf_deflate::kStoredBlockMax), false);
+    pdf_deflate::AppendStoredBlock(end, tail_, tail.substr(0, pdf_deflate::kStoredBlockMax), false);
     tail.remove_prefix(pdf_deflate::kStoredBlockMax);
   }
-  pdf_deflate::AppendStoredBlock(end, tail, true);
+  pdf_deflate::AppendStoredBlock(end, tail_, tail, true);
   for (int shift = 24; shift >= 0; shift -= 8) end.push_back(static_cast<char>((adler_ >> shift) & 0xFF));
   Append({end});
   closed_ = true;

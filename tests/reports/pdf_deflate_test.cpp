@@ -1,12 +1,13 @@
 // A page's content held deflated in pieces (deflated when the page is drawn, the page number
-// stored after it) is one zlib stream that inflates to the pieces one after the other, checksum
-// and end included, and that is about as small as zlib makes the whole content at the PDF
-// library's level.
+// stored after it, each piece after the bits the one before left) is one zlib stream that inflates
+// to the pieces one after the other, checksum and end included, and that is about as small as
+// zlib makes the whole content at the PDF library's level.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reports/pdf_deflate.h"
@@ -58,7 +59,11 @@ TEST(PdfDeflatedContent, PiecesInflateToTheirBytesInOrder) {
   PdfContentDeflater deflater;  // one for every case, as one serves every page of a document
   const std::string page = TableContent(60);
   const std::string footer = "BT\n/F1 10 Tf\n1105 14 Td\n(Page 12 of 420) Tj\nET\n";
-  const Case cases[] = {
+  // Parts of the page of forty lengths: between them they leave every count of bits after a whole
+  // byte for the next piece, or the stored blocks, to follow.
+  std::vector<std::string> parts;
+  for (size_t n = 0; n < 40; ++n) parts.push_back(page.substr(0, 1000 + 29 * n));
+  std::vector<Case> cases = {
       {"a drawn page and its number", {page}, footer},
       {"a page drawn in two parts", {page.substr(0, 1000), page.substr(1000)}, footer},
       {"a page numbered only", {}, footer},
@@ -68,7 +73,9 @@ TEST(PdfDeflatedContent, PiecesInflateToTheirBytesInOrder) {
       {"a piece that does not compress", {Noise(200000)}, footer},
       {"a tail of a full stored block", {page}, Noise(0xFFFF)},
       {"a tail of two stored blocks and a short one", {page}, Noise(2 * 0xFFFF + 7)},
+      {"parts of the page one after another", parts, footer},
   };
+  for (const std::string& part : parts) cases.push_back({"a part of the page and its number", {part}, footer});
   for (const Case& c : cases) {
     PdfDeflatedContent content;
     std::string expected;
@@ -87,6 +94,27 @@ TEST(PdfDeflatedContent, PiecesInflateToTheirBytesInOrder) {
     EXPECT_EQ(consumed, content.Bytes().size()) << c.name << ": the stream ends with its checksum";
     EXPECT_TRUE(inflated == expected) << c.name << ": " << inflated.size() << " bytes inflated, " << expected.size()
                                       << " expected";
+  }
+}
+
+// The checksum is zlib's for every length around its blocks of 16 bytes and its runs of 1024
+// blocks, for bytes of 255 (the largest sums, where a lane would overflow first), noise and a
+// page; carried on from part to part, it is the checksum of the whole.
+TEST(PdfDeflatedContent, ChecksumIsZlibsAdler32) {
+  const std::vector<std::string> contents = {std::string(200000, '\xFF'), Noise(200000), TableContent(2000)};
+  const std::vector<size_t> lengths = {0, 1, 15, 16, 17, 31, 33, 5552, 16 * 1024 - 1, 16 * 1024, 16 * 1024 + 1,
+                                       16 * 1024 + 16, 3 * 16 * 1024 + 5, 200000};
+  for (const std::string& content : contents) {
+    for (size_t n : lengths) {
+      const std::string_view bytes = std::string_view(content).substr(0, n);
+      const uLong zlib = adler32_z(1, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size());
+      EXPECT_EQ(pdf_deflate::Adler32(1, bytes), zlib) << n << " bytes of " << content.substr(0, 8);
+      for (size_t split : {size_t{1}, size_t{17}, n / 3}) {
+        if (split > n) continue;
+        const uint32_t first = pdf_deflate::Adler32(1, bytes.substr(0, split));
+        EXPECT_EQ(pdf_deflate::Adler32(first, bytes.substr(split)), zlib) << n << " bytes split at " << split;
+      }
+    }
   }
 }
 
