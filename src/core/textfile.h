@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +41,24 @@ size_t LineCount(std::string_view text);
 // file (a folder, a device such as /dev/zero, a pipe: none of them is read, so no read waits or
 // runs without end), or cannot be read to its end.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
+
+// A file's bytes read into room of their own that nothing fills before the read: a string is
+// cleared to its size first, which for the library and definition files, read whole at the start
+// of every run, costs as much again as reading them.
+class FileBytes {
+ public:
+  std::string_view View() const { return {data_.get(), size_}; }
+
+ private:
+  friend bool ReadFileBytes(const std::string& path, FileBytes& bytes);
+  struct Free {
+    void operator()(char* p) const { std::free(p); }
+  };
+  std::unique_ptr<char, Free> data_;
+  size_t size_ = 0;
+};
+// The same read into such room, with the same refusals.
+bool ReadFileBytes(const std::string& path, FileBytes& bytes);
 
 // The on-disk form of a text: a carriage return before every line feed.
 std::string ToCrLf(std::string_view lfText);

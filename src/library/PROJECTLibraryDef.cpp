@@ -28,14 +28,12 @@ void StoreAt(std::vector<T>& list, const T& value, int number) {
 }  // namespace
 
 void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
-  // One read of the file; its integrity trailer is judged as its lines are read.
-  std::string bytes;
+  // One read of the file, whose integrity trailer is judged over the bytes read.
+  FileBytes bytes;
   assure(ReadFileBytes(path, bytes), path);
-  const std::vector<std::string_view> lines = LibraryLines(bytes);
-  const int numberBound = RecordNumberBound(lines.size());
-  TrailerCheck integrity(path);
+  const LibraryFileLines lines(path, bytes.View());
+  const int numberBound = RecordNumberBound(lines.Lines().size());
   const auto load = [&](std::string_view line) {
-    integrity.Line(line);
     if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
     int type = 0, number = 0;
@@ -56,8 +54,8 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
       InsertDefault(value, number);
     }
   };
-  for (const std::string_view line : lines) load(line);
-  original_ = integrity.Passes();
+  for (const std::string_view line : lines.Lines()) load(line);
+  original_ = lines.Original();
 }
 
 double PROJECTDefaults::ValueOfNew(KeyName name) const {

@@ -9,6 +9,7 @@
 #include "core/cvline.h"  // NameIndex
 #include "core/textfile.h"
 #include "core/truncate_to_int.h"
+#include "library/qund5.h"
 
 // The highest record number a library file of `lineCount` lines may give. Numbers run from 0 in
 // file order, and a number past the end fills the gap with copies; a number far beyond anything
@@ -18,13 +19,29 @@ inline int RecordNumberBound(size_t lineCount) {
   return static_cast<int>(std::min<size_t>(lineCount, size_t{1} << 30)) + 65536;
 }
 
-// The lines of a library file's text as ForEachLine splits it, found in one pass: their count
-// gives the bound of the record numbers before the first line is loaded.
-inline std::vector<std::string_view> LibraryLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
-  return lines;
-}
+// A library file's text walked once: its lines as ForEachLine splits them, and the verdict of its
+// integrity trailer, judged over them in the same walk. A loader reads its records from these
+// lines; their count bounds the record numbers before the first record is loaded.
+class LibraryFileLines {
+ public:
+  LibraryFileLines(std::string_view path, std::string_view text) {
+    // Room for lines of 32 bytes (those of the library files are longer); a file of shorter ones
+    // grows the list.
+    lines_.reserve(text.size() / 32 + 16);
+    TrailerCheck integrity(path, text);
+    ForEachLine(text, [&](std::string_view line) {
+      integrity.Line(line);
+      lines_.push_back(line);
+    });
+    original_ = integrity.Passes();
+  }
+  const std::vector<std::string_view>& Lines() const { return lines_; }
+  bool Original() const { return original_; }
+
+ private:
+  std::vector<std::string_view> lines_;
+  bool original_ = false;
+};
 
 // How many of the first missing names a library keeps in the order they were asked for, for the
 // run's closing warning.

@@ -21,9 +21,9 @@
 class NameTable {
  public:
   // Enters the name with its number unless it is there already (the first entry keeps it).
-  void Insert(std::string_view name, int number) {
-    if (Overfull(count_ + 1, slots_.size())) Grow();
-    if (name.size() > kLongestName) throw std::length_error("library name over 16 MB");
+  [[gnu::always_inline]] void Insert(std::string_view name, int number) {
+    if (Overfull(count_ + 1, slots_.size())) [[unlikely]] Grow();
+    if (name.size() > kLongestName) [[unlikely]] TooLong();
     const uint32_t hash = Hash(name);
     Slot& slot = Probe(name, hash);
     if (slot.Used()) return;
@@ -92,7 +92,8 @@ class NameTable {
     }
   }
 
-  void Grow() { Rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+  [[gnu::noinline]] void Grow() { Rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+  [[noreturn, gnu::noinline]] static void TooLong() { throw std::length_error("library name over 16 MB"); }
 
   void Rehash(size_t capacity) {
     std::vector<Slot> old = std::move(slots_);
