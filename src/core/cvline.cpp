@@ -1,7 +1,9 @@
 #include "core/cvline.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/keywordvalue.h"
 
@@ -10,6 +12,8 @@ namespace {
 // Integer fields read as the C library's atoi: white space, optional sign, digits (an int that
 // the digits overflow is what atoi leaves undefined; it is taken as atoi's own result here).
 int LeadingInt(std::string_view s) {
+  // A field of one digit (a record kind, a type, most counts) is that digit.
+  if (s.size() == 1 && static_cast<unsigned char>(s[0]) - unsigned{'0'} <= 9) return s[0] - '0';
   size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
   const size_t signAt = i;
@@ -27,6 +31,8 @@ int LeadingInt(std::string_view s) {
 // ("-6666", "0"), whose double is the integer itself (with "-0" the negative zero, as a decimal
 // read gives); any other text takes the general decimal read.
 double LimitValue(std::string_view s) {
+  // "-6666", no limit, is nearly every limit of the file.
+  if (s.size() == 5 && std::memcmp(s.data(), "-6666", 5) == 0) return -6666;
   const bool negative = !s.empty() && s[0] == '-';
   const size_t first = negative ? 1 : 0;
   if (s.size() <= first || s.size() - first > 9) return LeadingNumber(s);
@@ -113,15 +119,32 @@ void ReadKeyword(const DefinitionFields& f, Keyword& r) {
 
 void DefinitionFields::Split(std::string_view line) {
   // Fields are short (a record line has a comma every five bytes), so one pass over the bytes
-  // beats a search per comma.
+  // beats a search per comma; it takes eight bytes at a time, and finds the commas among them
+  // as the zero bytes of the word xor ",,,,,,,,": in each byte, the low seven bits plus 0x7F
+  // reach the top bit unless they are all zero, and no sum carries into the next byte, so the
+  // bytes whose top bit the sum, the byte and 0x7F all leave clear are exactly the commas.
   const char* const end = line.data() + line.size();
   const char* start = line.data();
   size_t count = 0;
-  for (const char* p = start; p != end; ++p) {
-    if (*p != ',') continue;
-    if (count < kMax) view_[count] = std::string_view(start, static_cast<size_t>(p - start));
+  const auto field = [&](const char* comma) {
+    if (count < kMax) view_[count] = std::string_view(start, static_cast<size_t>(comma - start));
     ++count;
-    start = p + 1;
+    start = comma + 1;
+  };
+  const char* p = start;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    for (; end - p >= 8; p += 8) {
+      uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      const uint64_t x = word ^ 0x2C2C2C2C2C2C2C2Cull;
+      for (uint64_t commas = ~(((x & kLow7) + kLow7) | x | kLow7); commas != 0; commas &= commas - 1) {
+        field(p + (std::countr_zero(commas) >> 3));
+      }
+    }
+  }
+  for (; p != end; ++p) {
+    if (*p == ',') field(p);
   }
   count_ = count;
 }
@@ -279,8 +302,7 @@ const Propiedad* Objeto::FindKeyword(KeyName keyword) const {
 }
 
 bool ClassListBuilder::Admit(int recordKind, bool wellFormed, int lineNumber) {
-  const bool orphan = (recordKind == 2 && classes_.empty()) ||
-                      (recordKind == 3 && (classes_.empty() || classes_.back().keywords.empty()));
+  const bool orphan = (recordKind == 2 && classes_.empty()) || (recordKind == 3 && keywords_.empty());
   if (orphan || !wellFormed) {
     if (malformed_ == 0) malformed_ = lineNumber;
   }
@@ -290,9 +312,12 @@ bool ClassListBuilder::Admit(int recordKind, bool wellFormed, int lineNumber) {
 void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
   if (line.recordKind == 0 || !Admit(line.recordKind, line.WellFormed(), lineNumber)) return;
   switch (line.recordKind) {
-    case 1: classes_.emplace_back(line); break;
-    case 2: classes_.back().keywords.emplace_back(line); break;
-    case 3: classes_.back().keywords.back().codes.push_back({line.number, line.name}); break;
+    case 1:
+      CloseClass();
+      classes_.emplace_back(line);
+      break;
+    case 2: keywords_.emplace_back(line); break;
+    case 3: keywords_.back().codes.push_back({line.number, line.name}); break;
     default: break;
   }
 }
@@ -302,20 +327,28 @@ void ClassListBuilder::AddLine(std::string_view line, int lineNumber) {
   const int kind = split_.RecordKind();
   if (kind == 0 || !Admit(kind, DefinitionFields::Enough(kind, split_.Count()), lineNumber)) return;
   switch (kind) {
-    case 1: ReadClass(split_, classes_.emplace_back()); break;
-    case 2: ReadKeyword(split_, classes_.back().keywords.emplace_back()); break;
-    case 3: classes_.back().keywords.back().codes.push_back({LeadingInt(split_[2]), std::string(split_[3])}); break;
+    case 1:
+      CloseClass();
+      ReadClass(split_, classes_.emplace_back());
+      break;
+    case 2: ReadKeyword(split_, keywords_.emplace_back()); break;
+    case 3: keywords_.back().codes.push_back({LeadingInt(split_[2]), std::string(split_[3])}); break;
     default: break;
   }
 }
 
+void ClassListBuilder::CloseClass() {
+  if (classes_.empty()) return;
+  // Taken at its size, the list does not keep room unused for the rest of the run.
+  std::vector<Propiedad>& keywords = classes_.back().keywords;
+  keywords.reserve(keywords.size() + keywords_.size());
+  for (Propiedad& keyword : keywords_) keywords.push_back(std::move(keyword));
+  keywords_.clear();
+}
+
 std::vector<Objeto> ClassListBuilder::Finish(int* malformedLine) {
-  for (Objeto& c : classes_) {
-    // A class's keyword list grew by doubling as its lines came: cut to its size, it does not
-    // keep up to half of its room unused for the rest of the run.
-    c.keywords.shrink_to_fit();
-    c.BuildLayout();
-  }
+  CloseClass();
+  for (Objeto& c : classes_) c.BuildLayout();
   if (malformedLine != nullptr) *malformedLine = malformed_;
   return std::move(classes_);
 }

@@ -241,8 +241,11 @@ class ClassListBuilder {
   // Whether a record line of that kind is taken: an orphan is not; an orphan or a record with
   // too few fields is malformed.
   bool Admit(int recordKind, bool wellFormed, int lineNumber);
+  // Moves the keywords read since the last class line into that class.
+  void CloseClass();
 
   std::vector<Objeto> classes_;
+  std::vector<Propiedad> keywords_;  // of the last class, until the next class line or Finish
   DefinitionFields split_;
   int malformed_ = 0;
 };

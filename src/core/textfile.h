@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Reads the file's lines, each without its line end; a last line without a line end is read
@@ -22,15 +23,15 @@ bool ReadTextLines(const std::string& path, const std::function<void(std::string
 // or LF), the way ReadTextLines splits a file.
 template <class F>
 void ForEachLine(std::string_view text, F line) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
-    line(text.substr(start, stop - start));
-    start = next;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    const char* feed = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    const char* const next = feed == nullptr ? end : feed + 1;
+    const char* stop = feed == nullptr ? end : feed;
+    if (stop > at && stop[-1] == '\r') --stop;
+    line(std::string_view(at, static_cast<size_t>(stop - at)));
+    at = next;
   }
 }
 
@@ -47,6 +48,13 @@ bool ReadFileBytes(const std::string& path, std::string& bytes);
 // of every run, costs as much again as reading them.
 class FileBytes {
  public:
+  FileBytes() = default;
+  FileBytes(FileBytes&& other) noexcept : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0)) {}
+  FileBytes& operator=(FileBytes&& other) noexcept {
+    data_ = std::move(other.data_);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+  }
   std::string_view View() const { return {data_.get(), size_}; }
 
  private:
