@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/keywordvalue.h"
+#include "core/text_hash.h"
 
 namespace {
 
@@ -229,7 +230,8 @@ thread_local KeywordLayout::SlotGuess KeywordLayout::guesses_[KeywordLayout::kGu
 
 size_t KeywordLayout::Probe(std::string_view keyword) const {
   const size_t mask = byHash_.size() - 1;
-  for (size_t at = std::hash<std::string_view>{}(keyword) & mask;; at = (at + 1) & mask) {
+  // The short-name hash of the store's object index (keyword names are 3 to 30 characters).
+  for (size_t at = text_hash::Finish(text_hash::Mix(text_hash::kMultiplier, keyword)) & mask;; at = (at + 1) & mask) {
     const int slot = byHash_[at];
     if (slot == kEmpty || names[static_cast<size_t>(slot)] == keyword) return at;
   }

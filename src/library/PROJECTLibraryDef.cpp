@@ -31,9 +31,9 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
   // One read of the file, whose integrity trailer is judged over the bytes read.
   FileBytes bytes;
   assure(ReadFileBytes(path, bytes), path);
-  const LibraryFileLines lines(path, bytes.View());
-  const int numberBound = RecordNumberBound(lines.Lines().size());
-  const auto load = [&](std::string_view line) {
+  const std::string_view file = bytes.View();
+  RecordNumberLimit numberLimit(file);
+  const auto load = [&](std::string_view line, size_t index) {
     if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
     int type = 0, number = 0;
@@ -41,7 +41,7 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
     // A line whose head or value does not read is skipped whole, and so is a record number out
     // of the file's reach.
     if (!reader.ReadInt(type) || !reader.ReadInt(number) || !reader.ReadWord(name)) return;
-    if (number > numberBound) return;
+    if (!numberLimit.Admits(number, index, line)) return;
     if (type == 1) {
       double value = 0;
       if (!reader.ReadNumber(value)) return;
@@ -54,8 +54,7 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
       InsertDefault(value, number);
     }
   };
-  for (const std::string_view line : lines.Lines()) load(line);
-  original_ = lines.Original();
+  original_ = WalkLibraryFile(path, file, load);
 }
 
 double PROJECTDefaults::ValueOfNew(KeyName name) const {

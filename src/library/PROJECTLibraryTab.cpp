@@ -8,6 +8,7 @@
 #include "core/runstop.h"
 #include "core/textfile.h"
 #include "core/auxiliar.h"
+#include "library/bytecopy.h"
 #include "library/librarycommon.h"
 #include "library/libraryline.h"
 #include "library/qund5.h"
@@ -260,30 +261,28 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
       piece = &own.files.emplace_back(std::max(std::min(kKeptPiece, rest), text.size()));
     }
     char* const at = piece->bytes.get() + piece->size;
-    std::memcpy(at, text.data(), text.size());
+    bytecopy::Copy(at, text.data(), text.size());
     piece->size += text.size();
     return std::string_view(at, text.size());
   };
-  // A line names at most one table, nearly always a numeric one, and a numeric table's line
-  // begins "1 ": room for those at once, so that the numeric names, tables and cells do not grow
-  // step by step, each step clearing a larger name table and entering every name again, or moving
-  // every table (the few text tables, and any numeric line written otherwise, grow as they come).
-  const LibraryFileLines lines(path, file);
-  const size_t numericLines = static_cast<size_t>(std::count_if(lines.Lines().begin(), lines.Lines().end(), [](std::string_view line) {
-    return line.size() > 1 && line[0] == '1' && IsFieldSeparator(line[1]);
-  }));
-  const int numberBound = RecordNumberBound(lines.Lines().size());  // beyond it a line is skipped
-  own.numeric.names.Reserve(own.numeric.names.size() + numericLines);
-  own.numeric.tables.reserve(own.numeric.tables.size() + numericLines);
-  own.numeric.cells.reserve(own.numeric.cells.size() + numericLines);  // a table has a cell or more
+  // A line names at most one table, nearly always a numeric one with a cell or more: room for
+  // a line of every 40 bytes of the file (those of the generator library average 41 bytes) at
+  // once, so that the numeric names, tables and cells do not grow step by step, each step
+  // clearing a larger name table and entering every name again, or moving every table (a file of
+  // shorter lines, the few text tables, and any numeric line written otherwise grow as they come).
+  const size_t lineRoom = file.size() / 40 + 16;
+  own.numeric.names.Reserve(own.numeric.names.size() + lineRoom);
+  own.numeric.tables.reserve(own.numeric.tables.size() + lineRoom);
+  own.numeric.cells.reserve(own.numeric.cells.size() + lineRoom);
+  RecordNumberLimit numberLimit(file);  // beyond it a line is skipped
   std::string joined;
-  const auto load = [&](std::string_view line) __attribute__((flatten)) {
+  const auto load = [&](std::string_view line, size_t index) __attribute__((flatten)) {
     if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
     TableLineHead head;
     if (!reader.ReadTableHead(head)) return;
     const auto [kind, number, name, rows, columns] = head;
-    if ((kind != 1 && kind != 2) || number > numberBound) return;
+    if ((kind != 1 && kind != 2) || !numberLimit.Admits(number, index, line)) return;
     if (rows < 0 || columns < 0) return;
     const long long count = static_cast<long long>(rows) * columns;
     // Every cell takes at least one character: a longer count cannot be complete.
@@ -321,8 +320,7 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
       Store(own.text, table, number);
     }
   };
-  for (const std::string_view line : lines.Lines()) load(line);
-  original_ = lines.Original();
+  original_ = WalkLibraryFile(path, file, load);
 }
 
 bool PROJECTTables::NumberOf(const NameTable& names, std::string_view name, int& number) const {

@@ -19,28 +19,42 @@ inline int RecordNumberBound(size_t lineCount) {
   return static_cast<int>(std::min<size_t>(lineCount, size_t{1} << 30)) + 65536;
 }
 
-// A library file's text walked once: its lines as ForEachLine splits them, and the verdict of its
-// integrity trailer, judged over them in the same walk. A loader reads its records from these
-// lines; their count bounds the record numbers before the first record is loaded.
-class LibraryFileLines {
+// A library file's text walked once: every line, as ForEachLine splits them, goes to
+// line(view, index) (index 0 for the first), and the integrity trailer is judged over the same
+// lines in the same walk; returns its verdict. A loader reads its records as the lines come.
+template <class F>
+bool WalkLibraryFile(std::string_view path, std::string_view text, F line) {
+  TrailerCheck integrity(path, text);
+  size_t index = 0;
+  ForEachLine(text, [&](std::string_view view) {
+    integrity.Line(view);
+    line(view, index++);
+  });
+  return integrity.Passes();
+}
+
+// RecordNumberBound of a file whose lines come one at a time. A line at index i shows that the
+// file has at least i + 1 lines, which settles every number up to RecordNumberBound(i + 1); only
+// a number beyond that (a corrupted field) needs the count of the whole file, which the lines
+// from there on give, counted once.
+class RecordNumberLimit {
  public:
-  LibraryFileLines(std::string_view path, std::string_view text) {
-    // Room for lines of 32 bytes (those of the library files are longer); a file of shorter ones
-    // grows the list.
-    lines_.reserve(text.size() / 32 + 16);
-    TrailerCheck integrity(path, text);
-    ForEachLine(text, [&](std::string_view line) {
-      integrity.Line(line);
-      lines_.push_back(line);
-    });
-    original_ = integrity.Passes();
+  explicit RecordNumberLimit(std::string_view text) : text_(text) {}
+  // Whether the line `line` (a view of the text) at `index` may give the number.
+  bool Admits(int number, size_t index, std::string_view line) {
+    if (number <= RecordNumberBound(index + 1)) [[likely]] return true;
+    if (!counted_) {
+      const auto at = static_cast<size_t>(line.data() - text_.data());
+      bound_ = RecordNumberBound(index + LineCount(text_.substr(at)));
+      counted_ = true;
+    }
+    return number <= bound_;
   }
-  const std::vector<std::string_view>& Lines() const { return lines_; }
-  bool Original() const { return original_; }
 
  private:
-  std::vector<std::string_view> lines_;
-  bool original_ = false;
+  std::string_view text_;
+  bool counted_ = false;
+  int bound_ = 0;
 };
 
 // How many of the first missing names a library keeps in the order they were asked for, for the

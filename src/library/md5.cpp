@@ -1,5 +1,6 @@
 #include "library/md5.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <iostream>
@@ -28,6 +29,21 @@ inline void Step(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32
 constexpr unsigned kFileBlock = 1024;
 
 const unsigned char kPadding[64] = {0x80};
+
+// The two lower-case hexadecimal characters of every byte value.
+constexpr auto kHexPairs = [] {
+  std::array<char, 512> pairs{};
+  constexpr char kHex[] = "0123456789abcdef";
+  for (int i = 0; i < 256; ++i) {
+    pairs[2 * i] = kHex[i >> 4];
+    pairs[2 * i + 1] = kHex[i & 0x0F];
+  }
+  return pairs;
+}();
+
+void WriteHexPairs(const unsigned char digest[16], char* out) {
+  for (int i = 0; i < 16; ++i) std::memcpy(out + 2 * i, &kHexPairs[2 * digest[i]], 2);
+}
 
 }  // namespace
 
@@ -157,11 +173,34 @@ void MD5::hex_digest(char* out) const {
     std::cerr << "MD5::hex_digest:  Can't get digest if you haven't " << "finalized the digest!" << std::endl;
     return;
   }
-  static const char kHex[] = "0123456789abcdef";
-  for (int i = 0; i < 16; ++i) {
-    out[2 * i] = kHex[digest_[i] >> 4];
-    out[2 * i + 1] = kHex[digest_[i] & 0x0F];
+  WriteHexPairs(digest_, out);
+}
+
+void MD5::hex_digest_with(const unsigned char* tail, unsigned int length, char* out) const {
+  if (finalized_) {
+    std::cerr << "MD5::update:  Can't update a finalized digest!" << std::endl;
+    return;
   }
+  MD5 copy = *this;
+  const unsigned int index = (count_[0] >> 3) & 0x3F;
+  if (size_t{index} + length + 9 > 64) {
+    copy.update(tail, length);
+    copy.finalize();
+    copy.hex_digest(out);
+    return;
+  }
+  // The tail, the closing 0x80 and the count of bits fit in the block begun: it is closed in
+  // place with the one transform that finalize would make.
+  std::uint32_t bits[2] = {count_[0] + (length << 3), count_[1]};
+  if (bits[0] < (length << 3)) bits[1]++;
+  memcpy(copy.buffer_ + index, tail, length);
+  copy.buffer_[index + length] = 0x80;
+  std::memset(copy.buffer_ + index + length + 1, 0, 56 - (index + length + 1));
+  encode(copy.buffer_ + 56, bits, 8);
+  copy.transform(copy.buffer_);
+  unsigned char digest[16];
+  encode(digest, copy.state_, 16);
+  WriteHexPairs(digest, out);
 }
 
 std::ostream& operator<<(std::ostream& out, MD5 digest) {
@@ -254,6 +293,10 @@ void MD5::transform(const unsigned char block[64]) {
 }
 
 void MD5::encode(unsigned char* output, const std::uint32_t* input, unsigned int length) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(output, input, length);  // the words are stored least significant byte first
+    return;
+  }
   for (unsigned int i = 0, j = 0; j < length; ++i, j += 4) {
     output[j] = static_cast<unsigned char>(input[i] & 0xff);
     output[j + 1] = static_cast<unsigned char>((input[i] >> 8) & 0xff);

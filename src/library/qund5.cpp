@@ -160,11 +160,10 @@ std::string Chained(std::string first, const std::string& chain, int steps) {
   chained.reserve(32 * (static_cast<size_t>(steps) + 1));
   MD5 prefix;
   Add(prefix, chained);
+  const auto* chainBytes = reinterpret_cast<const unsigned char*>(chain.data());
   for (int i = 0; i < steps; ++i) {
-    MD5 link = prefix;
-    Add(link, chain);
     char hex[32];
-    WriteHex(link, hex);
+    prefix.hex_digest_with(chainBytes, static_cast<unsigned int>(chain.size()), hex);
     const std::string_view linkHex(hex, sizeof hex);
     Add(prefix, linkHex);
     chained += linkHex;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "library/bytecopy.h"
 #include "library/md5.h"
 
 class QUND5 {
@@ -66,7 +67,7 @@ class TrailerCheck {
   TrailerCheck& operator=(const TrailerCheck&) = delete;
 
   // `line` is a view of the text, after the line handed over before it.
-  void Line(std::string_view line) {
+  [[gnu::always_inline]] void Line(std::string_view line) {
     const char* const end = line.data() + line.size();
     if (end != textEnd_ && *end == '\n' && !first_) {
       // The line and its LF stand in the text as the digest takes them.
@@ -76,7 +77,7 @@ class TrailerCheck {
     }
     if (!first_ && runBegin_ == runEnd_ && line.size() < kGatherBytes - gathered_) [[likely]] {
       // A line of a CR LF file: gathered with a LF in place of its line end.
-      std::memcpy(gather_ + gathered_, line.data(), line.size());
+      bytecopy::Copy(gather_ + gathered_, line.data(), line.size());
       gather_[gathered_ + line.size()] = '\n';
       gathered_ += line.size() + 1;
       contentSize_ += line.size() + 1;
