@@ -42,6 +42,7 @@ void BOC::TakeDefinitions(const std::string& definitionPath, const DefinitionJud
 void BOC::BuildClassList(std::string_view text, const std::string& definitionPath) {
   // One line at a time into the classes, each line's fields read straight into its record.
   ClassListBuilder builder;
+  builder.Expect(text);
   int number = 0;
   ForEachLine(text, [&](std::string_view line) { builder.AddLine(line, ++number); });
   int malformed = 0;

@@ -33,6 +33,9 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
   assure(ReadFileBytes(path, bytes), path);
   const std::string_view file = bytes.View();
   RecordNumberLimit numberLimit(file);
+  // A line holds at most one name, nearly always a numeric one: room for a line of every 64 bytes
+  // (the file's lines average 63), so that the name index is not built again as it grows.
+  numberNames_.reserve(numberNames_.size() + file.size() / 64 + 16);
   const auto load = [&](std::string_view line, size_t index) {
     if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);

@@ -16,8 +16,12 @@ constexpr int S41 = 6, S42 = 10, S43 = 15, S44 = 21;
 inline std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return z ^ (x & (y ^ z)); }
 // The two terms of G have no bit in common, so their sum equals their union and the two halves
 // can be added into the step independently.
-inline std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return (x & z) + (y & ~z); }
+// (x & z) | (y & ~z), in the form of F: four operations, not five.
+inline std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (z & (x ^ y)); }
 inline std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ y ^ z; }
+// H grouped the other way: of two steps of the third round in a row, the first takes (b ^ c) ^ d
+// and the second a ^ (b ^ c), so b ^ c is worked out once for both.
+inline std::uint32_t H2(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ (y ^ z); }
 inline std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (x | ~z); }
 
 template <std::uint32_t (*Fn)(std::uint32_t, std::uint32_t, std::uint32_t)>
@@ -252,21 +256,21 @@ void MD5::transform(const unsigned char block[64]) {
 
   // Round 3
   Step<H>(a, b, c, d, x[5], S31, 0xfffa3942);
-  Step<H>(d, a, b, c, x[8], S32, 0x8771f681);
+  Step<H2>(d, a, b, c, x[8], S32, 0x8771f681);
   Step<H>(c, d, a, b, x[11], S33, 0x6d9d6122);
-  Step<H>(b, c, d, a, x[14], S34, 0xfde5380c);
+  Step<H2>(b, c, d, a, x[14], S34, 0xfde5380c);
   Step<H>(a, b, c, d, x[1], S31, 0xa4beea44);
-  Step<H>(d, a, b, c, x[4], S32, 0x4bdecfa9);
+  Step<H2>(d, a, b, c, x[4], S32, 0x4bdecfa9);
   Step<H>(c, d, a, b, x[7], S33, 0xf6bb4b60);
-  Step<H>(b, c, d, a, x[10], S34, 0xbebfbc70);
+  Step<H2>(b, c, d, a, x[10], S34, 0xbebfbc70);
   Step<H>(a, b, c, d, x[13], S31, 0x289b7ec6);
-  Step<H>(d, a, b, c, x[0], S32, 0xeaa127fa);
+  Step<H2>(d, a, b, c, x[0], S32, 0xeaa127fa);
   Step<H>(c, d, a, b, x[3], S33, 0xd4ef3085);
-  Step<H>(b, c, d, a, x[6], S34, 0x04881d05);
+  Step<H2>(b, c, d, a, x[6], S34, 0x04881d05);
   Step<H>(a, b, c, d, x[9], S31, 0xd9d4d039);
-  Step<H>(d, a, b, c, x[12], S32, 0xe6db99e5);
+  Step<H2>(d, a, b, c, x[12], S32, 0xe6db99e5);
   Step<H>(c, d, a, b, x[15], S33, 0x1fa27cf8);
-  Step<H>(b, c, d, a, x[2], S34, 0xc4ac5665);
+  Step<H2>(b, c, d, a, x[2], S34, 0xc4ac5665);
 
   // Round 4
   Step<I>(a, b, c, d, x[0], S41, 0xf4292244);
