@@ -53,6 +53,33 @@ bool ReadCells(int rows, int columns, std::string_view cellText, std::vector<T>&
 }
 
 
+// How many numeric tables the file is likely to hold, without a walk over it: its records are
+// numbered in file order from 0, so the number of the last numeric line ("1 <number> ...") among
+// its last few lines, plus one, is their count in a file as written. Where no such line is found,
+// or the number is out of proportion to the file, a line of every 40 bytes is assumed (those of
+// the generator library average 41). Either way only room depends on it.
+size_t NumericTablesHint(std::string_view file) {
+  const size_t bySize = file.size() / 40 + 16;
+  size_t end = file.size();
+  for (int tried = 0; tried < 16 && end > 0; ++tried) {
+    const size_t feed = end >= 2 ? file.rfind('\n', end - 2) : std::string_view::npos;
+    const size_t begin = feed == std::string_view::npos ? 0 : feed + 1;
+    std::string_view line = file.substr(begin, end - begin);
+    end = begin;
+    if (line.size() < 3 || line[0] != '1' || (line[1] != ' ' && line[1] != '\t')) continue;
+    size_t at = 1;
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    size_t number = 0;
+    size_t digits = 0;
+    for (; at < line.size() && digits < 9 && line[at] >= '0' && line[at] <= '9'; ++at, ++digits) {
+      number = number * 10 + static_cast<size_t>(line[at] - '0');
+    }
+    if (digits == 0) continue;
+    return number < file.size() / 16 ? number + 1 : bySize;
+  }
+  return bySize;
+}
+
 }  // namespace
 
 // ---- Tabla ----
@@ -265,15 +292,14 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
     piece->size += text.size();
     return std::string_view(at, text.size());
   };
-  // A line names at most one table, nearly always a numeric one with a cell or more: room for
-  // a line of every 40 bytes of the file (those of the generator library average 41 bytes) at
-  // once, so that the numeric names, tables and cells do not grow step by step, each step
-  // clearing a larger name table and entering every name again, or moving every table (a file of
-  // shorter lines, the few text tables, and any numeric line written otherwise grow as they come).
-  const size_t lineRoom = file.size() / 40 + 16;
-  own.numeric.names.Reserve(own.numeric.names.size() + lineRoom);
-  own.numeric.tables.reserve(own.numeric.tables.size() + lineRoom);
-  own.numeric.cells.reserve(own.numeric.cells.size() + lineRoom);
+  // Room for the file's numeric tables at once, each with a name and a cell or more, so that the
+  // numeric names, tables and cells do not grow step by step, each step clearing a larger name
+  // table and entering every name again, or moving every table (the few text tables, the cells
+  // of tables of more than one, and any table the count misses grow as they come).
+  const size_t tableRoom = NumericTablesHint(file);
+  own.numeric.names.Reserve(own.numeric.names.size() + tableRoom);
+  own.numeric.tables.reserve(own.numeric.tables.size() + tableRoom);
+  own.numeric.cells.reserve(own.numeric.cells.size() + tableRoom);
   RecordNumberLimit numberLimit(file);  // beyond it a line is skipped
   std::string joined;
   const auto load = [&](std::string_view line, size_t index) __attribute__((flatten)) {
