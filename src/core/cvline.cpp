@@ -236,6 +236,13 @@ Propiedad::Propiedad(const CSVLINE& line)
       targetByCode(line.targetByCode),
       keywordExtra(line.keywordExtra) {}
 
+namespace {
+
+// A field as a text of its own: an empty field (most keywords' extra field) without a call.
+std::string FieldText(std::string_view field) { return field.empty() ? std::string() : std::string(field); }
+
+}  // namespace
+
 Propiedad::Propiedad(const DefinitionFields& f)
     : number(LeadingInt(f[2])),
       name(f[3]),
@@ -249,9 +256,9 @@ Propiedad::Propiedad(const DefinitionFields& f)
       warningMax(LimitValue(f[9])),
       certMin(LimitValue(f[10])),
       certMax(LimitValue(f[11])),
-      target(valueType == NUM || valueType == LNUM ? std::string_view() : f[6]),
+      target(valueType == NUM || valueType == LNUM ? std::string() : FieldText(f[6])),
       targetByCode(valueType != NUM && valueType != LNUM && f[7] == "K"),
-      keywordExtra(f[12]) {}
+      keywordExtra(FieldText(f[12])) {}
 
 Objeto::Objeto(const CSVLINE& line)
     : number(line.number),

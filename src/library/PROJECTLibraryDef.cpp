@@ -36,6 +36,7 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
   // A line holds at most one name, nearly always a numeric one: room for a line of every 64 bytes
   // (the file's lines average 63), so that the name index is not built again as it grows.
   numberNames_.reserve(numberNames_.size() + file.size() / 64 + 16);
+  numbers_.reserve(numbers_.size() + file.size() / 64 + 16);
   const auto load = [&](std::string_view line, size_t index) {
     if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
@@ -43,7 +44,7 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
     std::string_view name;
     // A line whose head or value does not read is skipped whole, and so is a record number out
     // of the file's reach.
-    if (!reader.ReadInt(type) || !reader.ReadInt(number) || !reader.ReadWord(name)) return;
+    if (!reader.ReadDefaultHead(type, number, name)) return;
     if (!numberLimit.Admits(number, index, line)) return;
     if (type == 1) {
       double value = 0;

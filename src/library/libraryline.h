@@ -48,6 +48,9 @@ class LibraryLineReader {
   // The head of a table line, as ReadInt, ReadInt, ReadWord, ReadInt and ReadInt read it one
   // field after another; false when one of them fails. The cells follow.
   bool ReadTableHead(TableLineHead& head);
+  // The head of a default line, as ReadInt, ReadInt and ReadWord read it one field after
+  // another; false when one of them fails. The value follows.
+  bool ReadDefaultHead(int& type, int& number, std::string_view& name);
   // A quoted text read word by word up to the first word that ends in a double quote (a first
   // word that is a lone quote opens the text and does not close it); the words are joined by
   // single blanks, without the first character of the first word and the closing quote.
@@ -140,13 +143,28 @@ inline bool LibraryLineReader::ReadPlainTableHead(TableLineHead& head) {
   // word from the same places: the reads of integers start at a digit and stop after the last one
   // (at most nine, so the value is their sum), the next read skips the one blank, and the word
   // ends at the first blank, with no tab (nor any other character at or below the blank) before it.
-  const char* p = PlainField(at_, end_, head.kind);
-  if (p == nullptr || (p = PlainField(p, end_, head.number)) == nullptr) return false;
+  // A numeric table ("1 ") of one row of one cell ("1 1" then no digit) is nearly every line of
+  // the generator library: those fields are taken as they stand.
+  const char* p = at_;
+  if (end_ - p >= 2 && std::memcmp(p, "1 ", 2) == 0) {
+    head.kind = 1;
+    p += 2;
+  } else if ((p = PlainField(p, end_, head.kind)) == nullptr) {
+    return false;
+  }
+  if ((p = PlainField(p, end_, head.number)) == nullptr) return false;
   const char* const nameFrom = p;
   const char* const nameEnd = FirstAtOrBelowBlank(p, end_);
   if (nameEnd == nameFrom || nameEnd == end_ || *nameEnd != ' ') return false;
-  if ((p = PlainField(nameEnd + 1, end_, head.rows)) == nullptr || (p = PlainDigits(p, end_, head.columns)) == nullptr)
+  p = nameEnd + 1;
+  if (end_ - p >= 3 && std::memcmp(p, "1 1", 3) == 0 &&
+      (end_ - p == 3 || static_cast<unsigned char>(p[3]) - unsigned{'0'} > 9)) {
+    head.rows = 1;
+    head.columns = 1;
+    p += 3;
+  } else if ((p = PlainField(p, end_, head.rows)) == nullptr || (p = PlainDigits(p, end_, head.columns)) == nullptr) {
     return false;
+  }
   head.name = std::string_view(nameFrom, static_cast<size_t>(nameEnd - nameFrom));
   at_ = p;
   return true;
@@ -156,6 +174,22 @@ inline bool LibraryLineReader::ReadTableHead(TableLineHead& head) {
   if (ReadPlainTableHead(head)) [[likely]] return true;
   return ReadInt(head.kind) && ReadInt(head.number) && ReadWord(head.name) && ReadInt(head.rows) &&
          ReadInt(head.columns);
+}
+
+inline bool LibraryLineReader::ReadDefaultHead(int& type, int& number, std::string_view& name) {
+  // The plain form, as in ReadPlainTableHead: two integers each followed by one blank, then a
+  // word that ends at a blank or at the end of the line, with no character at or below the
+  // blank before that.
+  const char* p = PlainField(at_, end_, type);
+  if (p != nullptr && (p = PlainField(p, end_, number)) != nullptr) {
+    const char* const nameEnd = FirstAtOrBelowBlank(p, end_);
+    if (nameEnd != p && (nameEnd == end_ || *nameEnd == ' ')) {
+      name = std::string_view(p, static_cast<size_t>(nameEnd - p));
+      at_ = nameEnd;
+      return true;
+    }
+  }
+  return ReadInt(type) && ReadInt(number) && ReadWord(name);
 }
 
 inline bool LibraryLineReader::ReadNumber(double& value) {
