@@ -6,8 +6,8 @@
 #include "core/textfile.h"
 #include "core/auxiliar.h"
 
-std::string BOC::ReadDefinitionFile(const std::string& definitionPath) {
-  std::string text;
+FileBytes BOC::ReadDefinitionFile(const std::string& definitionPath) {
+  FileBytes text;
   assure(ReadFileBytes(definitionPath, text), definitionPath);
   return text;
 }
@@ -16,22 +16,21 @@ void BOC::TakeDefinitions(const std::string& definitionPath, const DefinitionJud
   const bool judged = judge != nullptr && *judge;
   DefinitionFiles* files = DefinitionFiles::Current();
   DefinitionFiles::Entry* entry = files != nullptr ? files->Find(definitionPath) : nullptr;
-  rawDefaults_.clear();
   if (entry == nullptr) {
-    std::string text = ReadDefinitionFile(definitionPath);
+    FileBytes text = ReadDefinitionFile(definitionPath);
     std::optional<bool> verdict;
-    if (judged) verdict = (*judge)(definitionPath, text);
+    if (judged) verdict = (*judge)(definitionPath, text.View());
     if (logStage) SendLog("\n  Initializing Matrix...");
-    BuildClassList(text, definitionPath);  // stops on a malformed line: nothing is kept then
+    BuildClassList(text.View(), definitionPath);  // stops on a malformed line: nothing is kept then
     if (files != nullptr) {
-      entry = &files->Add(definitionPath, classList_, verdict ? std::string() : std::move(text));
+      entry = &files->Add(definitionPath, classList_, verdict ? FileBytes() : std::move(text));
       entry->verdict = verdict;
     }
     if (judge != nullptr) original_ = verdict.value_or(false);
   } else {
     if (judged && !entry->verdict) {
-      entry->verdict = (*judge)(definitionPath, entry->unjudgedText);
-      std::string().swap(entry->unjudgedText);
+      entry->verdict = (*judge)(definitionPath, entry->unjudgedText.View());
+      entry->unjudgedText = FileBytes();
     }
     if (logStage) SendLog("\n  Initializing Matrix...");
     classList_ = entry->classes;
@@ -43,6 +42,7 @@ void BOC::TakeDefinitions(const std::string& definitionPath, const DefinitionJud
 void BOC::BuildClassList(std::string_view text, const std::string& definitionPath) {
   // One line at a time into the classes, each line's fields read straight into its record.
   ClassListBuilder builder;
+  builder.Expect(text);
   int number = 0;
   ForEachLine(text, [&](std::string_view line) { builder.AddLine(line, ++number); });
   int malformed = 0;

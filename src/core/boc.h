@@ -232,7 +232,8 @@ class BOC {
                           std::vector<int>& positions) const;
   // The default value of every keyword definition of the class, in file order.
   std::vector<KeywordValue> DefaultValues(const Objeto& cls) const;
-  // The default value of every slot of class c (position in the class list), made once.
+  // The default value of every slot of class c (position in the class list), made once for the
+  // class list.
   const std::shared_ptr<const SlotDefaults>& ClassDefaults(size_t c);
   // The resolution pass on one value of object o: its code position, the position of the
   // object it names or the positions of those it lists.
@@ -329,7 +330,7 @@ class BOC {
   // and parsed. With a judge, IsOriginal gives the verdict on the text the classes came from.
   // Init logs its stage message (`logStage`) after the read and around the parse.
   void TakeDefinitions(const std::string& definitionPath, const DefinitionJudge* judge, bool logStage);
-  static std::string ReadDefinitionFile(const std::string& definitionPath);
+  static FileBytes ReadDefinitionFile(const std::string& definitionPath);
   // The classes of the text; a malformed line stops the run after they are taken.
   void BuildClassList(std::string_view text, const std::string& definitionPath);
 
@@ -378,7 +379,6 @@ class BOC {
   // The bytes of each input file read, which the lines view: each in a block of its own, so a later
   // read moves none.
   std::vector<std::shared_ptr<const std::string>> inputTexts_;  // shared with the objects' source lines
-  std::vector<std::shared_ptr<const SlotDefaults>> rawDefaults_;  // by class, as Fill gives them
   std::string inputPath_;
   std::string listingFile_ = "default.bdl";
   std::string errorFile_;

@@ -251,8 +251,10 @@ std::vector<KeywordValue> BOC::DefaultValues(const Objeto& cls) const {
 }
 
 const std::shared_ptr<const SlotDefaults>& BOC::ClassDefaults(size_t c) {
-  if (rawDefaults_.size() < Classes().size()) rawDefaults_.resize(Classes().size());
-  std::shared_ptr<const SlotDefaults>& made = rawDefaults_[c];
+  // Kept with the class list, so that the stores of a run that share the list share them too.
+  std::vector<std::shared_ptr<const SlotDefaults>>& byClass = classList_->slotDefaults;
+  if (byClass.size() < Classes().size()) byClass.resize(Classes().size());
+  std::shared_ptr<const SlotDefaults>& made = byClass[c];
   if (!made) {
     // A keyword defined twice takes the default of its first definition, as filling one
     // definition after another in file order would leave it.

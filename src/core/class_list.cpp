@@ -23,7 +23,7 @@ DefinitionFiles::Entry* DefinitionFiles::Find(const std::string& path) {
 }
 
 DefinitionFiles::Entry& DefinitionFiles::Add(const std::string& path, std::shared_ptr<const ClassList> classes,
-                                             std::string text) {
+                                             FileBytes text) {
   Entry& entry = entries_[path];
   entry.classes = std::move(classes);
   entry.verdict.reset();

@@ -10,12 +10,18 @@
 #include <vector>
 
 #include "core/cvline.h"
+#include "core/keywordvalue.h"
+#include "core/textfile.h"
 
 // A definition file's classes, never changed once built: the stores and the objects that share
 // them read the classes' keyword layouts (whose lookup caches are their own business).
 struct ClassList {
   std::vector<Objeto> classes;  // in file order
   NameIndex byName;             // class name -> position of its first class
+  // By class, the default value of every slot of its layout (bobject.h's SlotDefaults): what the
+  // objects of every store that holds this list read until a value is written. Made the first
+  // time a store asks for a class's (BOC::ClassDefaults), then shared.
+  mutable std::vector<std::shared_ptr<const std::vector<KeywordValue>>> slotDefaults;
 };
 
 // The definition files read while a run lasts, by path. A run of the engine opens one scope
@@ -33,7 +39,7 @@ class DefinitionFiles {
   struct Entry {
     std::shared_ptr<const ClassList> classes;
     std::optional<bool> verdict;
-    std::string unjudgedText;
+    FileBytes unjudgedText;
   };
 
   class RunScope {
@@ -54,7 +60,7 @@ class DefinitionFiles {
   // The entry of a path read in this scope, or nullptr.
   Entry* Find(const std::string& path);
   // Keeps the classes read from the path (with their text, until judged).
-  Entry& Add(const std::string& path, std::shared_ptr<const ClassList> classes, std::string text);
+  Entry& Add(const std::string& path, std::shared_ptr<const ClassList> classes, FileBytes text);
 
  private:
   std::map<std::string, Entry, std::less<>> entries_;

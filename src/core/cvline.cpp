@@ -1,15 +1,25 @@
 #include "core/cvline.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/keywordvalue.h"
+#include "core/text_hash.h"
+#include "core/textfile.h"
 
 namespace {
 
 // Integer fields read as the C library's atoi: white space, optional sign, digits (an int that
 // the digits overflow is what atoi leaves undefined; it is taken as atoi's own result here).
 int LeadingInt(std::string_view s) {
+  // A field of one digit (a record kind, a type, most counts) is that digit.
+  if (s.size() == 1 && static_cast<unsigned char>(s[0]) - unsigned{'0'} <= 9) return s[0] - '0';
   size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
   const size_t signAt = i;
@@ -27,6 +37,8 @@ int LeadingInt(std::string_view s) {
 // ("-6666", "0"), whose double is the integer itself (with "-0" the negative zero, as a decimal
 // read gives); any other text takes the general decimal read.
 double LimitValue(std::string_view s) {
+  // "-6666", no limit, is nearly every limit of the file.
+  if (s.size() == 5 && std::memcmp(s.data(), "-6666", 5) == 0) return -6666;
   const bool negative = !s.empty() && s[0] == '-';
   const size_t first = negative ? 1 : 0;
   if (s.size() <= first || s.size() - first > 9) return LeadingNumber(s);
@@ -113,15 +125,44 @@ void ReadKeyword(const DefinitionFields& f, Keyword& r) {
 
 void DefinitionFields::Split(std::string_view line) {
   // Fields are short (a record line has a comma every five bytes), so one pass over the bytes
-  // beats a search per comma.
+  // beats a search per comma. It takes sixteen bytes at a time where the processor compares
+  // them at once, then eight at a time, finding the commas among them as the zero bytes of the
+  // word xor ",,,,,,,,": in each byte, the low seven bits plus 0x7F reach the top bit unless they
+  // are all zero, and no sum carries into the next byte, so the bytes whose top bit the sum, the
+  // byte and 0x7F all leave clear are exactly the commas. Past the first kMax commas only the
+  // count is kept.
+  line_ = line.data();
   const char* const end = line.data() + line.size();
-  const char* start = line.data();
+  const char* p = line.data();
   size_t count = 0;
-  for (const char* p = start; p != end; ++p) {
-    if (*p != ',') continue;
-    if (count < kMax) view_[count] = std::string_view(start, static_cast<size_t>(p - start));
-    ++count;
-    start = p + 1;
+  // `found` has one bit per comma of the block at `block`, `step` bits to a byte.
+  const auto take = [&](uint64_t found, const char* block, int step) {
+    const auto offset = static_cast<size_t>(block - line_);
+    for (; found != 0 && count < kMax; found &= found - 1) {
+      commas_[count++] = offset + static_cast<size_t>(std::countr_zero(found) / step);
+    }
+    count += static_cast<size_t>(std::popcount(found));
+  };
+#if defined(__SSE2__)
+  const __m128i comma = _mm_set1_epi8(',');
+  for (; end - p >= 16; p += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)));
+    if (found != 0) take(found, p, 1);
+  }
+#endif
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    for (; end - p >= 8; p += 8) {
+      uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      const uint64_t x = word ^ 0x2C2C2C2C2C2C2C2Cull;
+      const uint64_t found = ~(((x & kLow7) + kLow7) | x | kLow7);
+      if (found != 0) take(found, p, 8);
+    }
+  }
+  for (; p != end; ++p) {
+    if (*p == ',') take(1, p, 1);
   }
   count_ = count;
 }
@@ -195,6 +236,30 @@ Propiedad::Propiedad(const CSVLINE& line)
       targetByCode(line.targetByCode),
       keywordExtra(line.keywordExtra) {}
 
+namespace {
+
+// A field as a text of its own: an empty field (most keywords' extra field) without a call.
+std::string FieldText(std::string_view field) { return field.empty() ? std::string() : std::string(field); }
+
+}  // namespace
+
+Propiedad::Propiedad(const DefinitionFields& f)
+    : number(LeadingInt(f[2])),
+      name(f[3]),
+      valueType(LeadingInt(f[4])),
+      defaultText(f[5]),
+      // Field 6 is the lower error limit of a number and the named class of any other type, as
+      // ReadKeyword reads it.
+      errorMin(valueType == NUM || valueType == LNUM ? LimitValue(f[6]) : 0),
+      errorMax(LimitValue(f[7])),
+      warningMin(LimitValue(f[8])),
+      warningMax(LimitValue(f[9])),
+      certMin(LimitValue(f[10])),
+      certMax(LimitValue(f[11])),
+      target(valueType == NUM || valueType == LNUM ? std::string() : FieldText(f[6])),
+      targetByCode(valueType != NUM && valueType != LNUM && f[7] == "K"),
+      keywordExtra(FieldText(f[12])) {}
+
 Objeto::Objeto(const CSVLINE& line)
     : number(line.number),
       name(line.name),
@@ -206,7 +271,8 @@ thread_local KeywordLayout::SlotGuess KeywordLayout::guesses_[KeywordLayout::kGu
 
 size_t KeywordLayout::Probe(std::string_view keyword) const {
   const size_t mask = byHash_.size() - 1;
-  for (size_t at = std::hash<std::string_view>{}(keyword) & mask;; at = (at + 1) & mask) {
+  // The short-name hash of the store's object index (keyword names are 3 to 30 characters).
+  for (size_t at = text_hash::Finish(text_hash::Mix(text_hash::kMultiplier, keyword)) & mask;; at = (at + 1) & mask) {
     const int slot = byHash_[at];
     if (slot == kEmpty || names[static_cast<size_t>(slot)] == keyword) return at;
   }
@@ -287,6 +353,27 @@ bool ClassListBuilder::Admit(int recordKind, bool wellFormed, int lineNumber) {
   return !orphan;
 }
 
+void ClassListBuilder::Expect(std::string_view text) {
+  keywordsPerClass_.clear();
+  codesPerKeyword_.clear();
+  ForEachLine(text, [&](std::string_view line) {
+    if (line.size() < 3 || line[0] != ',' || line[2] != ',') return;
+    switch (line[1]) {
+      case '1': keywordsPerClass_.push_back(0); break;
+      case '2':
+        if (!keywordsPerClass_.empty()) {
+          ++keywordsPerClass_.back();
+          codesPerKeyword_.push_back(0);
+        }
+        break;
+      case '3':
+        if (!keywordsPerClass_.empty() && keywordsPerClass_.back() > 0) ++codesPerKeyword_.back();
+        break;
+      default: break;
+    }
+  });
+}
+
 void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
   if (line.recordKind == 0 || !Admit(line.recordKind, line.WellFormed(), lineNumber)) return;
   switch (line.recordKind) {
@@ -298,22 +385,37 @@ void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
 }
 
 void ClassListBuilder::AddLine(std::string_view line, int lineNumber) {
+  // A comment ("$" in field 0) is no record, whatever follows.
+  if (line.size() >= 2 && line[0] == '$' && line[1] == ',') return;
   split_.Split(line);
   const int kind = split_.RecordKind();
   if (kind == 0 || !Admit(kind, DefinitionFields::Enough(kind, split_.Count()), lineNumber)) return;
   switch (kind) {
-    case 1: ReadClass(split_, classes_.emplace_back()); break;
-    case 2: ReadKeyword(split_, classes_.back().keywords.emplace_back()); break;
-    case 3: classes_.back().keywords.back().codes.push_back({LeadingInt(split_[2]), std::string(split_[3])}); break;
+    case 1: {
+      Objeto& added = classes_.emplace_back();
+      ReadClass(split_, added);
+      const size_t c = classes_.size() - 1;
+      if (c < keywordsPerClass_.size()) added.keywords.reserve(keywordsPerClass_[c]);
+      break;
+    }
+    case 2: {
+      Propiedad& added = classes_.back().keywords.emplace_back(split_);
+      if (keywordsTaken_ < codesPerKeyword_.size()) added.codes.reserve(codesPerKeyword_[keywordsTaken_]);
+      ++keywordsTaken_;
+      break;
+    }
+    case 3:
+      classes_.back().keywords.back().codes.push_back({LeadingInt(split_[2]), std::string(split_[3])});
+      break;
     default: break;
   }
 }
 
 std::vector<Objeto> ClassListBuilder::Finish(int* malformedLine) {
   for (Objeto& c : classes_) {
-    // A class's keyword list grew by doubling as its lines came: cut to its size, it does not
-    // keep up to half of its room unused for the rest of the run.
-    c.keywords.shrink_to_fit();
+    // A class's keyword list grew by doubling as its lines came (unless Expect sized it): cut to
+    // its size, it does not keep up to half of its room unused for the rest of the run.
+    if (c.keywords.capacity() != c.keywords.size()) c.keywords.shrink_to_fit();
     c.BuildLayout();
   }
   if (malformedLine != nullptr) *malformedLine = malformed_;

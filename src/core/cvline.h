@@ -19,7 +19,11 @@ class DefinitionFields {
  public:
   void Split(std::string_view line);
   size_t Count() const { return count_; }
-  std::string_view operator[](size_t i) const { return i < count_ && i < kMax ? view_[i] : std::string_view(); }
+  std::string_view operator[](size_t i) const {
+    if (i >= count_ || i >= kMax) return {};
+    const size_t begin = i == 0 ? 0 : commas_[i - 1] + 1;
+    return std::string_view(line_ + begin, commas_[i] - begin);
+  }
   // 1 class, 2 keyword, 3 code; 0 for a comment ("$" in field 0) and any other line.
   int RecordKind() const;
   // True when a line of `fieldCount` fields holds as many as its record kind needs.
@@ -27,7 +31,8 @@ class DefinitionFields {
 
  private:
   static constexpr size_t kMax = 16;
-  std::string_view view_[kMax];
+  const char* line_ = nullptr;
+  size_t commas_[kMax] = {};  // where the first kMax commas are in the line
   size_t count_ = 0;
 };
 
@@ -84,6 +89,8 @@ struct Propiedad {
   std::vector<Codigo> codes;
 
   explicit Propiedad(const CSVLINE& line);
+  // The keyword of a definition line's fields (record kind 2), read as a parsed line reads them.
+  explicit Propiedad(const DefinitionFields& fields);
   Propiedad() = default;
 
   // True when any of its limits is given (-6666 is none): only then has a number of the keyword
@@ -229,6 +236,11 @@ std::vector<Objeto> BuildClasses(const std::vector<CSVLINE>& lines, int* malform
 // The same, a line at a time as the file is read.
 class ClassListBuilder {
  public:
+  // Sizes the lists for the text whose lines AddLine is about to take: the class, keyword and
+  // code lines are counted first, by the record kind field alone, so that each class's keyword
+  // list and each keyword's code list is made at its size at once. A count that proves wrong
+  // costs nothing but the growth it was to spare.
+  void Expect(std::string_view text);
   // Takes the parsed line number `lineNumber` (from 1).
   void Add(const CSVLINE& line, int lineNumber);
   // Takes line number `lineNumber` as read: its fields go straight into the class, keyword or
@@ -241,8 +253,11 @@ class ClassListBuilder {
   // Whether a record line of that kind is taken: an orphan is not; an orphan or a record with
   // too few fields is malformed.
   bool Admit(int recordKind, bool wellFormed, int lineNumber);
-
   std::vector<Objeto> classes_;
+  // What Expect counted, by class and by keyword in file order, and the keywords taken so far.
+  std::vector<uint32_t> keywordsPerClass_;
+  std::vector<uint32_t> codesPerKeyword_;
+  size_t keywordsTaken_ = 0;
   DefinitionFields split_;
   int malformed_ = 0;
 };

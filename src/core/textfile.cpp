@@ -1,5 +1,6 @@
 #include "core/textfile.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,34 +44,97 @@ void WriteWithoutBuffer(std::FILE* file) { std::setvbuf(file, nullptr, _IONBF, 0
 
 }  // namespace
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
-  // Opened without waiting, so that a pipe with no writer does not hold the run before it is
-  // refused; only a regular file is read.
+namespace {
+
+// The file at `path` opened for reading when it is a regular file, with its size as it stands
+// now; -1 otherwise. It is opened without waiting, so that a pipe with no writer does not hold the
+// run before it is refused.
+int OpenRegularFile(const std::string& path, size_t& size) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return -1;
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return false;
+    return -1;
   }
-  std::FILE* f = ::fdopen(fd, "rb");
-  if (f == nullptr) {
-    ::close(fd);
-    return false;
+  size = static_cast<size_t>(info.st_size);
+  return fd;
+}
+
+// Reads into [at, at + room) until it is full or the file ends: the bytes read, or -1 when a read
+// fails (a read that fails part way would pass a truncated file off as the whole).
+ptrdiff_t ReadInto(int fd, char* at, size_t room) {
+  size_t got = 0;
+  while (got < room) {
+    const ssize_t n = ::read(fd, at + got, room - got);
+    if (n > 0) {
+      got += static_cast<size_t>(n);
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      return -1;
+    }
   }
-  bytes.clear();
-  // Read in one piece of its size, then whatever it grew by meanwhile.
-  if (info.st_size > 0) {
-    bytes.resize(static_cast<size_t>(info.st_size));
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+  return static_cast<ptrdiff_t>(got);
+}
+
+// Reads the open file whole and closes it: first in one piece of the size it had when opened,
+// into the room that `resize` makes (which is then cut to what was read), then whatever the file
+// grew by meanwhile, appended through `append`.
+template <class Resize, class Append>
+bool ReadOpenFile(int fd, size_t size, Resize resize, Append append) {
+  char* const room = resize(size);
+  const ptrdiff_t got = size == 0 ? 0 : ReadInto(fd, room, size);
+  bool complete = got >= 0;
+  if (complete) resize(static_cast<size_t>(got));
+  if (complete && static_cast<size_t>(got) == size) {
+    char buffer[1 << 16];
+    for (ptrdiff_t n; (n = ReadInto(fd, buffer, sizeof buffer)) != 0;) {
+      if (n < 0) {
+        complete = false;
+        break;
+      }
+      append(buffer, static_cast<size_t>(n));
+    }
   }
-  char buffer[1 << 16];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  // A read that fails part way would pass a truncated file off as the whole.
-  const bool complete = std::ferror(f) == 0;
-  std::fclose(f);
+  ::close(fd);
   return complete;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  size_t size = 0;
+  const int fd = OpenRegularFile(path, size);
+  if (fd < 0) return false;
+  bytes.clear();
+  return ReadOpenFile(
+      fd, size,
+      [&](size_t n) {
+        bytes.resize(n);
+        return bytes.data();
+      },
+      [&](const char* more, size_t n) { bytes.append(more, n); });
+}
+
+bool ReadFileBytes(const std::string& path, FileBytes& bytes) {
+  size_t size = 0;
+  const int fd = OpenRegularFile(path, size);
+  if (fd < 0) return false;
+  // The room is taken from the heap unfilled and only ever cut or grown by realloc; the one byte
+  // more keeps an empty file's room a real allocation.
+  const auto resize = [&](size_t n) {
+    char* data = static_cast<char*>(std::realloc(bytes.data_.get(), n + 1));
+    if (data == nullptr) throw std::bad_alloc();
+    (void)bytes.data_.release();  // realloc took it over
+    bytes.data_.reset(data);
+    bytes.size_ = n;
+    return data;
+  };
+  return ReadOpenFile(fd, size, resize, [&](const char* more, size_t n) {
+    const size_t at = bytes.size_;
+    std::memcpy(resize(at + n) + at, more, n);
+  });
 }
 
 bool ReadTextLines(const std::string& path, const std::function<void(std::string_view)>& line) {

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Reads the file's lines, each without its line end; a last line without a line end is read
@@ -20,15 +23,15 @@ bool ReadTextLines(const std::string& path, const std::function<void(std::string
 // or LF), the way ReadTextLines splits a file.
 template <class F>
 void ForEachLine(std::string_view text, F line) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-    if (end == std::string_view::npos) end = text.size();
-    size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
-    line(text.substr(start, stop - start));
-    start = next;
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at < end) {
+    const char* feed = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    const char* const next = feed == nullptr ? end : feed + 1;
+    const char* stop = feed == nullptr ? end : feed;
+    if (stop > at && stop[-1] == '\r') --stop;
+    line(std::string_view(at, static_cast<size_t>(stop - at)));
+    at = next;
   }
 }
 
@@ -39,6 +42,31 @@ size_t LineCount(std::string_view text);
 // file (a folder, a device such as /dev/zero, a pipe: none of them is read, so no read waits or
 // runs without end), or cannot be read to its end.
 bool ReadFileBytes(const std::string& path, std::string& bytes);
+
+// A file's bytes read into room of their own that nothing fills before the read: a string is
+// cleared to its size first, which for the library and definition files, read whole at the start
+// of every run, costs as much again as reading them.
+class FileBytes {
+ public:
+  FileBytes() = default;
+  FileBytes(FileBytes&& other) noexcept : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0)) {}
+  FileBytes& operator=(FileBytes&& other) noexcept {
+    data_ = std::move(other.data_);
+    size_ = std::exchange(other.size_, 0);
+    return *this;
+  }
+  std::string_view View() const { return {data_.get(), size_}; }
+
+ private:
+  friend bool ReadFileBytes(const std::string& path, FileBytes& bytes);
+  struct Free {
+    void operator()(char* p) const { std::free(p); }
+  };
+  std::unique_ptr<char, Free> data_;
+  size_t size_ = 0;
+};
+// The same read into such room, with the same refusals.
+bool ReadFileBytes(const std::string& path, FileBytes& bytes);
 
 // The on-disk form of a text: a carriage return before every line feed.
 std::string ToCrLf(std::string_view lfText);

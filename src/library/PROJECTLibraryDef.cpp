@@ -28,22 +28,24 @@ void StoreAt(std::vector<T>& list, const T& value, int number) {
 }  // namespace
 
 void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
-  // One read of the file; its integrity trailer is judged as its lines are read.
-  std::string bytes;
+  // One read of the file, whose integrity trailer is judged over the bytes read.
+  FileBytes bytes;
   assure(ReadFileBytes(path, bytes), path);
-  const std::vector<std::string_view> lines = LibraryLines(bytes);
-  const int numberBound = RecordNumberBound(lines.size());
-  TrailerCheck integrity(path);
-  const auto load = [&](std::string_view line) {
-    integrity.Line(line);
+  const std::string_view file = bytes.View();
+  RecordNumberLimit numberLimit(file);
+  // A line holds at most one name, nearly always a numeric one: room for a line of every 64 bytes
+  // (the file's lines average 63), so that the name index is not built again as it grows.
+  numberNames_.reserve(numberNames_.size() + file.size() / 64 + 16);
+  numbers_.reserve(numbers_.size() + file.size() / 64 + 16);
+  const auto load = [&](std::string_view line, size_t index) {
     if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
     int type = 0, number = 0;
     std::string_view name;
     // A line whose head or value does not read is skipped whole, and so is a record number out
     // of the file's reach.
-    if (!reader.ReadInt(type) || !reader.ReadInt(number) || !reader.ReadWord(name)) return;
-    if (number > numberBound) return;
+    if (!reader.ReadDefaultHead(type, number, name)) return;
+    if (!numberLimit.Admits(number, index, line)) return;
     if (type == 1) {
       double value = 0;
       if (!reader.ReadNumber(value)) return;
@@ -56,8 +58,7 @@ void PROJECTDefaults::Init(const std::string& path, int /*mode*/) {
       InsertDefault(value, number);
     }
   };
-  for (const std::string_view line : lines) load(line);
-  original_ = integrity.Passes();
+  original_ = WalkLibraryFile(path, file, load);
 }
 
 double PROJECTDefaults::ValueOfNew(KeyName name) const {

@@ -8,15 +8,16 @@
 #include "core/runstop.h"
 #include "core/textfile.h"
 #include "core/auxiliar.h"
+#include "library/bytecopy.h"
 #include "library/librarycommon.h"
 #include "library/libraryline.h"
 #include "library/qund5.h"
 
 namespace {
 
-// The size of the pieces in which a table set keeps the names and text cells of its files: 64 kB
-// with the string's closing NUL, so that a piece takes four spans of the engine's heap.
-constexpr size_t kKeptPiece = (size_t{64} << 10) - 1;
+// The size of the pieces in which a table set keeps the names and text cells of its files: 64 kB,
+// so that a piece takes four spans of the engine's heap.
+constexpr size_t kKeptPiece = size_t{64} << 10;
 
 // The flat position of cell (row, column) among `count` cells, or -1 when the cell lies outside.
 // The bound tests row x column against the cell count, not row and column one by one, so a
@@ -51,6 +52,33 @@ bool ReadCells(int rows, int columns, std::string_view cellText, std::vector<T>&
   return true;
 }
 
+
+// How many numeric tables the file is likely to hold, without a walk over it: its records are
+// numbered in file order from 0, so the number of the last numeric line ("1 <number> ...") among
+// its last few lines, plus one, is their count in a file as written. Where no such line is found,
+// or the number is out of proportion to the file, a line of every 40 bytes is assumed (those of
+// the generator library average 41). Either way only room depends on it.
+size_t NumericTablesHint(std::string_view file) {
+  const size_t bySize = file.size() / 40 + 16;
+  size_t end = file.size();
+  for (int tried = 0; tried < 16 && end > 0; ++tried) {
+    const size_t feed = end >= 2 ? file.rfind('\n', end - 2) : std::string_view::npos;
+    const size_t begin = feed == std::string_view::npos ? 0 : feed + 1;
+    std::string_view line = file.substr(begin, end - begin);
+    end = begin;
+    if (line.size() < 3 || line[0] != '1' || (line[1] != ' ' && line[1] != '\t')) continue;
+    size_t at = 1;
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    size_t number = 0;
+    size_t digits = 0;
+    for (; at < line.size() && digits < 9 && line[at] >= '0' && line[at] <= '9'; ++at, ++digits) {
+      number = number * 10 + static_cast<size_t>(line[at] - '0');
+    }
+    if (digits == 0) continue;
+    return number < file.size() / 16 ? number + 1 : bySize;
+  }
+  return bySize;
+}
 
 }  // namespace
 
@@ -121,7 +149,7 @@ uint64_t PROJECTTables::NextGeneration() {
 }
 
 template <class Cell>
-void PROJECTTables::Store(Kind<Cell>& kind, const Table& table, int number) {
+void PROJECTTables::StoreElsewhere(Kind<Cell>& kind, const Table& table, int number) {
   if (number < 0) return;
   const auto n = static_cast<size_t>(number);
   if (n < kind.tables.size()) {
@@ -191,19 +219,23 @@ PROJECTTables::Contents& PROJECTTables::Own() {
   return const_cast<Contents&>(*contents_);
 }
 
+PROJECTTables::Piece::Piece(const Piece& other) : bytes(new char[other.size]), size(other.size), room(other.size) {
+  if (size > 0) std::memcpy(bytes.get(), other.bytes.get(), size);
+}
+
 PROJECTTables::Contents::Contents(const Contents& from)
     : numeric(from.numeric), text(from.text), files(from.files), kept(from.kept) {
-  // Every view lies in one of the source's byte strings: find it by address (the strings sorted
-  // by where they start) and point at the same offset of this copy of that string.
+  // Every view lies in one of the source's pieces or strings: find it by address (sorted by
+  // where they start) and point at the same offset of this copy of it.
   struct Span {
     const char* begin;
     size_t size;
-    const std::string* target;
+    const char* target;
   };
   std::vector<Span> spans;
   spans.reserve(from.files.size() + from.kept.size());
-  for (size_t i = 0; i < from.files.size(); ++i) spans.push_back({from.files[i].data(), from.files[i].size(), &files[i]});
-  for (size_t i = 0; i < from.kept.size(); ++i) spans.push_back({from.kept[i].data(), from.kept[i].size(), &kept[i]});
+  for (size_t i = 0; i < from.files.size(); ++i) spans.push_back({from.files[i].data(), from.files[i].size, files[i].data()});
+  for (size_t i = 0; i < from.kept.size(); ++i) spans.push_back({from.kept[i].data(), from.kept[i].size(), kept[i].data()});
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return std::less<const char*>()(a.begin, b.begin); });
   const auto rebase = [&](std::string_view view) -> std::string_view {
     if (view.data() == nullptr) return view;
@@ -215,7 +247,7 @@ PROJECTTables::Contents::Contents(const Contents& from)
       --it;
       const char* end = it->begin + it->size;
       if (!std::less<const char*>()(end, view.data() + view.size())) {
-        return std::string_view(it->target->data() + (view.data() - it->begin), view.size());
+        return std::string_view(it->target + (view.data() - it->begin), view.size());
       }
     }
     return KeepText(view);  // a view of no kept string: keep a copy of its own
@@ -245,48 +277,38 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   // alone, copied one after another into pieces of at most kKeptPiece bytes (a table file is
   // mostly the numbers of its cells, which are read into the cells, and its comments), and the
   // file is let go when it is loaded.
-  std::string file;
-  assure(ReadFileBytes(path, file), path);
-  // A piece is made at its full size and filled from its start; the texts kept in it never move.
-  char* piece = nullptr;
-  size_t pieceRoom = 0;
-  const auto keep = [&](std::string_view text) -> std::string_view {
-    if (piece == nullptr || pieceRoom < text.size()) [[unlikely]] {
+  FileBytes bytes;
+  assure(ReadFileBytes(path, bytes), path);
+  const std::string_view file = bytes.View();
+  Piece* piece = nullptr;
+  const auto keep = [&](std::string_view text) __attribute__((always_inline)) -> std::string_view {
+    if (piece == nullptr || piece->room - piece->size < text.size()) [[unlikely]] {
       // No more than the rest of the file can hold: a small file takes a piece of its size.
       const auto rest = static_cast<size_t>(file.data() + file.size() - text.data());
-      std::string& made = own.files.emplace_back(std::max(std::min(kKeptPiece, rest), text.size()), '\0');
-      piece = made.data();
-      pieceRoom = made.size();
+      piece = &own.files.emplace_back(std::max(std::min(kKeptPiece, rest), text.size()));
     }
-    std::memcpy(piece, text.data(), text.size());
-    const std::string_view kept(piece, text.size());
-    piece += text.size();
-    pieceRoom -= text.size();
-    return kept;
+    char* const at = piece->bytes.get() + piece->size;
+    bytecopy::Copy(at, text.data(), text.size());
+    piece->size += text.size();
+    return std::string_view(at, text.size());
   };
-  const std::vector<std::string_view> lines = LibraryLines(file);
-  const int numberBound = RecordNumberBound(lines.size());  // beyond it a line is skipped
-  // A line names at most one table, nearly always a numeric one, and a numeric table's line
-  // begins "1 ": room for those at once, so that the numeric names and tables do not grow step by
-  // step, each step clearing a larger name table and entering every name again, or moving every
-  // table (the few text tables, and any numeric line written otherwise, grow as they come).
-  const auto numericLines = static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](std::string_view line) {
-    return line.size() > 1 && line[0] == '1' && IsFieldSeparator(line[1]);
-  }));
-  own.numeric.names.Reserve(own.numeric.names.size() + numericLines);
-  own.numeric.tables.reserve(own.numeric.tables.size() + numericLines);
-  TrailerCheck integrity(path);
+  // Room for the file's numeric tables at once, each with a name and a cell or more, so that the
+  // numeric names, tables and cells do not grow step by step, each step clearing a larger name
+  // table and entering every name again, or moving every table (the few text tables, the cells
+  // of tables of more than one, and any table the count misses grow as they come).
+  const size_t tableRoom = NumericTablesHint(file);
+  own.numeric.names.Reserve(own.numeric.names.size() + tableRoom);
+  own.numeric.tables.reserve(own.numeric.tables.size() + tableRoom);
+  own.numeric.cells.reserve(own.numeric.cells.size() + tableRoom);
+  RecordNumberLimit numberLimit(file);  // beyond it a line is skipped
   std::string joined;
-  const auto load = [&](std::string_view line) {
-    integrity.Line(line);
+  const auto load = [&](std::string_view line, size_t index) __attribute__((flatten)) {
     if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
-    int kind = 0, number = 0, rows = 0, columns = 0;
-    std::string_view name;
-    if (!reader.ReadInt(kind) || !reader.ReadInt(number) || !reader.ReadWord(name) || !reader.ReadInt(rows) ||
-        !reader.ReadInt(columns))
-      return;
-    if ((kind != 1 && kind != 2) || number > numberBound) return;
+    TableLineHead head;
+    if (!reader.ReadTableHead(head)) return;
+    const auto [kind, number, name, rows, columns] = head;
+    if ((kind != 1 && kind != 2) || !numberLimit.Admits(number, index, line)) return;
     if (rows < 0 || columns < 0) return;
     const long long count = static_cast<long long>(rows) * columns;
     // Every cell takes at least one character: a longer count cannot be complete.
@@ -294,14 +316,15 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
     Table table{{}, rows, columns, 0, static_cast<uint32_t>(count)};
     // A short or unclosed cell text loads nothing: the cells read are taken back.
     if (kind == 1) {
-      table.first = static_cast<uint32_t>(own.numeric.cells.size());
+      std::vector<double>& cells = own.numeric.cells;
+      table.first = static_cast<uint32_t>(cells.size());
       for (long long i = 0; i < count; ++i) {
         double cell = 0;
-        if (!reader.ReadNumber(cell)) {
-          own.numeric.cells.resize(table.first);
+        if (!reader.ReadNumber(cell)) [[unlikely]] {
+          cells.resize(table.first);
           return;
         }
-        own.numeric.cells.push_back(cell);
+        cells.push_back(cell);
       }
       table.name = keep(name);
       own.numeric.names.Insert(table.name, number);  // the first line of a name keeps it
@@ -323,8 +346,7 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
       Store(own.text, table, number);
     }
   };
-  for (const std::string_view line : lines) load(line);
-  original_ = integrity.Passes();
+  original_ = WalkLibraryFile(path, file, load);
 }
 
 bool PROJECTTables::NumberOf(const NameTable& names, std::string_view name, int& number) const {

@@ -137,12 +137,23 @@ class PROJECTTables {
     // the set empties these.
     mutable ConstantNames<int> constants;
   };
+  // A piece of the bytes that a set keeps of its files: room taken at its full size, unfilled,
+  // and written from its start, so that the texts kept in it never move.
+  struct Piece {
+    explicit Piece(size_t room) : bytes(new char[room]), room(room) {}
+    Piece(const Piece& other);  // a copy of the bytes written
+    Piece& operator=(const Piece&) = delete;
+    const char* data() const { return bytes.get(); }
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;  // written
+    size_t room = 0;
+  };
   // What the loaded files hold: the names, tables and cells, and the bytes that names and text
   // cells view. Shared by the copies of a set until one of them changes it (`Own`).
   struct Contents {
     Kind<double> numeric;
     Kind<std::string_view> text;    // cell texts: views of `files` or of `kept`
-    std::deque<std::string> files;  // the names and single-word cells of the files loaded, in pieces
+    std::deque<Piece> files;        // the names and single-word cells of the files loaded
     std::deque<std::string> kept;   // texts the set made itself: joined cells, written cells, names
     Contents() = default;
     Contents(const Contents& other);  // every view moved onto the copy's own bytes
@@ -171,9 +182,18 @@ class PROJECTTables {
   bool NumericNumberOfNew(KeyName name, int& number) const;
   void NoteMissing(std::string_view name) const;
   // Stores a table at position `number` by the table-number rule; a number past the end first
-  // fills the gap with copies (cells and all).
+  // fills the gap with copies (cells and all). A file numbers its tables in order, so nearly
+  // every table goes at the end of the list, inline.
   template <class Cell>
-  static void Store(Kind<Cell>& kind, const Table& table, int number);
+  static void Store(Kind<Cell>& kind, const Table& table, int number) {
+    if (static_cast<size_t>(number) == kind.tables.size()) [[likely]] {
+      kind.tables.push_back(table);
+      return;
+    }
+    StoreElsewhere(kind, table, number);
+  }
+  template <class Cell>
+  static void StoreElsewhere(Kind<Cell>& kind, const Table& table, int number);
   // A cell of a numeric table, -5555 for none. A step reads the cells of its tables hundreds of
   // thousands of times a run, so the reading is inline and only the stop is not.
   double NumberAt(const Table* table, int row, int column) const {

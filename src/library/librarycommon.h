@@ -9,6 +9,7 @@
 #include "core/cvline.h"  // NameIndex
 #include "core/textfile.h"
 #include "core/truncate_to_int.h"
+#include "library/qund5.h"
 
 // The highest record number a library file of `lineCount` lines may give. Numbers run from 0 in
 // file order, and a number past the end fills the gap with copies; a number far beyond anything
@@ -18,13 +19,43 @@ inline int RecordNumberBound(size_t lineCount) {
   return static_cast<int>(std::min<size_t>(lineCount, size_t{1} << 30)) + 65536;
 }
 
-// The lines of a library file's text as ForEachLine splits it, found in one pass: their count
-// gives the bound of the record numbers before the first line is loaded.
-inline std::vector<std::string_view> LibraryLines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  ForEachLine(text, [&lines](std::string_view line) { lines.push_back(line); });
-  return lines;
+// A library file's text walked once: every line, as ForEachLine splits them, goes to
+// line(view, index) (index 0 for the first), and the integrity trailer is judged over the same
+// lines in the same walk; returns its verdict. A loader reads its records as the lines come.
+template <class F>
+bool WalkLibraryFile(std::string_view path, std::string_view text, F line) {
+  TrailerCheck integrity(path, text);
+  size_t index = 0;
+  ForEachLine(text, [&](std::string_view view) {
+    integrity.Line(view);
+    line(view, index++);
+  });
+  return integrity.Passes();
 }
+
+// RecordNumberBound of a file whose lines come one at a time. A line at index i shows that the
+// file has at least i + 1 lines, which settles every number up to RecordNumberBound(i + 1); only
+// a number beyond that (a corrupted field) needs the count of the whole file, which the lines
+// from there on give, counted once.
+class RecordNumberLimit {
+ public:
+  explicit RecordNumberLimit(std::string_view text) : text_(text) {}
+  // Whether the line `line` (a view of the text) at `index` may give the number.
+  bool Admits(int number, size_t index, std::string_view line) {
+    if (number <= RecordNumberBound(index + 1)) [[likely]] return true;
+    if (!counted_) {
+      const auto at = static_cast<size_t>(line.data() - text_.data());
+      bound_ = RecordNumberBound(index + LineCount(text_.substr(at)));
+      counted_ = true;
+    }
+    return number <= bound_;
+  }
+
+ private:
+  std::string_view text_;
+  bool counted_ = false;
+  int bound_ = 0;
+};
 
 // How many of the first missing names a library keeps in the order they were asked for, for the
 // run's closing warning.

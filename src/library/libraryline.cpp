@@ -16,19 +16,14 @@ bool LibraryLineReader::ReadLongInt(const char* digitsEnd, int& value) {
   return true;
 }
 
-bool LibraryLineReader::ReadNumber(double& value) {
-  SkipBlanks();
-  const DecimalPrefix number = ScanDecimal(at_, end_);
-  if (number.end == nullptr) return false;
-  double parsed = number.value;
-  if (!number.exact) {
-    // Beyond the short way: from_chars reads the same text (it takes no "+").
-    const char* begin = at_ + (*at_ == '+' ? 1 : 0);
-    const auto [stop, error] = std::from_chars(begin, number.end, parsed, std::chars_format::general);
-    if (error != std::errc() || stop != number.end) return false;
-  }
+bool LibraryLineReader::ReadOtherNumber(const char* numberEnd, double& value) {
+  // Beyond the short way: from_chars reads the same text (it takes no "+").
+  const char* begin = at_ + (*at_ == '+' ? 1 : 0);
+  double parsed = 0;
+  const auto [stop, error] = std::from_chars(begin, numberEnd, parsed, std::chars_format::general);
+  if (error != std::errc() || stop != numberEnd) return false;
   value = parsed;
-  at_ = number.end;
+  at_ = numberEnd;
   return true;
 }
 

@@ -3,6 +3,7 @@
 // The defaults loader and the table loader share these rules.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,6 +21,15 @@ inline const char* SkipSeparators(const char* p, const char* end) {
   return p;
 }
 
+// The head of a table line: "kind number name rows columns", before its cells.
+struct TableLineHead {
+  int kind = 0;
+  int number = 0;
+  std::string_view name;
+  int rows = 0;
+  int columns = 0;
+};
+
 // The reads of the fields that every line begins with (integers and a name) are inline: a table
 // file has a line for every table, and these few characters are most of what its load reads.
 class LibraryLineReader {
@@ -32,9 +42,15 @@ class LibraryLineReader {
   bool ReadInt(int& value);
   // A number in the form stream input of a double reads it (optional sign, digits, "." as
   // decimal point, optional exponent); the read stops after the number.
-  bool ReadNumber(double& value);
+  [[gnu::always_inline]] bool ReadNumber(double& value);
   // A word: the next run of characters other than blanks and tabs.
   bool ReadWord(std::string_view& word);
+  // The head of a table line, as ReadInt, ReadInt, ReadWord, ReadInt and ReadInt read it one
+  // field after another; false when one of them fails. The cells follow.
+  bool ReadTableHead(TableLineHead& head);
+  // The head of a default line, as ReadInt, ReadInt and ReadWord read it one field after
+  // another; false when one of them fails. The value follows.
+  bool ReadDefaultHead(int& type, int& number, std::string_view& name);
   // A quoted text read word by word up to the first word that ends in a double quote (a first
   // word that is a lone quote opens the text and does not close it); the words are joined by
   // single blanks, without the first character of the first word and the closing quote.
@@ -51,6 +67,12 @@ class LibraryLineReader {
   void SkipBlanks() { at_ = SkipSeparators(at_, end_); }
   // An integer of more than nine digits, which may not fit an int; its digits end at digitsEnd.
   bool ReadLongInt(const char* digitsEnd, int& value);
+  // A number that the short way of ScanDecimal does not read, which ends at numberEnd.
+  bool ReadOtherNumber(const char* numberEnd, double& value);
+  // The head in the form the files are written in: every field at its start, one blank after
+  // each, the integers of plain digits (at most nine). False where the line is written
+  // otherwise, with nothing consumed.
+  bool ReadPlainTableHead(TableLineHead& head);
 
   // The unread part of the line: the reads walk a pointer up to its end, the one bound they test.
   const char* at_;
@@ -72,6 +94,118 @@ inline bool LibraryLineReader::ReadInt(int& value) {
   const int magnitude = static_cast<int>(parsed);
   value = negative ? -magnitude : magnitude;
   at_ = p;
+  return true;
+}
+
+// The first character from p on that is a blank, a tab or a control character (one at or below
+// the blank), or end when there is none: eight characters at a time while eight remain. In a word
+// of eight characters, subtracting 0x21 from each sets the top bit of those below 0x21, and of no
+// character before the first of them (a borrow starts only there), so the lowest flag is exact.
+inline const char* FirstAtOrBelowBlank(const char* p, const char* end) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kTops = 0x8080808080808080ull;
+    for (; end - p >= 8; p += 8) {
+      uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      const uint64_t below = (word - kOnes * 0x21) & ~word & kTops;
+      if (below != 0) return p + (std::countr_zero(below) >> 3);
+    }
+  }
+  while (p < end && static_cast<unsigned char>(*p) > ' ') ++p;
+  return p;
+}
+
+// A plain integer field from p on: 1 to 9 digits; where they end (nullptr when there are none or
+// more than nine), with their value.
+[[gnu::always_inline]] inline const char* PlainDigits(const char* p, const char* end, int& value) {
+  // One digit, as the kind, the counts and the first numbers of a file are, then any more.
+  unsigned digit = p < end ? static_cast<unsigned char>(*p) - unsigned{'0'} : 10;
+  if (digit > 9) return nullptr;
+  const char* const first = p;
+  unsigned parsed = digit;
+  while (++p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9) {
+    if (p - first == 9) return nullptr;
+    parsed = parsed * 10 + digit;
+  }
+  value = static_cast<int>(parsed);
+  return p;
+}
+
+// The same followed by one blank; where the next field begins.
+[[gnu::always_inline]] inline const char* PlainField(const char* p, const char* end, int& value) {
+  p = PlainDigits(p, end, value);
+  return p != nullptr && p < end && *p == ' ' ? p + 1 : nullptr;
+}
+
+inline bool LibraryLineReader::ReadPlainTableHead(TableLineHead& head) {
+  // In this form each read of the fields, one after another, reads the same digits and the same
+  // word from the same places: the reads of integers start at a digit and stop after the last one
+  // (at most nine, so the value is their sum), the next read skips the one blank, and the word
+  // ends at the first blank, with no tab (nor any other character at or below the blank) before it.
+  // A numeric table ("1 ") of one row of one cell ("1 1" then no digit) is nearly every line of
+  // the generator library: those fields are taken as they stand.
+  const char* p = at_;
+  if (end_ - p >= 2 && std::memcmp(p, "1 ", 2) == 0) {
+    head.kind = 1;
+    p += 2;
+  } else if ((p = PlainField(p, end_, head.kind)) == nullptr) {
+    return false;
+  }
+  if ((p = PlainField(p, end_, head.number)) == nullptr) return false;
+  const char* const nameFrom = p;
+  const char* const nameEnd = FirstAtOrBelowBlank(p, end_);
+  if (nameEnd == nameFrom || nameEnd == end_ || *nameEnd != ' ') return false;
+  p = nameEnd + 1;
+  if (end_ - p >= 3 && std::memcmp(p, "1 1", 3) == 0 &&
+      (end_ - p == 3 || static_cast<unsigned char>(p[3]) - unsigned{'0'} > 9)) {
+    head.rows = 1;
+    head.columns = 1;
+    p += 3;
+  } else if ((p = PlainField(p, end_, head.rows)) == nullptr || (p = PlainDigits(p, end_, head.columns)) == nullptr) {
+    return false;
+  }
+  head.name = std::string_view(nameFrom, static_cast<size_t>(nameEnd - nameFrom));
+  at_ = p;
+  return true;
+}
+
+inline bool LibraryLineReader::ReadTableHead(TableLineHead& head) {
+  if (ReadPlainTableHead(head)) [[likely]] return true;
+  return ReadInt(head.kind) && ReadInt(head.number) && ReadWord(head.name) && ReadInt(head.rows) &&
+         ReadInt(head.columns);
+}
+
+inline bool LibraryLineReader::ReadDefaultHead(int& type, int& number, std::string_view& name) {
+  // The plain form, as in ReadPlainTableHead: two integers each followed by one blank, then a
+  // word that ends at a blank or at the end of the line, with no character at or below the
+  // blank before that.
+  const char* p = PlainField(at_, end_, type);
+  if (p != nullptr && (p = PlainField(p, end_, number)) != nullptr) {
+    const char* const nameEnd = FirstAtOrBelowBlank(p, end_);
+    if (nameEnd != p && (nameEnd == end_ || *nameEnd == ' ')) {
+      name = std::string_view(p, static_cast<size_t>(nameEnd - p));
+      at_ = nameEnd;
+      return true;
+    }
+  }
+  return ReadInt(type) && ReadInt(number) && ReadWord(name);
+}
+
+inline bool LibraryLineReader::ReadNumber(double& value) {
+  SkipBlanks();
+  const char* const p = at_;
+  // A cell of one digit, the commonest of all, is that digit: the value the scan below gives it.
+  if (p < end_ && static_cast<unsigned char>(*p) - unsigned{'0'} <= 9 && (p + 1 == end_ || IsFieldSeparator(p[1]))) {
+    value = static_cast<double>(*p - '0');
+    at_ = p + 1;
+    return true;
+  }
+  const DecimalPrefix number = ScanDecimal(p, end_);
+  if (number.end == nullptr) return false;
+  if (!number.exact) [[unlikely]] return ReadOtherNumber(number.end, value);
+  value = number.value;
+  at_ = number.end;
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "library/md5.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <iostream>
@@ -15,8 +16,12 @@ constexpr int S41 = 6, S42 = 10, S43 = 15, S44 = 21;
 inline std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return z ^ (x & (y ^ z)); }
 // The two terms of G have no bit in common, so their sum equals their union and the two halves
 // can be added into the step independently.
-inline std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return (x & z) + (y & ~z); }
+// (x & z) | (y & ~z), in the form of F: four operations, not five.
+inline std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (z & (x ^ y)); }
 inline std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ y ^ z; }
+// H grouped the other way: of two steps of the third round in a row, the first takes (b ^ c) ^ d
+// and the second a ^ (b ^ c), so b ^ c is worked out once for both.
+inline std::uint32_t H2(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ (y ^ z); }
 inline std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (x | ~z); }
 
 template <std::uint32_t (*Fn)(std::uint32_t, std::uint32_t, std::uint32_t)>
@@ -28,6 +33,21 @@ inline void Step(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32
 constexpr unsigned kFileBlock = 1024;
 
 const unsigned char kPadding[64] = {0x80};
+
+// The two lower-case hexadecimal characters of every byte value.
+constexpr auto kHexPairs = [] {
+  std::array<char, 512> pairs{};
+  constexpr char kHex[] = "0123456789abcdef";
+  for (int i = 0; i < 256; ++i) {
+    pairs[2 * i] = kHex[i >> 4];
+    pairs[2 * i + 1] = kHex[i & 0x0F];
+  }
+  return pairs;
+}();
+
+void WriteHexPairs(const unsigned char digest[16], char* out) {
+  for (int i = 0; i < 16; ++i) std::memcpy(out + 2 * i, &kHexPairs[2 * digest[i]], 2);
+}
 
 }  // namespace
 
@@ -157,11 +177,34 @@ void MD5::hex_digest(char* out) const {
     std::cerr << "MD5::hex_digest:  Can't get digest if you haven't " << "finalized the digest!" << std::endl;
     return;
   }
-  static const char kHex[] = "0123456789abcdef";
-  for (int i = 0; i < 16; ++i) {
-    out[2 * i] = kHex[digest_[i] >> 4];
-    out[2 * i + 1] = kHex[digest_[i] & 0x0F];
+  WriteHexPairs(digest_, out);
+}
+
+void MD5::hex_digest_with(const unsigned char* tail, unsigned int length, char* out) const {
+  if (finalized_) {
+    std::cerr << "MD5::update:  Can't update a finalized digest!" << std::endl;
+    return;
   }
+  MD5 copy = *this;
+  const unsigned int index = (count_[0] >> 3) & 0x3F;
+  if (size_t{index} + length + 9 > 64) {
+    copy.update(tail, length);
+    copy.finalize();
+    copy.hex_digest(out);
+    return;
+  }
+  // The tail, the closing 0x80 and the count of bits fit in the block begun: it is closed in
+  // place with the one transform that finalize would make.
+  std::uint32_t bits[2] = {count_[0] + (length << 3), count_[1]};
+  if (bits[0] < (length << 3)) bits[1]++;
+  memcpy(copy.buffer_ + index, tail, length);
+  copy.buffer_[index + length] = 0x80;
+  std::memset(copy.buffer_ + index + length + 1, 0, 56 - (index + length + 1));
+  encode(copy.buffer_ + 56, bits, 8);
+  copy.transform(copy.buffer_);
+  unsigned char digest[16];
+  encode(digest, copy.state_, 16);
+  WriteHexPairs(digest, out);
 }
 
 std::ostream& operator<<(std::ostream& out, MD5 digest) {
@@ -213,21 +256,21 @@ void MD5::transform(const unsigned char block[64]) {
 
   // Round 3
   Step<H>(a, b, c, d, x[5], S31, 0xfffa3942);
-  Step<H>(d, a, b, c, x[8], S32, 0x8771f681);
+  Step<H2>(d, a, b, c, x[8], S32, 0x8771f681);
   Step<H>(c, d, a, b, x[11], S33, 0x6d9d6122);
-  Step<H>(b, c, d, a, x[14], S34, 0xfde5380c);
+  Step<H2>(b, c, d, a, x[14], S34, 0xfde5380c);
   Step<H>(a, b, c, d, x[1], S31, 0xa4beea44);
-  Step<H>(d, a, b, c, x[4], S32, 0x4bdecfa9);
+  Step<H2>(d, a, b, c, x[4], S32, 0x4bdecfa9);
   Step<H>(c, d, a, b, x[7], S33, 0xf6bb4b60);
-  Step<H>(b, c, d, a, x[10], S34, 0xbebfbc70);
+  Step<H2>(b, c, d, a, x[10], S34, 0xbebfbc70);
   Step<H>(a, b, c, d, x[13], S31, 0x289b7ec6);
-  Step<H>(d, a, b, c, x[0], S32, 0xeaa127fa);
+  Step<H2>(d, a, b, c, x[0], S32, 0xeaa127fa);
   Step<H>(c, d, a, b, x[3], S33, 0xd4ef3085);
-  Step<H>(b, c, d, a, x[6], S34, 0x04881d05);
+  Step<H2>(b, c, d, a, x[6], S34, 0x04881d05);
   Step<H>(a, b, c, d, x[9], S31, 0xd9d4d039);
-  Step<H>(d, a, b, c, x[12], S32, 0xe6db99e5);
+  Step<H2>(d, a, b, c, x[12], S32, 0xe6db99e5);
   Step<H>(c, d, a, b, x[15], S33, 0x1fa27cf8);
-  Step<H>(b, c, d, a, x[2], S34, 0xc4ac5665);
+  Step<H2>(b, c, d, a, x[2], S34, 0xc4ac5665);
 
   // Round 4
   Step<I>(a, b, c, d, x[0], S41, 0xf4292244);
@@ -254,6 +297,10 @@ void MD5::transform(const unsigned char block[64]) {
 }
 
 void MD5::encode(unsigned char* output, const std::uint32_t* input, unsigned int length) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(output, input, length);  // the words are stored least significant byte first
+    return;
+  }
   for (unsigned int i = 0, j = 0; j < length; ++i, j += 4) {
     output[j] = static_cast<unsigned char>(input[i] & 0xff);
     output[j + 1] = static_cast<unsigned char>((input[i] >> 8) & 0xff);

@@ -40,6 +40,9 @@ class MD5 {
   // The 32 hexadecimal characters written into `out` (no terminator), without an allocation;
   // before finalize, `out` is left as it was after the same message.
   void hex_digest(char* out) const;
+  // The 32 hexadecimal characters of the digest of the message so far followed by `tail`,
+  // written into `out`; this digest stays open and unchanged. Misuse as for update.
+  void hex_digest_with(const unsigned char* tail, unsigned int length, char* out) const;
 
   friend std::ostream& operator<<(std::ostream& out, MD5 digest);
 

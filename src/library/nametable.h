@@ -10,20 +10,22 @@
 // (13,897 names) keeps 16,384 slots (256 kB) in place of twice as many.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "core/text_hash.h"
 
 class NameTable {
  public:
   // Enters the name with its number unless it is there already (the first entry keeps it).
-  void Insert(std::string_view name, int number) {
-    if (Overfull(count_ + 1, slots_.size())) Grow();
-    if (name.size() > kLongestName) throw std::length_error("library name over 16 MB");
+  [[gnu::always_inline]] void Insert(std::string_view name, int number) {
+    if (Overfull(count_ + 1, slots_.size())) [[unlikely]] Grow();
+    if (name.size() > kLongestName) [[unlikely]] TooLong();
     const uint32_t hash = Hash(name);
     Slot& slot = Probe(name, hash);
     if (slot.Used()) return;
@@ -64,12 +66,12 @@ class NameTable {
 
   static constexpr size_t kLongestName = (size_t{1} << 24) - 1;
 
-  static bool Overfull(size_t names, size_t slots) { return names * 8 > slots * 7; }
+  static bool Overfull(size_t names, size_t slots) { return names * 2 > slots; }
 
   struct Slot {
-    const char* data = nullptr;  // nullptr: an empty slot
-    uint32_t sizeAndTag = 0;     // the name's size in the low 24 bits, its hash's top 8 above
-    int number = 0;
+    const char* data;     // nullptr: an empty slot
+    uint32_t sizeAndTag;  // the name's size in the low 24 bits, its hash's top 8 above
+    int number;
     bool Used() const { return data != nullptr; }
     std::string_view Name() const { return {data, sizeAndTag & kLongestName}; }
   };
@@ -92,15 +94,54 @@ class NameTable {
     }
   }
 
-  void Grow() { Rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+  [[gnu::noinline]] void Grow() { Rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+  [[noreturn, gnu::noinline]] static void TooLong() { throw std::length_error("library name over 16 MB"); }
 
   void Rehash(size_t capacity) {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(capacity, Slot{});
+    Slots old = std::move(slots_);
+    slots_ = Slots(capacity);
     for (const Slot& slot : old)
       if (slot.Used()) Probe(slot.Name(), Hash(slot.Name())) = slot;
   }
 
-  std::vector<Slot> slots_;
+  // The slots, cleared at once (every byte zero is every slot empty) rather than one by one: the
+  // generator library's table is 512 kB.
+  class Slots {
+   public:
+    Slots() = default;
+    explicit Slots(size_t n) : slots_(new Slot[n]), size_(n) {
+      // In pieces of 2 kB: the C library clears a larger block with a string instruction that
+      // takes a step per byte, where a piece this size is cleared 32 bytes to a step.
+      char* const bytes = reinterpret_cast<char*>(slots_.get());
+      const size_t total = n * sizeof(Slot);
+      for (size_t at = 0; at < total; at += kClearPiece) std::memset(bytes + at, 0, std::min(kClearPiece, total - at));
+    }
+    Slots(const Slots& other) : slots_(other.size_ == 0 ? nullptr : new Slot[other.size_]), size_(other.size_) {
+      if (size_ > 0) std::memcpy(slots_.get(), other.slots_.get(), size_ * sizeof(Slot));
+    }
+    Slots(Slots&& other) noexcept : slots_(std::move(other.slots_)), size_(std::exchange(other.size_, 0)) {}
+    Slots& operator=(const Slots& other) {
+      if (this != &other) *this = Slots(other);
+      return *this;
+    }
+    Slots& operator=(Slots&& other) noexcept {
+      slots_ = std::move(other.slots_);
+      size_ = std::exchange(other.size_, 0);
+      return *this;
+    }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { *this = Slots(); }
+    Slot& operator[](size_t i) { return slots_[i]; }
+    const Slot* begin() const { return slots_.get(); }
+    const Slot* end() const { return slots_.get() + size_; }
+
+   private:
+    static constexpr size_t kClearPiece = 2048;
+    std::unique_ptr<Slot[]> slots_;
+    size_t size_ = 0;
+  };
+
+  Slots slots_;
   size_t count_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "library/qund5.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -13,8 +14,6 @@
 namespace {
 
 constexpr int kLibraryChainSteps = 100;
-// How much of a streamed file a trailer check holds before digesting it.
-constexpr size_t kPendingBytes = 1 << 16;
 constexpr int kCertificateChainSteps = 1000;
 
 void Add(MD5& digest, std::string_view bytes) {
@@ -161,11 +160,10 @@ std::string Chained(std::string first, const std::string& chain, int steps) {
   chained.reserve(32 * (static_cast<size_t>(steps) + 1));
   MD5 prefix;
   Add(prefix, chained);
+  const auto* chainBytes = reinterpret_cast<const unsigned char*>(chain.data());
   for (int i = 0; i < steps; ++i) {
-    MD5 link = prefix;
-    Add(link, chain);
     char hex[32];
-    WriteHex(link, hex);
+    prefix.hex_digest_with(chainBytes, static_cast<unsigned int>(chain.size()), hex);
     const std::string_view linkHex(hex, sizeof hex);
     Add(prefix, linkHex);
     chained += linkHex;
@@ -186,50 +184,84 @@ std::string QUND5::fqunhash(const std::string& baseName, const std::string& cont
   return Chained(Hex(first), chain, steps);
 }
 
-TrailerCheck::TrailerCheck(std::string_view path)
-    : baseName_(TrailerBaseName(path)), pending_(new char[kPendingBytes]) {
+TrailerCheck::TrailerCheck(std::string_view path, std::string_view text)
+    : baseName_(TrailerBaseName(path)), textEnd_(text.data() + text.size()) {
   Add(digest_, baseName_);
 }
 
-void TrailerCheck::DigestPending() {
-  Add(digest_, std::string_view(pending_.get(), pendingSize_));
-  pendingSize_ = 0;
+void TrailerCheck::Gather(const char* from, size_t n) {
+  contentSize_ += n;
+  while (n > 0) {
+    if (gathered_ == kGatherBytes) DigestGathered();
+    const size_t piece = std::min(n, kGatherBytes - gathered_);
+    std::memcpy(gather_ + gathered_, from, piece);
+    gathered_ += piece;
+    from += piece;
+    n -= piece;
+  }
 }
 
-void TrailerCheck::Line(std::string_view line) {
+void TrailerCheck::DigestGathered() {
+  Add(digest_, std::string_view(gather_, gathered_));
+  gathered_ = 0;
+}
+
+void TrailerCheck::StartRun(const char* at) {
+  const auto size = static_cast<size_t>(runEnd_ - runBegin_);
+  // A short run (a line or two between lines that end otherwise) is gathered; a long one is
+  // digested where it lies, after what was gathered before it.
+  constexpr size_t kWhereItLies = 1 << 10;
+  if (size < kWhereItLies) {
+    Gather(runBegin_, size);
+  } else {
+    DigestGathered();
+    contentSize_ += size;
+    for (constexpr size_t kMostAtOnce = size_t{1} << 30; runBegin_ != runEnd_;) {  // what a digest length holds
+      const size_t piece = std::min(static_cast<size_t>(runEnd_ - runBegin_), kMostAtOnce);
+      Add(digest_, std::string_view(runBegin_, piece));
+      runBegin_ += piece;
+    }
+  }
+  runBegin_ = runEnd_ = at;
+}
+
+void TrailerCheck::OtherLine(std::string_view line) {
   if (first_) {
-    trailer_.assign(line);
+    trailer_ = line;
     first_ = false;
     return;
   }
-  const size_t size = line.size() + 1;
-  contentSize_ += size;
-  if (size > kPendingBytes - pendingSize_) {
-    DigestPending();
-    if (size > kPendingBytes) {  // a line longer than the buffer is digested where it lies
-      Add(digest_, line);
-      Add(digest_, "\n");
-      return;
-    }
+  if (runBegin_ != runEnd_) StartRun(nullptr);
+  if (line.size() < kGatherBytes - gathered_) [[likely]] {  // room for the line and its LF
+    std::memcpy(gather_ + gathered_, line.data(), line.size());
+    gather_[gathered_ + line.size()] = '\n';
+    gathered_ += line.size() + 1;
+    contentSize_ += line.size() + 1;
+    return;
   }
-  char* to = pending_.get() + pendingSize_;
-  std::memcpy(to, line.data(), line.size());
-  to[line.size()] = '\n';
-  pendingSize_ += size;
+  Gather(line.data(), line.size());
+  Gather("\n", 1);
 }
 
 bool TrailerCheck::Passes() {
   const std::string_view tag = kLibraryTrailerTag;
   if (first_ || trailer_.size() != tag.size() + 32 * static_cast<size_t>(kLibraryChainSteps + 1) ||
-      trailer_.compare(0, tag.size(), tag) != 0)
+      trailer_.substr(0, tag.size()) != tag)
     return false;
+  StartRun(nullptr);
+  DigestGathered();
   const std::string& chain = Secret(secret_entry::kIntegrityChain);
   MD5 first = digest_;
-  Add(first, std::string_view(pending_.get(), pendingSize_));
   Add(first, std::to_string(contentSize_));
   Add(first, std::to_string(baseName_.size()));
   Add(first, chain);
-  return trailer_.compare(tag.size(), std::string::npos, Chained(Hex(first), chain, kLibraryChainSteps)) == 0;
+  return trailer_.substr(tag.size()) == Chained(Hex(first), chain, kLibraryChainSteps);
+}
+
+bool LibraryTrailerPasses(std::string_view path, std::string_view text) {
+  TrailerCheck check(path, text);
+  ForEachLine(text, [&](std::string_view line) { check.Line(line); });
+  return check.Passes();
 }
 
 bool QUND5::flibcheck(const char* path) { return flibcheck(path, ReadLinesOrStop(path)); }
@@ -238,11 +270,7 @@ bool QUND5::flibcheck(const char* path, const std::vector<std::string>& lines) {
   return CheckTrailer(*this, path, lines, kLibraryTrailerTag, kLibraryChainSteps);
 }
 
-bool QUND5::flibcheck(const char* path, std::string_view text) {
-  TrailerCheck check(path);
-  ForEachLine(text, [&](std::string_view line) { check.Line(line); });
-  return check.Passes();
-}
+bool QUND5::flibcheck(const char* path, std::string_view text) { return LibraryTrailerPasses(path, text); }
 
 void QUND5::flibprotect(const char* path, const std::string& gate) {
   if (gate != Secret(secret_entry::kIntegrityChain)) return;

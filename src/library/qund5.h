@@ -8,12 +8,13 @@
 // operations, are settings of the secrets file (library/secrets.h).
 #pragma once
 
-#include <memory>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "library/bytecopy.h"
 #include "library/md5.h"
 
 class QUND5 {
@@ -53,28 +54,61 @@ class QUND5 {
   void fcertprotect(const char* path, const std::string& gate);
 };
 
-// The library trailer check of a file whose lines are handed over one at a time as it is read,
-// first line (the trailer) first: the digest is taken as the lines stream, so no joined copy of
-// the file is made. Passes() gives flibcheck's verdict over the lines given.
+// The library trailer check over the lines of a text held in memory, handed over one at a time
+// in file order as ForEachLine finds them (the first line, the trailer, first), so that a loader
+// that walks a file's lines for its own ends judges the file in the same walk. Passes() gives
+// flibcheck's verdict. The content is digested as the text's own bytes wherever a line ends in
+// LF alone (a file with LF ends is digested where it lies, without a copy); a line that ends
+// otherwise (CR LF, or the last line with no end) is gathered with a LF into large pieces.
 class TrailerCheck {
  public:
-  explicit TrailerCheck(std::string_view path);
-  void Line(std::string_view line);
+  TrailerCheck(std::string_view path, std::string_view text);
+  TrailerCheck(const TrailerCheck&) = delete;
+  TrailerCheck& operator=(const TrailerCheck&) = delete;
+
+  // `line` is a view of the text, after the line handed over before it.
+  [[gnu::always_inline]] void Line(std::string_view line) {
+    const char* const end = line.data() + line.size();
+    if (end != textEnd_ && *end == '\n' && !first_) {
+      // The line and its LF stand in the text as the digest takes them.
+      if (line.data() != runEnd_) StartRun(line.data());
+      runEnd_ = end + 1;
+      return;
+    }
+    if (!first_ && runBegin_ == runEnd_ && line.size() < kGatherBytes - gathered_) [[likely]] {
+      // A line of a CR LF file: gathered with a LF in place of its line end.
+      bytecopy::Copy(gather_ + gathered_, line.data(), line.size());
+      gather_[gathered_ + line.size()] = '\n';
+      gathered_ += line.size() + 1;
+      contentSize_ += line.size() + 1;
+      return;
+    }
+    OtherLine(line);
+  }
   bool Passes();
 
  private:
-  void DigestPending();
+  void StartRun(const char* at);  // digests the run so far (or gathers it, when short)
+  void OtherLine(std::string_view line);
+  void Gather(const char* from, size_t n);
+  void DigestGathered();
 
   std::string baseName_;
-  std::string trailer_;
+  std::string_view trailer_;
   bool first_ = true;
-  size_t contentSize_ = 0;
-  // Lines not yet digested, each with its line feed, in a buffer of fixed size (left unfilled
-  // until written): the digest takes them in large pieces, and a line costs one copy.
-  std::unique_ptr<char[]> pending_;
-  size_t pendingSize_ = 0;
+  const char* textEnd_;
+  const char* runBegin_ = nullptr;  // lines of the text not yet digested, with their LFs
+  const char* runEnd_ = nullptr;
+  size_t contentSize_ = 0;  // of the runs and pieces digested or gathered so far
   MD5 digest_;
+  static constexpr size_t kGatherBytes = 1 << 14;
+  size_t gathered_ = 0;
+  char gather_[kGatherBytes];
 };
+
+// flibcheck's verdict over a file's text as read (CR LF or LF line ends), the path giving the
+// base name.
+bool LibraryTrailerPasses(std::string_view path, std::string_view text);
 
 // The tags that open the two trailer kinds.
 inline constexpr std::string_view kLibraryTrailerTag = "$,qunprotected ";

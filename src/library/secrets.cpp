@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "core/cvline.h"  // StringHash
 #include "core/runstop.h"
@@ -46,20 +45,21 @@ std::string_view TrimBlanks(std::string_view s) {
 void Load(SecretsState& s, std::string_view wantedEntry) {
   s.path = SecretsPath(s.folder);
   s.entries.clear();
-  std::vector<std::string> lines;
-  if (!ReadTextLines(s.path, lines))
+  FileBytes bytes;
+  if (!ReadFileBytes(s.path, bytes))
     StopSecrets("Could not read the secrets file " + s.path + " (needed for entry " + std::string(wantedEntry) + ")");
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string_view line = lines[i];
+  size_t number = 0;
+  const auto where = [&] { return "Secrets file " + s.path + ", line " + std::to_string(number) + ": "; };
+  ForEachLine(bytes.View(), [&](std::string_view line) {
+    ++number;
     const std::string_view head = TrimBlanks(line);
-    if (head.empty() || head.front() == '#') continue;
+    if (head.empty() || head.front() == '#') return;
     const size_t equals = line.find('=');
     const std::string_view name = equals == std::string_view::npos ? std::string_view{} : TrimBlanks(line.substr(0, equals));
-    const std::string where = "Secrets file " + s.path + ", line " + std::to_string(i + 1) + ": ";
-    if (name.empty()) StopSecrets(where + "not of the form name=value");
+    if (name.empty()) StopSecrets(where() + "not of the form name=value");
     if (!s.entries.emplace(std::string(name), std::string(line.substr(equals + 1))).second)
-      StopSecrets(where + "entry " + std::string(name) + " is given twice");
-  }
+      StopSecrets(where() + "entry " + std::string(name) + " is given twice");
+  });
   s.loaded = true;
 }
 

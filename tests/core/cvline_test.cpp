@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "core/cvline.h"
 #include "core/keywordvalue.h"
+#include "core/textfile.h"
 
 namespace {
 
@@ -154,6 +156,133 @@ TEST(DefinitionClasses, OrphanAndShortRecordsAreReported) {
     int malformed = 0;
     BuildClasses(lines, &malformed);
     EXPECT_EQ(malformed, static_cast<int>(file.size()));
+  }
+}
+
+// The fields of a line as its commas cut it, found however many commas there are and wherever
+// they fall among the blocks of bytes the split takes at once: the same as cutting at each comma
+// in turn, the first sixteen fields kept and every field counted.
+TEST(DefinitionLine, FieldsCutAtEveryCommaWhereverItFalls) {
+  std::mt19937_64 random(20250615);
+  std::vector<std::string> lines = {"", ",", ",,", "no comma", std::string(40, ','), std::string(7, 'a') + ",",
+                                    std::string(8, 'a') + ",", std::string(15, 'a') + ",", std::string(16, 'a') + ",",
+                                    std::string(17, 'a') + "," + std::string(31, 'b') + ",x"};
+  for (int i = 0; i < 3000; ++i) {
+    std::string line;
+    const size_t length = random() % 120;
+    const int commaShare = 1 + static_cast<int>(random() % 60);
+    for (size_t k = 0; k < length; ++k) {
+      line += static_cast<int>(random() % 100) < commaShare ? ',' : static_cast<char>(random() % 2 ? 'a' + random() % 26 : random() % 256);
+    }
+    lines.push_back(line);
+  }
+  for (const std::string& line : lines) {
+    std::vector<std::string_view> expected;
+    size_t start = 0;
+    for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
+      expected.push_back(std::string_view(line).substr(start, comma - start));
+    }
+    DefinitionFields fields;
+    fields.Split(line);
+    ASSERT_EQ(fields.Count(), expected.size()) << line;
+    for (size_t f = 0; f < expected.size() + 2; ++f) {
+      const std::string_view want = f < expected.size() && f < 16 ? expected[f] : std::string_view();
+      ASSERT_EQ(fields[f], want) << line << " field " << f;
+      if (!want.empty()) {
+        ASSERT_EQ(fields[f].data(), want.data()) << line << " field " << f;
+      }
+    }
+  }
+}
+
+// Definition texts of every record the format has and many it does not, with line ends of either
+// kind: the classes built from the lines as they are read, with the lists sized from a first count
+// of the lines, are those built from the lines parsed one by one, to every field, and no list keeps
+// room it does not use, whether the count was right or misled (a record kind written " 2" or "02",
+// a keyword before any class, a code of no keyword).
+TEST(DefinitionClasses, ListsSizedFromACountHoldWhatTheParsedLinesBuild) {
+  std::mt19937_64 random(20250616);
+  const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+  const std::vector<std::string> kinds = {"1", "2", "2", "2", "3", "3", "3", "3", "02", " 2", "+3", "4", "", "x", "1 "};
+  const std::vector<std::string> integers = {"1", "2", "7", "-6666", "0", "05", "-1", "12abc", "", " 3", "999999999999"};
+  const std::vector<std::string> limits = {"-6666", "-6666", "-66660", "-666", "-6666x", "6666", "-0", "0", "7",
+                                           "1e3", "", "-", "+5", " 5", "0.0001", "12345678901"};
+  const std::vector<std::string> types = {"1", "5", "2", "3", "4", "6", "0", "7", ""};
+  const std::vector<std::string> words = {"AREA", "KIND", "TYPE", "", "K", "REQ", "NC", "{ 1 }", "SHORT", "A B"};
+  for (int file = 0; file < 120; ++file) {
+    std::string text;
+    std::vector<CSVLINE> parsed;
+    const int count = 1 + static_cast<int>(random() % 120);
+    for (int l = 0; l < count; ++l) {
+      std::string line;
+      const int sort = static_cast<int>(random() % 100);
+      if (sort < 8) {
+        line = "$," + pick(words) + "," + pick(kinds) + ",";
+      } else if (sort < 10) {
+        line = pick({"", " ", "no comma"});
+      } else {
+        const std::string kind = l == 0 && random() % 3 == 0 ? "1" : pick(kinds);
+        line = "," + kind + "," + pick(integers) + "," + pick(words) + ",";
+        const int fields = static_cast<int>(random() % 14);
+        for (int f = 0; f < fields; ++f) {
+          if (kind == "2" && f == 0) line += pick(types) + ",";
+          else if (kind == "2" && f == 1) line += pick(words) + ",";
+          else if (kind == "2" && f == 2) line += pick(random() % 2 ? limits : words) + ",";
+          else if (kind == "2" && f == 3) line += pick({"K", "-", "-6666", "7", ""}) + ",";
+          else line += pick(limits) + ",";
+        }
+        if (random() % 4 == 0) line += "tail";
+      }
+      text += line + (random() % 2 ? "\r\n" : "\n");
+      CSVLINE one;
+      one.lineText = line;
+      one.Init();
+      parsed.push_back(one);
+    }
+    int expectedMalformed = -1;
+    const std::vector<Objeto> expected = BuildClasses(parsed, &expectedMalformed);
+    ClassListBuilder builder;
+    builder.Expect(text);
+    int number = 0;
+    ForEachLine(text, [&](std::string_view line) { builder.AddLine(line, ++number); });
+    int malformed = -1;
+    const std::vector<Objeto> classes = builder.Finish(&malformed);
+    SCOPED_TRACE("file " + std::to_string(file));
+    EXPECT_EQ(malformed, expectedMalformed);
+    ASSERT_EQ(classes.size(), expected.size());
+    for (size_t c = 0; c < classes.size(); ++c) {
+      const Objeto& got = classes[c];
+      const Objeto& want = expected[c];
+      EXPECT_EQ(got.number, want.number);
+      EXPECT_EQ(got.name, want.name);
+      EXPECT_EQ(got.minCount, want.minCount);
+      EXPECT_EQ(got.maxCount, want.maxCount);
+      EXPECT_EQ(got.classExtra, want.classExtra);
+      EXPECT_EQ(got.keywords.capacity(), got.keywords.size());
+      ASSERT_EQ(got.keywords.size(), want.keywords.size());
+      for (size_t k = 0; k < got.keywords.size(); ++k) {
+        const Propiedad& g = got.keywords[k];
+        const Propiedad& w = want.keywords[k];
+        EXPECT_EQ(g.number, w.number);
+        EXPECT_EQ(g.name, w.name);
+        EXPECT_EQ(g.valueType, w.valueType);
+        EXPECT_EQ(g.defaultText, w.defaultText);
+        EXPECT_EQ(g.target, w.target);
+        EXPECT_EQ(g.targetByCode, w.targetByCode);
+        EXPECT_EQ(g.keywordExtra, w.keywordExtra);
+        const double gl[] = {g.errorMin, g.errorMax, g.warningMin, g.warningMax, g.certMin, g.certMax};
+        const double wl[] = {w.errorMin, w.errorMax, w.warningMin, w.warningMax, w.certMin, w.certMax};
+        EXPECT_EQ(std::memcmp(gl, wl, sizeof gl), 0) << g.name;
+        ASSERT_EQ(g.codes.size(), w.codes.size());
+        for (size_t i = 0; i < g.codes.size(); ++i) {
+          EXPECT_EQ(g.codes[i].number, w.codes[i].number);
+          EXPECT_EQ(g.codes[i].name, w.codes[i].name);
+        }
+      }
+      EXPECT_EQ(got.Layout()->names, want.Layout()->names);
+      EXPECT_EQ(got.Layout()->definitionsOf, want.Layout()->definitionsOf);
+      EXPECT_EQ(got.Layout()->slotsByName, want.Layout()->slotsByName);
+    }
   }
 }
 

@@ -227,4 +227,46 @@ TEST(DefinitionFilesInARun, AScopeInsideAnotherJoinsIt) {
   EXPECT_EQ(firstRun.Classes().data(), secondRun.Classes().data());
 }
 
+// The stores of a run that share a class list share its default values too: each object reads a
+// keyword not given as the default of its class, and a value written into one store's object
+// leaves the defaults, and the other store's objects, as they were.
+TEST(DefinitionFilesInARun, StoresShareTheDefaultsOfTheirClassesNotTheirWrites) {
+  testing_support::QuietLog log;
+  const std::string defs = log.Scratch().File("defs.csv");
+  testing_support::WriteBytes(defs, testing_support::ReadBytes(testing_support::ReaderDefs()));
+  const std::string input = log.Scratch().File("in.inp");
+  testing_support::WriteBytes(input, testing_support::kGeneral + "\"R1\" = ROOM\n   AREA = 10\n   ..\n"
+                                                                 "\"R2\" = ROOM\n   AREA = 20\n   ..\n");
+  const DefinitionFiles::RunScope scope;
+  BOC first, second;
+  first.Init(input, defs);
+  second.Init(input, defs);
+  ASSERT_EQ(first.Classes().data(), second.Classes().data());
+  const auto room = [](const BOC& store, int nth) {
+    int seen = 0;
+    for (int i = 0; i < store.ObjectCount(); ++i)
+      if (store.Object(i).ClassName() == "ROOM" && seen++ == nth) return i;
+    return -1;
+  };
+  const int r1 = room(first, 0), r2 = room(first, 1);
+  ASSERT_GE(r1, 0);
+  ASSERT_GE(r2, 0);
+  for (const BOC* store : {&first, &second}) {
+    EXPECT_EQ(store->Vnum(r1, "HEIGHT"), 3);  // the class's default
+    EXPECT_EQ(store->Vnum(r2, "HEIGHT"), 3);
+    EXPECT_EQ(store->Vnum(r2, "AREA"), 20);
+  }
+  first.ModKeyNumber(r1, "HEIGHT", 4.5);
+  second.ModKeyNumber(r2, "HEIGHT", 6);
+  EXPECT_EQ(first.Vnum(r1, "HEIGHT"), 4.5);
+  EXPECT_EQ(first.Vnum(r2, "HEIGHT"), 3);
+  EXPECT_EQ(second.Vnum(r1, "HEIGHT"), 3);
+  EXPECT_EQ(second.Vnum(r2, "HEIGHT"), 6);
+  // A store loaded after the writes still reads the class's default.
+  BOC third;
+  third.Init(input, defs);
+  EXPECT_EQ(third.Vnum(r1, "HEIGHT"), 3);
+  EXPECT_EQ(third.Vnum(r2, "HEIGHT"), 3);
+}
+
 }  // namespace

@@ -137,6 +137,44 @@ TEST(TextFile, OnlyARegularFileIsRead) {
   }
 }
 
+// A file read into room of its own holds the bytes the string form reads, at every size around
+// the reads' pieces, and refuses what that form refuses; a file whose size is not known before it
+// is read (as those of /proc) is read to its end all the same. A moved reading keeps its bytes.
+TEST(TextFile, FileBytesHoldWhatTheStringFormReads) {
+  QuietLog log;
+  const std::string path = log.Scratch().File("bytes.lib");
+  for (const size_t size : {size_t{0}, size_t{1}, size_t{4095}, size_t{4096}, size_t{65536}, size_t{65537},
+                            size_t{1} << 20, (size_t{1} << 20) + 3}) {
+    std::string written(size, '\0');
+    for (size_t i = 0; i < size; ++i) written[i] = static_cast<char>((i * 131) % 256);
+    testing_support::WriteBytes(path, written);
+    std::string asString;
+    FileBytes bytes;
+    ASSERT_TRUE(ReadFileBytes(path, asString));
+    ASSERT_TRUE(ReadFileBytes(path, bytes));
+    EXPECT_EQ(asString, written);
+    EXPECT_EQ(bytes.View(), written) << size;
+    FileBytes moved(std::move(bytes));
+    EXPECT_EQ(moved.View(), written);
+    EXPECT_TRUE(bytes.View().empty());
+    bytes = std::move(moved);
+    EXPECT_EQ(bytes.View(), written);
+  }
+  std::string cmdline;
+  FileBytes cmdlineBytes;
+  ASSERT_TRUE(ReadFileBytes("/proc/self/cmdline", cmdline));
+  ASSERT_TRUE(ReadFileBytes("/proc/self/cmdline", cmdlineBytes));
+  EXPECT_FALSE(cmdline.empty());
+  EXPECT_EQ(cmdlineBytes.View(), cmdline);
+  const std::string fifo = log.Scratch().File("pipe.lib");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& refused : {std::string("/dev/zero"), std::string("/dev/null"), fifo, log.Scratch().Path().string(),
+                                     log.Scratch().File("absent.lib")}) {
+    FileBytes bytes;
+    EXPECT_FALSE(ReadFileBytes(refused, bytes)) << refused;
+  }
+}
+
 TEST(TextFile, UnopenableFileStopsThroughAssure) {
   QuietLog log;
   const std::string path = log.Scratch().File("missing/out.txt");

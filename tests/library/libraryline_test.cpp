@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +110,106 @@ TEST(LibraryLine, AHeadOfFieldsReadInTurn) {
   }
   EXPECT_FALSE(other.ReadWord(name));
   EXPECT_EQ(other.Rest(), "");
+}
+
+// The head of a table line read at once gives what its fields read one after another give, on
+// every form the one-pass read takes (one blank after each field, "1 " and "1 1" taken as they
+// stand) and on every form it leaves to the field reads.
+TEST(LibraryLine, ATableHeadReadsAsItsFieldsReadInTurn) {
+  std::vector<std::string> lines = {
+      "1 0 A 1 1 5", "1 0 A 1 1", "1 0 A 1 1 ", "1 0 A 1 10 5", "1 0 A 1 1x", "1 0 A 1 1.5", "1 0 A 1 1\t5",
+      "1 0 A 10 1 5", "1 0 A 1  1 5", "1 0 A 11 1 5", "1 0 A 1 12 5", "1 0 A 01 01 5", "1 0 A +1 1 5",
+      "1 0 A -1 1 5", "1 0 A 1 -1 5", "1 0 A 1", "1 0 A", "1 0 A ", "1 0", "1 ", "1", "", " 1 0 A 1 1 5",
+      "1  0 A 1 1 5", "1\t0 A 1 1 5", "1 0\tA 1 1 5", "1 0 A\t1 1 5", "11 0 A 1 1 5", "10 0 A 1 1 5",
+      "01 0 A 1 1 5", "+1 0 A 1 1 5", "-1 0 A 1 1 5", "2 0 A 1 1 \"x\"", "1x 0 A 1 1 5", "1 0x A 1 1 5",
+      "1 12abc A 1 1 5", "1 123456789 A 1 1 5", "1 1234567890 A 1 1 5", "1 2147483647 A 1 1 5",
+      "1 2147483648 A 1 1 5", "1 000000000012 A 1 1 5", "1 -5 A 1 1 5", "1 999999999 A 999999999 2 5",
+      "1 0 A\x01" "B 1 1 5", "1 0 A\rB 1 1 5", "1 0 A\vB 1 1 5", "1 0 A\r 1 1 5", "1 0 \x7f\xff 1 1 5",
+      "1 0 1234567 1 1 5", "1 0 12345678 1 1 5", "1 0 123456789 1 1 5", "1 0 1234567890123456 1 1 5",
+      "1 0 12345678901234567 1 1 5", "1 0 tCOMPGUIDE_HEAT_9_18_1 1 1 2.5", "1 0 A 1 1\r", "1 0 A 1 1 5\r",
+      "1 0 A  1 1 5", "1 0 A 1 1 5 6 7", "1 0 A 1\t1 5", "1 0 A 1 1\v5", "\t1 0 A 1 1 5",
+  };
+  // Heads put together from fields of every sort, with one or more separators between them.
+  std::mt19937_64 random(20250611);
+  const std::vector<std::string> integers = {"0", "1", "2", "7", "10", "01", "+1", "-1", "12345", "999999999",
+                                             "1000000000", "2147483647", "x", "1.", "", "00"};
+  const std::vector<std::string> words = {"A", "tHVG", "12345678", "123456789", "n\x01" "x", "a\rb", "w\t", ""};
+  const std::vector<std::string> separators = {" ", " ", " ", "  ", "\t", " \t", ""};
+  const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+  for (int i = 0; i < 4000; ++i) {
+    std::string line = pick(integers) + pick(separators) + pick(integers) + pick(separators) + pick(words) +
+                       pick(separators) + pick(integers) + pick(separators) + pick(integers);
+    if (random() % 2 == 0) line += pick(separators) + pick(integers);
+    lines.push_back(line);
+  }
+  for (const std::string& line : lines) {
+    LibraryLineReader byFields(line);
+    TableLineHead expected;
+    const bool read = byFields.ReadInt(expected.kind) && byFields.ReadInt(expected.number) &&
+                      byFields.ReadWord(expected.name) && byFields.ReadInt(expected.rows) && byFields.ReadInt(expected.columns);
+    LibraryLineReader atOnce(line);
+    TableLineHead head;
+    ASSERT_EQ(atOnce.ReadTableHead(head), read) << '"' << line << '"';
+    if (!read) continue;
+    EXPECT_EQ(head.kind, expected.kind) << line;
+    EXPECT_EQ(head.number, expected.number) << line;
+    EXPECT_EQ(head.name, expected.name) << line;
+    EXPECT_EQ(head.name.data(), expected.name.data()) << line;  // a view of the line itself
+    EXPECT_EQ(head.rows, expected.rows) << line;
+    EXPECT_EQ(head.columns, expected.columns) << line;
+    EXPECT_EQ(atOnce.Rest(), byFields.Rest()) << line;
+  }
+}
+
+// The same for the head of a default line: type, number and name.
+TEST(LibraryLine, ADefaultHeadReadsAsItsFieldsReadInTurn) {
+  std::vector<std::string> lines = {
+      "1 0 A 5", "1 0 A", "1 0 A ", "1 0 A\t5", "1 0 A\r", "1 0 A\rB 5", "1 0 A\x01 5", "1 0  A 5", "1  0 A 5",
+      "1 0\tA 5", " 1 0 A 5", "+1 0 A 5", "1 -2 A 5", "1 0 ", "1 0", "1", "", "2 3 T \"x y\"", "1 1234567890 A 5",
+      "1 2147483647 A 5", "1x 0 A 5", "1 0x A 5", "12 345 tCOMPGUIDE_HEAT_9_18_1 2.5", "1 0 12345678 5",
+      "1 0 1234567 5", "1 0 A\v 5",
+  };
+  std::mt19937_64 random(20250612);
+  const std::vector<std::string> integers = {"0", "1", "2", "17", "01", "+1", "-1", "999999999", "1000000000", "x", ""};
+  const std::vector<std::string> words = {"A", "tHVG", "12345678", "123456789", "n\x01" "x", "a\rb", ""};
+  const std::vector<std::string> separators = {" ", " ", "  ", "\t", ""};
+  const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+  for (int i = 0; i < 3000; ++i) {
+    lines.push_back(pick(integers) + pick(separators) + pick(integers) + pick(separators) + pick(words) +
+                    pick(separators) + pick(integers));
+  }
+  for (const std::string& line : lines) {
+    LibraryLineReader byFields(line);
+    int type = 0, number = 0;
+    std::string_view name;
+    const bool read = byFields.ReadInt(type) && byFields.ReadInt(number) && byFields.ReadWord(name);
+    LibraryLineReader atOnce(line);
+    int headType = 0, headNumber = 0;
+    std::string_view headName;
+    ASSERT_EQ(atOnce.ReadDefaultHead(headType, headNumber, headName), read) << '"' << line << '"';
+    if (!read) continue;
+    EXPECT_EQ(headType, type) << line;
+    EXPECT_EQ(headNumber, number) << line;
+    EXPECT_EQ(headName, name) << line;
+    EXPECT_EQ(atOnce.Rest(), byFields.Rest()) << line;
+  }
+}
+
+// A cell of one digit is read in place; whatever follows the digit, the value and the rest are
+// those of the general read (strtod's, for these plain forms).
+TEST(LibraryLine, OneDigitCellsReadAsAnyNumber) {
+  for (const char* line : {"5", "5 ", "5\t", "5 6", "5x", "5.", "5.5", "5e1", "5E-1", "5e", "05", "50", "-5", "+5",
+                           "0", "9", "5\r", "5\v", "5,", " 5", "\t5 x"}) {
+    LibraryLineReader reader(line);
+    double value = -1;
+    ASSERT_TRUE(reader.ReadNumber(value)) << line;
+    const char* start = line;
+    while (*start == ' ' || *start == '\t') ++start;
+    char* end = nullptr;
+    const double expected = std::strtod(start, &end);
+    EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << line << " gave " << value;
+    EXPECT_EQ(reader.Rest(), std::string_view(end)) << line;
+  }
 }
 
 }  // namespace

@@ -78,6 +78,37 @@ TEST(MD5, KnownAnswersInOnePieceAndSplitAtEveryPosition) {
     }
 }
 
+// The digest with a tail added, taken without closing the digest: the same characters as a copy
+// given the tail and closed, for every length of message before it (each place in a block) and of
+// tail (closing in the block begun, or needing one or two more); the digest itself takes more
+// bytes after it as though nothing had been asked.
+TEST(MD5, DigestWithATailLeavesTheDigestOpen) {
+  std::string bytes;
+  for (int i = 0; i < 400; ++i) bytes += static_cast<char>('!' + (i * 7) % 90);
+  for (size_t before = 0; before <= 130; ++before) {
+    for (size_t tail = 0; tail <= 140; tail += (tail < 70 ? 1 : 7)) {
+      MD5 digest;
+      Add(digest, std::string_view(bytes).substr(0, before));
+      char withTail[33] = {};
+      digest.hex_digest_with(reinterpret_cast<const unsigned char*>(bytes.data() + before),
+                             static_cast<unsigned int>(tail), withTail);
+      ASSERT_EQ(std::string(withTail), DigestOf(std::string_view(bytes).substr(0, before + tail)))
+          << before << " + " << tail;
+      Add(digest, std::string_view(bytes).substr(before, 50));
+      digest.finalize();
+      ASSERT_EQ(Hex(digest), DigestOf(std::string_view(bytes).substr(0, before + 50))) << before << " + " << tail;
+    }
+  }
+  // On a closed digest it is misuse: reported, and the characters are left as they were.
+  MD5 closed;
+  closed.finalize();
+  char out[33] = "untouched_______________________";
+  ::testing::internal::CaptureStderr();
+  closed.hex_digest_with(reinterpret_cast<const unsigned char*>("x"), 1, out);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "MD5::update:  Can't update a finalized digest!\n");
+  EXPECT_EQ(std::string(out), "untouched_______________________");
+}
+
 TEST(MD5, ResultFormsAgree) {
   MD5 digest;
   Add(digest, "abc");

@@ -41,4 +41,42 @@ TEST(NameTable, FindsEveryNameWithTheNumberOfItsFirstEntry) {
   EXPECT_EQ(table.size(), 0u);
 }
 
+// A copy of a table is a table of its own, and so is one moved or assigned; a table reserved for
+// many names takes them with no growth, and one cleared takes names again.
+TEST(NameTable, CopiesAndReservedTablesAnswerAsTheirOwn) {
+  std::vector<std::string> names;
+  for (int k = 0; k < 20000; ++k) names.push_back("tCOMPGUIDE_" + std::to_string(k));
+  NameTable reserved;
+  reserved.Reserve(names.size());
+  for (size_t k = 0; k < names.size(); ++k) reserved.Insert(names[k], static_cast<int>(k));
+  NameTable copy(reserved);
+  copy.Insert("only in the copy", -1);
+  NameTable assigned;
+  assigned.Insert("replaced", 5);
+  assigned = copy;
+  NameTable moved(std::move(assigned));
+  const NameTable* self = &moved;
+  moved = *self;
+  EXPECT_EQ(reserved.Find("only in the copy"), nullptr);
+  EXPECT_EQ(*copy.Find("only in the copy"), -1);
+  EXPECT_EQ(*moved.Find("only in the copy"), -1);
+  EXPECT_EQ(moved.Find("replaced"), nullptr);
+  for (size_t k = 0; k < names.size(); k += 7) {
+    ASSERT_EQ(*reserved.Find(names[k]), static_cast<int>(k));
+    ASSERT_EQ(*copy.Find(names[k]), static_cast<int>(k));
+    ASSERT_EQ(*moved.Find(names[k]), static_cast<int>(k));
+  }
+  EXPECT_EQ(reserved.size(), names.size());
+  EXPECT_EQ(moved.size(), names.size() + 1);
+  reserved.Clear();
+  EXPECT_EQ(reserved.Find(names[0]), nullptr);
+  reserved.Insert(names[1], 9);
+  EXPECT_EQ(*reserved.Find(names[1]), 9);
+  EXPECT_EQ(*copy.Find(names[1]), 1);
+  NameTable empty;
+  NameTable emptyCopy(empty);
+  EXPECT_EQ(emptyCopy.Find(""), nullptr);
+  EXPECT_EQ(emptyCopy.size(), 0u);
+}
+
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/runlog.h"
 #include "core/textfile.h"
@@ -30,6 +33,12 @@ std::string Replace(std::string bytes, const std::string& from, const std::strin
   const size_t at = bytes.find(from);
   if (at != std::string::npos) bytes.replace(at, from.size(), to);
   return bytes;
+}
+
+std::vector<std::string> LinesOf(const std::string& bytes) {
+  std::vector<std::string> lines;
+  ForEachLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
+  return lines;
 }
 
 class Digests : public WithSecrets {};
@@ -170,6 +179,48 @@ TEST_F(Trailer, StreamedCheckAgreesWithTheWholeFileCheckForEveryLineLength) {
     std::string changed = bytes;
     changed[at] = '#';
     EXPECT_FALSE(q.flibcheck(path.c_str(), std::string_view(changed))) << at;
+  }
+}
+
+// The check of a text as read agrees with the check of the file's lines read one by one, for
+// every mix of line ends: LF lines digested where they lie, CR LF lines gathered with a LF, a lone
+// CR inside a line, CR CR LF, empty lines, long lines either way, a last line with no end or a
+// lone CR for one.
+TEST_F(Trailer, TextCheckAgreesWithTheLineCheckForEveryLineEnd) {
+  const std::vector<std::string> contents = {
+      "1 0 A 1 1 5\n$ c\n\n2 0 T 1 1 \"x\"\n",
+      "a\rb\n\r\nc\r\r\nd\n",
+      std::string(20000, 'L') + "\n" + std::string(1500, 's') + "\n\n" + std::string(17000, 'M') + "\nend\n",
+  };
+  std::mt19937_64 random(20250614);
+  for (size_t c = 0; c < contents.size(); ++c) {
+    const std::string path = Protected("ends" + std::to_string(c) + ".lib", contents[c]);
+    const std::string written = ReadBytes(path);  // CR LF after every line
+    std::vector<std::pair<std::string, std::string>> variants = {
+        {"as written", written},
+        {"LF", ToLf(written)},
+        {"no last line end", written.substr(0, written.size() - 2)},
+        {"a CR for the last line end", written.substr(0, written.size() - 1)},
+        {"an extra CR before the last LF", written.substr(0, written.size() - 2) + "\r\r\n"},
+        {"a byte changed", Replace(written, "\n", "\nX")},
+        {"an empty line at the end", written + "\n"},
+    };
+    for (int k = 0; k < 12; ++k) {
+      // Each line end chosen at random between CR LF and LF.
+      std::string mixed;
+      for (size_t i = 0; i < written.size(); ++i) {
+        if (written[i] == '\r' && i + 1 < written.size() && written[i + 1] == '\n' && random() % 2 == 0) continue;
+        mixed += written[i];
+      }
+      variants.emplace_back("mixed " + std::to_string(k), mixed);
+    }
+    for (const auto& [what, bytes] : variants) {
+      WriteBytes(path, bytes);
+      const bool byLines = Check(path);
+      EXPECT_EQ(q.flibcheck(path.c_str(), std::string_view(bytes)), byLines) << c << " " << what;
+      // It passes exactly when the lines read are those protected.
+      EXPECT_EQ(byLines, LinesOf(bytes) == LinesOf(written)) << c << " " << what;
+    }
   }
 }
 

@@ -77,6 +77,9 @@ TEST_F(SecretsFile, FaultsStopNamingFileAndEntryButNeverAValue) {
       {"a=1\nSECRET-VALUE\n", "a", "ERROR: Secrets file " + path + ", line 2: not of the form name=value"},
       {"=SECRET-VALUE\n", "a", "ERROR: Secrets file " + path + ", line 1: not of the form name=value"},
       {"a=SECRET-VALUE\r\na=SECRET-VALUE\r\n", "a", "ERROR: Secrets file " + path + ", line 2: entry a is given twice"},
+      // Comments and empty lines count as lines; a last line without its end is read too.
+      {"# c\n\n  \t\r\n a = 1\nb=2\nSECRET-VALUE", "a", "ERROR: Secrets file " + path + ", line 6: not of the form name=value"},
+      {"\n\n\n\nb=SECRET-VALUE\n b =x", "b", "ERROR: Secrets file " + path + ", line 6: entry b is given twice"},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(path);

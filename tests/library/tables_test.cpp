@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/runlog.h"
+#include "library/libraryline.h"
 #include "library/qund5.h"
 #include "library_test_support.h"
 
@@ -181,6 +190,212 @@ TEST_F(Tables, ALargeFileAnswersEveryNameAndCellFromWhatItKept) {
   PROJECTTables copy(*original);
   original.reset();
   expectAll(copy);
+}
+
+// A set loaded the plain way, to hold the loader to: the file split into lines at each LF (a CR
+// before it dropped), and each line read field after field with the library line reads into a
+// Tabla, which is put in by number; the first line of a name that loads gives the name its number.
+struct PlainLoad {
+  PROJECTTables byNumber;
+  std::map<std::string, int> numericNames;
+  std::map<std::string, int> textNames;
+  int highest = 0;
+
+  void Load(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+      const size_t feed = text.find('\n', at);
+      const size_t next = feed == std::string::npos ? text.size() : feed + 1;
+      size_t stop = feed == std::string::npos ? text.size() : feed;
+      if (stop > at && text[stop - 1] == '\r') --stop;
+      lines.push_back(text.substr(at, stop - at));
+      at = next;
+    }
+    const int bound = static_cast<int>(lines.size()) + 65536;
+    for (const std::string& line : lines) {
+      if (!line.empty() && line[0] == '$') continue;
+      LibraryLineReader reader(line);
+      int kind = 0, number = 0, rows = 0, columns = 0;
+      std::string_view name;
+      if (!reader.ReadInt(kind) || !reader.ReadInt(number) || !reader.ReadWord(name) || !reader.ReadInt(rows) ||
+          !reader.ReadInt(columns))
+        continue;
+      if ((kind != 1 && kind != 2) || number > bound) continue;
+      Tabla table;
+      if (kind == 1) {
+        if (!table.Add(std::string(name), rows, columns, reader.Rest())) continue;
+        numericNames.emplace(std::string(name), number);
+        byNumber.InsertNTable(table, number);
+      } else {
+        if (!table.AddText(std::string(name), rows, columns, reader.Rest())) continue;
+        textNames.emplace(std::string(name), number);
+        byNumber.InsertTTable(table, number);
+      }
+      highest = std::max(highest, number);
+    }
+  }
+};
+
+// Every name and number a set may answer for, compared cell by cell (the product bound reading
+// on past a row included) with the plain load; names of lines that loaded nothing answer -5555.
+void ExpectSameAnswers(const PROJECTTables& set, const PlainLoad& plain, const std::vector<std::string>& names,
+                       const std::string& what) {
+  const auto cellsOf = [](const auto& read) {
+    std::vector<decltype(read(1, 1))> cells;
+    for (int row = 1; row <= 4; ++row)
+      for (int column = 1; column <= 4; ++column) cells.push_back(read(row, column));
+    for (int column = 5; column <= 13; ++column) cells.push_back(read(1, column));
+    return cells;
+  };
+  const auto number = [](double v) {  // to the bit, so that -0 and 0 differ
+    uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+  };
+  for (const std::string& name : names) {
+    const auto numeric = plain.numericNames.find(name);
+    const auto text = plain.textNames.find(name);
+    const auto expectedNumber = [&](int row, int column) {
+      return number(numeric == plain.numericNames.end() ? -5555 : plain.byNumber.Value(numeric->second, row, column));
+    };
+    const auto expectedText = [&](int row, int column) {
+      return text == plain.textNames.end() ? std::string("-5555") : plain.byNumber.TValue(text->second, row, column);
+    };
+    ASSERT_EQ(cellsOf([&](int r, int c) { return number(set.Value(name, r, c)); }), cellsOf(expectedNumber))
+        << what << " numeric " << name;
+    ASSERT_EQ(cellsOf([&](int r, int c) { return set.TValue(name, r, c); }), cellsOf(expectedText))
+        << what << " text " << name;
+  }
+  for (int n = -1; n <= plain.highest + 1; ++n) {
+    if (n > 200 && n < plain.highest - 2) n = plain.highest - 2;  // a long gap of copies: its ends
+    ASSERT_EQ(cellsOf([&](int r, int c) { return number(set.Value(n, r, c)); }),
+              cellsOf([&](int r, int c) { return number(plain.byNumber.Value(n, r, c)); }))
+        << what << " numeric number " << n;
+    ASSERT_EQ(cellsOf([&](int r, int c) { return set.TValue(n, r, c); }),
+              cellsOf([&](int r, int c) { return plain.byNumber.TValue(n, r, c); }))
+        << what << " text number " << n;
+  }
+}
+
+// Files of every line the format has and many it does not, in LF, CR LF and mixed line ends,
+// with or without a last line end, load as the plain reading of their lines does: the one-pass
+// read of a head, the record-number bound counted as lines come, the names kept in pieces and the
+// room taken from the last record's number change no answer. A second file loaded into the same
+// set, and a copy of the set once the original is gone, answer alike.
+TEST_F(Tables, LoadsAsThePlainReadingOfItsLinesDoes) {
+  std::mt19937_64 random(20250613);
+  const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+  const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+  std::vector<std::string> names = {"A", "B", "tHVG", "12345678", "123456789", "n\x01" "x", "a\rb", "Same"};
+  for (int i = 0; i < 40; ++i) names.push_back("tCOMPGUIDE_HEAT_" + std::to_string(i % 7) + "_" + std::to_string(i));
+  for (int i = 0; i < 10; ++i) names.push_back(std::string(8 + i * 7, static_cast<char>('a' + i)));
+  const std::vector<std::string> kinds = {"1", "1", "1", "1", "1", "2", "2", "01", "+1", "3", "0", "x", "11", "-1"};
+  const std::vector<std::string> separators = {" ", " ", " ", " ", "  ", "\t", " \t "};
+  const std::vector<std::string> counts = {"1 1", "1 1", "1 1", "1 2", "2 2", "3 1", "1 10", "10 1", "0 3", "1 0",
+                                           "-1 1", "1 -1", "01 1", "1 01", "1", "1 1x", "+1 1", "1\t1", "1  1"};
+  const std::vector<std::string> numbers = {"1", "0", "2.5", "65", "-0", "0.91", "1e3", "1E-2", ".5", "5.", "-7",
+                                            "123456789012345678901", "5x", "abc", "1.2.3", "9"};
+  const std::vector<std::string> texts = {"\"a\"", "\"two words\"", "\"\"", "\"  spaced   out\"", "\"x", "y\"",
+                                          "\"", "word", "\"K1\""};
+  for (int file = 0; file < 48; ++file) {
+    const int style = static_cast<int>(random() % 4);  // LF, CR LF, mixed, CR CR LF here and there
+    const auto end = [&] {
+      switch (style) {
+        case 0: return std::string("\n");
+        case 1: return std::string("\r\n");
+        case 2: return std::string(chance(50) ? "\n" : "\r\n");
+        default: return std::string(chance(20) ? "\r\r\n" : "\n");
+      }
+    };
+    std::string text;
+    const int lineCount = 1 + static_cast<int>(random() % 200);
+    int next = 0;
+    for (int l = 0; l < lineCount; ++l) {
+      std::string line;
+      const int sort = static_cast<int>(random() % 100);
+      if (sort < 10) {
+        line = "$ comment 1 2 " + pick(names);
+      } else if (sort < 13) {
+        line = chance(50) ? "" : " \t ";
+      } else {
+        const std::string kind = pick(kinds);
+        const bool textual = kind == "2";
+        std::string number;
+        if (chance(70)) number = std::to_string(next++);
+        else if (chance(50)) number = std::to_string(random() % (next + 3));
+        else number = pick({"-1", "007", "+3", "2147483647", "2147483648", "65536",
+                            std::to_string(lineCount + 65536), std::to_string(lineCount + 65537), "x"});
+        const std::string count = pick(counts);
+        line = kind + pick(separators) + number + pick(separators) + pick(names) + pick(separators) + count;
+        int rows = 0, columns = 0;
+        if (std::sscanf(count.c_str(), "%d %d", &rows, &columns) != 2) rows = columns = 1;
+        int cells = std::max(0, rows) * std::max(0, columns) + static_cast<int>(random() % 3) - 1;
+        for (int c = 0; c < std::min(cells, 20); ++c) line += pick(separators) + (textual ? pick(texts) : pick(numbers));
+      }
+      text += line;
+      if (l + 1 < lineCount || chance(70)) text += end();
+    }
+    const std::string what = "file " + std::to_string(file);
+    PlainLoad plain;
+    plain.Load(text);
+    set = PROJECTTables();
+    Load(text);
+    ExpectSameAnswers(set, plain, names, what);
+    if (file % 4 == 0) {
+      // A second file into the same set: numbers and names of the first are taken over or kept
+      // as the plain load takes them.
+      const std::string second = "1 0 Same 1 1 42\n2 1 A 1 1 \"second\"\n1 5 tHVG 1 2 7 8\n";
+      plain.Load(second);
+      Load(second);
+      ExpectSameAnswers(set, plain, names, what + " and a second file");
+    }
+    if (file % 2 == 1) {
+      auto original = std::make_unique<PROJECTTables>(std::move(set));
+      PROJECTTables copy(*original);
+      set = PROJECTTables();
+      original.reset();
+      ExpectSameAnswers(copy, plain, names, what + " copied");
+    }
+  }
+}
+
+// A record number is bound by the count of the whole file's lines: a line early in a long file
+// may give a number beyond its own place by up to that count and 65536, not one more.
+TEST_F(Tables, ARecordNumberIsBoundByTheLinesOfTheWholeFile) {
+  constexpr int kLines = 70000;
+  const int bound = kLines + 65536;
+  std::string text = "1 0 First 1 1 1\n1 " + std::to_string(bound) + " AtBound 1 1 2\n1 " + std::to_string(bound + 1) +
+                     " PastBound 1 1 3\n";
+  for (int i = 3; i < kLines - 1; ++i) text += "$\n";
+  text += "1 70000 Last 1 1 4";  // the last line, without a line end
+  Load(text);
+  EXPECT_EQ(set.Value("First", 1, 1), 1);
+  EXPECT_EQ(set.Value("AtBound", 1, 1), 2);
+  EXPECT_EQ(set.Value(bound, 1, 1), 2);
+  EXPECT_EQ(set.Value("PastBound", 1, 1), -5555);
+  EXPECT_EQ(set.Value(bound + 1, 1, 1), -5555);
+  EXPECT_EQ(set.Value("Last", 1, 1), 4);
+  EXPECT_EQ(set.Value(70000, 1, 1), 4);
+}
+
+// The room taken before the load follows the last numeric record: a file that ends with a
+// number far beyond its tables, with one below their count, or with no numeric line at all among
+// its last lines loads every table just the same.
+TEST_F(Tables, RoomTakenBeforeTheLoadChangesNoAnswer) {
+  std::string tables;
+  for (int i = 0; i < 3000; ++i) tables += "1 " + std::to_string(i) + " T" + std::to_string(i) + " 1 1 " + std::to_string(i) + "\r\n";
+  std::string comments;
+  for (int i = 0; i < 40; ++i) comments += "$ a closing comment\r\n";
+  for (const std::string& ending : {std::string("1 3 Low 1 1 -1\r\n"), std::string("1 999999999 Far 1 1 -2\r\n"),
+                                    std::string("1 abc Bad 1 1 -3\r\n"), comments, std::string("2 1 Text 1 1 \"t\"")}) {
+    set = PROJECTTables();
+    Load(tables + ending);
+    for (int i = 0; i < 3000; ++i) {
+      if (i == 3 && ending.find("Low") != std::string::npos) continue;
+      ASSERT_EQ(set.Value("T" + std::to_string(i), 1, 1), i) << i << " " << ending.substr(0, 20);
+    }
+  }
+  EXPECT_EQ(set.Value(3, 1, 1), 3);
 }
 
 TEST_F(Tables, WritesPersistAndOutsideCellsChangeNothing) {
