@@ -34,7 +34,7 @@ void BOC::TakeDefinitions(const std::string& definitionPath, const DefinitionJud
       std::string().swap(entry->unjudgedText);
     }
     if (logStage) SendLog("\n  Initializing Matrix...");
-    classList_ = entry->classes;
+    TakeClassList(entry->classes);
     if (judge != nullptr) original_ = judged && *entry->verdict;
   }
   if (logStage) SendLog(" OK\n");
@@ -50,13 +50,20 @@ void BOC::BuildClassList(std::string_view text, const std::string& definitionPat
   list->classes = builder.Finish(&malformed);
   list->byName.reserve(list->classes.size());
   for (size_t c = 0; c < list->classes.size(); ++c) list->byName.try_emplace(list->classes[c].name, static_cast<int>(c));
-  classList_ = std::move(list);
+  TakeClassList(std::move(list));
   if (malformed != 0) {
     // A definition file that the format does not foresee is not the supplied file.
     StopRun("\nERROR: TOLV Matrix is corrupted. Please reinstall TOLV \n"
             "Line " + std::to_string(malformed) + " of " + definitionPath +
             " is not a class, keyword or code record.\n");
   }
+}
+
+void BOC::TakeClassList(std::shared_ptr<const ClassList> list) {
+  classList_ = std::move(list);
+  const std::vector<Objeto>& classes = classList_->classes;
+  layoutByClass_.assign(classes.size() + 1, nullptr);
+  for (size_t c = 0; c < classes.size(); ++c) layoutByClass_[c + 1] = classes[c].Layout().get();
 }
 
 void BOC::Init_NOT(const std::string& definitionPath) {

@@ -261,8 +261,7 @@ class BOC {
     BObject* object;
     int slot;
     int definition;  // position in the class's keywords
-    const Propiedad* d;
-    bool limited;  // any limit given: the value is tested as ComKeyExe tests it
+    bool limited;    // any limit given: the value is tested as ComKeyExe tests it
   };
   // For ModKeyPrepared and the reader: whether the tests of a value of keyword definition d, the
   // single definition of its slot in `layout`, would record nothing, and the position (from 1)
@@ -271,22 +270,31 @@ class BOC {
                             const KeywordValue& v, int& codeIndex);
   // Stores a value whose tests have nothing to say in the slot of object i, as a write does.
   void StoreQuiet(BObject& object, int slot, int definitionNumber, KeywordValue&& value);
-  bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {
+  [[gnu::always_inline]] bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {
     BObject& object = *objectAt_[static_cast<size_t>(i)];  // i is in the store: the caller found it
-    const Objeto* cls = ClassByNumber(object.classNumber);
-    const KeywordLayout* layout = object.BoundLayout();
-    if (cls == nullptr || layout == nullptr || layout != cls->Layout().get()) return false;
+    const KeywordLayout* layout = ClassLayoutOf(object);
+    if (layout == nullptr) return false;
     const int slot = layout->Slot(K);
     if (slot < 0) return false;
     const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
     if (single.position < 0 || single.valueType != valueType) return false;
-    target = NumberTarget{&object, slot, single.position, &cls->keywords[static_cast<size_t>(single.position)],
-                          single.limited};
+    target = NumberTarget{&object, slot, single.position, single.limited};
     return true;
   }
+  // The target's keyword definition; its number is the id of a value written where the object
+  // reads no default.
+  const Propiedad& Definition(const NumberTarget& t) const {
+    return classList_->classes[static_cast<size_t>(t.object->classNumber - 1)].keywords[static_cast<size_t>(t.definition)];
+  }
+  int DefinitionNumber(const NumberTarget& t) const { return Definition(t).number; }
+  // True for a finite x within every limit that d gives: no test of a number has anything to say.
+  static bool WithinEveryLimit(const Propiedad& d, double x);
   // Stores the value that make(value) fills under the target, as a write by WriteValue would.
-  template <class Make>
-  void StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make);
+  // quiet(definition): whether the tests of a keyword with limits would find nothing to say of
+  // the value (a number within them), so that it is stored as one of a keyword without limits.
+  template <class Make, class Quiet>
+  [[gnu::always_inline]] inline void StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make,
+                                                   const Quiet& quiet);
   [[gnu::noinline]] void StoreTested(int i, KeyName K, const NumberTarget& t, KeywordValue&& value);
   // The parts of ModKeyNumber and ModKeyNumbers off their short way, out of line so that the short
   // way keeps to few registers: a write by the keyword's definitions (WriteValue), and a list
@@ -294,7 +302,7 @@ class BOC {
   static constexpr size_t kShortList = 16;
   [[gnu::noinline]] void WriteNumberByDefinition(int i, KeyName K, double x, double stored);
   [[gnu::noinline]] void WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n);
-  void StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n);
+  [[gnu::always_inline]] inline void StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n);
   [[gnu::noinline]] void WriteNumbersByDefinition(int i, KeyName K, const double* x, const double* stored,
                                                  size_t n);
   // After a write: errors recorded by its tests (or before it) stop the run, as after ModKey.
@@ -344,16 +352,26 @@ class BOC {
   // through it: the way of a constant name that the object's layout has been asked before is
   // inline, every other way (and every stop) is HeldOtherwise.
   [[gnu::always_inline]] const KeywordValue& Held(int i, KeyName K) const {
-    if (static_cast<size_t>(i) < objectAt_.size()) [[likely]] {
-      if (const KeywordValue* v = objectAt_[static_cast<size_t>(i)]->FindKnown(K)) [[likely]] return *v;
-    }
+    if (const KeywordValue* v = HeldInline(i, K)) [[likely]] return *v;
     return HeldOtherwise(i, K);
   }
+  [[gnu::always_inline]] const KeywordValue* HeldInline(int i, KeyName K) const {
+    if (static_cast<size_t>(i) >= objectAt_.size()) [[unlikely]] return nullptr;
+    return objectAt_[static_cast<size_t>(i)]->FindKnown(K);
+  }
   [[gnu::noinline]] const KeywordValue& HeldOtherwise(int i, KeyName K) const;
+  // read(value) of the value of K in object i where the inline way of Held does not find it, out
+  // of line, so that a read whose inline way calls nothing keeps no registers across a call.
+  template <class Read>
+  [[gnu::noinline]] auto ReadOtherwise(int i, KeyName K, Read read) const;
   [[noreturn]] void StopNotHeld(int i, std::string_view K) const;
   [[noreturn]] void StopListElement(int i, std::string_view K, int n) const;
   // Vcodid of a value its short way does not take: the codes of every definition scanned.
   [[gnu::noinline]] int CodeNumberByScan(int i, KeyName K) const;
+  // Whether the code text of v, longer than a word, is the text of code `at` (from 0) of the
+  // keyword defined once (`single`) in the class of object o, which is bound to its layout.
+  [[gnu::noinline]] bool LongCodeIs(const BObject& o, const KeywordLayout::Definition& single, size_t at,
+                                    const KeywordValue& v) const;
   // The definitions named K in the class of object i.
   const Objeto& ClassOf(int i, std::string_view K) const;
 
@@ -367,6 +385,18 @@ class BOC {
   // The classes, never changed once read, shared with the other stores of the run that read the
   // same definition file.
   std::shared_ptr<const ClassList> classList_ = std::make_shared<const ClassList>();
+  // The keyword layout of each class by its number (none at 0), made with the class list, so that
+  // a read or a write by slot tests with one comparison that an object is bound to its class's
+  // layout (ClassLayoutOf).
+  std::vector<const KeywordLayout*> layoutByClass_;
+  void TakeClassList(std::shared_ptr<const ClassList> list);
+  // The layout that object o is bound to, where it is its class's (as a store binds every object
+  // whose class number names one of its classes); nullptr otherwise.
+  [[gnu::always_inline]] const KeywordLayout* ClassLayoutOf(const BObject& o) const {
+    const KeywordLayout* layout = o.BoundLayout();
+    const auto n = static_cast<size_t>(o.classNumber);
+    return n < layoutByClass_.size() && layoutByClass_[n] == layout ? layout : nullptr;
+  }
   // (class name, object name) -> positions, for references; the names are the objects' own.
   static std::pair<std::string_view, std::string_view> NamesAt(const void* store, int position) {
     const BObject& object = *static_cast<const BOC*>(store)->objectAt_[static_cast<size_t>(position)];

@@ -1,5 +1,6 @@
 // Setting keyword values: a calculation step writes a result back as keyword text, which is
 // parsed by the keyword's type and tested like input, so later steps read what the text gives.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -74,12 +75,13 @@ void BOC::ModKeyParsed(int i, KeyName K, const KeywordValue& parsed) {
   SetKeyword(i, K, parsed.Text(), &parsed, false);
 }
 
-// A value of a keyword without limits is made in place: in the value the object holds (its id
-// and modified flag stay, as a write keeps them), or in a new one of its own that takes those of
-// the default it read. A value of a keyword with limits is made apart and tested (StoreTested).
-template <class Make>
-void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make) {
-  if (t.limited) [[unlikely]] {
+// A value of a keyword without limits, or within them, is made in place: in the value the object
+// holds (its id and modified flag stay, as a write keeps them), or in a new one of its own that
+// takes those of the default it read. Any other value of a keyword with limits is made apart and
+// tested (StoreTested), which records what its tests find.
+template <class Make, class Quiet>
+void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make, const Quiet& quiet) {
+  if (t.limited && !quiet(Definition(t))) [[unlikely]] {
     KeywordValue value;
     make(value);
     StoreTested(i, K, t, std::move(value));
@@ -88,8 +90,8 @@ void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& mak
   if (KeywordValue* own = t.object->OwnToChangeAt(t.slot)) {
     make(*own);
   } else {
-    const KeywordValue* read = t.object->FindAt(t.slot);  // the class's default, or none
-    const int id = read != nullptr ? read->id : t.d->number;
+    const KeywordValue* read = t.object->DefaultAt(t.slot);  // the class's default, or none
+    const int id = read != nullptr ? read->id : DefinitionNumber(t);
     const bool modified = read != nullptr && read->modified;
     KeywordValue& value = t.object->AddAt(t.slot);
     make(value);
@@ -102,7 +104,7 @@ void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& mak
 // The value tested as ComKeyExe tests input, then stored with the id and modified flag of the
 // value the object held or read.
 void BOC::StoreTested(int i, KeyName K, const NumberTarget& t, KeywordValue&& value) {
-  value.id = t.d->number;
+  value.id = DefinitionNumber(t);
   ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
   if (const KeywordValue* held = t.object->FindAt(t.slot)) {
     value.id = held->id;
@@ -140,7 +142,9 @@ void BOC::ModKeyNumber(int i, KeyName K, double x) {
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, NUM, t)) [[likely]] {
-    StoreAtTarget(i, K, t, [stored](KeywordValue& value) { value.InitNumber(stored); });
+    StoreAtTarget(
+        i, K, t, [stored](KeywordValue& value) { value.InitNumber(stored); },
+        [stored](const Propiedad& d) { return WithinEveryLimit(d, stored); });
     return;
   }
   WriteNumberByDefinition(i, K, x, stored);
@@ -184,7 +188,11 @@ void BOC::StoreNumbers(int i, KeyName K, const double* x, const double* stored, 
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {
-    StoreAtTarget(i, K, t, [stored, n](KeywordValue& value) { value.InitNumbers(stored, n); });
+    StoreAtTarget(
+        i, K, t, [stored, n](KeywordValue& value) { value.InitNumbers(stored, n); },
+        [stored, n](const Propiedad& d) {
+          return std::all_of(stored, stored + n, [&d](double x) { return WithinEveryLimit(d, x); });
+        });
     return;
   }
   WriteNumbersByDefinition(i, K, x, stored, n);

@@ -36,15 +36,33 @@ const KeywordValue& BOC::HeldOtherwise(int i, KeyName K) const {
   return *v;
 }
 
+template <class Read>
+auto BOC::ReadOtherwise(int i, KeyName K, Read read) const {
+  return read(HeldOtherwise(i, K));
+}
+
+// The reads of most calls: the value found inline, the way off it out of line.
 const KeywordValue& BOC::Value(int i, KeyName K) const { return Held(i, K); }
 
-double BOC::Vnum(int i, KeyName K) const { return Held(i, K).Number(); }
+double BOC::Vnum(int i, KeyName K) const {
+  const auto number = [](const KeywordValue& v) { return v.Number(); };
+  if (const KeywordValue* v = HeldInline(i, K)) [[likely]] return number(*v);
+  return ReadOtherwise(i, K, number);
+}
 // A number beyond the range of int (an input's 2e16 where a whole number is meant) saturates.
-int BOC::Vint(int i, KeyName K) const { return TruncateToInt(Held(i, K).Number()); }
+int BOC::Vint(int i, KeyName K) const {
+  const auto whole = [](const KeywordValue& v) { return TruncateToInt(v.Number()); };
+  if (const KeywordValue* v = HeldInline(i, K)) [[likely]] return whole(*v);
+  return ReadOtherwise(i, K, whole);
+}
 std::string BOC::Vtext(int i, KeyName K) const { return Held(i, K).Text(); }
 std::string BOC::Vcod(int i, KeyName K) const { return std::string(Held(i, K).CodeText()); }
 std::string BOC::Vref(int i, KeyName K) const { return Held(i, K).RefName(); }
-int BOC::Vrefid(int i, KeyName K) const { return Held(i, K).RefIndex(); }
+int BOC::Vrefid(int i, KeyName K) const {
+  const auto position = [](const KeywordValue& v) { return v.RefIndex(); };
+  if (const KeywordValue* v = HeldInline(i, K)) [[likely]] return position(*v);
+  return ReadOtherwise(i, K, position);
+}
 std::vector<double> BOC::Vlnum(int i, KeyName K) const {
   const std::span<const double> list = Held(i, K).Numbers();
   return {list.begin(), list.end()};
@@ -59,34 +77,33 @@ int BOC::Vcodid(int i, KeyName K) const {
   // being the only one). Any other value, and any stop, is left to the scan of CodeNumberByScan.
   if (static_cast<size_t>(i) < objectAt_.size()) [[likely]] {
     const BObject& o = *objectAt_[static_cast<size_t>(i)];
-    const KeywordLayout* layout = o.BoundLayout();
-    const Objeto* cls = ClassByNumber(o.classNumber);
-    if (layout != nullptr && cls != nullptr && layout == cls->Layout().get()) [[likely]] {
+    if (const KeywordLayout* layout = ClassLayoutOf(o)) [[likely]] {
       const int slot = layout->Slot(K);
       if (slot >= 0) {
+        // The keyword's codes are in `codes` only where it is defined once with distinct texts.
         const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
         const KeywordValue* v = o.FindAt(slot);
-        if (v != nullptr && v->type == COD && single.position >= 0 && single.distinctCodes) {
-          const auto at = static_cast<size_t>(v->CodeIndex()) - 1;
+        if (v != nullptr && v->type == COD) {
+          const auto at = static_cast<size_t>(v->HeldCodeIndex()) - 1;
           if (at < single.codeCount) {
             // A short text is compared by its word; a longer one by its characters.
             const KeywordLayout::Code& code = layout->codes[single.firstCode + at];
             const uintptr_t word = v->InlineCodeWord();
-            if (word != 0) {
-              if (word == code.word) return code.number;
-            } else {
-              const std::string& name = cls->keywords[static_cast<size_t>(single.position)].codes[at].name;
-              const std::string_view text = v->CodeText();
-              if (name.size() == text.size() && std::memcmp(name.data(), text.data(), text.size()) == 0) {
-                return code.number;
-              }
-            }
+            if (word != 0 ? word == code.word : LongCodeIs(o, single, at, *v)) return code.number;
           }
         }
       }
     }
   }
   return CodeNumberByScan(i, K);
+}
+
+bool BOC::LongCodeIs(const BObject& o, const KeywordLayout::Definition& single, size_t at,
+                     const KeywordValue& v) const {
+  const Objeto& cls = classList_->classes[static_cast<size_t>(o.classNumber - 1)];
+  const std::string& name = cls.keywords[static_cast<size_t>(single.position)].codes[at].name;
+  const std::string_view text = v.CodeText();
+  return name.size() == text.size() && std::memcmp(name.data(), text.data(), text.size()) == 0;
 }
 
 int BOC::CodeNumberByScan(int i, KeyName K) const {

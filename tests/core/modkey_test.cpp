@@ -217,10 +217,13 @@ TEST(ModKeyNumberPath, LeavesTheStoreAsTheNumberTextWould) {
   Loaded byText = LoadText(log, input, testing_support::ReaderDefs(), "b.inp");
   ASSERT_FALSE(byNumber.stopped || byText.stopped);
   // Each form of the number text: whole, fraction, exponent below and above, negative zero, a
-  // half-way case of the sixth digit, an inexact sum, the extremes and a subnormal.
+  // half-way case of the sixth digit, an inexact sum, the extremes and a subnormal. Then, for
+  // AREA (errors outside 0 to 1000, warnings outside 1 to 500, certificate warnings outside 5 to
+  // 400), each limit itself, which passes, and a number past the certificate limits alone.
   const std::vector<double> numbers = {
       0,      -0.0,  7,     -42,   123.4567, 0.000123457, 1e-5,    1234567, 123456.5, 0.1 + 0.2,
-      2.5e-7, 1e300, 1e27,  1e-17, 4.9e-324, 999999.5,    -1e-300, 5000,    1e99,     -1.7976931348623157e308};
+      2.5e-7, 1e300, 1e27,  1e-17, 4.9e-324, 999999.5,    -1e-300, 5000,    1e99,     -1.7976931348623157e308,
+      1,      5,     400,   500,   1000,     3,           450,     4.999999, 400.0001};
   testing::internal::CaptureStdout();
   for (double x : numbers) {
     byNumber.store->ModKeyNumber(0, "RESULT", x);  // NUM
@@ -234,7 +237,11 @@ TEST(ModKeyNumberPath, LeavesTheStoreAsTheNumberTextWould) {
   }
   std::vector<double> many(40);
   for (size_t k = 0; k < many.size(); ++k) many[k] = 1.0 / (3.0 + static_cast<double>(k)) - 0.1;
-  const std::vector<std::vector<double>> lists = {{}, {1}, {1, 2, 3}, {-0.0, 1e-5, 1e27}, numbers, many, {150, 2}};
+  // For LOADS (errors outside -100 to 100, warnings outside -50 to 50): lists within the limits up
+  // to them, past the warning limits alone, past the error limits.
+  const std::vector<std::vector<double>> lists = {{},       {1},       {1, 2, 3},  {-0.0, 1e-5, 1e27},
+                                                  numbers,  many,      {150, 2},   {50, -50, 0},
+                                                  {2, 60},  {-51, 2},  {7, 7, 7}, {100, -100}};
   for (const std::vector<double>& list : lists) {
     byNumber.store->ModKeyNumbers(0, "RESULT-M", list.data(), list.size());  // LNUM
     byText.store->ModKey(0, "RESULT-M", NumberListText(list.data(), list.size()));
