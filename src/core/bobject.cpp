@@ -163,6 +163,7 @@ void BObject::Reset() {
   values_.clear();
   defaults_.reset();
   extra_.reset();
+  if (layout_) MakeIndex();  // still bound: its slots hold nothing
 }
 
 void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
@@ -173,6 +174,7 @@ void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
     index_.reset();
     values_.clear();
     layout_ = layout;
+    if (layout_) MakeIndex();
     return;
   }
   // Collect what is held, then hold it again under the new layout, as values of its own.
@@ -183,6 +185,7 @@ void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
   values_.clear();
   defaults_.reset();
   extra_.reset();
+  if (layout_) MakeIndex();
   values_.reserve(values.size());
   for (auto& [keyword, v] : values) Set(keyword, std::move(v));
 }

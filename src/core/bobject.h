@@ -228,7 +228,7 @@ class BObject {
     if (layout == nullptr) return nullptr;
     const int slot = layout->KnownSlot(keyword);
     if (slot < 0) return nullptr;
-    if (index_ && index_[static_cast<size_t>(slot)] != kNone) {
+    if (index_[static_cast<size_t>(slot)] != kNone) {  // a bound object has its index
       return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
     }
     return DefaultAt(slot);
@@ -320,9 +320,9 @@ class BObject {
   static constexpr int16_t kNone = -1;
   using ExtraKeywords = std::map<std::string, KeywordValue, std::less<>>;
 
-  // The object's own value in a slot, or nullptr.
+  // The object's own value in a slot of its layout, or nullptr.
   [[gnu::always_inline]] const KeywordValue* OwnAt(int slot) const {
-    if (!index_ || index_[static_cast<size_t>(slot)] == kNone) return nullptr;
+    if (index_[static_cast<size_t>(slot)] == kNone) return nullptr;  // a bound object has its index
     return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
   }
   KeywordValue& Place(int slot, KeywordValue&& value);
@@ -352,7 +352,9 @@ class BObject {
   struct FreeIndex {
     void operator()(int16_t* index) const { std::free(index); }
   };
-  std::unique_ptr<int16_t[], FreeIndex> index_;  // by slot: the position in values_, or kNone; none until the first value
+  // By slot: the position in values_, or kNone. Made whenever the object is bound to a layout
+  // (Bind, Reset, a copy), so that a read by slot needs no test of it; none without a layout.
+  std::unique_ptr<int16_t[], FreeIndex> index_;
   OwnValues values_;  // the object's own values, in the order they came
   std::shared_ptr<const SlotDefaults> defaults_;  // what the slots it does not hold read, once filled
   // Keywords outside the layout, which only objects made in code can have: none for nearly every

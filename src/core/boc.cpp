@@ -62,8 +62,22 @@ void BOC::BuildClassList(std::string_view text, const std::string& definitionPat
 void BOC::TakeClassList(std::shared_ptr<const ClassList> list) {
   classList_ = std::move(list);
   const std::vector<Objeto>& classes = classList_->classes;
-  layoutByClass_.assign(classes.size() + 1, nullptr);
-  for (size_t c = 0; c < classes.size(); ++c) layoutByClass_[c + 1] = classes[c].Layout().get();
+  layoutByClass_.assign(classes.size() + 1, ClassLayout{});
+  codeTexts_.clear();
+  for (size_t c = 0; c < classes.size(); ++c) {
+    const KeywordLayout* layout = classes[c].Layout().get();
+    ClassLayout& entry = layoutByClass_[c + 1];
+    entry.layout = layout;
+    if (layout == nullptr) continue;
+    // The codes of each keyword defined once with distinct texts, where the layout keeps them.
+    entry.codeTextsAt = codeTexts_.size();
+    codeTexts_.resize(codeTexts_.size() + layout->codes.size());
+    for (const KeywordLayout::Definition& single : layout->single) {
+      if (single.codeCount == 0) continue;
+      const std::vector<Codigo>& codes = classes[c].keywords[static_cast<size_t>(single.position)].codes;
+      for (uint32_t at = 0; at < single.codeCount; ++at) codeTexts_[entry.codeTextsAt + single.firstCode + at] = codes[at].name;
+    }
+  }
 }
 
 void BOC::Init_NOT(const std::string& definitionPath) {
@@ -75,6 +89,7 @@ int BOC::AddObject(BObject object) {
   const int position = static_cast<int>(objectAt_.size());
   objects_.push_back(std::move(object));
   objectAt_.push_back(&objects_.back());
+  objectCount_ = objectAt_.size();
   const BObject& added = objects_.back();
   objectsByName_.Add(added.ClassName(), added.name, position);
   return position;
@@ -83,6 +98,7 @@ int BOC::AddObject(BObject object) {
 void BOC::ClearObjects() {
   std::deque<BObject>().swap(objects_);
   std::vector<BObject*>().swap(objectAt_);
+  objectCount_ = 0;
   std::deque<SLINE>().swap(lines_);
   objectsByName_.Clear();
 }
@@ -101,6 +117,7 @@ void BOC::KeepObjects(std::span<const int> positions) {
   }
   objects_.swap(kept);
   objectAt_.swap(at);
+  objectCount_ = objectAt_.size();
   // The index names the kept objects alone, in the order of their positions, as it was made.
   objectsByName_.Clear();
   for (size_t k = 0; k < objectAt_.size(); ++k) {

@@ -344,7 +344,7 @@ class BOC {
   // The object at position i, stopping the run when i lies outside the store. Every read goes
   // through it, so the test is inline and only the stop is not.
   const BObject& ObjectAt(int i, std::string_view K) const {
-    if (static_cast<size_t>(i) >= objectAt_.size()) [[unlikely]] StopOutsideStore(i, K);
+    if (static_cast<size_t>(i) >= objectCount_) [[unlikely]] StopOutsideStore(i, K);
     return *objectAt_[static_cast<size_t>(i)];
   }
   [[noreturn]] void StopOutsideStore(int i, std::string_view K) const;
@@ -356,7 +356,7 @@ class BOC {
     return HeldOtherwise(i, K);
   }
   [[gnu::always_inline]] const KeywordValue* HeldInline(int i, KeyName K) const {
-    if (static_cast<size_t>(i) >= objectAt_.size()) [[unlikely]] return nullptr;
+    if (static_cast<size_t>(i) >= objectCount_) [[unlikely]] return nullptr;
     return objectAt_[static_cast<size_t>(i)]->FindKnown(K);
   }
   [[gnu::noinline]] const KeywordValue& HeldOtherwise(int i, KeyName K) const;
@@ -368,10 +368,6 @@ class BOC {
   [[noreturn]] void StopListElement(int i, std::string_view K, int n) const;
   // Vcodid of a value its short way does not take: the codes of every definition scanned.
   [[gnu::noinline]] int CodeNumberByScan(int i, KeyName K) const;
-  // Whether the code text of v, longer than a word, is the text of code `at` (from 0) of the
-  // keyword defined once (`single`) in the class of object o, which is bound to its layout.
-  [[gnu::noinline]] bool LongCodeIs(const BObject& o, const KeywordLayout::Definition& single, size_t at,
-                                    const KeywordValue& v) const;
   // The definitions named K in the class of object i.
   const Objeto& ClassOf(int i, std::string_view K) const;
 
@@ -380,6 +376,9 @@ class BOC {
   // without the deque's index arithmetic; once KeepObjects has run, objects_ holds the kept
   // objects alone and the released positions point at `released_`.
   std::vector<BObject*> objectAt_;
+  // objectAt_.size(), kept beside it wherever objectAt_ changes (AddObject, ClearObjects,
+  // KeepObjects), so that a read tests a position against one number.
+  size_t objectCount_ = 0;
   // What a released position answers: an object of no class that holds no keyword.
   BObject released_;
   // The classes, never changed once read, shared with the other stores of the run that read the
@@ -387,15 +386,26 @@ class BOC {
   std::shared_ptr<const ClassList> classList_ = std::make_shared<const ClassList>();
   // The keyword layout of each class by its number (none at 0), made with the class list, so that
   // a read or a write by slot tests with one comparison that an object is bound to its class's
-  // layout (ClassLayoutOf).
-  std::vector<const KeywordLayout*> layoutByClass_;
+  // layout (ClassLayoutOf); and beside it the texts of the layout's `codes`, for a code read that
+  // compares a text longer than a word.
+  struct ClassLayout {
+    const KeywordLayout* layout = nullptr;
+    size_t codeTextsAt = 0;  // where the texts of its layout's codes begin in codeTexts_
+  };
+  std::vector<ClassLayout> layoutByClass_;
+  std::vector<std::string_view> codeTexts_;  // views of the class list's code names
   void TakeClassList(std::shared_ptr<const ClassList> list);
-  // The layout that object o is bound to, where it is its class's (as a store binds every object
-  // whose class number names one of its classes); nullptr otherwise.
-  [[gnu::always_inline]] const KeywordLayout* ClassLayoutOf(const BObject& o) const {
-    const KeywordLayout* layout = o.BoundLayout();
+  // The entry of object o's class where o is bound to its class's layout (as a store binds every
+  // object whose class number names one of its classes); nullptr otherwise.
+  [[gnu::always_inline]] const ClassLayout* ClassEntryOf(const BObject& o) const {
     const auto n = static_cast<size_t>(o.classNumber);
-    return n < layoutByClass_.size() && layoutByClass_[n] == layout ? layout : nullptr;
+    if (n >= layoutByClass_.size()) return nullptr;
+    const ClassLayout& entry = layoutByClass_[n];
+    return entry.layout == o.BoundLayout() && entry.layout != nullptr ? &entry : nullptr;
+  }
+  [[gnu::always_inline]] const KeywordLayout* ClassLayoutOf(const BObject& o) const {
+    const ClassLayout* entry = ClassEntryOf(o);
+    return entry != nullptr ? entry->layout : nullptr;
   }
   // (class name, object name) -> positions, for references; the names are the objects' own.
   static std::pair<std::string_view, std::string_view> NamesAt(const void* store, int position) {

@@ -1,4 +1,5 @@
 // Reading keyword values by object position and keyword name.
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -71,39 +72,59 @@ std::vector<std::string> BOC::Vltext(int i, KeyName K) const { return Held(i, K)
 std::vector<std::string> BOC::Vlref(int i, KeyName K) const { return Held(i, K).RefNames(); }
 std::vector<int> BOC::Vlrefid(int i, KeyName K) const { return Held(i, K).RefIndices(); }
 
+namespace {
+
+// Whether the n characters at a and at b are the same, eight at a time (the last eight overlap
+// the ones before where n is no multiple of 8): a code text longer than a word is a few words.
+bool SameChars(const char* a, const char* b, size_t n) {
+  if (n < sizeof(uint64_t)) return n == 0 || std::memcmp(a, b, n) == 0;
+  const auto word = [](const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  uint64_t differ = 0;
+  for (size_t k = 0; k + sizeof(uint64_t) < n; k += sizeof(uint64_t)) differ |= word(a + k) ^ word(b + k);
+  differ |= word(a + n - sizeof(uint64_t)) ^ word(b + n - sizeof(uint64_t));
+  return differ == 0;
+}
+
+}  // namespace
+
 int BOC::Vcodid(int i, KeyName K) const {
   // A keyword defined once with distinct code texts: the position that the checks found for the
   // value names its code whenever that code's text is the value's (the first code of that text,
   // being the only one). Any other value, and any stop, is left to the scan of CodeNumberByScan.
-  if (static_cast<size_t>(i) < objectAt_.size()) [[likely]] {
+  if (static_cast<size_t>(i) < objectCount_) [[likely]] {
     const BObject& o = *objectAt_[static_cast<size_t>(i)];
-    if (const KeywordLayout* layout = ClassLayoutOf(o)) [[likely]] {
-      const int slot = layout->Slot(K);
+    if (const ClassLayout* entry = ClassEntryOf(o)) [[likely]] {
+      const KeywordLayout& layout = *entry->layout;
+      const int slot = layout.Slot(K);
       if (slot >= 0) {
         // The keyword's codes are in `codes` only where it is defined once with distinct texts.
-        const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
+        const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
         const KeywordValue* v = o.FindAt(slot);
         if (v != nullptr && v->type == COD) {
           const auto at = static_cast<size_t>(v->HeldCodeIndex()) - 1;
           if (at < single.codeCount) {
             // A short text is compared by its word; a longer one by its characters.
-            const KeywordLayout::Code& code = layout->codes[single.firstCode + at];
+            const size_t c = single.firstCode + at;
             const uintptr_t word = v->InlineCodeWord();
-            if (word != 0 ? word == code.word : LongCodeIs(o, single, at, *v)) return code.number;
+            if (word != 0) {
+              if (word == layout.codes[c].word) return layout.codes[c].number;
+            } else {
+              const std::string_view text = v->CodeText();
+              const std::string_view code = codeTexts_[entry->codeTextsAt + c];
+              if (text.size() == code.size() && SameChars(text.data(), code.data(), text.size())) {
+                return layout.codes[c].number;
+              }
+            }
           }
         }
       }
     }
   }
   return CodeNumberByScan(i, K);
-}
-
-bool BOC::LongCodeIs(const BObject& o, const KeywordLayout::Definition& single, size_t at,
-                     const KeywordValue& v) const {
-  const Objeto& cls = classList_->classes[static_cast<size_t>(o.classNumber - 1)];
-  const std::string& name = cls.keywords[static_cast<size_t>(single.position)].codes[at].name;
-  const std::string_view text = v.CodeText();
-  return name.size() == text.size() && std::memcmp(name.data(), text.data(), text.size()) == 0;
 }
 
 int BOC::CodeNumberByScan(int i, KeyName K) const {

@@ -80,7 +80,9 @@ class KeyName {
 // open-addressed table, at most a quarter full so that nearly every name is at the entry its
 // address hashes to. A layout keeps the slots of the keyword names asked of it, a library the
 // records of the names asked of it; a table that is asked a constant name it does not hold looks
-// the name up by its text and enters the answer. Only constant names may be entered.
+// the name up by its text and enters the answer. Only constant names may be entered; any other
+// name is found in no entry (no constant name's key is another name's), so that asking for one
+// needs no test first.
 template <class Answer>
 class ConstantNames {
  public:
@@ -90,22 +92,29 @@ class ConstantNames {
     if (this != &other) {
       Clear();
       if (other.mask_ != 0) {
-        entries_ = std::make_unique<Entry[]>(other.mask_ + 1);
-        std::copy(other.entries_.get(), other.entries_.get() + other.mask_ + 1, entries_.get());
+        entries_ = new Entry[other.mask_ + 1];
+        std::copy(other.entries_, other.entries_ + other.mask_ + 1, entries_);
         mask_ = other.mask_;
         count_ = other.count_;
       }
     }
     return *this;
   }
-  ConstantNames(ConstantNames&&) noexcept = default;
-  ConstantNames& operator=(ConstantNames&&) noexcept = default;
+  ConstantNames(ConstantNames&& other) noexcept { Take(other); }
+  ConstantNames& operator=(ConstantNames&& other) noexcept {
+    if (this != &other) {
+      Clear();
+      Take(other);
+    }
+    return *this;
+  }
+  ~ConstantNames() { Clear(); }
 
   // The answer entered for the name, or nullptr. The entry at the address's hash answers nearly
   // every time; the search on from it is as short as the table is empty, and inline too, so that
-  // a read that finds its name calls nothing.
+  // a read that finds its name calls nothing. A table with no entries yet searches the one empty
+  // entry it starts with.
   [[gnu::always_inline]] const Answer* Find(KeyName name) const {
-    if (mask_ == 0) return nullptr;
     for (size_t at = name.Hash() & mask_;; at = (at + 1) & mask_) {
       const Entry& entry = entries_[at];
       if (entry.data == name.data() && entry.key == name.Key()) [[likely]] return &entry.answer;
@@ -120,15 +129,20 @@ class ConstantNames {
   }
 
   void Clear() {
-    entries_.reset();
+    if (entries_ != &none_) delete[] entries_;
+    entries_ = &none_;
     mask_ = 0;
     count_ = 0;
   }
 
  private:
+  // The key of an empty entry: no name has it (a constant name's has its top bit set, any other's
+  // nothing but the length in its high half), so that no name is found in an empty entry, not even
+  // one with no text.
+  static constexpr uint64_t kNoName = 1;
   struct Entry {
     const char* data = nullptr;
-    uint64_t key = 0;  // KeyName::Key of the name
+    uint64_t key = kNoName;  // KeyName::Key of the name
     Answer answer{};
   };
   // Into the first free entry from the one its hash (the key's low bits) picks.
@@ -140,16 +154,28 @@ class ConstantNames {
   // Twice the room (64 entries at first), every entry placed again.
   void Grow() {
     const size_t oldSize = mask_ == 0 ? 0 : mask_ + 1;
-    std::unique_ptr<Entry[]> old = std::move(entries_);
+    Entry* old = entries_;
     const size_t size = oldSize == 0 ? 64 : 2 * oldSize;
-    entries_ = std::make_unique<Entry[]>(size);
+    entries_ = new Entry[size];
     mask_ = size - 1;
     for (size_t at = 0; at < oldSize; ++at) {
       if (old[at].data != nullptr) Place(old[at]);
     }
+    if (old != &none_) delete[] old;
+  }
+  void Take(ConstantNames& other) noexcept {
+    entries_ = other.entries_;
+    mask_ = other.mask_;
+    count_ = other.count_;
+    other.entries_ = &none_;
+    other.mask_ = 0;
+    other.count_ = 0;
   }
 
-  std::unique_ptr<Entry[]> entries_;
+  // The one empty entry of every table that has none of its own yet; never written, since the
+  // first name entered makes the table its own entries.
+  static inline Entry none_{};
+  Entry* entries_ = &none_;
   size_t mask_ = 0;  // the table's size less 1; 0 while there is none
   size_t count_ = 0;
 };
