@@ -63,6 +63,7 @@ void BOC::TakeClassList(std::shared_ptr<const ClassList> list) {
   classList_ = std::move(list);
   const std::vector<Objeto>& classes = classList_->classes;
   layoutByClass_.assign(classes.size() + 1, ClassLayout{});
+  layoutCount_ = layoutByClass_.size();
   codeTexts_.clear();
   for (size_t c = 0; c < classes.size(); ++c) {
     const KeywordLayout* layout = classes[c].Layout().get();

@@ -3,7 +3,10 @@
 // calculation reads and writes keyword values through it, by object position and keyword name.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -303,6 +306,31 @@ class BOC {
   [[gnu::noinline]] void WriteNumberByDefinition(int i, KeyName K, double x, double stored);
   [[gnu::noinline]] void WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n);
   [[gnu::always_inline]] inline void StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n);
+  // The last list of the usual length written under a constant keyword name, as given and as
+  // rounded: the steps write the same numbers under a name object after object (a year of zeros,
+  // a set point, one schedule in every zone), and a write that repeats the last one takes its
+  // rounded numbers. Rounding depends on the numbers alone, so they are what rounding would give.
+  struct WrittenList {
+    size_t count = 0;  // 0 while `rounded` is being made
+    double given[kShortList];
+    double rounded[kShortList];
+    bool Repeats(const double* x, size_t n) const {
+      return n == count && std::bit_cast<uint64_t>(x[0]) == std::bit_cast<uint64_t>(given[0]) &&
+             std::memcmp(x, given, n * sizeof(double)) == 0;
+    }
+    void Remember(const double* x, size_t n) {
+      std::memcpy(given, x, n * sizeof(double));
+      count = n;
+    }
+  };
+  std::deque<WrittenList> writtenLists_;  // never moves an entry
+  ConstantNames<WrittenList*> writtenListOf_;
+  // The entry of a constant name, made on its first write; nullptr for any other name.
+  [[gnu::always_inline]] WrittenList* LastWrittenList(KeyName K) {
+    if (WrittenList* const* found = writtenListOf_.Find(K)) [[likely]] return *found;
+    return NewWrittenList(K);
+  }
+  [[gnu::noinline]] WrittenList* NewWrittenList(KeyName K);
   [[gnu::noinline]] void WriteNumbersByDefinition(int i, KeyName K, const double* x, const double* stored,
                                                  size_t n);
   // After a write: errors recorded by its tests (or before it) stop the run, as after ModKey.
@@ -393,13 +421,14 @@ class BOC {
     size_t codeTextsAt = 0;  // where the texts of its layout's codes begin in codeTexts_
   };
   std::vector<ClassLayout> layoutByClass_;
+  size_t layoutCount_ = 0;  // layoutByClass_.size(), so that a read tests a class number against one number
   std::vector<std::string_view> codeTexts_;  // views of the class list's code names
   void TakeClassList(std::shared_ptr<const ClassList> list);
   // The entry of object o's class where o is bound to its class's layout (as a store binds every
   // object whose class number names one of its classes); nullptr otherwise.
   [[gnu::always_inline]] const ClassLayout* ClassEntryOf(const BObject& o) const {
     const auto n = static_cast<size_t>(o.classNumber);
-    if (n >= layoutByClass_.size()) return nullptr;
+    if (n >= layoutCount_) return nullptr;
     const ClassLayout& entry = layoutByClass_[n];
     return entry.layout == o.BoundLayout() && entry.layout != nullptr ? &entry : nullptr;
   }

@@ -1,7 +1,10 @@
 // Setting keyword values: a calculation step writes a result back as keyword text, which is
 // parsed by the keyword's type and tested like input, so later steps read what the text gives.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -163,15 +166,29 @@ void BOC::WriteNumberByDefinition(int i, KeyName K, double x, double stored) {
 }
 
 // A list of the usual length (a year's months, a pair) is rounded on the stack and stored by the
-// short way; an empty or long one takes WriteNumbersOtherwise, with the same outcome.
+// short way, or, where it repeats the last list written under K, takes that list's stored one; an
+// empty or long one takes WriteNumbersOtherwise, with the same outcome.
 void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
   if (n == 0 || n > kShortList) [[unlikely]] {
     WriteNumbersOtherwise(i, K, x, n);
     return;
   }
-  double stored[kShortList];
-  if (!NumberTextValues(x, n, stored)) [[unlikely]] StopNotFinite(i, K, x, n, true);
+  double onStack[kShortList];
+  WrittenList* last = LastWrittenList(K);
+  double* stored = last != nullptr ? last->rounded : onStack;
+  if (last == nullptr || !last->Repeats(x, n)) {
+    if (last != nullptr) last->count = 0;
+    if (!NumberTextValues(x, n, stored)) [[unlikely]] StopNotFinite(i, K, x, n, true);
+    if (last != nullptr) last->Remember(x, n);
+  }
   StoreNumbers(i, K, x, stored, n);
+}
+
+BOC::WrittenList* BOC::NewWrittenList(KeyName K) {
+  if (!K.IsConstant()) return nullptr;
+  WrittenList* list = &writtenLists_.emplace_back();
+  writtenListOf_.Enter(K, list);
+  return list;
 }
 
 void BOC::WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n) {

@@ -258,6 +258,46 @@ TEST(ModKeyNumberPath, LeavesTheStoreAsTheNumberTextWould) {
   EXPECT_FALSE(byNumber.store->Diagnostics().errors.empty());  // the limits were tested
 }
 
+// A list that repeats the last one written under its name takes the numbers that list was
+// rounded to: each write, a repeat or not, leaves the store as the text of its own numbers would,
+// also one that differs from the last in its length alone, in a later element alone or in the
+// sign of a zero, one under a keyword with limits that it fails again, and one of another object.
+TEST(ModKeyNumberPath, AListRepeatingTheLastOfItsNameStoresItsOwnNumbers) {
+  QuietLog log;
+  const std::string input = kGeneral + "\"R\" = ROOM\n   AREA = 10\n   ..\n\"S\" = ROOM\n   AREA = 20\n   ..\n";
+  Loaded byNumber = LoadText(log, input, testing_support::ReaderDefs(), "a.inp");
+  Loaded byText = LoadText(log, input, testing_support::ReaderDefs(), "b.inp");
+  ASSERT_FALSE(byNumber.stopped || byText.stopped);
+  std::vector<double> year(12);
+  for (size_t m = 0; m < year.size(); ++m) year[m] = 1.0 / (7.0 + static_cast<double>(m));
+  std::vector<double> yearChangedLast = year;
+  yearChangedLast.back() = 2.5;
+  const std::vector<double> longest(16, 123456.5);
+  const struct {
+    int object;
+    KeyName keyword;  // a constant name, as the steps give theirs
+    std::vector<double> list;
+  } writes[] = {
+      {0, "RESULT-M", {1, 2, 3}},   {0, "RESULT-M", {1, 2, 3}},        {0, "RESULT-M", {1, 2}},
+      {0, "RESULT-M", {1, 2, 3}},   {0, "RESULT-M", {1, 2, 4}},        {0, "RESULT-M", {0.0, 5}},
+      {0, "RESULT-M", {-0.0, 5}},   {0, "RESULT-M", {-0.0, 5}},        {0, "RESULT-M", year},
+      {0, "RESULT-M", year},        {0, "RESULT-M", yearChangedLast},  {0, "RESULT-M", year},
+      {2, "LOADS", {150, 2}},       {2, "LOADS", {150, 2}},            {1, "LOADS", {150, 2}},
+      {2, "LOADS", {2, 150}},       {0, "RESULT-M", longest},          {0, "RESULT-M", longest},
+      {2, "RESULT-M", longest},     {0, "RESULT-M", {1e-300, 1e300}},  {0, "RESULT-M", {1e-300, 1e300}},
+  };
+  std::vector<size_t> differing;  // the writes after which the stores differ
+  testing::internal::CaptureStdout();
+  for (size_t w = 0; w < std::size(writes); ++w) {
+    const auto& write = writes[w];
+    byNumber.store->ModKeyNumbers(write.object, write.keyword, write.list.data(), write.list.size());
+    byText.store->ModKey(write.object, write.keyword, NumberListText(write.list.data(), write.list.size()));
+    if (testing_support::DumpStore(*byNumber.store) != testing_support::DumpStore(*byText.store)) differing.push_back(w);
+  }
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(differing, std::vector<size_t>{});
+}
+
 // A number that is not finite never enters the store: the write stops the run naming the object
 // and the keyword (and the element of a list), whatever the keyword's type, and the value held
 // before stays as it was.
