@@ -62,22 +62,34 @@ void BOC::BuildClassList(std::string_view text, const std::string& definitionPat
 void BOC::TakeClassList(std::shared_ptr<const ClassList> list) {
   classList_ = std::move(list);
   const std::vector<Objeto>& classes = classList_->classes;
+  // The texts of the codes that each layout keeps (those of its keywords defined once with
+  // distinct texts), made for the last class list taken: the stores of a run share one.
+  static std::weak_ptr<const ClassList> madeFor;  // the engine runs on one thread
+  static std::shared_ptr<const CodeTexts> made;
+  if (made == nullptr || madeFor.lock() != classList_) {
+    auto texts = std::make_shared<CodeTexts>();
+    texts->at.assign(classes.size() + 1, 0);
+    for (size_t c = 0; c < classes.size(); ++c) {
+      const KeywordLayout* layout = classes[c].Layout().get();
+      if (layout == nullptr) continue;
+      const size_t at = texts->texts.size();
+      texts->at[c + 1] = at;
+      texts->texts.resize(at + layout->codes.size());
+      for (const KeywordLayout::Definition& single : layout->single) {
+        if (single.codeCount == 0) continue;
+        const std::vector<Codigo>& codes = classes[c].keywords[static_cast<size_t>(single.position)].codes;
+        for (uint32_t k = 0; k < single.codeCount; ++k) texts->texts[at + single.firstCode + k] = codes[k].name;
+      }
+    }
+    made = std::move(texts);
+    madeFor = classList_;
+  }
+  codeTexts_ = made;
+  codeText_ = codeTexts_->texts.data();
   layoutByClass_.assign(classes.size() + 1, ClassLayout{});
   layoutCount_ = layoutByClass_.size();
-  codeTexts_.clear();
   for (size_t c = 0; c < classes.size(); ++c) {
-    const KeywordLayout* layout = classes[c].Layout().get();
-    ClassLayout& entry = layoutByClass_[c + 1];
-    entry.layout = layout;
-    if (layout == nullptr) continue;
-    // The codes of each keyword defined once with distinct texts, where the layout keeps them.
-    entry.codeTextsAt = codeTexts_.size();
-    codeTexts_.resize(codeTexts_.size() + layout->codes.size());
-    for (const KeywordLayout::Definition& single : layout->single) {
-      if (single.codeCount == 0) continue;
-      const std::vector<Codigo>& codes = classes[c].keywords[static_cast<size_t>(single.position)].codes;
-      for (uint32_t at = 0; at < single.codeCount; ++at) codeTexts_[entry.codeTextsAt + single.firstCode + at] = codes[at].name;
-    }
+    layoutByClass_[c + 1] = ClassLayout{classes[c].Layout().get(), codeTexts_->at[c + 1]};
   }
 }
 

@@ -422,7 +422,14 @@ class BOC {
   };
   std::vector<ClassLayout> layoutByClass_;
   size_t layoutCount_ = 0;  // layoutByClass_.size(), so that a read tests a class number against one number
-  std::vector<std::string_view> codeTexts_;  // views of the class list's code names
+  // Views of the class list's code names, made once for each class list (stores reading the
+  // same definition file share theirs), and where a read finds them.
+  struct CodeTexts {
+    std::vector<std::string_view> texts;
+    std::vector<size_t> at;  // by class number
+  };
+  std::shared_ptr<const CodeTexts> codeTexts_;
+  const std::string_view* codeText_ = nullptr;  // codeTexts_->texts.data()
   void TakeClassList(std::shared_ptr<const ClassList> list);
   // The entry of object o's class where o is bound to its class's layout (as a store binds every
   // object whose class number names one of its classes); nullptr otherwise.

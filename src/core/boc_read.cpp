@@ -114,7 +114,7 @@ int BOC::Vcodid(int i, KeyName K) const {
               if (word == layout.codes[c].word) return layout.codes[c].number;
             } else {
               const std::string_view text = v->CodeText();
-              const std::string_view code = codeTexts_[entry->codeTextsAt + c];
+              const std::string_view code = codeText_[entry->codeTextsAt + c];
               if (text.size() == code.size() && SameChars(text.data(), code.data(), text.size())) {
                 return layout.codes[c].number;
               }
