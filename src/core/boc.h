@@ -394,6 +394,8 @@ class BOC {
   [[gnu::noinline]] auto ReadOtherwise(int i, KeyName K, Read read) const;
   [[noreturn]] void StopNotHeld(int i, std::string_view K) const;
   [[noreturn]] void StopListElement(int i, std::string_view K, int n) const;
+  // V1lnum where its inline way does not find the element.
+  [[gnu::noinline]] double ElementOtherwise(int i, KeyName K, int n) const;
   // Vcodid of a value its short way does not take: the codes of every definition scanned.
   [[gnu::noinline]] int CodeNumberByScan(int i, KeyName K) const;
   // The definitions named K in the class of object i.

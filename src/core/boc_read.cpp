@@ -162,6 +162,15 @@ std::string BOC::Vcod(int i, KeyName K, int n) const {
 }
 
 double BOC::V1lnum(int i, KeyName K, int n) const {
+  // The element found inline; the way off it, and every stop, out of line.
+  if (const KeywordValue* v = HeldInline(i, K)) [[likely]] {
+    const std::span<const double> list = v->Numbers();
+    if (static_cast<size_t>(n) < list.size()) [[likely]] return list[static_cast<size_t>(n)];
+  }
+  return ElementOtherwise(i, K, n);
+}
+
+double BOC::ElementOtherwise(int i, KeyName K, int n) const {
   const std::span<const double> list = Held(i, K).Numbers();
   if (n < 0 || static_cast<size_t>(n) >= list.size()) StopListElement(i, K, n);
   return list[static_cast<size_t>(n)];
