@@ -287,7 +287,8 @@ class BOC {
   // The target's keyword definition; its number is the id of a value written where the object
   // reads no default.
   const Propiedad& Definition(const NumberTarget& t) const {
-    return classList_->classes[static_cast<size_t>(t.object->classNumber - 1)].keywords[static_cast<size_t>(t.definition)];
+    const Objeto& cls = classList_->classes[static_cast<size_t>(t.object->classNumber - 1)];
+    return cls.keywords[static_cast<size_t>(t.definition)];
   }
   int DefinitionNumber(const NumberTarget& t) const { return Definition(t).number; }
   // True for a finite x within every limit that d gives: no test of a number has anything to say.

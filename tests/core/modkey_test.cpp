@@ -292,7 +292,8 @@ TEST(ModKeyNumberPath, AListRepeatingTheLastOfItsNameStoresItsOwnNumbers) {
     const auto& write = writes[w];
     byNumber.store->ModKeyNumbers(write.object, write.keyword, write.list.data(), write.list.size());
     byText.store->ModKey(write.object, write.keyword, NumberListText(write.list.data(), write.list.size()));
-    if (testing_support::DumpStore(*byNumber.store) != testing_support::DumpStore(*byText.store)) differing.push_back(w);
+    const bool same = testing_support::DumpStore(*byNumber.store) == testing_support::DumpStore(*byText.store);
+    if (!same) differing.push_back(w);
   }
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(differing, std::vector<size_t>{});

@@ -146,7 +146,8 @@ TEST(CodeReads, ThePositionTheChecksFoundCountsOnlyForItsOwnText) {
                                     // Long texts of one length that differ in their last, their
                                     // middle or their first word alone.
                                     ",3,11,TWIN-CODE-16-AAA,\n,3,12,TWIN-CODE-16-AAB,\n,3,13,NINECHARS,\n"
-                                    ",3,14,XINECHARS,\n,3,15,TWENTY-FOUR-CHARS-CODE-A,\n,3,16,TWENTY-FOUR-XHARS-CODE-A,\n");
+                                    ",3,14,XINECHARS,\n,3,15,TWENTY-FOUR-CHARS-CODE-A,\n"
+                                    ",3,16,TWENTY-FOUR-XHARS-CODE-A,\n");
   BOC store;
   store.Init_NOT(defs);
   BObject written;
