@@ -30,11 +30,6 @@ using own_values::kGrowingBlocks;
 using own_values::kLargestBlock;
 using own_values::PlaceAfterFirst;
 
-KeywordValue* OwnValues::AtLater(size_t i) const {
-  const GrowingPlace at = PlaceAfterFirst(i - firstRoom_);
-  return BlockAt(Reserved() + at.block) + at.offset;
-}
-
 size_t OwnValues::BlockCount() const {
   if (size_ <= firstRoom_) return first_ != nullptr ? 1 : 0;
   return Reserved() + PlaceAfterFirst(size_ - 1 - firstRoom_).block + 1;
@@ -50,10 +45,13 @@ size_t OwnValues::BlockRoom(size_t b) const {
 void OwnValues::AddBlock(size_t b) {
   // The blocks are the C library's, like the table of them, so that each is made and given back
   // by one call.
-  auto* values = static_cast<KeywordValue*>(std::malloc(BlockRoom(b) * sizeof(KeywordValue)));
+  const size_t room = BlockRoom(b);
+  auto* values = static_cast<KeywordValue*>(std::malloc(room * sizeof(KeywordValue)));
   if (values == nullptr) throw std::bad_alloc();
   if (b == 0) {
     first_ = values;
+    next_ = values;
+    blockEnd_ = values + room;
     return;
   }
   // The table of later blocks starts with room for kFirstLaterBlocks of them (an object that
@@ -61,8 +59,8 @@ void OwnValues::AddBlock(size_t b) {
   // power of 2.
   const size_t held = b - 1;
   if (held == 0 || (held >= kFirstLaterBlocks && std::has_single_bit(held))) {
-    const size_t room = held == 0 ? kFirstLaterBlocks : 2 * held;
-    auto* table = static_cast<KeywordValue**>(std::realloc(later_, room * sizeof *later_));
+    const size_t tableRoom = held == 0 ? kFirstLaterBlocks : 2 * held;
+    auto* table = static_cast<KeywordValue**>(std::realloc(later_, tableRoom * sizeof *later_));
     if (table == nullptr) {
       std::free(values);
       throw std::bad_alloc();
@@ -70,6 +68,8 @@ void OwnValues::AddBlock(size_t b) {
     later_ = table;
   }
   later_[held] = values;
+  next_ = values;
+  blockEnd_ = values + room;
 }
 
 void OwnValues::reserve(size_t count) {
@@ -85,7 +85,7 @@ void OwnValues::push_back(KeywordValue&& value) {
   ++size_;
 }
 
-KeywordValue& OwnValues::emplace_back() {
+KeywordValue& OwnValues::EmplaceInNewBlock() {
   if (size_ == UINT32_MAX) throw std::length_error("too many keyword values");
   KeywordValue* room = ::new (static_cast<void*>(Room())) KeywordValue();
   ++size_;
@@ -93,12 +93,10 @@ KeywordValue& OwnValues::emplace_back() {
 }
 
 KeywordValue* OwnValues::Room() {
-  if (size_ < firstRoom_) return first_ + size_;
-  // A value that begins a block is the first to need it.
-  const GrowingPlace place = PlaceOf(size_ - firstRoom_);
-  const size_t block = Reserved() + place.block;
-  if (place.offset == 0) AddBlock(block);
-  return BlockAt(block) + place.offset;
+  if (next_ != blockEnd_) return next_++;
+  // The last block is full (or there is none): the value begins the next one.
+  AddBlock(Reserved() + PlaceOf(size_ - firstRoom_).block);
+  return next_++;
 }
 
 void OwnValues::Release() {
@@ -116,6 +114,8 @@ void OwnValues::Release() {
   if (later_ != nullptr) std::free(later_);
   first_ = nullptr;
   later_ = nullptr;
+  next_ = nullptr;
+  blockEnd_ = nullptr;
   size_ = 0;
   firstRoom_ = 0;
 }
@@ -123,6 +123,8 @@ void OwnValues::Release() {
 void OwnValues::Swap(OwnValues& other) noexcept {
   std::swap(first_, other.first_);
   std::swap(later_, other.later_);
+  std::swap(next_, other.next_);
+  std::swap(blockEnd_, other.blockEnd_);
   std::swap(size_, other.size_);
   std::swap(firstRoom_, other.firstRoom_);
 }
@@ -161,6 +163,7 @@ void BObject::Reset() {
   values_.clear();
   defaults_.reset();
   extra_.reset();
+  if (layout_) MakeIndex();  // still bound: its slots hold nothing
 }
 
 void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
@@ -171,6 +174,7 @@ void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
     index_.reset();
     values_.clear();
     layout_ = layout;
+    if (layout_) MakeIndex();
     return;
   }
   // Collect what is held, then hold it again under the new layout, as values of its own.
@@ -181,6 +185,7 @@ void BObject::Bind(const std::shared_ptr<const KeywordLayout>& layout) {
   values_.clear();
   defaults_.reset();
   extra_.reset();
+  if (layout_) MakeIndex();
   values_.reserve(values.size());
   for (auto& [keyword, v] : values) Set(keyword, std::move(v));
 }
@@ -202,7 +207,7 @@ KeywordValue& BObject::Place(int slot, KeywordValue&& value) {
   return values_[static_cast<size_t>(at)];
 }
 
-KeywordValue& BObject::AddAt(int slot) {
+KeywordValue& BObject::AddFirstAt(int slot) {
   if (!index_) MakeIndex();
   if (values_.size() >= static_cast<size_t>(INT16_MAX)) throw std::length_error("too many keyword values");
   index_[static_cast<size_t>(slot)] = static_cast<int16_t>(values_.size());

@@ -114,26 +114,37 @@ class OwnValues {
   // object taking in its input. False, the value left as it is, where that block has no room.
   [[gnu::always_inline]] bool PushIntoReserved(KeywordValue&& value) {
     if (size_ >= firstRoom_) return false;
-    ::new (static_cast<void*>(first_ + size_)) KeywordValue(std::move(value));
+    ::new (static_cast<void*>(next_++)) KeywordValue(std::move(value));  // first_ + size_
     ++size_;
     return true;
   }
-  // A value made by default at the end, to be filled in place.
-  KeywordValue& emplace_back();
+  // A value made by default at the end, to be filled in place: inline while the last block has
+  // room, which is for all but one value of each block.
+  [[gnu::always_inline]] KeywordValue& emplace_back() {
+    if (next_ == blockEnd_ || size_ == UINT32_MAX) [[unlikely]] return EmplaceInNewBlock();
+    KeywordValue* room = ::new (static_cast<void*>(next_++)) KeywordValue();
+    ++size_;
+    return *room;
+  }
 
  private:
   // A value of the first block, the one a reserved object holds all its input in, is found
-  // inline, and so is one of the growing blocks, by the table of their places; the blocks after
-  // them by the arithmetic of their sizes.
+  // inline, and so is one of the growing blocks, by the table of their places, and one of the
+  // blocks after them, by the shift and mask of their size, a power of 2: no call, so that a read
+  // through it keeps no registers across one.
   [[gnu::always_inline]] KeywordValue* At(size_t i) const {
     if (i < firstRoom_) return first_ + i;
-    if (i - firstRoom_ < own_values::kGrowingValues) [[likely]] {
-      const own_values::SmallPlace place = own_values::kGrowingPlaces[i - firstRoom_];
+    const size_t j = i - firstRoom_;
+    if (j < own_values::kGrowingValues) [[likely]] {
+      const own_values::SmallPlace place = own_values::kGrowingPlaces[j];
       return BlockAt(Reserved() + place.block) + place.offset;
     }
-    return AtLater(i);
+    static_assert(std::has_single_bit(own_values::kLargestBlock));
+    const size_t k = j - own_values::kGrowingValues;
+    // Block Reserved() + kGrowingBlocks + k / kLargestBlock, which is never block 0.
+    return later_[Reserved() + own_values::kGrowingBlocks + k / own_values::kLargestBlock - 1] +
+           k % own_values::kLargestBlock;
   }
-  KeywordValue* AtLater(size_t i) const;
   static own_values::GrowingPlace PlaceOf(size_t j) {
     if (j < own_values::kGrowingValues) return {own_values::kGrowingPlaces[j].block, own_values::kGrowingPlaces[j].offset};
     return own_values::PlaceAfterFirst(j);
@@ -146,12 +157,17 @@ class OwnValues {
   void AddBlock(size_t b);
   // Where the next value goes, its block made if it is the first there.
   KeywordValue* Room();
+  KeywordValue& EmplaceInNewBlock();
   void Swap(OwnValues& other) noexcept;
   // Destroys the values block by block and gives back the blocks and the table of later ones.
   void Release();
 
   KeywordValue* first_ = nullptr;   // block 0
   KeywordValue** later_ = nullptr;  // blocks 1, 2, ...: room for four, or the next power of 2 of their count
+  // Where the next value goes in the last block made, and that block's end: equal when it is
+  // full (or none is made), so that the next value makes the next block.
+  KeywordValue* next_ = nullptr;
+  KeywordValue* blockEnd_ = nullptr;
   uint32_t size_ = 0;
   uint32_t firstRoom_ = 0;  // the room of a first block that reserve sized, 0 without one
 };
@@ -205,12 +221,17 @@ class BObject {
     return FindExtra(keyword);
   }
   // Find by the inline way alone, for a constant name that the layout has been asked before (see
-  // KeywordLayout::KnownSlot): the value, or nullptr where Find has more to do.
+  // KeywordLayout::KnownSlot): the value, or nullptr where Find has more to do. It calls nothing,
+  // so that a read taking it needs no registers kept across a call.
   [[gnu::always_inline]] const KeywordValue* FindKnown(KeyName keyword) const {
     const KeywordLayout* layout = layout_.get();
     if (layout == nullptr) return nullptr;
     const int slot = layout->KnownSlot(keyword);
-    return slot >= 0 ? FindAt(slot) : nullptr;
+    if (slot < 0) return nullptr;
+    if (index_[static_cast<size_t>(slot)] != kNone) {  // a bound object has its index
+      return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
+    }
+    return DefaultAt(slot);
   }
   // The value under the keyword, to be changed: a default that the object reads becomes a value
   // of its own first. nullptr when the object does not hold the keyword.
@@ -252,11 +273,19 @@ class BObject {
   }
   void SetAt(int slot, KeywordValue&& value) { Place(slot, std::move(value)); }
   // A new value of the object's own in a slot where it holds none (it reads the default there, or
-  // nothing), made by default for the caller to fill.
-  KeywordValue& AddAt(int slot);
+  // nothing), made by default for the caller to fill. Inline once the object has its index.
+  [[gnu::always_inline]] KeywordValue& AddAt(int slot) {
+    if (!index_ || values_.size() >= static_cast<size_t>(INT16_MAX)) [[unlikely]] return AddFirstAt(slot);
+    index_[static_cast<size_t>(slot)] = static_cast<int16_t>(values_.size());
+    return values_.emplace_back();
+  }
+  // The default value the object reads in a slot where it holds none of its own, or nullptr.
+  [[gnu::always_inline]] const KeywordValue* DefaultAt(int slot) const {
+    return defaults_ ? &(*defaults_)[static_cast<size_t>(slot)] : nullptr;
+  }
   // The object's own value in the slot, to be changed in place; nullptr when it holds none there
   // (it reads the default, or nothing).
-  KeywordValue* OwnToChangeAt(int slot) { return const_cast<KeywordValue*>(OwnAt(slot)); }
+  [[gnu::always_inline]] KeywordValue* OwnToChangeAt(int slot) { return const_cast<KeywordValue*>(OwnAt(slot)); }
 
   size_t KeywordCount() const;
   // Room for the values an object is about to be given (its input's keywords), taken before the
@@ -291,12 +320,14 @@ class BObject {
   static constexpr int16_t kNone = -1;
   using ExtraKeywords = std::map<std::string, KeywordValue, std::less<>>;
 
-  // The object's own value in a slot, or nullptr.
+  // The object's own value in a slot of its layout, or nullptr.
   [[gnu::always_inline]] const KeywordValue* OwnAt(int slot) const {
-    if (!index_ || index_[static_cast<size_t>(slot)] == kNone) return nullptr;
+    if (index_[static_cast<size_t>(slot)] == kNone) return nullptr;  // a bound object has its index
     return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
   }
   KeywordValue& Place(int slot, KeywordValue&& value);
+  // AddAt of an object without an index yet, or holding all the values it can.
+  KeywordValue& AddFirstAt(int slot);
   // ForEachOwnSlot and ForEachOwnInLayout: f(slot, value) for the object's own values under the
   // slots of its layout, in slot order, the value const as the object is.
   template <class Self, class F>
@@ -321,7 +352,9 @@ class BObject {
   struct FreeIndex {
     void operator()(int16_t* index) const { std::free(index); }
   };
-  std::unique_ptr<int16_t[], FreeIndex> index_;  // by slot: the position in values_, or kNone; none until the first value
+  // By slot: the position in values_, or kNone. Made whenever the object is bound to a layout
+  // (Bind, Reset, a copy), so that a read by slot needs no test of it; none without a layout.
+  std::unique_ptr<int16_t[], FreeIndex> index_;
   OwnValues values_;  // the object's own values, in the order they came
   std::shared_ptr<const SlotDefaults> defaults_;  // what the slots it does not hold read, once filled
   // Keywords outside the layout, which only objects made in code can have: none for nearly every

@@ -33,7 +33,7 @@ void BOC::TakeDefinitions(const std::string& definitionPath, const DefinitionJud
       entry->unjudgedText = FileBytes();
     }
     if (logStage) SendLog("\n  Initializing Matrix...");
-    classList_ = entry->classes;
+    TakeClassList(entry->classes);
     if (judge != nullptr) original_ = judged && *entry->verdict;
   }
   if (logStage) SendLog(" OK\n");
@@ -50,12 +50,46 @@ void BOC::BuildClassList(std::string_view text, const std::string& definitionPat
   list->classes = builder.Finish(&malformed);
   list->byName.reserve(list->classes.size());
   for (size_t c = 0; c < list->classes.size(); ++c) list->byName.try_emplace(list->classes[c].name, static_cast<int>(c));
-  classList_ = std::move(list);
+  TakeClassList(std::move(list));
   if (malformed != 0) {
     // A definition file that the format does not foresee is not the supplied file.
     StopRun("\nERROR: TOLV Matrix is corrupted. Please reinstall TOLV \n"
             "Line " + std::to_string(malformed) + " of " + definitionPath +
             " is not a class, keyword or code record.\n");
+  }
+}
+
+void BOC::TakeClassList(std::shared_ptr<const ClassList> list) {
+  classList_ = std::move(list);
+  const std::vector<Objeto>& classes = classList_->classes;
+  // The texts of the codes that each layout keeps (those of its keywords defined once with
+  // distinct texts), made for the last class list taken: the stores of a run share one.
+  static std::weak_ptr<const ClassList> madeFor;  // the engine runs on one thread
+  static std::shared_ptr<const CodeTexts> made;
+  if (made == nullptr || madeFor.lock() != classList_) {
+    auto texts = std::make_shared<CodeTexts>();
+    texts->at.assign(classes.size() + 1, 0);
+    for (size_t c = 0; c < classes.size(); ++c) {
+      const KeywordLayout* layout = classes[c].Layout().get();
+      if (layout == nullptr) continue;
+      const size_t at = texts->texts.size();
+      texts->at[c + 1] = at;
+      texts->texts.resize(at + layout->codes.size());
+      for (const KeywordLayout::Definition& single : layout->single) {
+        if (single.codeCount == 0) continue;
+        const std::vector<Codigo>& codes = classes[c].keywords[static_cast<size_t>(single.position)].codes;
+        for (uint32_t k = 0; k < single.codeCount; ++k) texts->texts[at + single.firstCode + k] = codes[k].name;
+      }
+    }
+    made = std::move(texts);
+    madeFor = classList_;
+  }
+  codeTexts_ = made;
+  codeText_ = codeTexts_->texts.data();
+  layoutByClass_.assign(classes.size() + 1, ClassLayout{});
+  layoutCount_ = layoutByClass_.size();
+  for (size_t c = 0; c < classes.size(); ++c) {
+    layoutByClass_[c + 1] = ClassLayout{classes[c].Layout().get(), codeTexts_->at[c + 1]};
   }
 }
 
@@ -68,6 +102,7 @@ int BOC::AddObject(BObject object) {
   const int position = static_cast<int>(objectAt_.size());
   objects_.push_back(std::move(object));
   objectAt_.push_back(&objects_.back());
+  objectCount_ = objectAt_.size();
   const BObject& added = objects_.back();
   objectsByName_.Add(added.ClassName(), added.name, position);
   return position;
@@ -76,6 +111,7 @@ int BOC::AddObject(BObject object) {
 void BOC::ClearObjects() {
   std::deque<BObject>().swap(objects_);
   std::vector<BObject*>().swap(objectAt_);
+  objectCount_ = 0;
   std::deque<SLINE>().swap(lines_);
   objectsByName_.Clear();
 }
@@ -94,6 +130,7 @@ void BOC::KeepObjects(std::span<const int> positions) {
   }
   objects_.swap(kept);
   objectAt_.swap(at);
+  objectCount_ = objectAt_.size();
   // The index names the kept objects alone, in the order of their positions, as it was made.
   objectsByName_.Clear();
   for (size_t k = 0; k < objectAt_.size(); ++k) {

@@ -3,7 +3,10 @@
 // calculation reads and writes keyword values through it, by object position and keyword name.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -262,8 +265,7 @@ class BOC {
     BObject* object;
     int slot;
     int definition;  // position in the class's keywords
-    const Propiedad* d;
-    bool limited;  // any limit given: the value is tested as ComKeyExe tests it
+    bool limited;    // any limit given: the value is tested as ComKeyExe tests it
   };
   // For ModKeyPrepared and the reader: whether the tests of a value of keyword definition d, the
   // single definition of its slot in `layout`, would record nothing, and the position (from 1)
@@ -272,22 +274,32 @@ class BOC {
                             const KeywordValue& v, int& codeIndex);
   // Stores a value whose tests have nothing to say in the slot of object i, as a write does.
   void StoreQuiet(BObject& object, int slot, int definitionNumber, KeywordValue&& value);
-  bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {
+  [[gnu::always_inline]] bool NumberTargetOf(int i, KeyName K, int valueType, NumberTarget& target) {
     BObject& object = *objectAt_[static_cast<size_t>(i)];  // i is in the store: the caller found it
-    const Objeto* cls = ClassByNumber(object.classNumber);
-    const KeywordLayout* layout = object.BoundLayout();
-    if (cls == nullptr || layout == nullptr || layout != cls->Layout().get()) return false;
+    const KeywordLayout* layout = ClassLayoutOf(object);
+    if (layout == nullptr) return false;
     const int slot = layout->Slot(K);
     if (slot < 0) return false;
     const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
     if (single.position < 0 || single.valueType != valueType) return false;
-    target = NumberTarget{&object, slot, single.position, &cls->keywords[static_cast<size_t>(single.position)],
-                          single.limited};
+    target = NumberTarget{&object, slot, single.position, single.limited};
     return true;
   }
+  // The target's keyword definition; its number is the id of a value written where the object
+  // reads no default.
+  const Propiedad& Definition(const NumberTarget& t) const {
+    const Objeto& cls = classList_->classes[static_cast<size_t>(t.object->classNumber - 1)];
+    return cls.keywords[static_cast<size_t>(t.definition)];
+  }
+  int DefinitionNumber(const NumberTarget& t) const { return Definition(t).number; }
+  // True for a finite x within every limit that d gives: no test of a number has anything to say.
+  static bool WithinEveryLimit(const Propiedad& d, double x);
   // Stores the value that make(value) fills under the target, as a write by WriteValue would.
-  template <class Make>
-  void StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make);
+  // quiet(definition): whether the tests of a keyword with limits would find nothing to say of
+  // the value (a number within them), so that it is stored as one of a keyword without limits.
+  template <class Make, class Quiet>
+  [[gnu::always_inline]] inline void StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make,
+                                                   const Quiet& quiet);
   [[gnu::noinline]] void StoreTested(int i, KeyName K, const NumberTarget& t, KeywordValue&& value);
   // The parts of ModKeyNumber and ModKeyNumbers off their short way, out of line so that the short
   // way keeps to few registers: a write by the keyword's definitions (WriteValue), and a list
@@ -295,7 +307,32 @@ class BOC {
   static constexpr size_t kShortList = 16;
   [[gnu::noinline]] void WriteNumberByDefinition(int i, KeyName K, double x, double stored);
   [[gnu::noinline]] void WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n);
-  void StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n);
+  [[gnu::always_inline]] inline void StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n);
+  // The last list of the usual length written under a constant keyword name, as given and as
+  // rounded: the steps write the same numbers under a name object after object (a year of zeros,
+  // a set point, one schedule in every zone), and a write that repeats the last one takes its
+  // rounded numbers. Rounding depends on the numbers alone, so they are what rounding would give.
+  struct WrittenList {
+    size_t count = 0;  // 0 while `rounded` is being made
+    double given[kShortList];
+    double rounded[kShortList];
+    bool Repeats(const double* x, size_t n) const {
+      return n == count && std::bit_cast<uint64_t>(x[0]) == std::bit_cast<uint64_t>(given[0]) &&
+             std::memcmp(x, given, n * sizeof(double)) == 0;
+    }
+    void Remember(const double* x, size_t n) {
+      std::memcpy(given, x, n * sizeof(double));
+      count = n;
+    }
+  };
+  std::deque<WrittenList> writtenLists_;  // never moves an entry
+  ConstantNames<WrittenList*> writtenListOf_;
+  // The entry of a constant name, made on its first write; nullptr for any other name.
+  [[gnu::always_inline]] WrittenList* LastWrittenList(KeyName K) {
+    if (WrittenList* const* found = writtenListOf_.Find(K)) [[likely]] return *found;
+    return NewWrittenList(K);
+  }
+  [[gnu::noinline]] WrittenList* NewWrittenList(KeyName K);
   [[gnu::noinline]] void WriteNumbersByDefinition(int i, KeyName K, const double* x, const double* stored,
                                                  size_t n);
   // After a write: errors recorded by its tests (or before it) stop the run, as after ModKey.
@@ -337,7 +374,7 @@ class BOC {
   // The object at position i, stopping the run when i lies outside the store. Every read goes
   // through it, so the test is inline and only the stop is not.
   const BObject& ObjectAt(int i, std::string_view K) const {
-    if (static_cast<size_t>(i) >= objectAt_.size()) [[unlikely]] StopOutsideStore(i, K);
+    if (static_cast<size_t>(i) >= objectCount_) [[unlikely]] StopOutsideStore(i, K);
     return *objectAt_[static_cast<size_t>(i)];
   }
   [[noreturn]] void StopOutsideStore(int i, std::string_view K) const;
@@ -345,14 +382,22 @@ class BOC {
   // through it: the way of a constant name that the object's layout has been asked before is
   // inline, every other way (and every stop) is HeldOtherwise.
   [[gnu::always_inline]] const KeywordValue& Held(int i, KeyName K) const {
-    if (static_cast<size_t>(i) < objectAt_.size()) [[likely]] {
-      if (const KeywordValue* v = objectAt_[static_cast<size_t>(i)]->FindKnown(K)) [[likely]] return *v;
-    }
+    if (const KeywordValue* v = HeldInline(i, K)) [[likely]] return *v;
     return HeldOtherwise(i, K);
   }
+  [[gnu::always_inline]] const KeywordValue* HeldInline(int i, KeyName K) const {
+    if (static_cast<size_t>(i) >= objectCount_) [[unlikely]] return nullptr;
+    return objectAt_[static_cast<size_t>(i)]->FindKnown(K);
+  }
   [[gnu::noinline]] const KeywordValue& HeldOtherwise(int i, KeyName K) const;
+  // read(value) of the value of K in object i where the inline way of Held does not find it, out
+  // of line, so that a read whose inline way calls nothing keeps no registers across a call.
+  template <class Read>
+  [[gnu::noinline]] auto ReadOtherwise(int i, KeyName K, Read read) const;
   [[noreturn]] void StopNotHeld(int i, std::string_view K) const;
   [[noreturn]] void StopListElement(int i, std::string_view K, int n) const;
+  // V1lnum where its inline way does not find the element.
+  [[gnu::noinline]] double ElementOtherwise(int i, KeyName K, int n) const;
   // Vcodid of a value its short way does not take: the codes of every definition scanned.
   [[gnu::noinline]] int CodeNumberByScan(int i, KeyName K) const;
   // The definitions named K in the class of object i.
@@ -363,11 +408,45 @@ class BOC {
   // without the deque's index arithmetic; once KeepObjects has run, objects_ holds the kept
   // objects alone and the released positions point at `released_`.
   std::vector<BObject*> objectAt_;
+  // objectAt_.size(), kept beside it wherever objectAt_ changes (AddObject, ClearObjects,
+  // KeepObjects), so that a read tests a position against one number.
+  size_t objectCount_ = 0;
   // What a released position answers: an object of no class that holds no keyword.
   BObject released_;
   // The classes, never changed once read, shared with the other stores of the run that read the
   // same definition file.
   std::shared_ptr<const ClassList> classList_ = std::make_shared<const ClassList>();
+  // The keyword layout of each class by its number (none at 0), made with the class list, so that
+  // a read or a write by slot tests with one comparison that an object is bound to its class's
+  // layout (ClassLayoutOf); and beside it the texts of the layout's `codes`, for a code read that
+  // compares a text longer than a word.
+  struct ClassLayout {
+    const KeywordLayout* layout = nullptr;
+    size_t codeTextsAt = 0;  // where the texts of its layout's codes begin in codeTexts_
+  };
+  std::vector<ClassLayout> layoutByClass_;
+  size_t layoutCount_ = 0;  // layoutByClass_.size(), so that a read tests a class number against one number
+  // Views of the class list's code names, made once for each class list (stores reading the
+  // same definition file share theirs), and where a read finds them.
+  struct CodeTexts {
+    std::vector<std::string_view> texts;
+    std::vector<size_t> at;  // by class number
+  };
+  std::shared_ptr<const CodeTexts> codeTexts_;
+  const std::string_view* codeText_ = nullptr;  // codeTexts_->texts.data()
+  void TakeClassList(std::shared_ptr<const ClassList> list);
+  // The entry of object o's class where o is bound to its class's layout (as a store binds every
+  // object whose class number names one of its classes); nullptr otherwise.
+  [[gnu::always_inline]] const ClassLayout* ClassEntryOf(const BObject& o) const {
+    const auto n = static_cast<size_t>(o.classNumber);
+    if (n >= layoutCount_) return nullptr;
+    const ClassLayout& entry = layoutByClass_[n];
+    return entry.layout == o.BoundLayout() && entry.layout != nullptr ? &entry : nullptr;
+  }
+  [[gnu::always_inline]] const KeywordLayout* ClassLayoutOf(const BObject& o) const {
+    const ClassLayout* entry = ClassEntryOf(o);
+    return entry != nullptr ? entry->layout : nullptr;
+  }
   // (class name, object name) -> positions, for references; the names are the objects' own.
   static std::pair<std::string_view, std::string_view> NamesAt(const void* store, int position) {
     const BObject& object = *static_cast<const BOC*>(store)->objectAt_[static_cast<size_t>(position)];

@@ -1,6 +1,10 @@
 // Setting keyword values: a calculation step writes a result back as keyword text, which is
 // parsed by the keyword's type and tested like input, so later steps read what the text gives.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -74,12 +78,13 @@ void BOC::ModKeyParsed(int i, KeyName K, const KeywordValue& parsed) {
   SetKeyword(i, K, parsed.Text(), &parsed, false);
 }
 
-// A value of a keyword without limits is made in place: in the value the object holds (its id
-// and modified flag stay, as a write keeps them), or in a new one of its own that takes those of
-// the default it read. A value of a keyword with limits is made apart and tested (StoreTested).
-template <class Make>
-void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make) {
-  if (t.limited) [[unlikely]] {
+// A value of a keyword without limits, or within them, is made in place: in the value the object
+// holds (its id and modified flag stay, as a write keeps them), or in a new one of its own that
+// takes those of the default it read. Any other value of a keyword with limits is made apart and
+// tested (StoreTested), which records what its tests find.
+template <class Make, class Quiet>
+void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make, const Quiet& quiet) {
+  if (t.limited && !quiet(Definition(t))) [[unlikely]] {
     KeywordValue value;
     make(value);
     StoreTested(i, K, t, std::move(value));
@@ -88,8 +93,8 @@ void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& mak
   if (KeywordValue* own = t.object->OwnToChangeAt(t.slot)) {
     make(*own);
   } else {
-    const KeywordValue* read = t.object->FindAt(t.slot);  // the class's default, or none
-    const int id = read != nullptr ? read->id : t.d->number;
+    const KeywordValue* read = t.object->DefaultAt(t.slot);  // the class's default, or none
+    const int id = read != nullptr ? read->id : DefinitionNumber(t);
     const bool modified = read != nullptr && read->modified;
     KeywordValue& value = t.object->AddAt(t.slot);
     make(value);
@@ -102,7 +107,7 @@ void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& mak
 // The value tested as ComKeyExe tests input, then stored with the id and modified flag of the
 // value the object held or read.
 void BOC::StoreTested(int i, KeyName K, const NumberTarget& t, KeywordValue&& value) {
-  value.id = t.d->number;
+  value.id = DefinitionNumber(t);
   ComKeyExe(K, value, i, t.object->classNumber - 1, t.definition);
   if (const KeywordValue* held = t.object->FindAt(t.slot)) {
     value.id = held->id;
@@ -140,7 +145,9 @@ void BOC::ModKeyNumber(int i, KeyName K, double x) {
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, NUM, t)) [[likely]] {
-    StoreAtTarget(i, K, t, [stored](KeywordValue& value) { value.InitNumber(stored); });
+    StoreAtTarget(
+        i, K, t, [stored](KeywordValue& value) { value.InitNumber(stored); },
+        [stored](const Propiedad& d) { return WithinEveryLimit(d, stored); });
     return;
   }
   WriteNumberByDefinition(i, K, x, stored);
@@ -159,15 +166,29 @@ void BOC::WriteNumberByDefinition(int i, KeyName K, double x, double stored) {
 }
 
 // A list of the usual length (a year's months, a pair) is rounded on the stack and stored by the
-// short way; an empty or long one takes WriteNumbersOtherwise, with the same outcome.
+// short way, or, where it repeats the last list written under K, takes that list's stored one; an
+// empty or long one takes WriteNumbersOtherwise, with the same outcome.
 void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
   if (n == 0 || n > kShortList) [[unlikely]] {
     WriteNumbersOtherwise(i, K, x, n);
     return;
   }
-  double stored[kShortList];
-  if (!NumberTextValues(x, n, stored)) [[unlikely]] StopNotFinite(i, K, x, n, true);
+  double onStack[kShortList];
+  WrittenList* last = LastWrittenList(K);
+  double* stored = last != nullptr ? last->rounded : onStack;
+  if (last == nullptr || !last->Repeats(x, n)) {
+    if (last != nullptr) last->count = 0;
+    if (!NumberTextValues(x, n, stored)) [[unlikely]] StopNotFinite(i, K, x, n, true);
+    if (last != nullptr) last->Remember(x, n);
+  }
   StoreNumbers(i, K, x, stored, n);
+}
+
+BOC::WrittenList* BOC::NewWrittenList(KeyName K) {
+  if (!K.IsConstant()) return nullptr;
+  WrittenList* list = &writtenLists_.emplace_back();
+  writtenListOf_.Enter(K, list);
+  return list;
 }
 
 void BOC::WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n) {
@@ -184,7 +205,11 @@ void BOC::StoreNumbers(int i, KeyName K, const double* x, const double* stored, 
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {
-    StoreAtTarget(i, K, t, [stored, n](KeywordValue& value) { value.InitNumbers(stored, n); });
+    StoreAtTarget(
+        i, K, t, [stored, n](KeywordValue& value) { value.InitNumbers(stored, n); },
+        [stored, n](const Propiedad& d) {
+          return std::all_of(stored, stored + n, [&d](double x) { return WithinEveryLimit(d, x); });
+        });
     return;
   }
   WriteNumbersByDefinition(i, K, x, stored, n);

@@ -16,8 +16,9 @@ constexpr uint64_t kExponentBits = 0x7FF0000000000000u;
 // The limits of a definition; -6666 stands for none.
 constexpr double kLimitNotGiven = -6666;
 
-// True for a finite x within every limit that d gives: no test has anything to say of it.
-bool WithinEveryLimit(const Propiedad& d, double x) {
+}  // namespace
+
+bool BOC::WithinEveryLimit(const Propiedad& d, double x) {
   if (!std::isfinite(x)) return false;
   for (const double low : {d.errorMin, d.warningMin, d.certMin}) {
     if (low != kLimitNotGiven && x < low) return false;
@@ -27,8 +28,6 @@ bool WithinEveryLimit(const Propiedad& d, double x) {
   }
   return true;
 }
-
-}  // namespace
 
 bool BOC::TestsAreQuiet(const Propiedad& d, const KeywordLayout& layout, const KeywordLayout::Definition& single,
                         const KeywordValue& v, int& codeIndex) {

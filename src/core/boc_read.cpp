@@ -1,4 +1,5 @@
 // Reading keyword values by object position and keyword name.
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -36,15 +37,33 @@ const KeywordValue& BOC::HeldOtherwise(int i, KeyName K) const {
   return *v;
 }
 
+template <class Read>
+auto BOC::ReadOtherwise(int i, KeyName K, Read read) const {
+  return read(HeldOtherwise(i, K));
+}
+
+// The reads of most calls: the value found inline, the way off it out of line.
 const KeywordValue& BOC::Value(int i, KeyName K) const { return Held(i, K); }
 
-double BOC::Vnum(int i, KeyName K) const { return Held(i, K).Number(); }
+double BOC::Vnum(int i, KeyName K) const {
+  const auto number = [](const KeywordValue& v) { return v.Number(); };
+  if (const KeywordValue* v = HeldInline(i, K)) [[likely]] return number(*v);
+  return ReadOtherwise(i, K, number);
+}
 // A number beyond the range of int (an input's 2e16 where a whole number is meant) saturates.
-int BOC::Vint(int i, KeyName K) const { return TruncateToInt(Held(i, K).Number()); }
+int BOC::Vint(int i, KeyName K) const {
+  const auto whole = [](const KeywordValue& v) { return TruncateToInt(v.Number()); };
+  if (const KeywordValue* v = HeldInline(i, K)) [[likely]] return whole(*v);
+  return ReadOtherwise(i, K, whole);
+}
 std::string BOC::Vtext(int i, KeyName K) const { return Held(i, K).Text(); }
 std::string BOC::Vcod(int i, KeyName K) const { return std::string(Held(i, K).CodeText()); }
 std::string BOC::Vref(int i, KeyName K) const { return Held(i, K).RefName(); }
-int BOC::Vrefid(int i, KeyName K) const { return Held(i, K).RefIndex(); }
+int BOC::Vrefid(int i, KeyName K) const {
+  const auto position = [](const KeywordValue& v) { return v.RefIndex(); };
+  if (const KeywordValue* v = HeldInline(i, K)) [[likely]] return position(*v);
+  return ReadOtherwise(i, K, position);
+}
 std::vector<double> BOC::Vlnum(int i, KeyName K) const {
   const std::span<const double> list = Held(i, K).Numbers();
   return {list.begin(), list.end()};
@@ -53,32 +72,51 @@ std::vector<std::string> BOC::Vltext(int i, KeyName K) const { return Held(i, K)
 std::vector<std::string> BOC::Vlref(int i, KeyName K) const { return Held(i, K).RefNames(); }
 std::vector<int> BOC::Vlrefid(int i, KeyName K) const { return Held(i, K).RefIndices(); }
 
+namespace {
+
+// Whether the n characters at a and at b are the same, eight at a time (the last eight overlap
+// the ones before where n is no multiple of 8): a code text longer than a word is a few words.
+bool SameChars(const char* a, const char* b, size_t n) {
+  if (n < sizeof(uint64_t)) return n == 0 || std::memcmp(a, b, n) == 0;
+  const auto word = [](const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  };
+  uint64_t differ = 0;
+  for (size_t k = 0; k + sizeof(uint64_t) < n; k += sizeof(uint64_t)) differ |= word(a + k) ^ word(b + k);
+  differ |= word(a + n - sizeof(uint64_t)) ^ word(b + n - sizeof(uint64_t));
+  return differ == 0;
+}
+
+}  // namespace
+
 int BOC::Vcodid(int i, KeyName K) const {
   // A keyword defined once with distinct code texts: the position that the checks found for the
   // value names its code whenever that code's text is the value's (the first code of that text,
   // being the only one). Any other value, and any stop, is left to the scan of CodeNumberByScan.
-  if (static_cast<size_t>(i) < objectAt_.size()) [[likely]] {
+  if (static_cast<size_t>(i) < objectCount_) [[likely]] {
     const BObject& o = *objectAt_[static_cast<size_t>(i)];
-    const KeywordLayout* layout = o.BoundLayout();
-    const Objeto* cls = ClassByNumber(o.classNumber);
-    if (layout != nullptr && cls != nullptr && layout == cls->Layout().get()) [[likely]] {
-      const int slot = layout->Slot(K);
+    if (const ClassLayout* entry = ClassEntryOf(o)) [[likely]] {
+      const KeywordLayout& layout = *entry->layout;
+      const int slot = layout.Slot(K);
       if (slot >= 0) {
-        const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
+        // The keyword's codes are in `codes` only where it is defined once with distinct texts.
+        const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
         const KeywordValue* v = o.FindAt(slot);
-        if (v != nullptr && v->type == COD && single.position >= 0 && single.distinctCodes) {
-          const auto at = static_cast<size_t>(v->CodeIndex()) - 1;
+        if (v != nullptr && v->type == COD) {
+          const auto at = static_cast<size_t>(v->HeldCodeIndex()) - 1;
           if (at < single.codeCount) {
             // A short text is compared by its word; a longer one by its characters.
-            const KeywordLayout::Code& code = layout->codes[single.firstCode + at];
+            const size_t c = single.firstCode + at;
             const uintptr_t word = v->InlineCodeWord();
             if (word != 0) {
-              if (word == code.word) return code.number;
+              if (word == layout.codes[c].word) return layout.codes[c].number;
             } else {
-              const std::string& name = cls->keywords[static_cast<size_t>(single.position)].codes[at].name;
               const std::string_view text = v->CodeText();
-              if (name.size() == text.size() && std::memcmp(name.data(), text.data(), text.size()) == 0) {
-                return code.number;
+              const std::string_view code = codeText_[entry->codeTextsAt + c];
+              if (text.size() == code.size() && SameChars(text.data(), code.data(), text.size())) {
+                return layout.codes[c].number;
               }
             }
           }
@@ -124,6 +162,15 @@ std::string BOC::Vcod(int i, KeyName K, int n) const {
 }
 
 double BOC::V1lnum(int i, KeyName K, int n) const {
+  // The element found inline; the way off it, and every stop, out of line.
+  if (const KeywordValue* v = HeldInline(i, K)) [[likely]] {
+    const std::span<const double> list = v->Numbers();
+    if (static_cast<size_t>(n) < list.size()) [[likely]] return list[static_cast<size_t>(n)];
+  }
+  return ElementOtherwise(i, K, n);
+}
+
+double BOC::ElementOtherwise(int i, KeyName K, int n) const {
   const std::span<const double> list = Held(i, K).Numbers();
   if (n < 0 || static_cast<size_t>(n) >= list.size()) StopListElement(i, K, n);
   return list[static_cast<size_t>(n)];

@@ -143,15 +143,13 @@ struct KeywordLayout {
     // A constant name (a literal of the steps) is found by its address among the constant names
     // this layout has been asked for: an address and a length stand for one text for the whole
     // process, so no text is compared. Each is looked up by its text once, when first asked for.
-    if (keyword.IsConstant()) {
-      if (const int* slot = known_.Find(keyword)) [[likely]] return *slot;
-    }
+    // Any other name is among none of them.
+    if (const int* slot = known_.Find(keyword)) [[likely]] return *slot;
     return SlotOfNew(keyword);
   }
   // Slot for a constant name asked for before, inline with no call: the slot, or -1 where that does
   // not settle it (a name of no slot, or one that Slot has to look up).
   [[gnu::always_inline]] int KnownSlot(KeyName keyword) const {
-    if (!keyword.IsConstant()) return -1;
     const int* slot = known_.Find(keyword);
     return slot != nullptr ? *slot : -1;
   }

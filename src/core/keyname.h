@@ -17,15 +17,17 @@
 #include <string_view>
 #include <type_traits>
 
-// Two words, so that it is passed in registers: the text's address, and its length with the mark
-// of a constant name in the top bit.
+// Two words, so that it is passed in registers: the text's address, and its key, which holds the
+// text's length, the mark of a constant name in the top bit and, for a constant name, a hash of
+// its text worked out with the name (by the compiler for a literal), which a table of constant
+// names takes as the entry to look at.
 class KeyName {
  public:
   // A string literal, or another constant array of characters: its text up to its first NUL.
   // consteval: an array that is not a constant of the program cannot be taken for one.
   template <size_t N>
   consteval KeyName(const char (&name)[N])  // NOLINT: names are given as literals on purpose
-      : data_(name), size_(std::char_traits<char>::length(name) | kConstant) {}
+      : data_(name), key_(ConstantKey(name, std::char_traits<char>::length(name))) {}
   // A character array that the program may change.
   template <size_t N>
   KeyName(char (&name)[N]) : KeyName(std::string_view(name)) {}  // NOLINT
@@ -35,35 +37,52 @@ class KeyName {
   template <class Pointer>
     requires std::is_same_v<Pointer, const char*> || std::is_same_v<Pointer, char*>
   KeyName(Pointer name) : KeyName(std::string_view(name)) {}  // NOLINT
-  KeyName(std::string_view name) : data_(name.data()), size_(name.size() & ~kConstant) {}  // NOLINT
+  KeyName(std::string_view name) : data_(name.data()), key_(LengthBits(name.size())) {}  // NOLINT
   KeyName(const std::string& name) : KeyName(std::string_view(name)) {}  // NOLINT
   // A name made while the run goes on whose text is kept, unchanged and at the same address, for
   // the rest of the process (a name that a step forms from a literal once and keeps): found by
   // its address like a literal.
   static KeyName OfKeptText(std::string_view kept) {
     KeyName name(kept);
-    name.size_ |= kConstant;
+    name.key_ = ConstantKey(kept.data(), kept.size());
     return name;
   }
 
   std::string_view view() const { return std::string_view(data_, size()); }
   operator std::string_view() const { return view(); }  // NOLINT: a name reads as its text
   const char* data() const { return data_; }
-  size_t size() const { return size_ & ~kConstant; }
+  size_t size() const { return static_cast<size_t>((key_ & ~kConstant) >> kLengthShift); }
   // True for a name made from a constant of the program (see above).
-  bool IsConstant() const { return (size_ & kConstant) != 0; }
+  bool IsConstant() const { return (key_ & kConstant) != 0; }
+  // For a table of constant names: the hash of a constant name's text, and the key, which with
+  // the address tells one constant name from every other.
+  uint32_t Hash() const { return static_cast<uint32_t>(key_); }
+  uint64_t Key() const { return key_; }
 
  private:
-  static constexpr size_t kConstant = ~(~size_t{0} >> 1);
+  static constexpr uint64_t kConstant = uint64_t{1} << 63;
+  static constexpr int kLengthShift = 32;  // the length in bits 32 to 62: a keyword name is short
+  static constexpr uint64_t LengthBits(size_t length) {
+    return (static_cast<uint64_t>(length) << kLengthShift) & ~kConstant;
+  }
+  // 64-bit FNV-1a of the text, its high bits folded into the low ones that pick a table's entry.
+  static constexpr uint64_t ConstantKey(const char* text, size_t length) {
+    uint64_t h = 0xCBF29CE484222325u;
+    for (size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(text[i])) * 0x100000001B3u;
+    h ^= h >> 29;
+    return LengthBits(length) | kConstant | static_cast<uint32_t>(h ^ (h >> 32));
+  }
   const char* data_;
-  size_t size_;
+  uint64_t key_;
 };
 
 // What was found once for each constant name, by the name's address and length: an
 // open-addressed table, at most a quarter full so that nearly every name is at the entry its
 // address hashes to. A layout keeps the slots of the keyword names asked of it, a library the
 // records of the names asked of it; a table that is asked a constant name it does not hold looks
-// the name up by its text and enters the answer. Only constant names may be entered.
+// the name up by its text and enters the answer. Only constant names may be entered; any other
+// name is found in no entry (no constant name's key is another name's), so that asking for one
+// needs no test first.
 template <class Answer>
 class ConstantNames {
  public:
@@ -73,66 +92,90 @@ class ConstantNames {
     if (this != &other) {
       Clear();
       if (other.mask_ != 0) {
-        entries_ = std::make_unique<Entry[]>(other.mask_ + 1);
-        std::copy(other.entries_.get(), other.entries_.get() + other.mask_ + 1, entries_.get());
+        entries_ = new Entry[other.mask_ + 1];
+        std::copy(other.entries_, other.entries_ + other.mask_ + 1, entries_);
         mask_ = other.mask_;
         count_ = other.count_;
       }
     }
     return *this;
   }
-  ConstantNames(ConstantNames&&) noexcept = default;
-  ConstantNames& operator=(ConstantNames&&) noexcept = default;
+  ConstantNames(ConstantNames&& other) noexcept { Take(other); }
+  ConstantNames& operator=(ConstantNames&& other) noexcept {
+    if (this != &other) {
+      Clear();
+      Take(other);
+    }
+    return *this;
+  }
+  ~ConstantNames() { Clear(); }
 
   // The answer entered for the name, or nullptr. The entry at the address's hash answers nearly
   // every time; the search on from it is as short as the table is empty, and inline too, so that
-  // a read that finds its name calls nothing.
+  // a read that finds its name calls nothing. A table with no entries yet searches the one empty
+  // entry it starts with.
   [[gnu::always_inline]] const Answer* Find(KeyName name) const {
-    if (mask_ == 0) return nullptr;
-    for (size_t at = Hash(name.data()) & mask_;; at = (at + 1) & mask_) {
+    for (size_t at = name.Hash() & mask_;; at = (at + 1) & mask_) {
       const Entry& entry = entries_[at];
-      if (entry.data == name.data() && entry.size == name.size()) [[likely]] return &entry.answer;
+      if (entry.data == name.data() && entry.key == name.Key()) [[likely]] return &entry.answer;
       if (entry.data == nullptr) return nullptr;
     }
   }
 
   void Enter(KeyName name, const Answer& answer) {
     if (4 * (count_ + 1) > mask_ + 1) Grow();
-    size_t at = Hash(name.data()) & mask_;
-    while (entries_[at].data != nullptr) at = (at + 1) & mask_;
-    entries_[at] = Entry{name.data(), name.size(), answer};
+    Place(Entry{name.data(), name.Key(), answer});
     ++count_;
   }
 
   void Clear() {
-    entries_.reset();
+    if (entries_ != &none_) delete[] entries_;
+    entries_ = &none_;
     mask_ = 0;
     count_ = 0;
   }
 
  private:
+  // The key of an empty entry: no name has it (a constant name's has its top bit set, any other's
+  // nothing but the length in its high half), so that no name is found in an empty entry, not even
+  // one with no text.
+  static constexpr uint64_t kNoName = 1;
   struct Entry {
     const char* data = nullptr;
-    size_t size = 0;
+    uint64_t key = kNoName;  // KeyName::Key of the name
     Answer answer{};
   };
-  static size_t Hash(const char* data) {
-    return static_cast<size_t>((reinterpret_cast<uintptr_t>(data) * 0x9E3779B97F4A7C15u) >> 32);
+  // Into the first free entry from the one its hash (the key's low bits) picks.
+  void Place(const Entry& entry) {
+    size_t at = static_cast<uint32_t>(entry.key) & mask_;
+    while (entries_[at].data != nullptr) at = (at + 1) & mask_;
+    entries_[at] = entry;
   }
-  // Twice the room (64 entries at first), every entry entered again.
+  // Twice the room (64 entries at first), every entry placed again.
   void Grow() {
     const size_t oldSize = mask_ == 0 ? 0 : mask_ + 1;
-    std::unique_ptr<Entry[]> old = std::move(entries_);
+    Entry* old = entries_;
     const size_t size = oldSize == 0 ? 64 : 2 * oldSize;
-    entries_ = std::make_unique<Entry[]>(size);
+    entries_ = new Entry[size];
     mask_ = size - 1;
-    count_ = 0;
     for (size_t at = 0; at < oldSize; ++at) {
-      if (old[at].data != nullptr) Enter(KeyName(std::string_view(old[at].data, old[at].size)), old[at].answer);
+      if (old[at].data != nullptr) Place(old[at]);
     }
+    if (old != &none_) delete[] old;
+  }
+  void Take(ConstantNames& other) noexcept {
+    entries_ = other.entries_;
+    mask_ = other.mask_;
+    count_ = other.count_;
+    other.entries_ = &none_;
+    other.mask_ = 0;
+    other.count_ = 0;
   }
 
-  std::unique_ptr<Entry[]> entries_;
+  // The one empty entry of every table that has none of its own yet; never written, since the
+  // first name entered makes the table its own entries.
+  static inline Entry none_{};
+  Entry* entries_ = &none_;
   size_t mask_ = 0;  // the table's size less 1; 0 while there is none
   size_t count_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -47,7 +48,7 @@ class KeywordValue::StoredLists {
   NumberBlock* Take(const double* x, size_t n) {
     if (4 * (count_ + 1) > slots_.size()) Grow();
     const uint64_t hash = HashOf(x, n);
-    size_t slot = hash & Mask();
+    size_t slot = Home(hash);
     for (; slots_[slot].block != nullptr; slot = (slot + 1) & Mask()) {
       NumberBlock* block = slots_[slot].block;
       if (slots_[slot].hash == hash && Holds(block, x, n)) {
@@ -69,13 +70,13 @@ class KeywordValue::StoredLists {
   }
 
   void Remove(const NumberBlock* block) {
-    size_t slot = HashOf(block->Values(), block->size) & Mask();
+    size_t slot = Home(HashOf(block->Values(), block->size));
     while (slots_[slot].block != block) slot = (slot + 1) & Mask();
     slots_[slot] = Entry{};
     --count_;
     // Entries after it that it stood between their home and themselves move back into the gap.
     for (size_t next = (slot + 1) & Mask(); slots_[next].block != nullptr; next = (next + 1) & Mask()) {
-      const size_t home = slots_[next].hash & Mask();
+      const size_t home = Home(slots_[next].hash);
       const bool gapOnTheWay = ((next - home) & Mask()) >= ((next - slot) & Mask());
       if (!gapOnTheWay) continue;
       slots_[slot] = slots_[next];
@@ -89,30 +90,37 @@ class KeywordValue::StoredLists {
     NumberBlock* block = nullptr;
     uint64_t hash = 0;
   };
-  // Two operations a number; the last step brings the high bits, which every number reaches,
-  // down to the low ones that pick the slot.
+  // Two operations a number, four numbers a round. A product carries its factors' bits only
+  // upwards, so the high bits are the ones every number reaches: they pick the slot (Home).
   static uint64_t HashOf(const double* x, size_t n) {
+    constexpr uint64_t kMix = 0xFF51AFD7ED558CCDu;
     uint64_t h = 0x9E3779B97F4A7C15u * (n + 1);
-    for (size_t k = 0; k < n; ++k) {
-      uint64_t bits;
-      std::memcpy(&bits, x + k, sizeof bits);
-      h = (h + bits) * 0xFF51AFD7ED558CCDu;
+    size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+      h = (h + std::bit_cast<uint64_t>(x[k])) * kMix;
+      h = (h + std::bit_cast<uint64_t>(x[k + 1])) * kMix;
+      h = (h + std::bit_cast<uint64_t>(x[k + 2])) * kMix;
+      h = (h + std::bit_cast<uint64_t>(x[k + 3])) * kMix;
     }
-    return h ^ (h >> 29) ^ (h >> 43);
+    for (; k < n; ++k) h = (h + std::bit_cast<uint64_t>(x[k])) * kMix;
+    return h;
   }
   size_t Mask() const { return slots_.size() - 1; }
+  size_t Home(uint64_t hash) const { return static_cast<size_t>(hash >> homeShift_); }
   void Grow() {
     std::vector<Entry> old(slots_.empty() ? 256 : slots_.size() * 2);
     old.swap(slots_);
+    homeShift_ = 64 - std::countr_zero(slots_.size());
     for (const Entry& entry : old) {
       if (entry.block == nullptr) continue;
-      size_t slot = entry.hash & Mask();
+      size_t slot = Home(entry.hash);
       while (slots_[slot].block != nullptr) slot = (slot + 1) & Mask();
       slots_[slot] = entry;
     }
   }
 
   std::vector<Entry> slots_;
+  int homeShift_ = 64;  // 64 less the bits of a slot number
   size_t count_ = 0;
 };
 

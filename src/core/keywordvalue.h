@@ -101,6 +101,8 @@ class KeywordValue {
     return payload_ == kBlock ? BlockCodeIndex() : 0;
   }
   void SetCodeIndex(int position);
+  // The same where the value holds the position alone (as a code value does), inline; 0 otherwise.
+  int HeldCodeIndex() const { return payload_ == kCodeIndex ? index_ : 0; }
   // The numbers, to be changed in place.
   std::span<double> NumbersToChange();
 

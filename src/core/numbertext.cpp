@@ -14,12 +14,22 @@
 
 #include "core/keywordvalue.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+// Lists of numbers are rounded four at a time where the processor can (x86-64 with AVX2, asked
+// at run time); the program itself is built for any x86-64.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TOLV_LIST_ROUNDING_AVX2 1
+#include <immintrin.h>
+#else
+#define TOLV_LIST_ROUNDING_AVX2 0
+#endif
 
 namespace {
 
@@ -318,18 +328,150 @@ inline bool Decimal(double x, double& value) {
   return finite;
 }
 
-}  // namespace
-
-bool NumberTextDecimal(double x, double& value) { return Decimal<true>(x, value); }
-
-bool NumberTextValueOf(double x, double& out) {
+// NumberTextValueOf's way: the quick way, or the text's value where it leaves a finite x.
+[[gnu::always_inline]] inline bool ValueOf(double x, double& out) {
   if (Decimal<false>(x, out)) [[likely]] return true;
   if (!std::isfinite(x)) return false;
   out = x == 0 ? x : NonZeroNumberTextValue(x);
   return true;
 }
 
+// NumberTextValueOf out of line, for a list: for a lane that the four-lane way leaves (rare) and
+// for a list of one value throughout; a single number written keeps NumberTextValueOf inline
+// where it calls it.
+[[gnu::noinline]] bool SettleValue(double x, double& out) { return ValueOf(x, out); }
+
+#if TOLV_LIST_ROUNDING_AVX2
+// NumberTextValues four values at a time, for a processor with AVX2. Each lane takes the quick way
+// of Decimal in the same operations on the same operands (the product by the power of ten, its
+// rounding by the magic number, the test of its distance to a half-way point, then the quotient
+// or the product by a power of ten: exact IEEE operations all, none fused), so its value is the
+// scalar one bit for bit. The table entries come by gathers; a lane outside the quick way's range
+// reads the entries of 1, so that every gather stays within its table.
+namespace four_lanes {
+
+// The constants. The masks and bounds are doubles (the sign bit, 1e-17, 1e27), which a lane takes
+// from memory in one instruction, where a 64-bit pattern takes three.
+constexpr __m256d kSignBit = {-0.0, -0.0, -0.0, -0.0};
+constexpr __m256d kLowest = {1e-17, 1e-17, 1e-17, 1e-17};
+constexpr __m256d kBeyond = {1e27, 1e27, 1e27, 1e27};
+constexpr long long kLowestBinadeLane = kLowestBinade;
+constexpr __m256i kLowestBinades = {kLowestBinadeLane, kLowestBinadeLane, kLowestBinadeLane, kLowestBinadeLane};
+constexpr long long kBinadeOfOneLane = 1023 - kLowestBinade;
+constexpr __m256i kBinadeOfOne = {kBinadeOfOneLane, kBinadeOfOneLane, kBinadeOfOneLane, kBinadeOfOneLane};
+constexpr long long kMirrorLane = -2 * kLowestPower;
+constexpr __m256i kMirror = {kMirrorLane, kMirrorLane, kMirrorLane, kMirrorLane};
+constexpr long long kLastMultipliedLane = -kLowestPower - 1;  // a scale beyond it divides
+constexpr __m256i kLastMultiplied = {kLastMultipliedLane, kLastMultipliedLane, kLastMultipliedLane,
+                                     kLastMultipliedLane};
+constexpr __m256d kMagic = {kRoundingMagic, kRoundingMagic, kRoundingMagic, kRoundingMagic};
+constexpr double kNearHalfWayLane = 0.5 - kHalfWayMargin;
+constexpr __m256d kNearHalfWay = {kNearHalfWayLane, kNearHalfWayLane, kNearHalfWayLane, kNearHalfWayLane};
+constexpr __m256d kLowestDigits = {100000.0, 100000.0, 100000.0, 100000.0};
+constexpr __m256d kBeyondDigits = {1000000.0, 1000000.0, 1000000.0, 1000000.0};
+static_assert(sizeof(Binade) == 16, "a binade's entries are gathered two words apart");
+
+// The values of the four lanes of xs that the quick way gives; a lane it leaves keeps x, which is
+// a zero's value. `settled`: the lanes whose value that is (those the quick way took, and zeros).
+struct Rounded {
+  __m256d stored;
+  __m256d settled;
+};
+[[gnu::target("avx2"), gnu::always_inline]] inline Rounded Round(__m256d xs) {
+  const __m256d magnitude = _mm256_andnot_pd(kSignBit, xs);
+  const __m256i magnitudeBits = _mm256_castpd_si256(magnitude);
+  // From 1e-17 to below 1e27; NaN compares false.
+  const __m256i inRange = _mm256_castpd_si256(
+      _mm256_and_pd(_mm256_cmp_pd(magnitude, kLowest, _CMP_GE_OQ), _mm256_cmp_pd(magnitude, kBeyond, _CMP_LT_OQ)));
+  const __m256i binade = _mm256_blendv_epi8(
+      kBinadeOfOne, _mm256_sub_epi64(_mm256_srli_epi64(magnitudeBits, 52), kLowestBinades), inRange);
+  const __m256i entry = _mm256_slli_epi64(binade, 1);  // in words of 8 bytes
+  const __m256d upper = _mm256_i64gather_pd(&kBinades[0].upper, entry, 8);
+  const __m256i binadeScaleAt = _mm256_cvtepi32_epi64(_mm256_i64gather_epi32(&kBinades[0].scaleAt, entry, 8));
+  // One less from `upper` on: the comparison's lanes are all ones, which is -1.
+  const __m256i scaleAt =
+      _mm256_add_epi64(binadeScaleAt, _mm256_castpd_si256(_mm256_cmp_pd(magnitude, upper, _CMP_GE_OQ)));
+  const __m256d scale = _mm256_i64gather_pd(kPowersFromMinus22, scaleAt, 8);
+  const __m256d product = _mm256_mul_pd(magnitude, scale);
+  const __m256d digits = _mm256_sub_pd(_mm256_add_pd(product, kMagic), kMagic);
+  const __m256d distance = _mm256_andnot_pd(kSignBit, _mm256_sub_pd(product, digits));
+  const __m256d left = _mm256_or_pd(_mm256_cmp_pd(distance, kNearHalfWay, _CMP_GT_OQ),
+                                    _mm256_or_pd(_mm256_cmp_pd(digits, kLowestDigits, _CMP_LT_OQ),
+                                                 _mm256_cmp_pd(digits, kBeyondDigits, _CMP_GE_OQ)));
+  const __m256d quick = _mm256_andnot_pd(left, _mm256_castsi256_pd(inRange));
+  const __m256d power = _mm256_i64gather_pd(kPowersFromMinus22, _mm256_sub_epi64(kMirror, scaleAt), 8);
+  const __m256d value = _mm256_blendv_pd(_mm256_mul_pd(digits, power), _mm256_div_pd(digits, scale),
+                                         _mm256_castsi256_pd(_mm256_cmpgt_epi64(scaleAt, kLastMultiplied)));
+  const __m256d withSign = _mm256_or_pd(value, _mm256_and_pd(xs, kSignBit));
+  const __m256d zero = _mm256_cmp_pd(magnitude, _mm256_setzero_pd(), _CMP_EQ_OQ);
+  return Rounded{_mm256_blendv_pd(xs, withSign, quick), _mm256_or_pd(quick, zero)};
+}
+
+}  // namespace four_lanes
+
+// Sixteen values at a time, the lanes to settle marked and settled by SettleValue after
+// them, so that the loop over the vectors holds no call (which would take the constants out of
+// their registers); the last lanes of a list whose length is not a multiple of four are loaded
+// and stored under a mask.
+[[gnu::target("avx2")]] bool NumberTextValuesFourAtOnce(const double* x, size_t n, double* out) {
+  bool finite = true;
+  for (size_t block = 0; block < n; block += 16) {
+    const size_t blockEnd = std::min(n, block + 16);
+    unsigned settle = 0;
+    size_t k = block;
+    for (; k + 4 <= blockEnd; k += 4) {
+      const four_lanes::Rounded r = four_lanes::Round(_mm256_loadu_pd(x + k));
+      _mm256_storeu_pd(out + k, r.stored);
+      settle |= (~static_cast<unsigned>(_mm256_movemask_pd(r.settled)) & 0xFu) << (k - block);
+    }
+    if (k < blockEnd) {
+      const __m256i taken =
+          _mm256_cmpgt_epi64(_mm256_set1_epi64x(static_cast<long long>(blockEnd - k)), _mm256_set_epi64x(3, 2, 1, 0));
+      const four_lanes::Rounded r = four_lanes::Round(_mm256_maskload_pd(x + k, taken));
+      _mm256_maskstore_pd(out + k, taken, r.stored);
+      const unsigned lanes = (1u << (blockEnd - k)) - 1;
+      settle |= (~static_cast<unsigned>(_mm256_movemask_pd(r.settled)) & lanes) << (k - block);
+    }
+    while (settle != 0) {
+      const size_t at = block + static_cast<size_t>(std::countr_zero(settle));
+      finite &= SettleValue(x[at], out[at]);
+      settle &= settle - 1;
+    }
+  }
+  return finite;
+}
+
+// Whether the processor runs AVX2, asked once.
+bool RunsAvx2() {
+  static const bool runs = __builtin_cpu_supports("avx2");
+  return runs;
+}
+#endif
+
+}  // namespace
+
+bool NumberTextDecimal(double x, double& value) { return Decimal<true>(x, value); }
+
+bool NumberTextValueOf(double x, double& out) { return ValueOf(x, out); }
+
 bool NumberTextValues(const double* x, size_t n, double* out) {
+  // A list of one value throughout, bit for bit (a set point or a factor the same all year, a
+  // year of zeros: over a third of the lists a run stores), takes that value's once. Another list
+  // nearly always tells itself apart at its second value.
+  if (n >= 2) [[likely]] {
+    const uint64_t first = std::bit_cast<uint64_t>(x[0]);
+    size_t same = 1;
+    while (same < n && std::bit_cast<uint64_t>(x[same]) == first) ++same;
+    if (same == n) {
+      double value;
+      const bool finite = SettleValue(x[0], value);
+      std::fill(out, out + n, finite ? value : x[0]);
+      return finite;
+    }
+  }
+#if TOLV_LIST_ROUNDING_AVX2
+  if (n >= 2 && RunsAvx2()) return NumberTextValuesFourAtOnce(x, n, out);
+#endif
   // The quick way first, with no call in the loop; what it leaves (rare: near a half-way point,
   // outside its range, not finite) is settled after it.
   // A month that repeats the one before it, bit for bit (a set point, a schedule, a factor the

@@ -85,8 +85,8 @@ double AreaFactor(const PROJECTDefaults& defaults, int wallType) {
 int ConstructionOf(const BOC& store, int element) {
   const int at = store.Vrefid(element, "CONSTRUCTION");
   // A reference the input leaves out resolves to no object of its own: check that the position
-  // holds the construction of that name.
-  const std::string named = store.Vref(element, "CONSTRUCTION");
+  // holds the construction of that name (read in place: every element asks).
+  const std::string_view named = store.Value(element, "CONSTRUCTION").RefNameView();
   if (at < 0 || at >= store.ObjectCount() || store.Object(at).classNumber != kConstructionClass ||
       store.Object(at).name != named) {
     const BObject& object = store.Object(element);

@@ -42,11 +42,12 @@ namespace {
 template <size_t N>
 std::array<double, N> ReadStepList(const BOC& store, int i, KeyName K) {
   const std::span<const double> list = store.Value(i, K).Numbers();
-  std::array<double, N> values{};
+  std::array<double, N> values;  // filled on every way, so the caller's array is filled once
   if (list.size() == 1) {
     values.fill(list[0]);
   } else if (list.size() < N) {
     store.V1lnum(i, K, static_cast<int>(list.size()));  // past the end: stops the run
+    values.fill(0.0);
   } else {
     for (size_t k = 0; k < N; ++k) values[k] = list[k];
   }

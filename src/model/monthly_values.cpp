@@ -7,12 +7,14 @@
 std::string NumberText(double x) { return num2string(x, -1); }
 
 Monthly ReadMonthly(const BOC& store, int i, KeyName K) {
-  const std::span<const double> list = store.Value(i, K).Numbers();
-  if (list.size() < 12) {
-    store.V1lnum(i, K, static_cast<int>(list.size()));  // past the end: stops the run
-    return Monthly{};
-  }
+  // One array returned on every way, so that the months are copied straight into the caller's.
   Monthly months;
+  const std::span<const double> list = store.Value(i, K).Numbers();
+  if (list.size() < 12) [[unlikely]] {
+    store.V1lnum(i, K, static_cast<int>(list.size()));  // past the end: stops the run
+    months.fill(0.0);
+    return months;
+  }
   for (size_t m = 0; m < 12; ++m) months[m] = list[m];
   return months;
 }

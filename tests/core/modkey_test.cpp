@@ -217,10 +217,13 @@ TEST(ModKeyNumberPath, LeavesTheStoreAsTheNumberTextWould) {
   Loaded byText = LoadText(log, input, testing_support::ReaderDefs(), "b.inp");
   ASSERT_FALSE(byNumber.stopped || byText.stopped);
   // Each form of the number text: whole, fraction, exponent below and above, negative zero, a
-  // half-way case of the sixth digit, an inexact sum, the extremes and a subnormal.
+  // half-way case of the sixth digit, an inexact sum, the extremes and a subnormal. Then, for
+  // AREA (errors outside 0 to 1000, warnings outside 1 to 500, certificate warnings outside 5 to
+  // 400), each limit itself, which passes, and a number past the certificate limits alone.
   const std::vector<double> numbers = {
       0,      -0.0,  7,     -42,   123.4567, 0.000123457, 1e-5,    1234567, 123456.5, 0.1 + 0.2,
-      2.5e-7, 1e300, 1e27,  1e-17, 4.9e-324, 999999.5,    -1e-300, 5000,    1e99,     -1.7976931348623157e308};
+      2.5e-7, 1e300, 1e27,  1e-17, 4.9e-324, 999999.5,    -1e-300, 5000,    1e99,     -1.7976931348623157e308,
+      1,      5,     400,   500,   1000,     3,           450,     4.999999, 400.0001};
   testing::internal::CaptureStdout();
   for (double x : numbers) {
     byNumber.store->ModKeyNumber(0, "RESULT", x);  // NUM
@@ -234,7 +237,11 @@ TEST(ModKeyNumberPath, LeavesTheStoreAsTheNumberTextWould) {
   }
   std::vector<double> many(40);
   for (size_t k = 0; k < many.size(); ++k) many[k] = 1.0 / (3.0 + static_cast<double>(k)) - 0.1;
-  const std::vector<std::vector<double>> lists = {{}, {1}, {1, 2, 3}, {-0.0, 1e-5, 1e27}, numbers, many, {150, 2}};
+  // For LOADS (errors outside -100 to 100, warnings outside -50 to 50): lists within the limits up
+  // to them, past the warning limits alone, past the error limits.
+  const std::vector<std::vector<double>> lists = {{},       {1},       {1, 2, 3},  {-0.0, 1e-5, 1e27},
+                                                  numbers,  many,      {150, 2},   {50, -50, 0},
+                                                  {2, 60},  {-51, 2},  {7, 7, 7}, {100, -100}};
   for (const std::vector<double>& list : lists) {
     byNumber.store->ModKeyNumbers(0, "RESULT-M", list.data(), list.size());  // LNUM
     byText.store->ModKey(0, "RESULT-M", NumberListText(list.data(), list.size()));
@@ -249,6 +256,47 @@ TEST(ModKeyNumberPath, LeavesTheStoreAsTheNumberTextWould) {
   EXPECT_EQ(testing_support::DumpStore(*byNumber.store), testing_support::DumpStore(*byText.store));
   EXPECT_EQ(byNumber.store->String_INP_MOD(), byText.store->String_INP_MOD());
   EXPECT_FALSE(byNumber.store->Diagnostics().errors.empty());  // the limits were tested
+}
+
+// A list that repeats the last one written under its name takes the numbers that list was
+// rounded to: each write, a repeat or not, leaves the store as the text of its own numbers would,
+// also one that differs from the last in its length alone, in a later element alone or in the
+// sign of a zero, one under a keyword with limits that it fails again, and one of another object.
+TEST(ModKeyNumberPath, AListRepeatingTheLastOfItsNameStoresItsOwnNumbers) {
+  QuietLog log;
+  const std::string input = kGeneral + "\"R\" = ROOM\n   AREA = 10\n   ..\n\"S\" = ROOM\n   AREA = 20\n   ..\n";
+  Loaded byNumber = LoadText(log, input, testing_support::ReaderDefs(), "a.inp");
+  Loaded byText = LoadText(log, input, testing_support::ReaderDefs(), "b.inp");
+  ASSERT_FALSE(byNumber.stopped || byText.stopped);
+  std::vector<double> year(12);
+  for (size_t m = 0; m < year.size(); ++m) year[m] = 1.0 / (7.0 + static_cast<double>(m));
+  std::vector<double> yearChangedLast = year;
+  yearChangedLast.back() = 2.5;
+  const std::vector<double> longest(16, 123456.5);
+  const struct {
+    int object;
+    KeyName keyword;  // a constant name, as the steps give theirs
+    std::vector<double> list;
+  } writes[] = {
+      {0, "RESULT-M", {1, 2, 3}},   {0, "RESULT-M", {1, 2, 3}},        {0, "RESULT-M", {1, 2}},
+      {0, "RESULT-M", {1, 2, 3}},   {0, "RESULT-M", {1, 2, 4}},        {0, "RESULT-M", {0.0, 5}},
+      {0, "RESULT-M", {-0.0, 5}},   {0, "RESULT-M", {-0.0, 5}},        {0, "RESULT-M", year},
+      {0, "RESULT-M", year},        {0, "RESULT-M", yearChangedLast},  {0, "RESULT-M", year},
+      {2, "LOADS", {150, 2}},       {2, "LOADS", {150, 2}},            {1, "LOADS", {150, 2}},
+      {2, "LOADS", {2, 150}},       {0, "RESULT-M", longest},          {0, "RESULT-M", longest},
+      {2, "RESULT-M", longest},     {0, "RESULT-M", {1e-300, 1e300}},  {0, "RESULT-M", {1e-300, 1e300}},
+  };
+  std::vector<size_t> differing;  // the writes after which the stores differ
+  testing::internal::CaptureStdout();
+  for (size_t w = 0; w < std::size(writes); ++w) {
+    const auto& write = writes[w];
+    byNumber.store->ModKeyNumbers(write.object, write.keyword, write.list.data(), write.list.size());
+    byText.store->ModKey(write.object, write.keyword, NumberListText(write.list.data(), write.list.size()));
+    const bool same = testing_support::DumpStore(*byNumber.store) == testing_support::DumpStore(*byText.store);
+    if (!same) differing.push_back(w);
+  }
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(differing, std::vector<size_t>{});
 }
 
 // A number that is not finite never enters the store: the write stops the run naming the object

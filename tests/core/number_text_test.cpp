@@ -133,6 +133,65 @@ TEST(NumberText, ARepeatedMonthTakesTheValueOfTheOneBefore) {
   EXPECT_FALSE(NumberTextValues(infinite, 3, out));
 }
 
+TEST(NumberText, ListsOfEveryLengthStoreEachValueAsTheSingleOne) {
+  // A list is rounded several values at a time where the processor allows, the values the quick
+  // way leaves settled one by one after them: every kind of value, in every place of lists of
+  // every length up to several blocks, must come out as the single value would, in its own place.
+  const std::vector<double> kinds = {1234.5678,   -0.0,        0.0,     987654.3,  -2.5e-9,    999999.7,
+                                     9.999995,    1234565.0,   1e-30,   -1e30,     4.9e-324,   123456.5,
+                                     2.0 / 3.0,   -99999.95,   1e-17,   1e27,      0.000101,   -7.0,
+                                     5555.0,      0.1 + 0.2,   1e22,    -1e-5,     3.0e26,     1.0000005e-17};
+  int bad = 0;
+  std::string first;
+  for (size_t length = 1; length <= 40; ++length) {
+    for (size_t shift = 0; shift < kinds.size(); ++shift) {
+      std::vector<double> list(length);
+      for (size_t k = 0; k < length; ++k) list[k] = kinds[(k * 7 + shift) % kinds.size()];
+      std::vector<double> stored(length + 1, 42.0);  // one past the end, which no value may reach
+      ASSERT_TRUE(NumberTextValues(list.data(), length, stored.data()));
+      for (size_t k = 0; k < length; ++k) {
+        const double single = NumberTextValue(list[k]);
+        if (std::memcmp(&single, &stored[k], sizeof single) != 0 && bad++ == 0) {
+          first = "length " + std::to_string(length) + ", place " + std::to_string(k) + ": " + Expected(list[k]);
+        }
+      }
+      EXPECT_EQ(stored[length], 42.0) << "length " << length;
+    }
+  }
+  EXPECT_EQ(bad, 0) << first;
+}
+
+TEST(NumberText, AListOfOneValueThroughoutStoresItInEveryPlace) {
+  // A list of one value throughout is rounded once: each place must still hold what the single
+  // value is stored as, and a list that differs in any one place (the second, a middle one, the
+  // last) must not be taken for one of a single value.
+  const std::vector<double> kinds = {1234.5678, -0.0,   0.0,     987654.3, -2.5e-9,  999999.7, 9.999995, 1234565.0,
+                                     1e-30,     -1e30,  4.9e-324, 123456.5, 2.0 / 3.0, 1e-17,   1e27,     -7.0};
+  for (double kind : kinds) {
+    const double single = NumberTextValue(kind);
+    for (size_t length = 2; length <= 17; ++length) {
+      for (size_t other = 0; other <= length; other += (other == 0 ? 1 : length / 2)) {
+        // `other` from 1 on is the place that holds 0.5 in place of the value; 0 is none.
+        std::vector<double> list(length, kind);
+        if (other > 0) list[other - 1] = 0.5;
+        std::vector<double> stored(length + 1, 42.0);
+        ASSERT_TRUE(NumberTextValues(list.data(), length, stored.data()));
+        for (size_t k = 0; k < length; ++k) {
+          const double expected = other == k + 1 ? NumberTextValue(0.5) : single;
+          EXPECT_EQ(std::memcmp(&expected, &stored[k], sizeof expected), 0)
+              << Expected(kind) << ", length " << length << ", other value at " << other << ", place " << k;
+        }
+        EXPECT_EQ(stored[length], 42.0) << "length " << length;
+      }
+    }
+  }
+  for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    const std::vector<double> list(12, bad);
+    std::vector<double> stored(list.size());
+    EXPECT_FALSE(NumberTextValues(list.data(), list.size(), stored.data())) << bad;
+  }
+}
+
 TEST(NumberText, AListWithAValueThatIsNotFiniteIsRefused) {
   for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                      std::numeric_limits<double>::quiet_NaN()}) {

@@ -142,7 +142,12 @@ TEST(CodeReads, ThePositionTheChecksFoundCountsOnlyForItsOwnText) {
   const std::string defs = scratch.File("codes.csv");
   testing_support::WriteBytes(defs, ",1,1,THING,-6666,-6666,,\n"
                                     ",2,1,CHOICE,4,SHORT,,,-6666,-6666,-6666,-6666,,\n"
-                                    ",3,4,SHORT,\n,3,7,A-MUCH-LONGER-CODE,\n,3,2,MID,\n,3,9,SEVENCH,\n,3,5,EIGHTCHR,\n");
+                                    ",3,4,SHORT,\n,3,7,A-MUCH-LONGER-CODE,\n,3,2,MID,\n,3,9,SEVENCH,\n,3,5,EIGHTCHR,\n"
+                                    // Long texts of one length that differ in their last, their
+                                    // middle or their first word alone.
+                                    ",3,11,TWIN-CODE-16-AAA,\n,3,12,TWIN-CODE-16-AAB,\n,3,13,NINECHARS,\n"
+                                    ",3,14,XINECHARS,\n,3,15,TWENTY-FOUR-CHARS-CODE-A,\n"
+                                    ",3,16,TWENTY-FOUR-XHARS-CODE-A,\n");
   BOC store;
   store.Init_NOT(defs);
   BObject written;
@@ -153,14 +158,17 @@ TEST(CodeReads, ThePositionTheChecksFoundCountsOnlyForItsOwnText) {
   const struct {
     const char* text;
     int number;
-  } cases[] = {{"A-MUCH-LONGER-CODE", 7}, {"MID", 2}, {"SEVENCH", 9}, {"EIGHTCHR", 5}, {"SHORT", 4}};
+  } cases[] = {{"A-MUCH-LONGER-CODE", 7}, {"MID", 2},       {"SEVENCH", 9},
+               {"EIGHTCHR", 5},           {"SHORT", 4},     {"TWIN-CODE-16-AAA", 11},
+               {"TWIN-CODE-16-AAB", 12},  {"NINECHARS", 13}, {"XINECHARS", 14},
+               {"TWENTY-FOUR-CHARS-CODE-A", 15}, {"TWENTY-FOUR-XHARS-CODE-A", 16}};
   for (const auto& c : cases) {
     store.ModKey(0, "CHOICE", c.text);  // the write's checks find the code's position
     EXPECT_EQ(store.Vcodid(0, "CHOICE"), c.number) << c.text;
   }
   // Values given positions of other codes than their texts name: their texts decide.
   for (const auto& c : cases) {
-    for (int stale : {1, 2, 3, 4, 5}) {
+    for (int stale = 1; stale <= 11; ++stale) {
       BObject held;
       held.name = std::string("Held ") + c.text;
       held.classNumber = 1;
