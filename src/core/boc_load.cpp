@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/boc.h"
+#include "core/line_scan.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
@@ -48,78 +49,43 @@ bool SameName(const std::string& name, std::string_view keyword) {
 
 }  // namespace
 
-void BOC::Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge) {
-  diagnostics_.Init();
-  original_ = false;
-  TakeDefinitions(definitionPath, &judge, /*logStage=*/true);
+namespace {
 
-  SendLog("  Reading Input file...");
-  if (inputPath.size() < kExtensionLength) {
-    StopRun("\nERROR: The input file name \"" + inputPath +
-            "\" is too short: its listing and error files are named by replacing its last four characters "
-            "(the \".inp\")\n");
-  }
-  auto text = std::make_shared<std::string>();
-  assure(ReadFileBytes(inputPath, *text), inputPath);
-  inputTexts_.push_back(text);
-  ForEachLine(std::string_view(*text), [&](std::string_view line) {
-    if (line.size() >= kLongestLine) {
-      StopRun("\nERROR: Line " + std::to_string(lines_.size() + 1) + " of " + inputPath + " is too long\n");
-    }
-    lines_.emplace_back().View(line);
-  });
-  inputPath_ = inputPath;
-  const std::string stem = inputPath.substr(0, inputPath.size() - kExtensionLength);
-  listingFile_ = stem + ".bdl";
-  errorFile_ = stem + ".err";
-  SendLog(" OK\n");
-
-  SendLog("  Processing Input file...\n");
-  InpProceso();
-  SendLog("  OK!\n");
-}
-
-void BOC::CheckStage() {
-  if (diagnostics_.Empty()) return;
-  diagnostics_.AddEWC();
-  BDL();
-}
-
-void BOC::InpProceso() {
-  // One walk over the lines applies the grammar's passes to each line in turn: comments, library
-  // entries, the line's role, then its header or keyword (and the continuation lines of a list).
-  // Each pass only reads what the earlier passes made of the same line and of the lines before
-  // it, so the walk classifies every line as the passes one after another would. The syntax
-  // errors of each pass are kept apart and recorded pass by pass, in their lines' order, as
-  // separate passes would record them.
+// The grammar's passes over the input lines: comments, library entries, the line's role, then its
+// header or keyword (and the continuation lines of a list). One walk applies them to each line in
+// turn as the line is taken from the text: each pass only reads what the earlier passes made of
+// the same line and of the lines before it, so the walk classifies every line as the passes one
+// after another would. The syntax errors of each pass are kept apart, to be recorded pass by pass
+// in their lines' order, as separate passes would record them.
+struct GrammarWalk {
   std::vector<int> commentErrors, libraryErrors, headerErrors, keywordErrors;
   bool expectHeader = true;  // the first content line of the file and the first after each end line open an object
   bool continues = false;    // the list of the last keyword line goes on
   SLINE* keywordLine = nullptr;
-  int i = 0;
-  for (auto it = lines_.begin(); it != lines_.end(); ++it, ++i) {
-    SLINE& l = *it;
-    if (!expectHeader && !continues) {
+
+  // Line i, fresh, with what a scan found in it where it took the line whole (or nullptr).
+  void Take(SLINE& l, int i, const LineScan* scan) {
+    if (scan != nullptr && !expectHeader && !continues) {
       // Nearly every line is a keyword line or an end line of the plainest form, read in one scan.
-      const SLINE::PlainKeyword plain = l.ReadPlainKeyword();
+      const SLINE::PlainKeyword plain = l.ReadPlainKeyword(*scan);
       if (plain == SLINE::kPlainEnd) {
         expectHeader = true;
-        continue;
+        return;
       }
       if (plain != SLINE::kNotPlain) {
         continues = plain == SLINE::kPlainKeywordContinues;
         keywordLine = &l;
-        continue;
+        return;
       }
     }
-    if (expectHeader && l.ReadPlainContent()) {
+    if (scan != nullptr && expectHeader && l.ReadPlainContent(*scan)) {
       // A header line of the plainest form, which the comment and library passes leave as it is.
       l.kind = kHeader;
       expectHeader = false;
       continues = false;
-      l.pObj();
+      if (!l.ReadPlainHeader(*scan)) l.pObj();
       if (l.status == -1) headerErrors.push_back(i);
-      continue;
+      return;
     }
     l.pComments();
     if (l.status == -1) commentErrors.push_back(i);
@@ -129,7 +95,7 @@ void BOC::InpProceso() {
     }
     if (l.kind == kBlankOrComment || l.kind == kLibraryEntry || l.kind == kSyntaxError) {
       continues = false;
-      continue;
+      return;
     }
     if (expectHeader) {
       l.kind = kHeader;
@@ -153,13 +119,74 @@ void BOC::InpProceso() {
       keywordLine = &l;
     }
   }
-  for (const std::vector<int>* pass : {&commentErrors, &libraryErrors, &headerErrors, &keywordErrors}) {
+};
+
+}  // namespace
+
+void BOC::Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge) {
+  diagnostics_.Init();
+  original_ = false;
+  TakeDefinitions(definitionPath, &judge, /*logStage=*/true);
+
+  SendLog("  Reading Input file...");
+  if (inputPath.size() < kExtensionLength) {
+    StopRun("\nERROR: The input file name \"" + inputPath +
+            "\" is too short: its listing and error files are named by replacing its last four characters "
+            "(the \".inp\")\n");
+  }
+  auto text = std::make_shared<PaddedFileBytes>();
+  assure(ReadFilePadded(inputPath, *text), inputPath);
+  inputTexts_.push_back(text);
+  // The lines, each without its line end (CR LF or LF), as ForEachLine splits a text, and each
+  // classified by the grammar as it is taken. A line of the common length is scanned once for
+  // both: where it ends and what the one-scan readings ask of it. The padding's line feed ends a
+  // last line that has none.
+  GrammarWalk walk;
+  const char* const bytes = text->data.get();
+  const size_t size = text->size;
+  for (size_t at = 0; at < size;) {
+    const char* const line = bytes + at;
+    const LineScan scan = LineScan::At(line);
+    size_t feed = scan.feed;
+    if (!scan.whole) {
+      const void* found = std::memchr(line, '\n', size - at);
+      feed = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - line) : size - at;
+    }
+    const size_t rawSize = feed > 0 && line[feed - 1] == '\r' ? feed - 1 : feed;
+    if (rawSize >= kLongestLine) {
+      StopRun("\nERROR: Line " + std::to_string(lines_.size() + 1) + " of " + inputPath + " is too long\n");
+    }
+    SLINE& l = lines_.emplace_back();
+    l.View(std::string_view(line, rawSize));
+    walk.Take(l, static_cast<int>(lines_.size() - 1), scan.whole ? &scan : nullptr);
+    at += feed + 1;
+  }
+  for (const std::vector<int>* pass : {&walk.commentErrors, &walk.libraryErrors, &walk.headerErrors, &walk.keywordErrors}) {
     for (int line : *pass) {
       Serror e;
       e.Init(0, -1, 1, line);
       diagnostics_.errors.push_back(std::move(e));
     }
   }
+  inputPath_ = inputPath;
+  const std::string stem = inputPath.substr(0, inputPath.size() - kExtensionLength);
+  listingFile_ = stem + ".bdl";
+  errorFile_ = stem + ".err";
+  SendLog(" OK\n");
+
+  SendLog("  Processing Input file...\n");
+  InpProceso();
+  SendLog("  OK!\n");
+}
+
+void BOC::CheckStage() {
+  if (diagnostics_.Empty()) return;
+  diagnostics_.AddEWC();
+  BDL();
+}
+
+void BOC::InpProceso() {
+  // The lines were classified as they were read (Init), their syntax errors recorded.
   CheckStage();
 
   SendLog("    Adding Objects...");
@@ -187,8 +214,9 @@ void BOC::InpProceso() {
 void BOC::AddObj() {
   int count = 0;
   // The input file's bytes, which the lines view: the objects' source lines keep positions in them.
-  const std::shared_ptr<const std::string> none;
-  const std::shared_ptr<const std::string>& input = inputTexts_.empty() ? none : inputTexts_.back();
+  const std::shared_ptr<const PaddedFileBytes> none;
+  const std::shared_ptr<const PaddedFileBytes>& input = inputTexts_.empty() ? none : inputTexts_.back();
+  const std::string_view inputText = input ? input->View() : std::string_view();
   const std::vector<Objeto>& classes = classList_->classes;
   std::vector<SlotGuesses> guesses(classes.size());
   std::vector<const BObject*> firstOfClass(classes.size(), nullptr);  // by class, its first object read
@@ -200,12 +228,12 @@ void BOC::AddObj() {
     // The object's lines: the header, then its keyword, continuation, blank and comment lines up
     // to the end line (or a library entry), which closes its keywords.
     size_t keywordLines = 0;
-    size_t textBytes = keepObjectLines_ ? SourceLines::PackedSize(*header, input.get()) : 0;
+    size_t textBytes = keepObjectLines_ ? SourceLines::PackedSize(*header, inputText) : 0;
     auto end = header + 1;
     for (; end != lines_.end(); ++end) {
       if (end->kind == kKeyword) ++keywordLines;
       else if (end->kind != kContinuation && end->kind != kBlankOrComment) break;
-      if (keepObjectLines_) textBytes += SourceLines::PackedSize(*end, input.get());
+      if (keepObjectLines_) textBytes += SourceLines::PackedSize(*end, inputText);
     }
     const int first = i;
     const auto lines = static_cast<size_t>(end - header);
@@ -242,7 +270,7 @@ void BOC::AddObj() {
       object.Bind(cls.Layout());
       if (keepObjectLines_) {
         // Room for the object's lines at once, so that keeping them costs no growth step by step.
-        object.sourceLines.ShareText(input);
+        object.sourceLines.ShareText(input, inputText);
         object.sourceLines.reserve(lines, textBytes);
         object.sourceLines.push_back(*header);
       }

@@ -6,7 +6,10 @@
 // Only the space character is a blank; a tab is an ordinary character.
 #include "core/sline.h"
 
+#include "core/line_scan.h"
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -44,7 +47,7 @@ SLINE SLINE::Viewing(std::string_view line) {
   return viewing;
 }
 
-void SLINE::View(std::string_view line) {
+void SLINE::ViewLong(std::string_view line) {
   if (line.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
   raw_ = line.data();
   SetRawSize(line.size());
@@ -284,112 +287,207 @@ bool SLINE::cKey() {
 
 namespace {
 
-// Whether the text holds no "$" and an even number of double quotes, so that no comment begins in
-// it and its quotes pair. A line of a comparison building's input is some sixty characters, most
-// of them the blanks that pad its keyword: sixteen bytes are compared at a time, the last sixteen
-// overlapping those before with the bytes compared before left out of the quotes' count; a text
-// shorter than that a byte at a time.
-[[gnu::always_inline]] inline bool NoDollarAndPairedQuotes(const char* p, size_t n) {
-  using Bytes = char __attribute__((vector_size(16)));
-  if (n < sizeof(Bytes)) {
-    bool odd = false;
-    for (size_t at = 0; at < n; ++at) {
-      if (p[at] == '$') return false;
-      odd ^= p[at] == '"';
+// The bits of a line as one word: the line's first 64 bytes in a 64-bit word (nearly every line
+// is shorter), or all of its bytes in a 128-bit one. The readings are written once for both.
+using Wide = unsigned __int128;
+
+template <class Word>
+struct LineBits {
+  Word blanks, dollars, quotes, equals;
+};
+
+// The bits of the first n bytes (n below the word's width).
+template <class Word>
+Word Below(size_t n) {
+  return (Word{1} << n) - 1;
+}
+// The bits from byte n on.
+template <class Word>
+Word From(size_t n) {
+  return ~Below<Word>(n);
+}
+// The first and the last byte whose bit is set, in bits that are not all zero.
+size_t FirstBit(uint64_t x) { return static_cast<size_t>(std::countr_zero(x)); }
+size_t LastBit(uint64_t x) { return 63 - static_cast<size_t>(std::countl_zero(x)); }
+bool OddCount(uint64_t x) { return (std::popcount(x) & 1) != 0; }
+uint64_t Low(Wide x) { return static_cast<uint64_t>(x); }
+uint64_t High(Wide x) { return static_cast<uint64_t>(x >> 64); }
+size_t FirstBit(Wide x) { return Low(x) != 0 ? FirstBit(Low(x)) : 64 + FirstBit(High(x)); }
+size_t LastBit(Wide x) { return High(x) != 0 ? 64 + LastBit(High(x)) : LastBit(Low(x)); }
+bool OddCount(Wide x) { return OddCount(Low(x) ^ High(x)); }
+
+// The scan's bits of the line's first n bytes, n at most LineScan::kLongest, in the word.
+template <class Word>
+LineBits<Word> BitsOf(const LineScan& scan, size_t n) {
+  const auto word = [](const uint64_t (&w)[2]) {
+    if constexpr (sizeof(Word) == sizeof(uint64_t)) {
+      return w[0];
+    } else {
+      return static_cast<Wide>(w[1]) << 64 | w[0];
     }
-    return !odd;
-  }
-  // By byte lane: whether a "$" was seen, and whether the quotes seen are odd in number.
-  Bytes dollars = {};
-  Bytes quotes = {};
-  const auto load = [](const char* at) {
-    Bytes x;
-    std::memcpy(&x, at, sizeof x);
-    return x;
   };
-  size_t at = 0;
-  for (; at + sizeof(Bytes) < n; at += sizeof(Bytes)) {
-    const Bytes x = load(p + at);
-    dollars |= x == '$';
-    quotes ^= x == '"';
-  }
-  const Bytes x = load(p + n - sizeof(Bytes));
-  const Bytes lanes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  const auto compared = static_cast<char>(at - (n - sizeof(Bytes)));  // lanes of bytes compared before
-  dollars |= x == '$';
-  quotes ^= (x == '"') & (lanes >= compared);
-  uint64_t d[2];
-  uint64_t q[2];
-  std::memcpy(d, &dollars, sizeof d);
-  std::memcpy(q, &quotes, sizeof q);
-  if ((d[0] | d[1]) != 0) return false;
-  // Each lane is all ones or all zeros, and the parity of the lanes of ones is the quotes' parity:
-  // the lanes folded into one by exclusive or.
-  uint64_t odd = q[0] ^ q[1];
-  odd ^= odd >> 32;
-  odd ^= odd >> 16;
-  odd ^= odd >> 8;
-  return (odd & 1) == 0;
+  const Word line = Below<Word>(n);
+  return {word(scan.blanks) & line, word(scan.dollars) & line, word(scan.quotes) & line, word(scan.equals) & line};
 }
 
 // The one word that makes a library entry, when a blank follows it.
 constexpr std::string_view kLibraryWord = "LIBRARY-ENTRY";
 
-bool OpensWithLibraryWord(const char* p, size_t n, size_t start) {
+[[gnu::always_inline]] inline bool OpensWithLibraryWord(const char* p, size_t n, size_t start) {
   return p[start] == 'L' && n - start > kLibraryWord.size() && p[start + kLibraryWord.size()] == ' ' &&
          std::memcmp(p + start, kLibraryWord.data(), kLibraryWord.size()) == 0;
 }
 
+// What ReadPlainKeyword finds in the n bytes at p (their bits in b): 0 for a line it does not
+// take, an end line, or a keyword line with its positions.
+struct KeywordReading {
+  enum Form { kNone, kEnd, kKeyword } form = kNone;
+  size_t start = 0, blank = 0, valueStart = 0, valueEnd = 0;
+};
+
+template <class Word>
+[[gnu::always_inline]] inline KeywordReading ReadKeywordBits(const char* p, size_t n, const LineBits<Word>& b) {
+  // No comment begins in the line and its quotes pair.
+  if (b.dollars != 0 || OddCount(b.quotes)) return {};
+  const Word text = Below<Word>(n) & ~b.blanks;
+  if (text == 0) return {};
+  KeywordReading r;
+  r.start = FirstBit(text);
+  if (p[r.start] == '.') {
+    // An end line: ".." after at least one blank.
+    if (r.start == 0 || n - r.start < 2 || p[r.start + 1] != '.') return {};
+    r.form = KeywordReading::kEnd;
+    return r;
+  }
+  if (OpensWithLibraryWord(p, n, r.start)) return {};
+  // The keyword runs to the next blank, the "=" is the first after that blank, the value starts
+  // at the first non-blank character after the "=" and ends at the last of the line.
+  const Word blanksAfter = b.blanks & From<Word>(r.start + 1);
+  if (blanksAfter == 0) return {};
+  r.blank = FirstBit(blanksAfter);
+  const Word equalsAfter = b.equals & From<Word>(r.blank + 1);
+  if (equalsAfter == 0) return {};
+  const Word valueText = text & From<Word>(FirstBit(equalsAfter) + 1);
+  if (valueText == 0) return {};
+  r.valueStart = FirstBit(valueText);
+  r.valueEnd = LastBit(text) + 1;
+  r.form = KeywordReading::kKeyword;
+  return r;
+}
+
+// Whether the n bytes at p (their bits in b) are a content line with no comment and no library
+// entry.
+template <class Word>
+[[gnu::always_inline]] inline bool PlainContentBits(const char* p, size_t n, const LineBits<Word>& b) {
+  if (b.dollars != 0 || OddCount(b.quotes)) return false;
+  const Word text = Below<Word>(n) & ~b.blanks;
+  return text == 0 || !OpensWithLibraryWord(p, n, FirstBit(text));
+}
+
+// pObj's searches in turn on the n bytes whose bits are b: the name between the first two quotes,
+// an "=" after them, the class from the first non-blank after it to the next blank. False where
+// one of them fails.
+struct HeaderReading {
+  size_t open = 0, close = 0, classStart = 0, classSize = 0;
+};
+
+template <class Word>
+[[gnu::always_inline]] inline bool ReadHeaderBits(size_t n, const LineBits<Word>& b, HeaderReading& r) {
+  if (b.quotes == 0) return false;
+  r.open = FirstBit(b.quotes);
+  const Word closing = b.quotes & From<Word>(r.open + 1);
+  if (closing == 0) return false;
+  r.close = FirstBit(closing);
+  const Word equalsAfter = b.equals & From<Word>(r.close + 1);
+  if (equalsAfter == 0) return false;
+  const Word classText = Below<Word>(n) & ~b.blanks & From<Word>(FirstBit(equalsAfter) + 1);
+  if (classText == 0) return false;
+  r.classStart = FirstBit(classText);
+  const Word blanksAfter = b.blanks & From<Word>(r.classStart + 1);
+  r.classSize = blanksAfter != 0 ? FirstBit(blanksAfter) - r.classStart : std::min<size_t>(100, n - r.classStart);
+  return true;
+}
+
+// The readings of a line of 64 bytes or more, in the wide word: kept out of the way of the short
+// way, which takes nearly every line in a few registers.
+[[gnu::noinline]] KeywordReading ReadLongKeyword(const char* p, size_t n, const LineScan& scan) {
+  return ReadKeywordBits(p, n, BitsOf<Wide>(scan, n));
+}
+[[gnu::noinline]] bool LongPlainContent(const char* p, size_t n, const LineScan& scan) {
+  return PlainContentBits(p, n, BitsOf<Wide>(scan, n));
+}
+[[gnu::noinline]] bool ReadLongHeader(size_t n, const LineScan& scan, HeaderReading& r) {
+  return ReadHeaderBits(n, BitsOf<Wide>(scan, n), r);
+}
+
 }  // namespace
 
-bool SLINE::ReadPlainContent() {
+LineScan LineScan::Of(std::string_view line) {
+  if (line.size() > kLongest) return {};
+  char copy[kLongest + 1 + kPiece];
+  std::memcpy(copy, line.data(), line.size());
+  std::memset(copy + line.size(), '\n', sizeof copy - line.size());
+  LineScan scan = At(copy);
+  if (scan.feed != line.size()) return {};
+  return scan;
+}
+
+SLINE::PlainKeyword SLINE::ReadPlainKeyword(const LineScan& scan) {
+  if (longLine_ || OwnValue() != nullptr) return kNotPlain;
+  const size_t n = RawSize();
+  const KeywordReading r = n < LineScan::kWordBytes ? ReadKeywordBits(raw_, n, BitsOf<uint64_t>(scan, n))
+                                                   : ReadLongKeyword(raw_, n, scan);
+  if (r.form == KeywordReading::kNone) return kNotPlain;
+  if (r.form == KeywordReading::kEnd) {
+    kind = kEnd;
+    return kPlainEnd;
+  }
+  kind = kKeyword;
+  status = 0;
+  parts_ = kKeywordParts;
+  shortPositions_ = {static_cast<uint16_t>(n), static_cast<uint16_t>(n), static_cast<uint16_t>(r.start),
+                     static_cast<uint16_t>(r.blank - r.start), static_cast<uint16_t>(r.valueStart),
+                     static_cast<uint16_t>(r.valueEnd - r.valueStart)};
+  return raw_[r.valueStart] == '(' && raw_[r.valueEnd - 1] != ')' ? kPlainKeywordContinues : kPlainKeyword;
+}
+
+bool SLINE::ReadPlainContent(const LineScan& scan) {
   if (longLine_ || extras_) return false;
-  const char* p = raw_;
   const size_t n = RawSize();
   if (n == 0) return false;
-  size_t start = 0;
-  while (start < n && p[start] == ' ') ++start;
-  if (start < n && (p[start] == '$' || OpensWithLibraryWord(p, n, start))) return false;
-  if (!NoDollarAndPairedQuotes(p + start, n - start)) return false;
+  const bool plain = n < LineScan::kWordBytes ? PlainContentBits(raw_, n, BitsOf<uint64_t>(scan, n))
+                                              : LongPlainContent(raw_, n, scan);
+  if (!plain) return false;
   kind = kContent;
   return true;
 }
 
-SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
-  if (longLine_ || OwnValue() != nullptr) return kNotPlain;
-  const char* p = raw_;
-  const size_t n = RawSize();
-  size_t start = 0;
-  while (start < n && p[start] == ' ') ++start;
-  if (start == n || p[start] == '$') return kNotPlain;
-  if (p[start] == '.') {
-    // An end line: ".." after at least one blank, with nothing that makes a comment or a quote
-    // that does not pair.
-    if (start == 0 || n - start < 2 || p[start + 1] != '.' || !NoDollarAndPairedQuotes(p + start, n - start)) {
-      return kNotPlain;
-    }
-    kind = kEnd;
-    return kPlainEnd;
-  }
-  if (OpensWithLibraryWord(p, n, start)) return kNotPlain;
-  if (!NoDollarAndPairedQuotes(p + start, n - start)) return kNotPlain;
-  // The keyword runs to the next blank, the "=" is the first after that blank, the value starts
-  // at the first non-blank character after the "=" and ends at the last of the line.
-  const auto* blankAt = static_cast<const char*>(std::memchr(p + start, ' ', n - start));
-  if (blankAt == nullptr) return kNotPlain;
-  const auto blank = static_cast<size_t>(blankAt - p);
-  const auto* equalsAt = static_cast<const char*>(std::memchr(blankAt, '=', n - blank));
-  if (equalsAt == nullptr) return kNotPlain;
-  size_t valueStart = static_cast<size_t>(equalsAt - p) + 1;
-  while (valueStart < n && p[valueStart] == ' ') ++valueStart;
-  if (valueStart == n) return kNotPlain;
-  size_t valueEnd = n;
-  while (p[valueEnd - 1] == ' ') --valueEnd;  // stops at the value's first character at the latest
-  kind = kKeyword;
+bool SLINE::ReadPlainHeader(const LineScan& scan) {
+  if (longLine_ || extras_) return false;
+  const size_t n = ContentSize();
+  HeaderReading r;
+  const bool read = n < LineScan::kWordBytes ? ReadHeaderBits(n, BitsOf<uint64_t>(scan, n), r)
+                                             : ReadLongHeader(n, scan, r);
+  if (!read) return false;
   status = 0;
-  parts_ = kKeywordParts;
-  shortPositions_ = {static_cast<uint16_t>(n), static_cast<uint16_t>(n), static_cast<uint16_t>(start),
-                     static_cast<uint16_t>(blank - start), static_cast<uint16_t>(valueStart),
-                     static_cast<uint16_t>(valueEnd - valueStart)};
-  return p[valueStart] == '(' && p[valueEnd - 1] != ')' ? kPlainKeywordContinues : kPlainKeyword;
+  parts_ = kHeaderParts;
+  shortPositions_ = {static_cast<uint16_t>(RawSize()),    static_cast<uint16_t>(n),
+                     static_cast<uint16_t>(r.open + 1),    static_cast<uint16_t>(r.close - r.open - 1),
+                     static_cast<uint16_t>(r.classStart), static_cast<uint16_t>(r.classSize)};
+  return true;
+}
+
+SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
+  const LineScan scan = LineScan::Of(Raw());
+  return scan.whole ? ReadPlainKeyword(scan) : kNotPlain;
+}
+
+bool SLINE::ReadPlainContent() {
+  const LineScan scan = LineScan::Of(Raw());
+  return scan.whole && ReadPlainContent(scan);
+}
+
+bool SLINE::ReadPlainHeader() {
+  const LineScan scan = LineScan::Of(Raw());
+  return scan.whole && ReadPlainHeader(scan);
 }

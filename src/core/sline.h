@@ -28,6 +28,8 @@ enum LineKind : int {
   kSyntaxError = -1,
 };
 
+struct LineScan;  // core/line_scan.h
+
 class SLINE {
  public:
   int8_t kind = 0;    // the line's role (LineKind); 0 when the line is read
@@ -41,7 +43,15 @@ class SLINE {
   // so do its copies.
   static SLINE Viewing(std::string_view line);
   // Makes a line as made (default-constructed) view that text, as Viewing does, in place.
-  void View(std::string_view line);
+  void View(std::string_view line) {
+    raw_ = line.data();
+    if (line.size() <= kShortLimit) {
+      const auto size = static_cast<uint16_t>(line.size());
+      shortPositions_ = {size, size, 0, 0, 0, 0};
+      return;
+    }
+    ViewLong(line);
+  }
   SLINE(const SLINE& other);
   SLINE& operator=(const SLINE& other);
   // A line moved from is an empty line.
@@ -80,19 +90,30 @@ class SLINE {
   bool cKey();
   static bool LibFind(const std::string& entryName, const char* ignored);
 
-  // What pComments, pLibrary, ObjEnd and pKey make of a fresh line (as read, no field set) that
-  // comes where a keyword line or an end line may, in one scan, for the common forms with no "$"
-  // anywhere and double quotes that pair: a keyword (not the word that opens a library entry), a
-  // blank, an "=" and a value; or an end line. kNotPlain leaves the line untouched for those operations;
-  // otherwise the line is a keyword line as pKey leaves it, the answer saying whether its list
-  // continues, or an end line (kEnd) as ObjEnd finds it.
+  // The one-scan readings, for a fresh line (as read, no field set) viewing the text that a
+  // LineScan took whole.
+  // What pComments, pLibrary, ObjEnd and pKey make of a line that comes where a keyword line or
+  // an end line may, for the common forms with no "$" anywhere and double quotes that pair: a
+  // keyword (not the word that opens a library entry), a blank, an "=" and a value; or an end
+  // line. kNotPlain leaves the line untouched for those operations; otherwise the line is a
+  // keyword line as pKey leaves it, the answer saying whether its list continues, or an end line
+  // (kEnd) as ObjEnd finds it.
   enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues, kPlainEnd };
+  PlainKeyword ReadPlainKeyword(const LineScan& scan);
+  // What pComments and pLibrary make of a line that is a content line with no comment and no
+  // library entry (no "$" anywhere, double quotes that pair, a first word other than that of a
+  // library entry): true, with the line's kind kContent; false leaves the line untouched for
+  // those operations.
+  bool ReadPlainContent(const LineScan& scan);
+  // What pObj makes of such a content line where it finds an object's name and class: true, with
+  // the line's fields as pObj sets them; false (a line that pObj finds broken) leaves the line
+  // untouched.
+  bool ReadPlainHeader(const LineScan& scan);
+  // The same readings of a line anywhere in memory, scanned from a copy of its text: kNotPlain
+  // and false for a line longer than a scan takes.
   PlainKeyword ReadPlainKeyword();
-  // What pComments and pLibrary make of a fresh line that is a content line with no comment and
-  // no library entry (no "$" anywhere, double quotes that pair, a first word other than that of a
-  // library entry), in one scan: true, with the line's kind kContent; false leaves the line
-  // untouched for those operations.
   bool ReadPlainContent();
+  bool ReadPlainHeader();
 
  private:
   friend class SourceLines;
@@ -156,6 +177,8 @@ class SLINE {
   void SetSecond(Span s);
   // Takes a raw text of that size: makes the line a long one where it needs to be.
   void SetRawSize(size_t size);
+  // View of a text longer than a short line's.
+  void ViewLong(std::string_view line);
 
   std::string_view TextOf(Span s) const { return {raw_ + s.at, s.size}; }
   std::string_view Part(Parts wanted, Span s) const { return parts_ == wanted ? TextOf(s) : std::string_view(" "); }

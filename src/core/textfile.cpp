@@ -43,34 +43,80 @@ void WriteWithoutBuffer(std::FILE* file) { std::setvbuf(file, nullptr, _IONBF, 0
 
 }  // namespace
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
+namespace {
+
+// Opens the file for reading when it is a regular file (see ReadFileBytes), with its size as it
+// stands now; nullptr otherwise.
+std::FILE* OpenRegularFile(const std::string& path, size_t& size) {
   // Opened without waiting, so that a pipe with no writer does not hold the run before it is
   // refused; only a regular file is read.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return nullptr;
   struct stat info {};
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    return false;
+    return nullptr;
   }
   std::FILE* f = ::fdopen(fd, "rb");
   if (f == nullptr) {
     ::close(fd);
-    return false;
+    return nullptr;
   }
+  size = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+  return f;
+}
+
+// Whether the file read to its end: a read that fails part way would pass a truncated file off
+// as the whole. Closes the file.
+bool ReadToItsEnd(std::FILE* f) {
+  const bool complete = std::ferror(f) == 0;
+  std::fclose(f);
+  return complete;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  size_t size = 0;
+  std::FILE* f = OpenRegularFile(path, size);
+  if (f == nullptr) return false;
   bytes.clear();
   // Read in one piece of its size, then whatever it grew by meanwhile.
-  if (info.st_size > 0) {
-    bytes.resize(static_cast<size_t>(info.st_size));
+  if (size > 0) {
+    bytes.resize(size);
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
   }
   char buffer[1 << 16];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  // A read that fails part way would pass a truncated file off as the whole.
-  const bool complete = std::ferror(f) == 0;
-  std::fclose(f);
-  return complete;
+  return ReadToItsEnd(f);
+}
+
+bool ReadFilePadded(const std::string& path, PaddedFileBytes& bytes) {
+  size_t size = 0;
+  std::FILE* f = OpenRegularFile(path, size);
+  if (f == nullptr) return false;
+  // Room for the size the file has now and its padding, taken without being filled first: the
+  // read fills it. Whatever the file grew by meanwhile is read after it, into room made larger.
+  size_t room = size;
+  std::unique_ptr<char[]> data(new char[room + PaddedFileBytes::kPadding]);
+  size_t held = size > 0 ? std::fread(data.get(), 1, size, f) : 0;
+  char buffer[1 << 16];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+    if (held + n > room) {
+      room = std::max(2 * room, held + n);
+      std::unique_ptr<char[]> larger(new char[room + PaddedFileBytes::kPadding]);
+      if (held > 0) std::memcpy(larger.get(), data.get(), held);
+      data = std::move(larger);
+    }
+    std::memcpy(data.get() + held, buffer, n);
+    held += n;
+  }
+  std::memset(data.get() + held, '\n', PaddedFileBytes::kPadding);
+  bytes.data = std::move(data);
+  bytes.size = held;
+  return ReadToItsEnd(f);
 }
 
 bool ReadTextLines(const std::string& path, const std::function<void(std::string_view)>& line) {
