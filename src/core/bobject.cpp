@@ -202,7 +202,7 @@ KeywordValue& BObject::Place(int slot, KeywordValue&& value) {
   return values_[static_cast<size_t>(at)];
 }
 
-KeywordValue& BObject::AddAt(int slot) {
+KeywordValue& BObject::AddAtOtherwise(int slot) {
   if (!index_) MakeIndex();
   if (values_.size() >= static_cast<size_t>(INT16_MAX)) throw std::length_error("too many keyword values");
   index_[static_cast<size_t>(slot)] = static_cast<int16_t>(values_.size());

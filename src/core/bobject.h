@@ -120,6 +120,13 @@ class OwnValues {
   }
   // A value made by default at the end, to be filled in place.
   KeywordValue& emplace_back();
+  // emplace_back where the first block, sized by reserve, has room for it; nullptr otherwise.
+  [[gnu::always_inline]] KeywordValue* EmplaceIntoReserved() {
+    if (size_ >= firstRoom_) return nullptr;
+    KeywordValue* value = ::new (static_cast<void*>(first_ + size_)) KeywordValue();
+    ++size_;
+    return value;
+  }
 
  private:
   // A value of the first block, the one a reserved object holds all its input in, is found
@@ -252,8 +259,18 @@ class BObject {
   }
   void SetAt(int slot, KeywordValue&& value) { Place(slot, std::move(value)); }
   // A new value of the object's own in a slot where it holds none (it reads the default there, or
-  // nothing), made by default for the caller to fill.
-  KeywordValue& AddAt(int slot);
+  // nothing), made by default for the caller to fill. Into the room reserved for the object's
+  // values inline, where there is room.
+  [[gnu::always_inline]] KeywordValue& AddAt(int slot) {
+    if (index_ && values_.size() < static_cast<size_t>(INT16_MAX)) {
+      const auto at = static_cast<int16_t>(values_.size());
+      if (KeywordValue* value = values_.EmplaceIntoReserved()) {
+        index_[static_cast<size_t>(slot)] = at;
+        return *value;
+      }
+    }
+    return AddAtOtherwise(slot);
+  }
   // The object's own value in the slot, to be changed in place; nullptr when it holds none there
   // (it reads the default, or nothing).
   KeywordValue* OwnToChangeAt(int slot) { return const_cast<KeywordValue*>(OwnAt(slot)); }
@@ -297,6 +314,7 @@ class BObject {
     return &values_[static_cast<size_t>(index_[static_cast<size_t>(slot)])];
   }
   KeywordValue& Place(int slot, KeywordValue&& value);
+  KeywordValue& AddAtOtherwise(int slot);
   // ForEachOwnSlot and ForEachOwnInLayout: f(slot, value) for the object's own values under the
   // slots of its layout, in slot order, the value const as the object is.
   template <class Self, class F>

@@ -192,7 +192,8 @@ class BOC {
   void MarkListingProgress() const;
   // The input reader's stages.
   void InpProceso();
-  void AddObj();
+  struct ReadObjects;
+  void AddObj(ReadObjects& read);
   // The slot of each keyword line's keyword in the objects of one class: objects of a class mostly
   // give their keywords in the same order, so the slot that followed the last one in the class's
   // previous object is tried first (taken only when its name is the keyword itself, names and
@@ -205,7 +206,21 @@ class BOC {
   // Reads the object's lines [from, end) (the first of them is line number `line`, from 0):
   // keyword values and copies of the lines.
   void AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
-              int line, int classPos, SlotGuesses& guesses);
+              int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve);
+  // The objects that AddObj read, each with the slots of the values of its own that the
+  // resolution pass may change (codes, references, keywords defined twice), for the pass that
+  // follows it: CODREFid(&read) visits those slots of those objects alone, and walks every other
+  // object whole.
+  struct ReadObjects {
+    struct Object {
+      const BObject* object;
+      size_t firstSlot;  // in slots
+      size_t slots;
+    };
+    std::vector<Object> objects;  // in the order of the store's objects
+    std::vector<int> slots;
+  };
+  void CODREFid(const ReadObjects* read);
   // The warning of a number text that goes on after its number, on input line `line`.
   void WarnNumberNotWhole(int line);
   // After a stage: when any diagnostic is recorded, assign the texts and write the listing and

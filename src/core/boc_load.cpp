@@ -21,6 +21,8 @@ constexpr size_t kExtensionLength = 4;
 // Lines are held with 32-bit positions.
 constexpr size_t kLongestLine = UINT32_MAX - 1;
 
+bool IsReferenceType(int valueType) { return valueType == REF || valueType == LREF; }
+
 uint64_t NameWord(const char* p) {
   uint64_t word;
   std::memcpy(&word, p, sizeof word);
@@ -190,7 +192,8 @@ void BOC::InpProceso() {
   CheckStage();
 
   SendLog("    Adding Objects...");
-  AddObj();
+  ReadObjects read;
+  AddObj(read);
   SendLog(" OK\n");
   CheckStage();
 
@@ -203,7 +206,7 @@ void BOC::InpProceso() {
   CheckStage();
 
   SendLog("\n    Checking Code Keywords...");
-  CODREFid();
+  CODREFid(&read);
   SendLog(" OK\n");
 
   SendLog("    Writing BDL...");
@@ -211,7 +214,7 @@ void BOC::InpProceso() {
   SendLog(" OK\n");
 }
 
-void BOC::AddObj() {
+void BOC::AddObj(ReadObjects& read) {
   int count = 0;
   // The input file's bytes, which the lines view: the objects' source lines keep positions in them.
   const std::shared_ptr<const PaddedFileBytes> none;
@@ -260,7 +263,16 @@ void BOC::AddObj() {
     } else {
       const int classPos = lastClass;
       const Objeto& cls = classes[static_cast<size_t>(classPos)];
-      BObject object;  // empty, as Reset leaves an object
+      // The object is made where the store keeps it and filled there; it takes its position once
+      // it is read, as AddObject gives one (the references read meanwhile name earlier objects
+      // alone). A read that fails part way takes it out again.
+      BObject& object = objects_.emplace_back();  // empty, as Reset leaves an object
+      struct Unmade {
+        std::deque<BObject>* objects;
+        ~Unmade() {
+          if (objects != nullptr) objects->pop_back();
+        }
+      } unmade{&objects_};
       object.name = header->ObjectName();
       // The class's name as kept for its first object, found once for the class.
       const BObject*& namedClass = firstOfClass[static_cast<size_t>(classPos)];
@@ -275,10 +287,17 @@ void BOC::AddObj() {
         object.sourceLines.push_back(*header);
       }
       object.ReserveValues(keywordLines);
-      AddKey(object, header + 1, end, first + 1, classPos, guesses[static_cast<size_t>(classPos)]);
+      const size_t firstSlot = read.slots.size();
+      AddKey(object, header + 1, end, first + 1, classPos, guesses[static_cast<size_t>(classPos)], read.slots);
       if (keepObjectLines_) object.sourceLines.shrink_to_fit();
-      const int position = AddObject(std::move(object));
-      if (namedClass == nullptr) namedClass = objectAt_[static_cast<size_t>(position)];
+      // As AddObject takes an object: bound to the layout of the class its number names.
+      if (const Objeto* numbered = ClassByNumber(object.classNumber)) object.Bind(numbered->Layout());
+      const int position = static_cast<int>(objectAt_.size());
+      objectAt_.push_back(&object);
+      unmade.objects = nullptr;
+      objectsByName_.Add(object.ClassName(), object.name, position);
+      read.objects.push_back({&object, firstSlot, read.slots.size() - firstSlot});
+      if (namedClass == nullptr) namedClass = &object;
       if (++count > kObjectsPerMark) {
         SendLog(".");
         count = 0;
@@ -316,7 +335,7 @@ int BOC::SlotGuesses::SlotOf(const KeywordLayout& layout, std::string_view keywo
 }
 
 void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
-                 int line, int classPos, SlotGuesses& guesses) {
+                 int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve) {
   const Objeto& cls = classList_->classes[static_cast<size_t>(classPos)];
   // The object is bound to its class's layout: a keyword's slot, found once, leads to its
   // definitions and to the place of its value.
@@ -335,19 +354,36 @@ void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::d
         const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
         if (single.position >= 0) {
           // A keyword defined once (nearly every one): where the value's tests would record
-          // nothing, they are not run, and the value is stored as they would leave it.
+          // nothing, they are not run, and the value is stored as they would leave it. A keyword
+          // given before keeps its first value: the second is made aside, tested and dropped. So
+          // is a reference whose class a code keyword of the object gives, which its test reads
+          // from the object; any other value is made where the object holds it.
           const Propiedad& definition = cls.keywords[static_cast<size_t>(single.position)];
-          KeywordValue value;
+          const bool held = object.FindAt(slot) != nullptr;
+          const bool aside = held || (IsReferenceType(definition.valueType) && definition.targetByCode);
+          KeywordValue spare;
+          KeywordValue& value = aside ? spare : object.AddAt(slot);
           const bool whole = value.Init(definition.valueType, text);
           int codeIndex = 0;
-          if (!TestsAreQuiet(definition, layout, single, value, codeIndex)) {
+          // The resolution pass changes references and codes, but for a code of distinct texts
+          // that the tests found (it would find that one again).
+          bool resolved;
+          if (TestsAreQuiet(definition, layout, single, value, codeIndex)) {
+            // Quiet: a code of the keyword's list (found, codeIndex > 0), or a value that is no
+            // reference.
+            if (codeIndex > 0) value.SetCodeIndex(codeIndex);
+            resolved = single.valueType == COD && !single.distinctCodes;
+          } else {
             ComKey(object, value, line, classPos, single.position);
-          } else if (codeIndex > 0) {
-            value.SetCodeIndex(codeIndex);
+            resolved = IsReferenceType(single.valueType) ||
+                       (single.valueType == COD && !(single.distinctCodes && value.CodeIndex() > 0));
           }
           if (!whole) WarnNumberNotWhole(line);
           value.id = definition.number;
-          object.InsertAt(slot, std::move(value));
+          if (!held) {
+            if (aside) object.InsertAt(slot, std::move(spare));
+            if (resolved) slotsToResolve.push_back(slot);
+          }
         } else {
           for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
             const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
@@ -357,7 +393,7 @@ void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::d
             if (!whole) WarnNumberNotWhole(line);
             value.id = definition.number;
             // A keyword given twice keeps its first value; the second is tested all the same.
-            object.InsertAt(slot, std::move(value));
+            if (object.InsertAt(slot, std::move(value))) slotsToResolve.push_back(slot);
           }
         }
       }

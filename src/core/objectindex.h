@@ -27,6 +27,8 @@ class ObjectIndex {
   // The positions of the objects of that class and name in ascending order (the order added);
   // empty for none. Valid until the next Add or Clear.
   std::span<const int> Find(std::string_view className, std::string_view name) const;
+  // Whether any class and name was given to more than one object.
+  bool HasSharedKeys() const { return !more_.empty(); }
 
  private:
   static constexpr uint32_t kEmpty = UINT32_MAX;
