@@ -198,11 +198,7 @@ class BOC {
   // give their keywords in the same order, so the slot that followed the last one in the class's
   // previous object is tried first (taken only when its name is the keyword itself, names and
   // slots pairing one to one), and the layout's lookup answers otherwise.
-  struct SlotGuesses {
-    std::vector<int> next;  // by the slot before (+1; 0 at an object's first keyword): the slot after it
-    int last = -1;          // the slot of the object's last keyword found
-    int SlotOf(const KeywordLayout& layout, std::string_view keyword);
-  };
+  struct SlotGuesses;  // boc_load.cpp
   // Reads the object's lines [from, end) (the first of them is line number `line`, from 0):
   // keyword values and copies of the lines.
   void AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,

@@ -29,14 +29,10 @@ uint64_t NameWord(const char* p) {
   return word;
 }
 
-// Whether a name of the definitions (a keyword of a layout, a class) is the name on a line,
-// compared eight bytes at a time (the last eight overlapping those before), a shorter one a byte at
-// a time: such a name is some five to twenty-five characters.
-bool SameName(const std::string& name, std::string_view keyword) {
-  const size_t n = keyword.size();
-  if (name.size() != n) return false;
-  const char* a = name.data();
-  const char* b = keyword.data();
+// Whether n bytes at a and at b are the same, compared eight bytes at a time (the last eight
+// overlapping those before), fewer than eight a byte at a time: the names compared (a keyword
+// of a layout, a class) are some five to twenty-five characters.
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
   if (n < sizeof(uint64_t)) {
     for (size_t i = 0; i < n; ++i) {
       if (a[i] != b[i]) return false;
@@ -47,6 +43,11 @@ bool SameName(const std::string& name, std::string_view keyword) {
     if (NameWord(a + i) != NameWord(b + i)) return false;
   }
   return NameWord(a + n - sizeof(uint64_t)) == NameWord(b + n - sizeof(uint64_t));
+}
+
+// Whether a name of the definitions is the name on a line.
+bool SameName(const std::string& name, std::string_view keyword) {
+  return name.size() == keyword.size() && SameBytes(name.data(), keyword.data(), keyword.size());
 }
 
 }  // namespace
@@ -318,21 +319,38 @@ void BOC::WarnNumberNotWhole(int line) {
   diagnostics_.warnings.push_back(std::move(w));
 }
 
-int BOC::SlotGuesses::SlotOf(const KeywordLayout& layout, std::string_view keyword) {
-  if (next.empty()) next.assign(layout.names.size() + 1, -1);
-  const int guess = next[static_cast<size_t>(last + 1)];
-  int slot;
-  const std::string* name = guess >= 0 ? &layout.names[static_cast<size_t>(guess)] : nullptr;
-  if (name != nullptr && SameName(*name, keyword)) {
-    slot = guess;
-  } else {
-    slot = layout.Slot(keyword);
-    if (slot < 0) return slot;
-    next[static_cast<size_t>(last + 1)] = slot;
+// The slots of one class's keywords as its objects give them: objects of a class mostly give their
+// keywords in the same order, so the slot that followed a keyword's slot last time is tried first,
+// by comparing its name with the line's keyword, before the layout is asked.
+struct BOC::SlotGuesses {
+  struct Guess {
+    const char* name = nullptr;  // the guessed slot's name (the layout's)
+    uint32_t size = UINT32_MAX;  // its size; before a slot is found, one that no keyword has
+    int slot = -1;
+  };
+  std::vector<Guess> next;  // by the slot before (+1; 0 at an object's first keyword): the slot after it
+  int last = -1;            // the slot of the object's last keyword found
+
+  [[gnu::always_inline]] int SlotOf(const KeywordLayout& layout, std::string_view keyword) {
+    if (!next.empty()) [[likely]] {
+      const Guess& guess = next[static_cast<size_t>(last + 1)];
+      if (guess.size == keyword.size() && SameBytes(guess.name, keyword.data(), keyword.size())) [[likely]] {
+        last = guess.slot;
+        return last;
+      }
+    }
+    return SlotOfNew(layout, keyword);
   }
-  last = slot;
-  return slot;
-}
+  [[gnu::noinline]] int SlotOfNew(const KeywordLayout& layout, std::string_view keyword) {
+    if (next.empty()) next.assign(layout.names.size() + 1, Guess{});
+    const int slot = layout.Slot(keyword);
+    if (slot < 0) return slot;
+    const std::string& name = layout.names[static_cast<size_t>(slot)];
+    next[static_cast<size_t>(last + 1)] = {name.data(), static_cast<uint32_t>(name.size()), slot};
+    last = slot;
+    return slot;
+  }
+};
 
 void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
                  int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve) {

@@ -293,7 +293,8 @@ using Wide = unsigned __int128;
 
 template <class Word>
 struct LineBits {
-  Word blanks, dollars, quotes, equals;
+  Word blanks, quotes;
+  bool dollar;  // a "$" may lie in the line (LineScan::dollar)
 };
 
 // The bits of the first n bytes (n below the word's width).
@@ -327,7 +328,7 @@ LineBits<Word> BitsOf(const LineScan& scan, size_t n) {
     }
   };
   const Word line = Below<Word>(n);
-  return {word(scan.blanks) & line, word(scan.dollars) & line, word(scan.quotes) & line, word(scan.equals) & line};
+  return {word(scan.blanks) & line, word(scan.quotes) & line, scan.dollar};
 }
 
 // The one word that makes a library entry, when a blank follows it.
@@ -348,7 +349,7 @@ struct KeywordReading {
 template <class Word>
 [[gnu::always_inline]] inline KeywordReading ReadKeywordBits(const char* p, size_t n, const LineBits<Word>& b) {
   // No comment begins in the line and its quotes pair.
-  if (b.dollars != 0 || OddCount(b.quotes)) return {};
+  if (b.dollar || OddCount(b.quotes)) return {};
   const Word text = Below<Word>(n) & ~b.blanks;
   if (text == 0) return {};
   KeywordReading r;
@@ -361,13 +362,18 @@ template <class Word>
   }
   if (OpensWithLibraryWord(p, n, r.start)) return {};
   // The keyword runs to the next blank, the "=" is the first after that blank, the value starts
-  // at the first non-blank character after the "=" and ends at the last of the line.
+  // at the first non-blank character after the "=" and ends at the last of the line. Taken where
+  // the "=" is the first character after the blanks that follow the keyword, as it nearly always
+  // is: only blanks lie before it, so it is the first "=" after the keyword's blank. Other text
+  // there is left to pKey.
   const Word blanksAfter = b.blanks & From<Word>(r.start + 1);
   if (blanksAfter == 0) return {};
   r.blank = FirstBit(blanksAfter);
-  const Word equalsAfter = b.equals & From<Word>(r.blank + 1);
-  if (equalsAfter == 0) return {};
-  const Word valueText = text & From<Word>(FirstBit(equalsAfter) + 1);
+  const Word afterBlank = text & From<Word>(r.blank + 1);
+  if (afterBlank == 0) return {};
+  const size_t equals = FirstBit(afterBlank);
+  if (p[equals] != '=') return {};
+  const Word valueText = text & From<Word>(equals + 1);
   if (valueText == 0) return {};
   r.valueStart = FirstBit(valueText);
   r.valueEnd = LastBit(text) + 1;
@@ -379,7 +385,7 @@ template <class Word>
 // entry.
 template <class Word>
 [[gnu::always_inline]] inline bool PlainContentBits(const char* p, size_t n, const LineBits<Word>& b) {
-  if (b.dollars != 0 || OddCount(b.quotes)) return false;
+  if (b.dollar || OddCount(b.quotes)) return false;
   const Word text = Below<Word>(n) & ~b.blanks;
   return text == 0 || !OpensWithLibraryWord(p, n, FirstBit(text));
 }
@@ -392,15 +398,20 @@ struct HeaderReading {
 };
 
 template <class Word>
-[[gnu::always_inline]] inline bool ReadHeaderBits(size_t n, const LineBits<Word>& b, HeaderReading& r) {
+[[gnu::always_inline]] inline bool ReadHeaderBits(const char* p, size_t n, const LineBits<Word>& b, HeaderReading& r) {
   if (b.quotes == 0) return false;
   r.open = FirstBit(b.quotes);
   const Word closing = b.quotes & From<Word>(r.open + 1);
   if (closing == 0) return false;
   r.close = FirstBit(closing);
-  const Word equalsAfter = b.equals & From<Word>(r.close + 1);
-  if (equalsAfter == 0) return false;
-  const Word classText = Below<Word>(n) & ~b.blanks & From<Word>(FirstBit(equalsAfter) + 1);
+  // Taken where the "=" is the first character after the name's closing quote and the blanks
+  // after it (so the first "=" after the quote); other text there is left to pObj.
+  const Word text = Below<Word>(n) & ~b.blanks;
+  const Word afterName = text & From<Word>(r.close + 1);
+  if (afterName == 0) return false;
+  const size_t equals = FirstBit(afterName);
+  if (p[equals] != '=') return false;
+  const Word classText = text & From<Word>(equals + 1);
   if (classText == 0) return false;
   r.classStart = FirstBit(classText);
   const Word blanksAfter = b.blanks & From<Word>(r.classStart + 1);
@@ -416,8 +427,8 @@ template <class Word>
 [[gnu::noinline]] bool LongPlainContent(const char* p, size_t n, const LineScan& scan) {
   return PlainContentBits(p, n, BitsOf<Wide>(scan, n));
 }
-[[gnu::noinline]] bool ReadLongHeader(size_t n, const LineScan& scan, HeaderReading& r) {
-  return ReadHeaderBits(n, BitsOf<Wide>(scan, n), r);
+[[gnu::noinline]] bool ReadLongHeader(const char* p, size_t n, const LineScan& scan, HeaderReading& r) {
+  return ReadHeaderBits(p, n, BitsOf<Wide>(scan, n), r);
 }
 
 }  // namespace
@@ -466,8 +477,8 @@ bool SLINE::ReadPlainHeader(const LineScan& scan) {
   if (longLine_ || extras_) return false;
   const size_t n = ContentSize();
   HeaderReading r;
-  const bool read = n < LineScan::kWordBytes ? ReadHeaderBits(n, BitsOf<uint64_t>(scan, n), r)
-                                             : ReadLongHeader(n, scan, r);
+  const bool read = n < LineScan::kWordBytes ? ReadHeaderBits(raw_, n, BitsOf<uint64_t>(scan, n), r)
+                                             : ReadLongHeader(raw_, n, scan, r);
   if (!read) return false;
   status = 0;
   parts_ = kHeaderParts;

@@ -94,7 +94,7 @@ class SLINE {
   // LineScan took whole.
   // What pComments, pLibrary, ObjEnd and pKey make of a line that comes where a keyword line or
   // an end line may, for the common forms with no "$" anywhere and double quotes that pair: a
-  // keyword (not the word that opens a library entry), a blank, an "=" and a value; or an end
+  // keyword (not the word that opens a library entry), blanks, an "=" and a value; or an end
   // line. kNotPlain leaves the line untouched for those operations; otherwise the line is a
   // keyword line as pKey leaves it, the answer saying whether its list continues, or an end line
   // (kEnd) as ObjEnd finds it.
@@ -105,9 +105,10 @@ class SLINE {
   // library entry): true, with the line's kind kContent; false leaves the line untouched for
   // those operations.
   bool ReadPlainContent(const LineScan& scan);
-  // What pObj makes of such a content line where it finds an object's name and class: true, with
-  // the line's fields as pObj sets them; false (a line that pObj finds broken) leaves the line
-  // untouched.
+  // What pObj makes of such a content line where it finds an object's name and class, for the
+  // common form with only blanks between the name's closing quote and the "=": true, with the
+  // line's fields as pObj sets them; false (a line that pObj finds broken, or of another form)
+  // leaves the line untouched.
   bool ReadPlainHeader(const LineScan& scan);
   // The same readings of a line anywhere in memory, scanned from a copy of its text: kNotPlain
   // and false for a line longer than a scan takes.

@@ -155,7 +155,9 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
                                     "   LIBRARY-ENTRY", "  LIBRARY-ENTRY= 1", "   LENGTH = 5", "   ..",
                                     "..", "   ..   ", "   .. $ c", "   ...", "   .. \"", "   ..\r",
                                     "\"Zone 1\" = ZONE", "\"\" = ROOM   ", "  \"a $ b\" = ROOM",
-                                    "\"a\" = ROOM $ c", "LIBRARY-ENTRY \"x\"", "   ", "\"R\"=ROOM"};
+                                    "\"a\" = ROOM $ c", "LIBRARY-ENTRY \"x\"", "   ", "\"R\"=ROOM",
+                                    "\"R\" x = ROOM", "\"R\" x = ROOM = SPACE", "\"R\"x=ROOM", "   K x = 1",
+                                    "   K x= 1 = 2", "   K  ==  1"};
   // Lines as the comparison buildings' inputs write them, their keywords padded to a wide column,
   // with a dollar or a quote at every place in turn, and a quote at every pair of places, three
   // quotes at every place after a pair of them (each length around the sixteen bytes that the scan
@@ -245,7 +247,13 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
         EXPECT_EQ(header.Keyword(), line.Keyword()) << "<" << text << ">";
         EXPECT_EQ(header.Value(), line.Value()) << "<" << text << ">";
       } else {
-        if (text.size() <= LineScan::kLongest) {
+        // A line the scan takes is either broken for pObj or of the form left to it: something
+        // other than blanks between the name's closing quote and the "=".
+        const size_t open = text.find('"');
+        const size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+        const size_t afterName = close == std::string::npos ? close : text.find_first_not_of(' ', close + 1);
+        const bool otherForm = afterName != std::string::npos && text[afterName] != '=';
+        if (text.size() <= LineScan::kLongest && !otherForm) {
           EXPECT_EQ(line.status, -1) << "<" << text << ">";
         }
         EXPECT_EQ(header.status, 0) << "<" << text << ">";
@@ -339,6 +347,10 @@ TEST(InputGrammar, LinesAreTakenFromTheTextAsTheGrammarReadsThem) {
     bodies.push_back(name + "\r\n" + keyword + "\r\n   ..\r\n" + std::string(width, ' ') + "\r\r\n");
     bodies.push_back(name + "\n" + keyword);
     bodies.push_back(name + "\n" + keyword + "\r");
+    // A comment line right after a line, its "$" in the scan's piece that holds the line feed
+    // before it; text between the keyword or the name and the "=".
+    bodies.push_back(name + "\n$ c\n" + keyword + "\n$ note\n   ..\n$\n\"" + std::string(width, 'r') + "\" x = ROOM\n   AREA x" + std::string(width, ' ') +
+                     "= 5\n   ..\n");
   }
   for (const std::string& body : bodies) {
     const std::string input = kGeneral + body;
