@@ -76,7 +76,7 @@ int BOC::AddObject(BObject object) {
 void BOC::ClearObjects() {
   std::deque<BObject>().swap(objects_);
   std::vector<BObject*>().swap(objectAt_);
-  std::deque<SLINE>().swap(lines_);
+  std::vector<SLINE>().swap(lines_);
   objectsByName_.Clear();
 }
 

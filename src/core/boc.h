@@ -74,7 +74,7 @@ class BOC {
   // afterwards, and the input file's bytes, which the lines view, are gone with them (a copy of
   // a line taken from Lines() is valid until then); the objects keep their own source lines.
   void ReleaseInputLines() {
-    std::deque<SLINE>().swap(lines_);
+    std::vector<SLINE>().swap(lines_);
     std::vector<std::shared_ptr<const PaddedFileBytes>>().swap(inputTexts_);
   }
   // Whether the objects that Init reads keep copies of their input lines (the default). A
@@ -106,7 +106,7 @@ class BOC {
   }
   // The first class named `name`, or nullptr.
   const Objeto* ClassByName(std::string_view name) const;
-  const std::deque<SLINE>& Lines() const { return lines_; }
+  const std::vector<SLINE>& Lines() const { return lines_; }
   const BOCERROR& Diagnostics() const { return diagnostics_; }
   BOCERROR& Diagnostics() { return diagnostics_; }
   const std::string& InputPath() const { return inputPath_; }
@@ -201,7 +201,7 @@ class BOC {
   struct SlotGuesses;  // boc_load.cpp
   // Reads the object's lines [from, end) (the first of them is line number `line`, from 0):
   // keyword values and copies of the lines.
-  void AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
+  void AddKey(BObject& object, const SLINE* from, const SLINE* end,
               int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve);
   // The objects that AddObj read, each with the slots of the values of its own that the
   // resolution pass may change (codes, references, keywords defined twice), for the pass that
@@ -386,7 +386,7 @@ class BOC {
   }
   ObjectIndex objectsByName_{&BOC::NamesAt, this};
   BOCERROR diagnostics_;
-  std::deque<SLINE> lines_;
+  std::vector<SLINE> lines_;
   // The bytes of each input file read, which the lines view: each in a block of its own, so a later
   // read moves none.
   std::vector<std::shared_ptr<const PaddedFileBytes>> inputTexts_;  // shared with the objects' source lines

@@ -1,6 +1,7 @@
 // Loading a building input file: the definition file, the input lines, and the reader's stages
 // that classify the lines, assemble and check the objects, fill defaults and resolve codes and
 // references, with the listing and error files written after each stage that leaves a diagnostic.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -17,6 +18,22 @@ namespace {
 
 // Output names replace the last four characters of the input name (its ".inp").
 constexpr size_t kExtensionLength = 4;
+
+// The number of lines a text of that size has, about: a quarter more than its first bytes would
+// have at their length (a building's input has lines of some 20 bytes, a comparison building's,
+// padded, some 55), so that the room for them is made once.
+size_t LinesExpected(const char* text, size_t size) {
+  constexpr size_t kSample = 8192;
+  const size_t sample = std::min(size, kSample);
+  size_t feeds = 0;
+  const char* const end = text + sample;
+  for (const char* p = text; p < end; ++p, ++feeds) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (p == nullptr) break;
+  }
+  if (feeds == 0) return 1;
+  return size / (sample / feeds) * 5 / 4 + 16;
+}
 
 // Lines are held with 32-bit positions.
 constexpr size_t kLongestLine = UINT32_MAX - 1;
@@ -64,7 +81,10 @@ struct GrammarWalk {
   std::vector<int> commentErrors, libraryErrors, headerErrors, keywordErrors;
   bool expectHeader = true;  // the first content line of the file and the first after each end line open an object
   bool continues = false;    // the list of the last keyword line goes on
-  SLINE* keywordLine = nullptr;
+  std::vector<SLINE>& lines;  // those taken so far
+  size_t keywordLine = 0;     // the last keyword line's place in them
+
+  explicit GrammarWalk(std::vector<SLINE>& taken) : lines(taken) {}
 
   // Line i, fresh, with what a scan found in it where it took the line whole (or nullptr).
   void Take(SLINE& l, int i, const LineScan* scan) {
@@ -77,7 +97,7 @@ struct GrammarWalk {
       }
       if (plain != SLINE::kNotPlain) {
         continues = plain == SLINE::kPlainKeywordContinues;
-        keywordLine = &l;
+        keywordLine = static_cast<size_t>(i);
         return;
       }
     }
@@ -114,12 +134,12 @@ struct GrammarWalk {
       l.kind = kKeyword;
       continues = l.cKey();
       if (l.status == -1) keywordErrors.push_back(i);
-      keywordLine->AppendToValue(l.Value());
+      lines[keywordLine].AppendToValue(l.Value());
     } else {
       l.kind = kKeyword;
       continues = l.pKey();
       if (l.status == -1) keywordErrors.push_back(i);
-      keywordLine = &l;
+      keywordLine = static_cast<size_t>(i);
     }
   }
 };
@@ -144,10 +164,14 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
   // classified by the grammar as it is taken. A line of the common length is scanned once for
   // both: where it ends and what the one-scan readings ask of it. The padding's line feed ends a
   // last line that has none.
-  GrammarWalk walk;
+  // Room for the lines at once, for lines of the length of the first; a file whose lines get
+  // shorter grows it.
+  lines_.reserve(lines_.size() + LinesExpected(text->data.get(), text->size));
+  GrammarWalk walk(lines_);
   const char* const bytes = text->data.get();
   const size_t size = text->size;
-  for (size_t at = 0; at < size;) {
+  int index = static_cast<int>(lines_.size());  // the next line's
+  for (size_t at = 0; at < size; ++index) {
     const char* const line = bytes + at;
     const LineScan scan = LineScan::At(line);
     size_t feed = scan.feed;
@@ -161,7 +185,7 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
     }
     SLINE& l = lines_.emplace_back();
     l.View(std::string_view(line, rawSize));
-    walk.Take(l, static_cast<int>(lines_.size() - 1), scan.whole ? &scan : nullptr);
+    walk.Take(l, index, scan.whole ? &scan : nullptr);
     at += feed + 1;
   }
   for (const std::vector<int>* pass : {&walk.commentErrors, &walk.libraryErrors, &walk.headerErrors, &walk.keywordErrors}) {
@@ -227,14 +251,15 @@ void BOC::AddObj(ReadObjects& read) {
   std::vector<int> classAfter(classes.size(), -1);  // by class, the class of the object that last followed one
   int lastClass = -1;  // the position of the class of the last header, -1 for none found
   int i = 0;
-  for (auto header = lines_.begin(); header != lines_.end(); ++header, ++i) {
+  const SLINE* const linesEnd = lines_.data() + lines_.size();
+  for (const SLINE* header = lines_.data(); header != linesEnd; ++header, ++i) {
     if (header->kind != kHeader) continue;
     // The object's lines: the header, then its keyword, continuation, blank and comment lines up
     // to the end line (or a library entry), which closes its keywords.
     size_t keywordLines = 0;
     size_t textBytes = keepObjectLines_ ? SourceLines::PackedSize(*header, inputText) : 0;
-    auto end = header + 1;
-    for (; end != lines_.end(); ++end) {
+    const SLINE* end = header + 1;
+    for (; end != linesEnd; ++end) {
       if (end->kind == kKeyword) ++keywordLines;
       else if (end->kind != kContinuation && end->kind != kBlankOrComment) break;
       if (keepObjectLines_) textBytes += SourceLines::PackedSize(*end, inputText);
@@ -352,7 +377,7 @@ struct BOC::SlotGuesses {
   }
 };
 
-void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
+void BOC::AddKey(BObject& object, const SLINE* from, const SLINE* end,
                  int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve) {
   const Objeto& cls = classList_->classes[static_cast<size_t>(classPos)];
   // The object is bound to its class's layout: a keyword's slot, found once, leads to its
