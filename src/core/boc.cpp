@@ -68,8 +68,7 @@ int BOC::AddObject(BObject object) {
   const int position = static_cast<int>(objectAt_.size());
   objects_.push_back(std::move(object));
   objectAt_.push_back(&objects_.back());
-  const BObject& added = objects_.back();
-  objectsByName_.Add(added.ClassName(), added.name, position);
+  objectsByName_.AddForLater(position);
   return position;
 }
 
@@ -97,7 +96,7 @@ void BOC::KeepObjects(std::span<const int> positions) {
   // The index names the kept objects alone, in the order of their positions, as it was made.
   objectsByName_.Clear();
   for (size_t k = 0; k < objectAt_.size(); ++k) {
-    if (objectAt_[k] != &released_) objectsByName_.Add(objectAt_[k]->ClassName(), objectAt_[k]->name, static_cast<int>(k));
+    if (objectAt_[k] != &released_) objectsByName_.AddForLater(static_cast<int>(k));
   }
   ReleaseInputLines();
 }
