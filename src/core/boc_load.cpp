@@ -404,28 +404,36 @@ void BOC::AddKey(BObject& object, const SLINE* from, const SLINE* end,
           const Propiedad& definition = cls.keywords[static_cast<size_t>(single.position)];
           const bool held = object.FindAt(slot) != nullptr;
           const bool aside = held || (IsReferenceType(definition.valueType) && definition.targetByCode);
-          KeywordValue spare;
-          KeywordValue& value = aside ? spare : object.AddAt(slot);
-          const bool whole = value.Init(definition.valueType, text);
-          int codeIndex = 0;
-          // The resolution pass changes references and codes, but for a code of distinct texts
-          // that the tests found (it would find that one again).
-          bool resolved;
-          if (TestsAreQuiet(definition, layout, single, value, codeIndex)) {
-            // Quiet: a code of the keyword's list (found, codeIndex > 0), or a value that is no
-            // reference.
-            if (codeIndex > 0) value.SetCodeIndex(codeIndex);
-            resolved = single.valueType == COD && !single.distinctCodes;
+          // Reads the value into `value` and runs its tests; whether the resolution pass changes
+          // it (it does references and codes, but for a code of distinct texts that the tests
+          // found, which it would find again).
+          const auto read = [&](KeywordValue& value) __attribute__((always_inline)) {
+            const bool whole = value.Init(definition.valueType, text);
+            int codeIndex = 0;
+            bool resolved;
+            if (TestsAreQuiet(definition, layout, single, value, codeIndex)) {
+              // Quiet: a code of the keyword's list (found, codeIndex > 0), or a value that is
+              // no reference.
+              if (codeIndex > 0) value.SetCodeIndex(codeIndex);
+              resolved = single.valueType == COD && !single.distinctCodes;
+            } else {
+              ComKey(object, value, line, classPos, single.position);
+              resolved = IsReferenceType(single.valueType) ||
+                         (single.valueType == COD && !(single.distinctCodes && value.CodeIndex() > 0));
+            }
+            if (!whole) WarnNumberNotWhole(line);
+            value.id = definition.number;
+            return resolved;
+          };
+          if (!aside) {
+            if (read(object.AddAt(slot))) slotsToResolve.push_back(slot);
           } else {
-            ComKey(object, value, line, classPos, single.position);
-            resolved = IsReferenceType(single.valueType) ||
-                       (single.valueType == COD && !(single.distinctCodes && value.CodeIndex() > 0));
-          }
-          if (!whole) WarnNumberNotWhole(line);
-          value.id = definition.number;
-          if (!held) {
-            if (aside) object.InsertAt(slot, std::move(spare));
-            if (resolved) slotsToResolve.push_back(slot);
+            KeywordValue spare;
+            const bool resolved = read(spare);
+            if (!held) {
+              object.InsertAt(slot, std::move(spare));
+              if (resolved) slotsToResolve.push_back(slot);
+            }
           }
         } else {
           for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
