@@ -63,11 +63,11 @@ void BOC::Init_NOT(const std::string& definitionPath) {
   diagnostics_.Init();
   TakeDefinitions(definitionPath, nullptr, /*logStage=*/false);
 }
-int BOC::AddObject(BObject object) {
+int BOC::AddObject(BObject&& object) {
   if (const Objeto* c = ClassByNumber(object.classNumber)) object.Bind(c->Layout());
   const int position = static_cast<int>(objectAt_.size());
-  objects_.push_back(std::move(object));
-  objectAt_.push_back(&objects_.back());
+  BObject& added = objects_.emplace_back(std::move(object));
+  objectAt_.push_back(&added);
   objectsByName_.AddForLater(position);
   return position;
 }

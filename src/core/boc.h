@@ -65,7 +65,8 @@ class BOC {
 
   // Appends an object made in code; it takes the next position, which is returned. The object
   // is bound to its class's keyword layout when its class number names a class of the store.
-  int AddObject(BObject object);
+  int AddObject(BObject&& object);
+  int AddObject(const BObject& object) { return AddObject(BObject(object)); }
   // Empties the object list (and the input lines); the classes stay.
   void ClearObjects();
   // Gives back the room of the input lines. They serve the listing and error files of loading,
