@@ -165,7 +165,7 @@ void BOC::StopNoDefinition(int classPos, int keywordPos, std::string_view K) con
           " is not in the keyword definition file (keyword " + std::string(K) + ")\n");
 }
 
-void BOC::ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos) {
+[[gnu::noinline]] void BOC::ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos) {
   const Propiedad& d = DefinitionAt(classPos, keywordPos, "");
   const RecordForm form{1, 1, line, {}};
   std::string_view requiredClass = d.target;

@@ -335,7 +335,7 @@ void BOC::AddObj(ReadObjects& read) {
   }
 }
 
-void BOC::WarnNumberNotWhole(int line) {
+[[gnu::noinline]] void BOC::WarnNumberNotWhole(int line) {
   // A number that goes on after its leading number ("0,18", "12abc") is read as that number; the
   // listing says so on its line.
   Swarn w;
@@ -377,7 +377,7 @@ struct BOC::SlotGuesses {
   }
 };
 
-void BOC::AddKey(BObject& object, const SLINE* from, const SLINE* end,
+[[gnu::flatten]] void BOC::AddKey(BObject& object, const SLINE* from, const SLINE* end,
                  int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve) {
   const Objeto& cls = classList_->classes[static_cast<size_t>(classPos)];
   // The object is bound to its class's layout: a keyword's slot, found once, leads to its
@@ -436,16 +436,18 @@ void BOC::AddKey(BObject& object, const SLINE* from, const SLINE* end,
             }
           }
         } else {
-          for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
-            const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
-            KeywordValue value;
-            const bool whole = value.Init(definition.valueType, text);
-            ComKey(object, value, line, classPos, d);
-            if (!whole) WarnNumberNotWhole(line);
-            value.id = definition.number;
-            // A keyword given twice keeps its first value; the second is tested all the same.
-            if (object.InsertAt(slot, std::move(value))) slotsToResolve.push_back(slot);
-          }
+          [&]() __attribute__((noinline)) {
+            for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
+              const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
+              KeywordValue value;
+              const bool whole = value.Init(definition.valueType, text);
+              ComKey(object, value, line, classPos, d);
+              if (!whole) WarnNumberNotWhole(line);
+              value.id = definition.number;
+              // A keyword given twice keeps its first value; the second is tested all the same.
+              if (object.InsertAt(slot, std::move(value))) slotsToResolve.push_back(slot);
+            }
+          }();
         }
       }
     }
