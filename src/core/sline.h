@@ -15,6 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/line_readings.h"
+#include "core/line_scan.h"
+
 // Line kinds, as the input reader classifies lines.
 enum LineKind : int {
   kBlankOrComment = 0,
@@ -28,7 +31,6 @@ enum LineKind : int {
   kSyntaxError = -1,
 };
 
-struct LineScan;  // core/line_scan.h
 
 class SLINE {
  public:
@@ -99,6 +101,7 @@ class SLINE {
   // keyword line as pKey leaves it, the answer saying whether its list continues, or an end line
   // (kEnd) as ObjEnd finds it.
   enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues, kPlainEnd };
+  // (Inline: the reader asks it of nearly every line.)
   PlainKeyword ReadPlainKeyword(const LineScan& scan);
   // What pComments and pLibrary make of a line that is a content line with no comment and no
   // library entry (no "$" anywhere, double quotes that pair, a first word other than that of a
@@ -196,3 +199,23 @@ class SLINE {
   const char* raw_ = "";            // in the extras' own raw text, or in the buffer the line views
   std::unique_ptr<Extras> extras_;  // none for most lines
 };
+
+[[gnu::always_inline]] inline SLINE::PlainKeyword SLINE::ReadPlainKeyword(const LineScan& scan) {
+  using namespace line_readings;
+  if (longLine_ || OwnValue() != nullptr) return kNotPlain;
+  const size_t n = RawSize();
+  const KeywordReading r = n < LineScan::kWordBytes ? ReadKeywordBits(raw_, n, BitsOf<uint64_t>(scan, n))
+                                                   : ReadLongKeyword(raw_, n, scan);
+  if (r.form == KeywordReading::kNone) return kNotPlain;
+  if (r.form == KeywordReading::kEnd) {
+    kind = kEnd;
+    return kPlainEnd;
+  }
+  kind = kKeyword;
+  status = 0;
+  parts_ = kKeywordParts;
+  shortPositions_ = {static_cast<uint16_t>(n), static_cast<uint16_t>(n), static_cast<uint16_t>(r.start),
+                     static_cast<uint16_t>(r.blank - r.start), static_cast<uint16_t>(r.valueStart),
+                     static_cast<uint16_t>(r.valueEnd - r.valueStart)};
+  return raw_[r.valueStart] == '(' && raw_[r.valueEnd - 1] != ')' ? kPlainKeywordContinues : kPlainKeyword;
+}
