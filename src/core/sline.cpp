@@ -288,8 +288,49 @@ bool SLINE::cKey() {
 
 namespace line_readings {
 
+namespace {
+
+// The bits from byte k on of a 64-bit word, none for k of 64.
+uint64_t FromByte(size_t k) { return k < LineScan::kWordBytes ? ~uint64_t{0} << k : 0; }
+
+}  // namespace
+
 [[gnu::noinline]] KeywordReading ReadLongKeyword(const char* p, size_t n, const LineScan& scan) {
-  return ReadKeywordBits(p, n, BitsOf<Wide>(scan, n));
+  // A line of 64 bytes or more (a comparison building's line with a longer value) has its keyword,
+  // its "=" and the start of its value in its first 64 bytes, nearly always: those are found in
+  // the first word alone, and the second serves only for the quotes and the value's end. Where
+  // a search finds nothing in the first word, the answer lies in the second, and the reading in
+  // the wide word takes the line (the first word's answers, where there are any, are the wide
+  // word's, which looks at the first word first).
+  const auto wide = [&] { return ReadKeywordBits(p, n, BitsOf<Wide>(scan, n)); };
+  const uint64_t second = Below<uint64_t>(n - LineScan::kWordBytes);
+  const uint64_t quotes = scan.quotes[0] ^ (scan.quotes[1] & second);
+  if (scan.dollar || OddCount(quotes)) return {};
+  const uint64_t blanks = scan.blanks[0];
+  const uint64_t text = ~blanks;
+  const uint64_t textAfter = second & ~scan.blanks[1];
+  if (text == 0) return wide();
+  KeywordReading r;
+  r.start = FirstBit(text);
+  if (p[r.start] == '.') {
+    if (r.start == 0 || n - r.start < 2 || p[r.start + 1] != '.') return {};
+    r.form = KeywordReading::kEnd;
+    return r;
+  }
+  if (OpensWithLibraryWord(p, n, r.start)) return {};
+  const uint64_t blanksAfter = blanks & FromByte(r.start + 1);
+  if (blanksAfter == 0) return wide();
+  r.blank = FirstBit(blanksAfter);
+  const uint64_t afterBlank = text & FromByte(r.blank + 1);
+  if (afterBlank == 0) return wide();
+  const size_t equals = FirstBit(afterBlank);
+  if (p[equals] != '=') return {};
+  const uint64_t valueText = text & FromByte(equals + 1);
+  if (valueText == 0) return wide();
+  r.valueStart = FirstBit(valueText);
+  r.valueEnd = textAfter != 0 ? LineScan::kWordBytes + LastBit(textAfter) + 1 : LastBit(text) + 1;
+  r.form = KeywordReading::kKeyword;
+  return r;
 }
 [[gnu::noinline]] bool LongPlainContent(const char* p, size_t n, const LineScan& scan) {
   return PlainContentBits(p, n, BitsOf<Wide>(scan, n));

@@ -162,8 +162,9 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
   // with a dollar or a quote at every place in turn, and a quote at every pair of places, three
   // quotes at every place after a pair of them (each length around the sixteen bytes that the scan
   // compares at a time).
-  // Up to the longest line a scan takes (127 bytes) and past it.
-  for (const size_t padding : {0, 7, 8, 9, 20, 23, 24, 25, 45, 60, 76, 91, 92, 93, 100}) {
+  // Up to the longest line a scan takes (127 bytes) and past it, the "=" and the value's start on
+  // either side of the 64th byte, where a scan's first word ends.
+  for (const size_t padding : {0, 7, 8, 9, 20, 23, 24, 25, 40, 41, 42, 43, 44, 45, 60, 76, 91, 92, 93, 100}) {
     const std::string line = "   ELEC-POWER-FACTOR" + std::string(padding, ' ') + " = 0.90 to 0.95";
     texts.push_back(line);
     for (size_t at = 0; at < line.size(); ++at) {
@@ -186,6 +187,16 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
         }
       }
     }
+  }
+  // Keywords, blanks and values that end or begin at each place around the 64th byte, and lines
+  // whose first 64 bytes are blanks.
+  for (size_t size = 55; size <= 66; ++size) {
+    texts.push_back("   " + std::string(size, 'K') + " = 5");
+    texts.push_back("   " + std::string(size, 'K') + "   =   7 8");
+    texts.push_back(std::string(size, ' ') + "K = 1");
+    texts.push_back(std::string(size + 6, ' ') + "K" + std::string(size - 50, ' ') + "= 1");
+    texts.push_back("   K" + std::string(size, ' ') + "=" + std::string(size - 50, ' ') + "( 1,");
+    texts.push_back("   " + std::string(size, '.'));
   }
   const char alphabet[] = {' ', 'K', '=', '(', ')', '$', '"', '.', 'L'};
   constexpr size_t kLetters = sizeof alphabet;
