@@ -250,6 +250,9 @@ void BOC::AddObj(ReadObjects& read) {
   std::vector<const BObject*> firstOfClass(classes.size(), nullptr);  // by class, its first object read
   std::vector<int> classAfter(classes.size(), -1);  // by class, the class of the object that last followed one
   int lastClass = -1;  // the position of the class of the last header, -1 for none found
+  // An object takes three lines at least (its header, a keyword, its end) and mostly many more.
+  constexpr size_t kLinesPerObject = 3;
+  objectsByName_.Reserve(objectAt_.size() + lines_.size() / kLinesPerObject);
   int i = 0;
   const SLINE* const linesEnd = lines_.data() + lines_.size();
   for (const SLINE* header = lines_.data(); header != linesEnd; ++header, ++i) {
@@ -316,8 +319,10 @@ void BOC::AddObj(ReadObjects& read) {
       const size_t firstSlot = read.slots.size();
       AddKey(object, header + 1, end, first + 1, classPos, guesses[static_cast<size_t>(classPos)], read.slots);
       if (keepObjectLines_) object.sourceLines.shrink_to_fit();
-      // As AddObject takes an object: bound to the layout of the class its number names.
-      if (const Objeto* numbered = ClassByNumber(object.classNumber)) object.Bind(numbered->Layout());
+      // As AddObject takes an object: bound to the layout of the class its number names (nearly
+      // always the class found by its name, whose layout it holds already).
+      const Objeto* numbered = ClassByNumber(object.classNumber);
+      if (numbered != nullptr && numbered->Layout().get() != object.BoundLayout()) object.Bind(numbered->Layout());
       const int position = static_cast<int>(objectAt_.size());
       objectAt_.push_back(&object);
       unmade.objects = nullptr;
@@ -359,12 +364,24 @@ struct BOC::SlotGuesses {
   [[gnu::always_inline]] int SlotOf(const KeywordLayout& layout, std::string_view keyword) {
     if (!next.empty()) [[likely]] {
       const Guess& guess = next[static_cast<size_t>(last + 1)];
-      if (guess.size == keyword.size() && SameBytes(guess.name, keyword.data(), keyword.size())) [[likely]] {
+      if (Names(guess, keyword)) [[likely]] {
         last = guess.slot;
         return last;
       }
+      // An object that leaves out a keyword its class's objects mostly give: the slot that
+      // followed the guessed one, which the guess for the slot before is kept as it is for.
+      if (guess.slot >= 0) {
+        const Guess& after = next[static_cast<size_t>(guess.slot + 1)];
+        if (Names(after, keyword)) {
+          last = after.slot;
+          return last;
+        }
+      }
     }
     return SlotOfNew(layout, keyword);
+  }
+  static bool Names(const Guess& guess, std::string_view keyword) {
+    return guess.size == keyword.size() && SameBytes(guess.name, keyword.data(), keyword.size());
   }
   [[gnu::noinline]] int SlotOfNew(const KeywordLayout& layout, std::string_view keyword) {
     if (next.empty()) next.assign(layout.names.size() + 1, Guess{});

@@ -31,6 +31,8 @@ class ObjectIndex {
   // The position of an object, under its class and name as the owner gives them, put in the table
   // when a search first needs it: the way of a store made in code, which may never be searched.
   void AddForLater(int position) { unindexed_.push_back(position); }
+  // Makes the table's room for that many keys in all at once, rather than as they come.
+  void Reserve(size_t keys) { Grow(keys); }
   void Clear();
   // The positions of the objects of that class and name in ascending order (the order added);
   // empty for none. Valid until the next Add or Clear.
