@@ -239,6 +239,51 @@ void BOC::InpProceso() {
   SendLog(" OK\n");
 }
 
+// The slots of one class's keywords as its objects give them: objects of a class mostly give their
+// keywords in the same order, so the slot that followed a keyword's slot last time is tried first,
+// by comparing its name with the line's keyword, before the layout is asked.
+struct BOC::SlotGuesses {
+  struct Guess {
+    const char* name = nullptr;  // the guessed slot's name (the layout's)
+    uint32_t size = UINT32_MAX;  // its size; before a slot is found, one that no keyword has
+    int slot = -1;
+  };
+  std::vector<Guess> next;  // by the slot before (+1; 0 at an object's first keyword): the slot after it
+  int last = -1;            // the slot of the object's last keyword found
+
+  [[gnu::always_inline]] int SlotOf(const KeywordLayout& layout, std::string_view keyword) {
+    if (!next.empty()) [[likely]] {
+      const Guess& guess = next[static_cast<size_t>(last + 1)];
+      if (Names(guess, keyword)) [[likely]] {
+        last = guess.slot;
+        return last;
+      }
+      // An object that leaves out a keyword its class's objects mostly give: the slot that
+      // followed the guessed one, which the guess for the slot before is kept as it is for.
+      if (guess.slot >= 0) {
+        const Guess& after = next[static_cast<size_t>(guess.slot + 1)];
+        if (Names(after, keyword)) {
+          last = after.slot;
+          return last;
+        }
+      }
+    }
+    return SlotOfNew(layout, keyword);
+  }
+  static bool Names(const Guess& guess, std::string_view keyword) {
+    return guess.size == keyword.size() && SameBytes(guess.name, keyword.data(), keyword.size());
+  }
+  [[gnu::noinline]] int SlotOfNew(const KeywordLayout& layout, std::string_view keyword) {
+    if (next.empty()) next.assign(layout.names.size() + 1, Guess{});
+    const int slot = layout.Slot(keyword);
+    if (slot < 0) return slot;
+    const std::string& name = layout.names[static_cast<size_t>(slot)];
+    next[static_cast<size_t>(last + 1)] = {name.data(), static_cast<uint32_t>(name.size()), slot};
+    last = slot;
+    return slot;
+  }
+};
+
 void BOC::AddObj(ReadObjects& read) {
   int count = 0;
   // The input file's bytes, which the lines view: the objects' source lines keep positions in them.
@@ -348,51 +393,6 @@ void BOC::AddObj(ReadObjects& read) {
   w.message = "Number text not read whole";
   diagnostics_.warnings.push_back(std::move(w));
 }
-
-// The slots of one class's keywords as its objects give them: objects of a class mostly give their
-// keywords in the same order, so the slot that followed a keyword's slot last time is tried first,
-// by comparing its name with the line's keyword, before the layout is asked.
-struct BOC::SlotGuesses {
-  struct Guess {
-    const char* name = nullptr;  // the guessed slot's name (the layout's)
-    uint32_t size = UINT32_MAX;  // its size; before a slot is found, one that no keyword has
-    int slot = -1;
-  };
-  std::vector<Guess> next;  // by the slot before (+1; 0 at an object's first keyword): the slot after it
-  int last = -1;            // the slot of the object's last keyword found
-
-  [[gnu::always_inline]] int SlotOf(const KeywordLayout& layout, std::string_view keyword) {
-    if (!next.empty()) [[likely]] {
-      const Guess& guess = next[static_cast<size_t>(last + 1)];
-      if (Names(guess, keyword)) [[likely]] {
-        last = guess.slot;
-        return last;
-      }
-      // An object that leaves out a keyword its class's objects mostly give: the slot that
-      // followed the guessed one, which the guess for the slot before is kept as it is for.
-      if (guess.slot >= 0) {
-        const Guess& after = next[static_cast<size_t>(guess.slot + 1)];
-        if (Names(after, keyword)) {
-          last = after.slot;
-          return last;
-        }
-      }
-    }
-    return SlotOfNew(layout, keyword);
-  }
-  static bool Names(const Guess& guess, std::string_view keyword) {
-    return guess.size == keyword.size() && SameBytes(guess.name, keyword.data(), keyword.size());
-  }
-  [[gnu::noinline]] int SlotOfNew(const KeywordLayout& layout, std::string_view keyword) {
-    if (next.empty()) next.assign(layout.names.size() + 1, Guess{});
-    const int slot = layout.Slot(keyword);
-    if (slot < 0) return slot;
-    const std::string& name = layout.names[static_cast<size_t>(slot)];
-    next[static_cast<size_t>(last + 1)] = {name.data(), static_cast<uint32_t>(name.size()), slot};
-    last = slot;
-    return slot;
-  }
-};
 
 [[gnu::flatten]] void BOC::AddKey(BObject& object, const SLINE* from, const SLINE* end,
                  int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve) {
