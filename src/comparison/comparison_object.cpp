@@ -66,6 +66,7 @@ struct ComparisonObject::ClassStart {
   std::string name;
   size_t position = 0;  // in the store's classes
   BObject empty;
+  std::shared_ptr<const KeywordLayout> layout;  // the one the empty object is bound to
 };
 
 namespace {
@@ -80,12 +81,12 @@ ComparisonObject::ClassStart& ClassStartAt(const BOC& comparison, const char* na
 
 }  // namespace
 
-const BObject& ComparisonObject::EmptyObjectOf(const BOC& comparison, std::string_view className) {
+const ComparisonObject::ClassStart& ComparisonObject::StartOf(const BOC& comparison, std::string_view className) {
   const std::vector<Objeto>& classes = comparison.Classes();
   ClassStart& start = ClassStartAt(comparison, className.data());
   if (start.store == &comparison && start.nameData == className.data() && start.name == className &&
       start.position < classes.size() && classes[start.position].Layout().get() == start.empty.BoundLayout()) {
-    return start.empty;
+    return start;
   }
   const Objeto* cls = comparison.ClassByName(className);
   if (cls == nullptr)
@@ -99,12 +100,20 @@ const BObject& ComparisonObject::EmptyObjectOf(const BOC& comparison, std::strin
   start.empty.classNumber = cls->number;
   start.empty.SetClassName(cls->name);
   start.empty.Bind(cls->Layout());
-  return start.empty;
+  start.layout = cls->Layout();
+  return start;
 }
 
 ComparisonObject::ComparisonObject(const BOC& comparison, std::string_view name, std::string_view nameSuffix,
                                    std::string_view className)
-    : object_(EmptyObjectOf(comparison, className)), layout_(object_.BoundLayout()) {
+{
+  // The object starts as the class's empty object would be copied: its class and layout, with
+  // nothing of its own.
+  const ClassStart& start = StartOf(comparison, className);
+  object_.classNumber = start.empty.classNumber;
+  object_.SetClassNameOf(start.empty);
+  object_.Bind(start.layout);
+  layout_ = object_.BoundLayout();
   std::string full;
   full.reserve(name.size() + nameSuffix.size());
   full.append(name).append(nameSuffix);

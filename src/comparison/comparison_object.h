@@ -52,8 +52,8 @@ class ComparisonObject {
   struct ClassStart;
 
  private:
-  // The object that an object of the class starts as (see ClassStart).
-  static const BObject& EmptyObjectOf(const BOC& comparison, std::string_view className);
+  // What an object of the class starts as (see ClassStart).
+  static const ClassStart& StartOf(const BOC& comparison, std::string_view className);
 
   // Makes the keyword's value in place by fill(value), on a value made by default, unless a value
   // was given for the keyword before: the first one stays. Every value of a transform passes

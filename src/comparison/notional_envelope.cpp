@@ -113,7 +113,7 @@ void WINDOW::NotionalDisp(PROJECTDefaults& defaults, PROJECTTables& tables, BOC&
   o.AppendTo(comparison);
 }
 
-void WINDOW::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC&, BOC& comparison, std::string wallName,
+void WINDOW::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC&, BOC& comparison, std::string_view wallName,
                       double area, double aspectRatio, int typeEnv, int c, int count) {
   ComparisonObject o(comparison, wallName, "_Not_Win", "WINDOW");
   if (typeEnv == kWallElement) {

@@ -97,14 +97,13 @@ void BOC::Init_NOT(const std::string& definitionPath) {
   diagnostics_.Init();
   TakeDefinitions(definitionPath, nullptr, /*logStage=*/false);
 }
-int BOC::AddObject(BObject object) {
+int BOC::AddObject(BObject&& object) {
   if (const Objeto* c = ClassByNumber(object.classNumber)) object.Bind(c->Layout());
   const int position = static_cast<int>(objectAt_.size());
-  objects_.push_back(std::move(object));
-  objectAt_.push_back(&objects_.back());
+  BObject& added = objects_.emplace_back(std::move(object));
+  objectAt_.push_back(&added);
   objectCount_ = objectAt_.size();
-  const BObject& added = objects_.back();
-  objectsByName_.Add(added.ClassName(), added.name, position);
+  objectsByName_.AddForLater(position);
   return position;
 }
 
@@ -112,7 +111,7 @@ void BOC::ClearObjects() {
   std::deque<BObject>().swap(objects_);
   std::vector<BObject*>().swap(objectAt_);
   objectCount_ = 0;
-  std::deque<SLINE>().swap(lines_);
+  std::vector<SLINE>().swap(lines_);
   objectsByName_.Clear();
 }
 
@@ -134,7 +133,7 @@ void BOC::KeepObjects(std::span<const int> positions) {
   // The index names the kept objects alone, in the order of their positions, as it was made.
   objectsByName_.Clear();
   for (size_t k = 0; k < objectAt_.size(); ++k) {
-    if (objectAt_[k] != &released_) objectsByName_.Add(objectAt_[k]->ClassName(), objectAt_[k]->name, static_cast<int>(k));
+    if (objectAt_[k] != &released_) objectsByName_.AddForLater(static_cast<int>(k));
   }
   ReleaseInputLines();
 }

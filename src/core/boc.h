@@ -25,6 +25,7 @@
 #include "core/sline.h"
 
 class TextBuilder;
+struct PaddedFileBytes;
 
 // Values prepared for the objects of one class (BOC::PrepareValues): each with the slot of its
 // keyword where its tests were found to have nothing to say, and the position its code test
@@ -67,7 +68,8 @@ class BOC {
 
   // Appends an object made in code; it takes the next position, which is returned. The object
   // is bound to its class's keyword layout when its class number names a class of the store.
-  int AddObject(BObject object);
+  int AddObject(BObject&& object);
+  int AddObject(const BObject& object) { return AddObject(BObject(object)); }
   // Empties the object list (and the input lines); the classes stay.
   void ClearObjects();
   // Gives back the room of the input lines. They serve the listing and error files of loading,
@@ -76,8 +78,8 @@ class BOC {
   // afterwards, and the input file's bytes, which the lines view, are gone with them (a copy of
   // a line taken from Lines() is valid until then); the objects keep their own source lines.
   void ReleaseInputLines() {
-    std::deque<SLINE>().swap(lines_);
-    std::vector<std::shared_ptr<const std::string>>().swap(inputTexts_);
+    std::vector<SLINE>().swap(lines_);
+    std::vector<std::shared_ptr<const PaddedFileBytes>>().swap(inputTexts_);
   }
   // Whether the objects that Init reads keep copies of their input lines (the default). A
   // building's steps never read an object's lines: they serve the reader's checks and the tests of
@@ -108,7 +110,7 @@ class BOC {
   }
   // The first class named `name`, or nullptr.
   const Objeto* ClassByName(std::string_view name) const;
-  const std::deque<SLINE>& Lines() const { return lines_; }
+  const std::vector<SLINE>& Lines() const { return lines_; }
   const BOCERROR& Diagnostics() const { return diagnostics_; }
   BOCERROR& Diagnostics() { return diagnostics_; }
   const std::string& InputPath() const { return inputPath_; }
@@ -194,20 +196,31 @@ class BOC {
   void MarkListingProgress() const;
   // The input reader's stages.
   void InpProceso();
-  void AddObj();
+  struct ReadObjects;
+  void AddObj(ReadObjects& read);
   // The slot of each keyword line's keyword in the objects of one class: objects of a class mostly
   // give their keywords in the same order, so the slot that followed the last one in the class's
   // previous object is tried first (taken only when its name is the keyword itself, names and
   // slots pairing one to one), and the layout's lookup answers otherwise.
-  struct SlotGuesses {
-    std::vector<int> next;  // by the slot before (+1; 0 at an object's first keyword): the slot after it
-    int last = -1;          // the slot of the object's last keyword found
-    int SlotOf(const KeywordLayout& layout, std::string_view keyword);
-  };
+  struct SlotGuesses;  // boc_load.cpp
   // Reads the object's lines [from, end) (the first of them is line number `line`, from 0):
   // keyword values and copies of the lines.
-  void AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
-              int line, int classPos, SlotGuesses& guesses);
+  void AddKey(BObject& object, const SLINE* from, const SLINE* end,
+              int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve);
+  // The objects that AddObj read, each with the slots of the values of its own that the
+  // resolution pass may change (codes, references, keywords defined twice), for the pass that
+  // follows it: CODREFid(&read) visits those slots of those objects alone, and walks every other
+  // object whole.
+  struct ReadObjects {
+    struct Object {
+      const BObject* object;
+      size_t firstSlot;  // in slots
+      size_t slots;
+    };
+    std::vector<Object> objects;  // in the order of the store's objects
+    std::vector<int> slots;
+  };
+  void CODREFid(const ReadObjects* read);
   // The warning of a number text that goes on after its number, on input line `line`.
   void WarnNumberNotWhole(int line);
   // After a stage: when any diagnostic is recorded, assign the texts and write the listing and
@@ -454,10 +467,10 @@ class BOC {
   }
   ObjectIndex objectsByName_{&BOC::NamesAt, this};
   BOCERROR diagnostics_;
-  std::deque<SLINE> lines_;
+  std::vector<SLINE> lines_;
   // The bytes of each input file read, which the lines view: each in a block of its own, so a later
   // read moves none.
-  std::vector<std::shared_ptr<const std::string>> inputTexts_;  // shared with the objects' source lines
+  std::vector<std::shared_ptr<const PaddedFileBytes>> inputTexts_;  // shared with the objects' source lines
   std::string inputPath_;
   std::string listingFile_ = "default.bdl";
   std::string errorFile_;

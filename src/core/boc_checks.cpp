@@ -165,7 +165,7 @@ void BOC::StopNoDefinition(int classPos, int keywordPos, std::string_view K) con
           " is not in the keyword definition file (keyword " + std::string(K) + ")\n");
 }
 
-void BOC::ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos) {
+[[gnu::noinline]] void BOC::ComKey(const BObject& object, KeywordValue& value, int line, int classPos, int keywordPos) {
   const Propiedad& d = DefinitionAt(classPos, keywordPos, "");
   const RecordForm form{1, 1, line, {}};
   std::string_view requiredClass = d.target;
@@ -323,7 +323,9 @@ std::string_view BOC::RefClass(const BObject& o, const Propiedad& d) const {
   return d.target;
 }
 
-void BOC::CODREFid() {
+void BOC::CODREFid() { CODREFid(nullptr); }
+
+void BOC::CODREFid(const ReadObjects* read) {
   // The defaults of a class resolve alike for every object that reads them, so they are
   // resolved once per class; only a "K"-marked list whose code keyword names another class
   // resolves differently in an object, which then holds that value itself.
@@ -332,13 +334,24 @@ void BOC::CODREFid() {
   std::vector<std::vector<size_t>> codeNamedLists(Classes().size());
   std::vector<bool> listsFound(Classes().size(), false);
   const BObject none;
+  // A reference of an object just read was found on reading (a reference not found is an error,
+  // which stops the load before this pass): the first earlier object of the class and name. The
+  // pass gives it the last object of that name of the class it is defined to name, which is the
+  // same one where no two objects share a class and name and the reference names the class it is
+  // defined to name (not one that a code gives).
+  const bool namesShared = objectsByName_.HasSharedKeys();
+  size_t nextRead = 0;
   int count = 0;
   for (BObject& o : objects_) {
     const Objeto* cls = ClassByNumber(o.classNumber);
+    const ReadObjects::Object* readObject = nullptr;
+    if (read != nullptr && nextRead < read->objects.size() && read->objects[nextRead].object == &o) {
+      readObject = &read->objects[nextRead++];
+    }
     if (cls != nullptr && o.BoundLayout() == cls->Layout().get()) {
       // A value under a slot of its class's layout has that slot's definitions.
       const KeywordLayout& layout = *cls->Layout();
-      o.ForEachOwnInLayout([&](int slot, KeywordValue& v) {
+      const auto resolve = [&](int slot, KeywordValue& v) {
         // A code that the check on reading found is the only one of its text where the codes'
         // texts are distinct: the pass would find it again.
         const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
@@ -350,8 +363,23 @@ void BOC::CODREFid() {
         if (single.position >= 0 && single.valueType != COD && single.valueType != REF && single.valueType != LREF) {
           return;
         }
-        Resolve(o, cls->keywords[static_cast<size_t>(layout.definitionsOf[static_cast<size_t>(slot)].front())], v);
-      });
+        const Propiedad& d = cls->keywords[static_cast<size_t>(layout.definitionsOf[static_cast<size_t>(slot)].front())];
+        if (readObject != nullptr && single.position >= 0 && single.valueType == REF && !d.targetByCode &&
+            !namesShared) {
+          return;
+        }
+        Resolve(o, d, v);
+      };
+      if (readObject != nullptr) {
+        // Its reading found the slots that may need the pass; the values of the others are
+        // neither codes nor references, or codes it found.
+        for (size_t k = 0; k < readObject->slots; ++k) {
+          const int slot = read->slots[readObject->firstSlot + k];
+          if (KeywordValue* v = o.OwnToChangeAt(slot)) resolve(slot, *v);
+        }
+      } else {
+        o.ForEachOwnInLayout(resolve);
+      }
       o.ForEachOwnOutsideLayout([&](const std::string& keyword, KeywordValue& v) {
         if (const Propiedad* d = cls->FindKeyword(keyword)) Resolve(o, *d, v);
       });

@@ -1,12 +1,14 @@
 // Loading a building input file: the definition file, the input lines, and the reader's stages
 // that classify the lines, assemble and check the objects, fill defaults and resolve codes and
 // references, with the listing and error files written after each stage that leaves a diagnostic.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "core/boc.h"
+#include "core/line_scan.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/textfile.h"
@@ -17,8 +19,26 @@ namespace {
 // Output names replace the last four characters of the input name (its ".inp").
 constexpr size_t kExtensionLength = 4;
 
+// The number of lines a text of that size has, about: a quarter more than its first bytes would
+// have at their length (a building's input has lines of some 20 bytes, a comparison building's,
+// padded, some 55), so that the room for them is made once.
+size_t LinesExpected(const char* text, size_t size) {
+  constexpr size_t kSample = 8192;
+  const size_t sample = std::min(size, kSample);
+  size_t feeds = 0;
+  const char* const end = text + sample;
+  for (const char* p = text; p < end; ++p, ++feeds) {
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    if (p == nullptr) break;
+  }
+  if (feeds == 0) return 1;
+  return size / (sample / feeds) * 5 / 4 + 16;
+}
+
 // Lines are held with 32-bit positions.
 constexpr size_t kLongestLine = UINT32_MAX - 1;
+
+bool IsReferenceType(int valueType) { return valueType == REF || valueType == LREF; }
 
 uint64_t NameWord(const char* p) {
   uint64_t word;
@@ -26,14 +46,10 @@ uint64_t NameWord(const char* p) {
   return word;
 }
 
-// Whether a name of the definitions (a keyword of a layout, a class) is the name on a line,
-// compared eight bytes at a time (the last eight overlapping those before), a shorter one a byte at
-// a time: such a name is some five to twenty-five characters.
-bool SameName(const std::string& name, std::string_view keyword) {
-  const size_t n = keyword.size();
-  if (name.size() != n) return false;
-  const char* a = name.data();
-  const char* b = keyword.data();
+// Whether n bytes at a and at b are the same, compared eight bytes at a time (the last eight
+// overlapping those before), fewer than eight a byte at a time: the names compared (a keyword
+// of a layout, a class) are some five to twenty-five characters.
+[[gnu::always_inline]] inline bool SameBytes(const char* a, const char* b, size_t n) {
   if (n < sizeof(uint64_t)) {
     for (size_t i = 0; i < n; ++i) {
       if (a[i] != b[i]) return false;
@@ -45,6 +61,88 @@ bool SameName(const std::string& name, std::string_view keyword) {
   }
   return NameWord(a + n - sizeof(uint64_t)) == NameWord(b + n - sizeof(uint64_t));
 }
+
+// Whether a name of the definitions is the name on a line.
+bool SameName(const std::string& name, std::string_view keyword) {
+  return name.size() == keyword.size() && SameBytes(name.data(), keyword.data(), keyword.size());
+}
+
+}  // namespace
+
+namespace {
+
+// The grammar's passes over the input lines: comments, library entries, the line's role, then its
+// header or keyword (and the continuation lines of a list). One walk applies them to each line in
+// turn as the line is taken from the text: each pass only reads what the earlier passes made of
+// the same line and of the lines before it, so the walk classifies every line as the passes one
+// after another would. The syntax errors of each pass are kept apart, to be recorded pass by pass
+// in their lines' order, as separate passes would record them.
+struct GrammarWalk {
+  std::vector<int> commentErrors, libraryErrors, headerErrors, keywordErrors;
+  bool expectHeader = true;  // the first content line of the file and the first after each end line open an object
+  bool continues = false;    // the list of the last keyword line goes on
+  std::vector<SLINE>& lines;  // those taken so far
+  size_t keywordLine = 0;     // the last keyword line's place in them
+
+  explicit GrammarWalk(std::vector<SLINE>& taken) : lines(taken) {}
+
+  // Line i, fresh, with what a scan found in it where it took the line whole (or nullptr).
+  void Take(SLINE& l, int i, const LineScan* scan) {
+    if (scan != nullptr && !expectHeader && !continues) {
+      // Nearly every line is a keyword line or an end line of the plainest form, read in one scan.
+      const SLINE::PlainKeyword plain = l.ReadPlainKeyword(*scan);
+      if (plain == SLINE::kPlainEnd) {
+        expectHeader = true;
+        return;
+      }
+      if (plain != SLINE::kNotPlain) {
+        continues = plain == SLINE::kPlainKeywordContinues;
+        keywordLine = static_cast<size_t>(i);
+        return;
+      }
+    }
+    if (scan != nullptr && expectHeader && l.ReadPlainContent(*scan)) {
+      // A header line of the plainest form, which the comment and library passes leave as it is.
+      l.kind = kHeader;
+      expectHeader = false;
+      continues = false;
+      if (!l.ReadPlainHeader(*scan)) l.pObj();
+      if (l.status == -1) headerErrors.push_back(i);
+      return;
+    }
+    l.pComments();
+    if (l.status == -1) commentErrors.push_back(i);
+    if (l.kind == kContent || l.kind == kContentWithComment) {
+      l.pLibrary();
+      if (l.status == -1) libraryErrors.push_back(i);
+    }
+    if (l.kind == kBlankOrComment || l.kind == kLibraryEntry || l.kind == kSyntaxError) {
+      continues = false;
+      return;
+    }
+    if (expectHeader) {
+      l.kind = kHeader;
+      expectHeader = false;
+      continues = false;
+      l.pObj();
+      if (l.status == -1) headerErrors.push_back(i);
+    } else if (l.ObjEnd()) {
+      l.kind = kEnd;
+      expectHeader = true;
+      continues = false;
+    } else if (continues) {
+      l.kind = kKeyword;
+      continues = l.cKey();
+      if (l.status == -1) keywordErrors.push_back(i);
+      lines[keywordLine].AppendToValue(l.Value());
+    } else {
+      l.kind = kKeyword;
+      continues = l.pKey();
+      if (l.status == -1) keywordErrors.push_back(i);
+      keywordLine = static_cast<size_t>(i);
+    }
+  }
+};
 
 }  // namespace
 
@@ -59,15 +157,44 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
             "\" is too short: its listing and error files are named by replacing its last four characters "
             "(the \".inp\")\n");
   }
-  auto text = std::make_shared<std::string>();
-  assure(ReadFileBytes(inputPath, *text), inputPath);
+  auto text = std::make_shared<PaddedFileBytes>();
+  assure(ReadFilePadded(inputPath, *text), inputPath);
   inputTexts_.push_back(text);
-  ForEachLine(std::string_view(*text), [&](std::string_view line) {
-    if (line.size() >= kLongestLine) {
+  // The lines, each without its line end (CR LF or LF), as ForEachLine splits a text, and each
+  // classified by the grammar as it is taken. A line of the common length is scanned once for
+  // both: where it ends and what the one-scan readings ask of it. The padding's line feed ends a
+  // last line that has none.
+  // Room for the lines at once, for lines of the length of the first; a file whose lines get
+  // shorter grows it.
+  lines_.reserve(lines_.size() + LinesExpected(text->data.get(), text->size));
+  GrammarWalk walk(lines_);
+  const char* const bytes = text->data.get();
+  const size_t size = text->size;
+  int index = static_cast<int>(lines_.size());  // the next line's
+  for (size_t at = 0; at < size; ++index) {
+    const char* const line = bytes + at;
+    const LineScan scan = LineScan::At(line);
+    size_t feed = scan.feed;
+    if (!scan.whole) {
+      const void* found = std::memchr(line, '\n', size - at);
+      feed = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - line) : size - at;
+    }
+    const size_t rawSize = feed > 0 && line[feed - 1] == '\r' ? feed - 1 : feed;
+    if (rawSize >= kLongestLine) {
       StopRun("\nERROR: Line " + std::to_string(lines_.size() + 1) + " of " + inputPath + " is too long\n");
     }
-    lines_.emplace_back().View(line);
-  });
+    SLINE& l = lines_.emplace_back();
+    l.View(std::string_view(line, rawSize));
+    walk.Take(l, index, scan.whole ? &scan : nullptr);
+    at += feed + 1;
+  }
+  for (const std::vector<int>* pass : {&walk.commentErrors, &walk.libraryErrors, &walk.headerErrors, &walk.keywordErrors}) {
+    for (int line : *pass) {
+      Serror e;
+      e.Init(0, -1, 1, line);
+      diagnostics_.errors.push_back(std::move(e));
+    }
+  }
   inputPath_ = inputPath;
   const std::string stem = inputPath.substr(0, inputPath.size() - kExtensionLength);
   listingFile_ = stem + ".bdl";
@@ -86,84 +213,12 @@ void BOC::CheckStage() {
 }
 
 void BOC::InpProceso() {
-  // One walk over the lines applies the grammar's passes to each line in turn: comments, library
-  // entries, the line's role, then its header or keyword (and the continuation lines of a list).
-  // Each pass only reads what the earlier passes made of the same line and of the lines before
-  // it, so the walk classifies every line as the passes one after another would. The syntax
-  // errors of each pass are kept apart and recorded pass by pass, in their lines' order, as
-  // separate passes would record them.
-  std::vector<int> commentErrors, libraryErrors, headerErrors, keywordErrors;
-  bool expectHeader = true;  // the first content line of the file and the first after each end line open an object
-  bool continues = false;    // the list of the last keyword line goes on
-  SLINE* keywordLine = nullptr;
-  int i = 0;
-  for (auto it = lines_.begin(); it != lines_.end(); ++it, ++i) {
-    SLINE& l = *it;
-    if (!expectHeader && !continues) {
-      // Nearly every line is a keyword line or an end line of the plainest form, read in one scan.
-      const SLINE::PlainKeyword plain = l.ReadPlainKeyword();
-      if (plain == SLINE::kPlainEnd) {
-        expectHeader = true;
-        continue;
-      }
-      if (plain != SLINE::kNotPlain) {
-        continues = plain == SLINE::kPlainKeywordContinues;
-        keywordLine = &l;
-        continue;
-      }
-    }
-    if (expectHeader && l.ReadPlainContent()) {
-      // A header line of the plainest form, which the comment and library passes leave as it is.
-      l.kind = kHeader;
-      expectHeader = false;
-      continues = false;
-      l.pObj();
-      if (l.status == -1) headerErrors.push_back(i);
-      continue;
-    }
-    l.pComments();
-    if (l.status == -1) commentErrors.push_back(i);
-    if (l.kind == kContent || l.kind == kContentWithComment) {
-      l.pLibrary();
-      if (l.status == -1) libraryErrors.push_back(i);
-    }
-    if (l.kind == kBlankOrComment || l.kind == kLibraryEntry || l.kind == kSyntaxError) {
-      continues = false;
-      continue;
-    }
-    if (expectHeader) {
-      l.kind = kHeader;
-      expectHeader = false;
-      continues = false;
-      l.pObj();
-      if (l.status == -1) headerErrors.push_back(i);
-    } else if (l.ObjEnd()) {
-      l.kind = kEnd;
-      expectHeader = true;
-      continues = false;
-    } else if (continues) {
-      l.kind = kKeyword;
-      continues = l.cKey();
-      if (l.status == -1) keywordErrors.push_back(i);
-      keywordLine->AppendToValue(l.Value());
-    } else {
-      l.kind = kKeyword;
-      continues = l.pKey();
-      if (l.status == -1) keywordErrors.push_back(i);
-      keywordLine = &l;
-    }
-  }
-  for (const std::vector<int>* pass : {&commentErrors, &libraryErrors, &headerErrors, &keywordErrors}) {
-    for (int line : *pass) {
-      Serror e;
-      e.Init(0, -1, 1, line);
-      diagnostics_.errors.push_back(std::move(e));
-    }
-  }
+  // The lines were classified as they were read (Init), their syntax errors recorded.
   CheckStage();
 
   SendLog("    Adding Objects...");
-  AddObj();
+  ReadObjects read;
+  AddObj(read);
   SendLog(" OK\n");
   CheckStage();
 
@@ -176,7 +231,7 @@ void BOC::InpProceso() {
   CheckStage();
 
   SendLog("\n    Checking Code Keywords...");
-  CODREFid();
+  CODREFid(&read);
   SendLog(" OK\n");
 
   SendLog("    Writing BDL...");
@@ -184,28 +239,78 @@ void BOC::InpProceso() {
   SendLog(" OK\n");
 }
 
-void BOC::AddObj() {
+// The slots of one class's keywords as its objects give them: objects of a class mostly give their
+// keywords in the same order, so the slot that followed a keyword's slot last time is tried first,
+// by comparing its name with the line's keyword, before the layout is asked.
+struct BOC::SlotGuesses {
+  struct Guess {
+    const char* name = nullptr;  // the guessed slot's name (the layout's)
+    uint32_t size = UINT32_MAX;  // its size; before a slot is found, one that no keyword has
+    int slot = -1;
+  };
+  std::vector<Guess> next;  // by the slot before (+1; 0 at an object's first keyword): the slot after it
+  int last = -1;            // the slot of the object's last keyword found
+
+  [[gnu::always_inline]] int SlotOf(const KeywordLayout& layout, std::string_view keyword) {
+    if (!next.empty()) [[likely]] {
+      const Guess& guess = next[static_cast<size_t>(last + 1)];
+      if (Names(guess, keyword)) [[likely]] {
+        last = guess.slot;
+        return last;
+      }
+      // An object that leaves out a keyword its class's objects mostly give: the slot that
+      // followed the guessed one, which the guess for the slot before is kept as it is for.
+      if (guess.slot >= 0) {
+        const Guess& after = next[static_cast<size_t>(guess.slot + 1)];
+        if (Names(after, keyword)) {
+          last = after.slot;
+          return last;
+        }
+      }
+    }
+    return SlotOfNew(layout, keyword);
+  }
+  static bool Names(const Guess& guess, std::string_view keyword) {
+    return guess.size == keyword.size() && SameBytes(guess.name, keyword.data(), keyword.size());
+  }
+  [[gnu::noinline]] int SlotOfNew(const KeywordLayout& layout, std::string_view keyword) {
+    if (next.empty()) next.assign(layout.names.size() + 1, Guess{});
+    const int slot = layout.Slot(keyword);
+    if (slot < 0) return slot;
+    const std::string& name = layout.names[static_cast<size_t>(slot)];
+    next[static_cast<size_t>(last + 1)] = {name.data(), static_cast<uint32_t>(name.size()), slot};
+    last = slot;
+    return slot;
+  }
+};
+
+void BOC::AddObj(ReadObjects& read) {
   int count = 0;
   // The input file's bytes, which the lines view: the objects' source lines keep positions in them.
-  const std::shared_ptr<const std::string> none;
-  const std::shared_ptr<const std::string>& input = inputTexts_.empty() ? none : inputTexts_.back();
+  const std::shared_ptr<const PaddedFileBytes> none;
+  const std::shared_ptr<const PaddedFileBytes>& input = inputTexts_.empty() ? none : inputTexts_.back();
+  const std::string_view inputText = input ? input->View() : std::string_view();
   const std::vector<Objeto>& classes = classList_->classes;
   std::vector<SlotGuesses> guesses(classes.size());
   std::vector<const BObject*> firstOfClass(classes.size(), nullptr);  // by class, its first object read
   std::vector<int> classAfter(classes.size(), -1);  // by class, the class of the object that last followed one
   int lastClass = -1;  // the position of the class of the last header, -1 for none found
+  // An object takes three lines at least (its header, a keyword, its end) and mostly many more.
+  constexpr size_t kLinesPerObject = 3;
+  objectsByName_.Reserve(objectAt_.size() + lines_.size() / kLinesPerObject);
   int i = 0;
-  for (auto header = lines_.begin(); header != lines_.end(); ++header, ++i) {
+  const SLINE* const linesEnd = lines_.data() + lines_.size();
+  for (const SLINE* header = lines_.data(); header != linesEnd; ++header, ++i) {
     if (header->kind != kHeader) continue;
     // The object's lines: the header, then its keyword, continuation, blank and comment lines up
     // to the end line (or a library entry), which closes its keywords.
     size_t keywordLines = 0;
-    size_t textBytes = keepObjectLines_ ? SourceLines::PackedSize(*header, input.get()) : 0;
-    auto end = header + 1;
-    for (; end != lines_.end(); ++end) {
+    size_t textBytes = keepObjectLines_ ? SourceLines::PackedSize(*header, inputText) : 0;
+    const SLINE* end = header + 1;
+    for (; end != linesEnd; ++end) {
       if (end->kind == kKeyword) ++keywordLines;
       else if (end->kind != kContinuation && end->kind != kBlankOrComment) break;
-      if (keepObjectLines_) textBytes += SourceLines::PackedSize(*end, input.get());
+      if (keepObjectLines_) textBytes += SourceLines::PackedSize(*end, inputText);
     }
     const int first = i;
     const auto lines = static_cast<size_t>(end - header);
@@ -232,7 +337,16 @@ void BOC::AddObj() {
     } else {
       const int classPos = lastClass;
       const Objeto& cls = classes[static_cast<size_t>(classPos)];
-      BObject object;  // empty, as Reset leaves an object
+      // The object is made where the store keeps it and filled there; it takes its position once
+      // it is read, as AddObject gives one (the references read meanwhile name earlier objects
+      // alone). A read that fails part way takes it out again.
+      BObject& object = objects_.emplace_back();  // empty, as Reset leaves an object
+      struct Unmade {
+        std::deque<BObject>* objects;
+        ~Unmade() {
+          if (objects != nullptr) objects->pop_back();
+        }
+      } unmade{&objects_};
       object.name = header->ObjectName();
       // The class's name as kept for its first object, found once for the class.
       const BObject*& namedClass = firstOfClass[static_cast<size_t>(classPos)];
@@ -242,15 +356,25 @@ void BOC::AddObj() {
       object.Bind(cls.Layout());
       if (keepObjectLines_) {
         // Room for the object's lines at once, so that keeping them costs no growth step by step.
-        object.sourceLines.ShareText(input);
+        object.sourceLines.ShareText(input, inputText);
         object.sourceLines.reserve(lines, textBytes);
         object.sourceLines.push_back(*header);
       }
       object.ReserveValues(keywordLines);
-      AddKey(object, header + 1, end, first + 1, classPos, guesses[static_cast<size_t>(classPos)]);
+      const size_t firstSlot = read.slots.size();
+      AddKey(object, header + 1, end, first + 1, classPos, guesses[static_cast<size_t>(classPos)], read.slots);
       if (keepObjectLines_) object.sourceLines.shrink_to_fit();
-      const int position = AddObject(std::move(object));
-      if (namedClass == nullptr) namedClass = objectAt_[static_cast<size_t>(position)];
+      // As AddObject takes an object: bound to the layout of the class its number names (nearly
+      // always the class found by its name, whose layout it holds already).
+      const Objeto* numbered = ClassByNumber(object.classNumber);
+      if (numbered != nullptr && numbered->Layout().get() != object.BoundLayout()) object.Bind(numbered->Layout());
+      const int position = static_cast<int>(objectAt_.size());
+      objectAt_.push_back(&object);
+      objectCount_ = objectAt_.size();
+      unmade.objects = nullptr;
+      objectsByName_.Add(object.ClassName(), object.name, position);
+      read.objects.push_back({&object, firstSlot, read.slots.size() - firstSlot});
+      if (namedClass == nullptr) namedClass = &object;
       if (++count > kObjectsPerMark) {
         SendLog(".");
         count = 0;
@@ -262,7 +386,7 @@ void BOC::AddObj() {
   }
 }
 
-void BOC::WarnNumberNotWhole(int line) {
+[[gnu::noinline]] void BOC::WarnNumberNotWhole(int line) {
   // A number that goes on after its leading number ("0,18", "12abc") is read as that number; the
   // listing says so on its line.
   Swarn w;
@@ -271,24 +395,8 @@ void BOC::WarnNumberNotWhole(int line) {
   diagnostics_.warnings.push_back(std::move(w));
 }
 
-int BOC::SlotGuesses::SlotOf(const KeywordLayout& layout, std::string_view keyword) {
-  if (next.empty()) next.assign(layout.names.size() + 1, -1);
-  const int guess = next[static_cast<size_t>(last + 1)];
-  int slot;
-  const std::string* name = guess >= 0 ? &layout.names[static_cast<size_t>(guess)] : nullptr;
-  if (name != nullptr && SameName(*name, keyword)) {
-    slot = guess;
-  } else {
-    slot = layout.Slot(keyword);
-    if (slot < 0) return slot;
-    next[static_cast<size_t>(last + 1)] = slot;
-  }
-  last = slot;
-  return slot;
-}
-
-void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::deque<SLINE>::const_iterator end,
-                 int line, int classPos, SlotGuesses& guesses) {
+[[gnu::flatten]] void BOC::AddKey(BObject& object, const SLINE* from, const SLINE* end,
+                 int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve) {
   const Objeto& cls = classList_->classes[static_cast<size_t>(classPos)];
   // The object is bound to its class's layout: a keyword's slot, found once, leads to its
   // definitions and to the place of its value.
@@ -307,30 +415,57 @@ void BOC::AddKey(BObject& object, std::deque<SLINE>::const_iterator from, std::d
         const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
         if (single.position >= 0) {
           // A keyword defined once (nearly every one): where the value's tests would record
-          // nothing, they are not run, and the value is stored as they would leave it.
+          // nothing, they are not run, and the value is stored as they would leave it. A keyword
+          // given before keeps its first value: the second is made aside, tested and dropped. So
+          // is a reference whose class a code keyword of the object gives, which its test reads
+          // from the object; any other value is made where the object holds it.
           const Propiedad& definition = cls.keywords[static_cast<size_t>(single.position)];
-          KeywordValue value;
-          const bool whole = value.Init(definition.valueType, text);
-          int codeIndex = 0;
-          if (!TestsAreQuiet(definition, layout, single, value, codeIndex)) {
-            ComKey(object, value, line, classPos, single.position);
-          } else if (codeIndex > 0) {
-            value.SetCodeIndex(codeIndex);
-          }
-          if (!whole) WarnNumberNotWhole(line);
-          value.id = definition.number;
-          object.InsertAt(slot, std::move(value));
-        } else {
-          for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
-            const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
-            KeywordValue value;
+          const bool held = object.FindAt(slot) != nullptr;
+          const bool aside = held || (IsReferenceType(definition.valueType) && definition.targetByCode);
+          // Reads the value into `value` and runs its tests; whether the resolution pass changes
+          // it (it does references and codes, but for a code of distinct texts that the tests
+          // found, which it would find again).
+          const auto read = [&](KeywordValue& value) __attribute__((always_inline)) {
             const bool whole = value.Init(definition.valueType, text);
-            ComKey(object, value, line, classPos, d);
+            int codeIndex = 0;
+            bool resolved;
+            if (TestsAreQuiet(definition, layout, single, value, codeIndex)) {
+              // Quiet: a code of the keyword's list (found, codeIndex > 0), or a value that is
+              // no reference.
+              if (codeIndex > 0) value.SetCodeIndex(codeIndex);
+              resolved = single.valueType == COD && !single.distinctCodes;
+            } else {
+              ComKey(object, value, line, classPos, single.position);
+              resolved = IsReferenceType(single.valueType) ||
+                         (single.valueType == COD && !(single.distinctCodes && value.CodeIndex() > 0));
+            }
             if (!whole) WarnNumberNotWhole(line);
             value.id = definition.number;
-            // A keyword given twice keeps its first value; the second is tested all the same.
-            object.InsertAt(slot, std::move(value));
+            return resolved;
+          };
+          if (!aside) {
+            if (read(object.AddAt(slot))) slotsToResolve.push_back(slot);
+          } else {
+            KeywordValue spare;
+            const bool resolved = read(spare);
+            if (!held) {
+              object.InsertAt(slot, std::move(spare));
+              if (resolved) slotsToResolve.push_back(slot);
+            }
           }
+        } else {
+          [&]() __attribute__((noinline)) {
+            for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
+              const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
+              KeywordValue value;
+              const bool whole = value.Init(definition.valueType, text);
+              ComKey(object, value, line, classPos, d);
+              if (!whole) WarnNumberNotWhole(line);
+              value.id = definition.number;
+              // A keyword given twice keeps its first value; the second is tested all the same.
+              if (object.InsertAt(slot, std::move(value))) slotsToResolve.push_back(slot);
+            }
+          }();
         }
       }
     }

@@ -13,6 +13,7 @@
 
 // The inline form puts the length mark in the word's first byte in memory, its lowest bit.
 static_assert(std::endian::native == std::endian::little, "CompactText assumes a little-endian machine");
+static_assert(sizeof(uintptr_t) == sizeof(uint64_t), "CompactText assumes a machine word of eight bytes");
 
 class CompactText {
  public:
@@ -36,21 +37,42 @@ class CompactText {
 
   void assign(std::string_view text) {
     Free();
-    if (text.size() <= kInlineMax) {
-      // The first byte holds the length and the inline mark; the characters follow it.
-      unsigned char bytes[sizeof word_] = {};
-      bytes[0] = static_cast<unsigned char>(text.size() << 1 | 1);
-      if (!text.empty()) std::memcpy(bytes + 1, text.data(), text.size());
-      std::memcpy(&word_, bytes, sizeof word_);
+    const size_t n = text.size();
+    const char* p = text.data();
+    if (n <= kInlineMax) {
+      // The first byte holds the length and the inline mark; the characters follow it, read
+      // (without a call for a copy of unknown length) as two words of four bytes that overlap, or
+      // as the first, middle and last bytes of a text of one to three, the other bytes 0.
+      uint64_t chars = 0;
+      if (n >= sizeof(uint32_t)) {
+        uint32_t head, tail;
+        std::memcpy(&head, p, sizeof head);
+        std::memcpy(&tail, p + n - sizeof tail, sizeof tail);
+        chars = uint64_t{head} | uint64_t{tail} << (8 * (n - sizeof tail));
+      } else if (n > 0) {
+        chars = uint64_t{static_cast<unsigned char>(p[0])} |
+                uint64_t{static_cast<unsigned char>(p[n / 2])} << (8 * (n / 2)) |
+                uint64_t{static_cast<unsigned char>(p[n - 1])} << (8 * (n - 1));
+      }
+      word_ = static_cast<uintptr_t>(chars << 8 | (n << 1 | 1));
       return;
     }
     // A heap block: the length, then the characters. malloc's blocks are at least 8-aligned,
     // so the mark bit of a block's address is 0.
-    auto* block = static_cast<unsigned char*>(std::malloc(sizeof(uint64_t) + text.size()));
+    auto* block = static_cast<unsigned char*>(std::malloc(sizeof(uint64_t) + n));
     if (block == nullptr) throw std::bad_alloc();
-    const uint64_t size = text.size();
+    const uint64_t size = n;
     std::memcpy(block, &size, sizeof size);
-    std::memcpy(block + sizeof size, text.data(), text.size());
+    if (n <= 2 * sizeof(uint64_t)) {
+      // Two words of eight bytes that overlap.
+      uint64_t head, tail;
+      std::memcpy(&head, p, sizeof head);
+      std::memcpy(&tail, p + n - sizeof tail, sizeof tail);
+      std::memcpy(block + sizeof size, &head, sizeof head);
+      std::memcpy(block + sizeof size + n - sizeof tail, &tail, sizeof tail);
+    } else {
+      std::memcpy(block + sizeof size, p, n);
+    }
     word_ = reinterpret_cast<uintptr_t>(block);
   }
   void clear() { Free(); }

@@ -171,8 +171,9 @@ bool NumberElementWhole(std::string_view text) {
   return number.end != nullptr && OnlyBlanks(number.end, end);
 }
 
-// LeadingNumber and NumberElementWhole of one element in one scan.
-double ReadElement(std::string_view text, bool& whole) {
+// LeadingNumber and NumberElementWhole of one element in one scan. Every number of an input
+// file is read here, so the scan is made inline in it.
+[[gnu::flatten]] double ReadElement(std::string_view text, bool& whole) {
   const char* p = text.data();
   const char* end = p + text.size();
   while (p < end && IsBlankChar(*p)) ++p;
@@ -226,7 +227,9 @@ void KeywordValue::Reset() {
   reset_ = true;
 }
 
-bool KeywordValue::Init(int valueType, std::string_view valueText) {
+// Every value read from a file is made here: what it calls for the common types (the text's copy
+// and its heap block, the number's scan) is made inline; the lists are read out of line.
+[[gnu::flatten]] bool KeywordValue::Init(int valueType, std::string_view valueText) {
   // The text is copied before the value gives back its own: the text given may be a view of it
   // (v.Init(COD, v.CodeText())). The parse then reads the copy the value holds. The value is left
   // as Reset leaves it, but for the type and text set here.
@@ -417,7 +420,7 @@ double* KeywordValue::AppendNumbers(size_t count) {
   return numbers.data() + numbers.size() - count;
 }
 
-KeywordValue::Lists& KeywordValue::OwnLists() {
+[[gnu::noinline]] KeywordValue::Lists& KeywordValue::OwnLists() {
   if (payload_ == kBlock) return *lists_;
   // A second parsed form: the one held moves into the block beside it.
   auto* lists = new Lists;
@@ -433,7 +436,7 @@ KeywordValue::Lists& KeywordValue::OwnLists() {
   return *lists_;
 }
 
-void KeywordValue::FreeBlock() {
+[[gnu::noinline]] void KeywordValue::FreeBlock() {
   if (payload_ == kNumbers) Release(numbers_);
   if (payload_ == kBlock) delete lists_;
 }
@@ -447,7 +450,7 @@ const std::vector<std::string>& KeywordValue::Texts() const {
 const std::vector<int>& KeywordValue::RefIndices() const { return payload_ == kBlock ? lists_->refIndices : kNoPositions; }
 std::vector<int>& KeywordValue::RefIndicesToFill() { return OwnLists().refIndices; }
 
-bool KeywordValue::pLNUM(std::string_view listText) {
+[[gnu::noinline]] bool KeywordValue::pLNUM(std::string_view listText) {
   // One element more than the list has commas, or none for a text too short to hold brackets:
   // reserving that leaves no spare room in a list that is kept for the whole run.
   const std::string_view inner = listText.size() >= 2 ? listText.substr(1, listText.size() - 2) : std::string_view();
@@ -463,7 +466,7 @@ bool KeywordValue::pLNUM(std::string_view listText) {
   return whole;
 }
 
-void KeywordValue::pLREF(std::string_view listText) {
+[[gnu::noinline]] void KeywordValue::pLREF(std::string_view listText) {
   std::vector<std::string>& items = OwnLists().items;
   SplitList(listText, [&items](std::string_view element) { items.emplace_back(element); });
   // Quoted names lose their quotes, up to the first element that has fewer than two quotes;
@@ -476,7 +479,7 @@ void KeywordValue::pLREF(std::string_view listText) {
   }
 }
 
-void KeywordValue::pLTEXT(std::string_view listText) {
+[[gnu::noinline]] void KeywordValue::pLTEXT(std::string_view listText) {
   std::vector<std::string>& items = OwnLists().items;
   SplitList(listText, [&items](std::string_view element) { items.emplace_back(element); });
   // Two or more quotes: the text between the first two. One quote: the text after it (a quoted

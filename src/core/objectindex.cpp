@@ -31,8 +31,11 @@ size_t ObjectIndex::SlotOf(uint32_t hash, std::string_view className, std::strin
   }
 }
 
-void ObjectIndex::Grow() {
-  slots_.assign(slots_.empty() ? 64 : slots_.size() * 2, kEmpty);
+void ObjectIndex::Grow(size_t keys) const {
+  size_t size = slots_.empty() ? 64 : slots_.size();
+  while (2 * keys > size) size *= 2;
+  if (size == slots_.size()) return;
+  slots_.assign(size, kEmpty);
   const size_t mask = slots_.size() - 1;
   for (uint32_t k = 0; k < keys_.size(); ++k) {
     size_t slot = keys_[k].hash & mask;
@@ -41,10 +44,7 @@ void ObjectIndex::Grow() {
   }
 }
 
-void ObjectIndex::Add(std::string_view className, std::string_view name, int position) {
-  if (2 * (keys_.size() + 1) > slots_.size()) Grow();
-  const uint32_t hash = HashOf(className, name);
-  const size_t slot = SlotOf(hash, className, name);
+void ObjectIndex::Insert(uint32_t hash, size_t slot, int position) const {
   if (slots_[slot] != kEmpty) {
     Key& key = keys_[slots_[slot]];
     if (key.more == 0) {
@@ -59,15 +59,35 @@ void ObjectIndex::Add(std::string_view className, std::string_view name, int pos
   slots_[slot] = static_cast<uint32_t>(keys_.size() - 1);
 }
 
+void ObjectIndex::Add(std::string_view className, std::string_view name, int position) {
+  if (!unindexed_.empty()) IndexAdded();  // the positions keep the order added
+  if (2 * (keys_.size() + 1) > slots_.size()) Grow(keys_.size() + 1);
+  const uint32_t hash = HashOf(className, name);
+  Insert(hash, SlotOf(hash, className, name), position);
+}
+
+void ObjectIndex::IndexAdded() const {
+  // Table room for every position as a key of its own, at once.
+  Grow(keys_.size() + unindexed_.size());
+  for (const int position : unindexed_) {
+    const auto [className, name] = namesAt_(owner_, position);
+    const uint32_t hash = HashOf(className, name);
+    Insert(hash, SlotOf(hash, className, name), position);
+  }
+  unindexed_.clear();
+}
+
 void ObjectIndex::Clear() {
   // The room goes back too: a comparison building's store is emptied once its file is written
   // and stays empty for the rest of the run.
   std::vector<Key>().swap(keys_);
   std::vector<uint32_t>().swap(slots_);
   std::vector<std::vector<int>>().swap(more_);
+  std::vector<int>().swap(unindexed_);
 }
 
 std::span<const int> ObjectIndex::Find(std::string_view className, std::string_view name) const {
+  if (!unindexed_.empty()) IndexAdded();
   if (slots_.empty()) return {};
   const uint32_t k = slots_[SlotOf(HashOf(className, name), className, name)];
   if (k == kEmpty) return {};

@@ -6,7 +6,11 @@
 // Only the space character is a blank; a tab is an ordinary character.
 #include "core/sline.h"
 
+#include "core/line_readings.h"
+#include "core/line_scan.h"
+
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
@@ -44,7 +48,7 @@ SLINE SLINE::Viewing(std::string_view line) {
   return viewing;
 }
 
-void SLINE::View(std::string_view line) {
+void SLINE::ViewLong(std::string_view line) {
   if (line.size() >= kUnset) throw std::length_error("input line longer than 4 GB");
   raw_ = line.data();
   SetRawSize(line.size());
@@ -282,114 +286,110 @@ bool SLINE::cKey() {
   return content[static_cast<size_t>(last)] != ')';
 }
 
+namespace line_readings {
+
 namespace {
 
-// Whether the text holds no "$" and an even number of double quotes, so that no comment begins in
-// it and its quotes pair. A line of a comparison building's input is some sixty characters, most
-// of them the blanks that pad its keyword: sixteen bytes are compared at a time, the last sixteen
-// overlapping those before with the bytes compared before left out of the quotes' count; a text
-// shorter than that a byte at a time.
-[[gnu::always_inline]] inline bool NoDollarAndPairedQuotes(const char* p, size_t n) {
-  using Bytes = char __attribute__((vector_size(16)));
-  if (n < sizeof(Bytes)) {
-    bool odd = false;
-    for (size_t at = 0; at < n; ++at) {
-      if (p[at] == '$') return false;
-      odd ^= p[at] == '"';
-    }
-    return !odd;
-  }
-  // By byte lane: whether a "$" was seen, and whether the quotes seen are odd in number.
-  Bytes dollars = {};
-  Bytes quotes = {};
-  const auto load = [](const char* at) {
-    Bytes x;
-    std::memcpy(&x, at, sizeof x);
-    return x;
-  };
-  size_t at = 0;
-  for (; at + sizeof(Bytes) < n; at += sizeof(Bytes)) {
-    const Bytes x = load(p + at);
-    dollars |= x == '$';
-    quotes ^= x == '"';
-  }
-  const Bytes x = load(p + n - sizeof(Bytes));
-  const Bytes lanes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  const auto compared = static_cast<char>(at - (n - sizeof(Bytes)));  // lanes of bytes compared before
-  dollars |= x == '$';
-  quotes ^= (x == '"') & (lanes >= compared);
-  uint64_t d[2];
-  uint64_t q[2];
-  std::memcpy(d, &dollars, sizeof d);
-  std::memcpy(q, &quotes, sizeof q);
-  if ((d[0] | d[1]) != 0) return false;
-  // Each lane is all ones or all zeros, and the parity of the lanes of ones is the quotes' parity:
-  // the lanes folded into one by exclusive or.
-  uint64_t odd = q[0] ^ q[1];
-  odd ^= odd >> 32;
-  odd ^= odd >> 16;
-  odd ^= odd >> 8;
-  return (odd & 1) == 0;
-}
-
-// The one word that makes a library entry, when a blank follows it.
-constexpr std::string_view kLibraryWord = "LIBRARY-ENTRY";
-
-bool OpensWithLibraryWord(const char* p, size_t n, size_t start) {
-  return p[start] == 'L' && n - start > kLibraryWord.size() && p[start + kLibraryWord.size()] == ' ' &&
-         std::memcmp(p + start, kLibraryWord.data(), kLibraryWord.size()) == 0;
-}
+// The bits from byte k on of a 64-bit word, none for k of 64.
+uint64_t FromByte(size_t k) { return k < LineScan::kWordBytes ? ~uint64_t{0} << k : 0; }
 
 }  // namespace
 
-bool SLINE::ReadPlainContent() {
+[[gnu::noinline]] KeywordReading ReadLongKeyword(const char* p, size_t n, const LineScan& scan) {
+  // A line of 64 bytes or more (a comparison building's line with a longer value) has its keyword,
+  // its "=" and the start of its value in its first 64 bytes, nearly always: those are found in
+  // the first word alone, and the second serves only for the quotes and the value's end. Where
+  // a search finds nothing in the first word, the answer lies in the second, and the reading in
+  // the wide word takes the line (the first word's answers, where there are any, are the wide
+  // word's, which looks at the first word first).
+  const auto wide = [&] { return ReadKeywordBits(p, n, BitsOf<Wide>(scan, n)); };
+  const uint64_t second = Below<uint64_t>(n - LineScan::kWordBytes);
+  const uint64_t quotes = scan.quotes[0] ^ (scan.quotes[1] & second);
+  if (scan.dollar || OddCount(quotes)) return {};
+  const uint64_t blanks = scan.blanks[0];
+  const uint64_t text = ~blanks;
+  const uint64_t textAfter = second & ~scan.blanks[1];
+  if (text == 0) return wide();
+  KeywordReading r;
+  r.start = FirstBit(text);
+  if (p[r.start] == '.') {
+    if (r.start == 0 || n - r.start < 2 || p[r.start + 1] != '.') return {};
+    r.form = KeywordReading::kEnd;
+    return r;
+  }
+  if (OpensWithLibraryWord(p, n, r.start)) return {};
+  const uint64_t blanksAfter = blanks & FromByte(r.start + 1);
+  if (blanksAfter == 0) return wide();
+  r.blank = FirstBit(blanksAfter);
+  const uint64_t afterBlank = text & FromByte(r.blank + 1);
+  if (afterBlank == 0) return wide();
+  const size_t equals = FirstBit(afterBlank);
+  if (p[equals] != '=') return {};
+  const uint64_t valueText = text & FromByte(equals + 1);
+  if (valueText == 0) return wide();
+  r.valueStart = FirstBit(valueText);
+  r.valueEnd = textAfter != 0 ? LineScan::kWordBytes + LastBit(textAfter) + 1 : LastBit(text) + 1;
+  r.form = KeywordReading::kKeyword;
+  return r;
+}
+[[gnu::noinline]] bool LongPlainContent(const char* p, size_t n, const LineScan& scan) {
+  return PlainContentBits(p, n, BitsOf<Wide>(scan, n));
+}
+[[gnu::noinline]] bool ReadLongHeader(const char* p, size_t n, const LineScan& scan, HeaderReading& r) {
+  return ReadHeaderBits(p, n, BitsOf<Wide>(scan, n), r);
+}
+
+}  // namespace line_readings
+
+LineScan LineScan::Of(std::string_view line) {
+  if (line.size() > kLongest) return {};
+  char copy[kLongest + 1 + kPiece];
+  std::memcpy(copy, line.data(), line.size());
+  std::memset(copy + line.size(), '\n', sizeof copy - line.size());
+  LineScan scan = At(copy);
+  if (scan.feed != line.size()) return {};
+  return scan;
+}
+
+bool SLINE::ReadPlainContent(const LineScan& scan) {
   if (longLine_ || extras_) return false;
-  const char* p = raw_;
   const size_t n = RawSize();
   if (n == 0) return false;
-  size_t start = 0;
-  while (start < n && p[start] == ' ') ++start;
-  if (start < n && (p[start] == '$' || OpensWithLibraryWord(p, n, start))) return false;
-  if (!NoDollarAndPairedQuotes(p + start, n - start)) return false;
+  using namespace line_readings;
+  const bool plain = n < LineScan::kWordBytes ? PlainContentBits(raw_, n, BitsOf<uint64_t>(scan, n))
+                                              : LongPlainContent(raw_, n, scan);
+  if (!plain) return false;
   kind = kContent;
   return true;
 }
 
-SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
-  if (longLine_ || OwnValue() != nullptr) return kNotPlain;
-  const char* p = raw_;
-  const size_t n = RawSize();
-  size_t start = 0;
-  while (start < n && p[start] == ' ') ++start;
-  if (start == n || p[start] == '$') return kNotPlain;
-  if (p[start] == '.') {
-    // An end line: ".." after at least one blank, with nothing that makes a comment or a quote
-    // that does not pair.
-    if (start == 0 || n - start < 2 || p[start + 1] != '.' || !NoDollarAndPairedQuotes(p + start, n - start)) {
-      return kNotPlain;
-    }
-    kind = kEnd;
-    return kPlainEnd;
-  }
-  if (OpensWithLibraryWord(p, n, start)) return kNotPlain;
-  if (!NoDollarAndPairedQuotes(p + start, n - start)) return kNotPlain;
-  // The keyword runs to the next blank, the "=" is the first after that blank, the value starts
-  // at the first non-blank character after the "=" and ends at the last of the line.
-  const auto* blankAt = static_cast<const char*>(std::memchr(p + start, ' ', n - start));
-  if (blankAt == nullptr) return kNotPlain;
-  const auto blank = static_cast<size_t>(blankAt - p);
-  const auto* equalsAt = static_cast<const char*>(std::memchr(blankAt, '=', n - blank));
-  if (equalsAt == nullptr) return kNotPlain;
-  size_t valueStart = static_cast<size_t>(equalsAt - p) + 1;
-  while (valueStart < n && p[valueStart] == ' ') ++valueStart;
-  if (valueStart == n) return kNotPlain;
-  size_t valueEnd = n;
-  while (p[valueEnd - 1] == ' ') --valueEnd;  // stops at the value's first character at the latest
-  kind = kKeyword;
+bool SLINE::ReadPlainHeader(const LineScan& scan) {
+  if (longLine_ || extras_) return false;
+  using namespace line_readings;
+  const size_t n = ContentSize();
+  HeaderReading r;
+  const bool read = n < LineScan::kWordBytes ? ReadHeaderBits(raw_, n, BitsOf<uint64_t>(scan, n), r)
+                                             : ReadLongHeader(raw_, n, scan, r);
+  if (!read) return false;
   status = 0;
-  parts_ = kKeywordParts;
-  shortPositions_ = {static_cast<uint16_t>(n), static_cast<uint16_t>(n), static_cast<uint16_t>(start),
-                     static_cast<uint16_t>(blank - start), static_cast<uint16_t>(valueStart),
-                     static_cast<uint16_t>(valueEnd - valueStart)};
-  return p[valueStart] == '(' && p[valueEnd - 1] != ')' ? kPlainKeywordContinues : kPlainKeyword;
+  parts_ = kHeaderParts;
+  shortPositions_ = {static_cast<uint16_t>(RawSize()),    static_cast<uint16_t>(n),
+                     static_cast<uint16_t>(r.open + 1),    static_cast<uint16_t>(r.close - r.open - 1),
+                     static_cast<uint16_t>(r.classStart), static_cast<uint16_t>(r.classSize)};
+  return true;
+}
+
+SLINE::PlainKeyword SLINE::ReadPlainKeyword() {
+  const LineScan scan = LineScan::Of(Raw());
+  return scan.whole ? ReadPlainKeyword(scan) : kNotPlain;
+}
+
+bool SLINE::ReadPlainContent() {
+  const LineScan scan = LineScan::Of(Raw());
+  return scan.whole && ReadPlainContent(scan);
+}
+
+bool SLINE::ReadPlainHeader() {
+  const LineScan scan = LineScan::Of(Raw());
+  return scan.whole && ReadPlainHeader(scan);
 }

@@ -15,6 +15,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/line_readings.h"
+#include "core/line_scan.h"
+
 // Line kinds, as the input reader classifies lines.
 enum LineKind : int {
   kBlankOrComment = 0,
@@ -27,6 +30,7 @@ enum LineKind : int {
   kLibraryEntry = 7,
   kSyntaxError = -1,
 };
+
 
 class SLINE {
  public:
@@ -41,7 +45,15 @@ class SLINE {
   // so do its copies.
   static SLINE Viewing(std::string_view line);
   // Makes a line as made (default-constructed) view that text, as Viewing does, in place.
-  void View(std::string_view line);
+  void View(std::string_view line) {
+    raw_ = line.data();
+    if (line.size() <= kShortLimit) {
+      const auto size = static_cast<uint16_t>(line.size());
+      shortPositions_ = {size, size, 0, 0, 0, 0};
+      return;
+    }
+    ViewLong(line);
+  }
   SLINE(const SLINE& other);
   SLINE& operator=(const SLINE& other);
   // A line moved from is an empty line.
@@ -80,19 +92,32 @@ class SLINE {
   bool cKey();
   static bool LibFind(const std::string& entryName, const char* ignored);
 
-  // What pComments, pLibrary, ObjEnd and pKey make of a fresh line (as read, no field set) that
-  // comes where a keyword line or an end line may, in one scan, for the common forms with no "$"
-  // anywhere and double quotes that pair: a keyword (not the word that opens a library entry), a
-  // blank, an "=" and a value; or an end line. kNotPlain leaves the line untouched for those operations;
-  // otherwise the line is a keyword line as pKey leaves it, the answer saying whether its list
-  // continues, or an end line (kEnd) as ObjEnd finds it.
+  // The one-scan readings, for a fresh line (as read, no field set) viewing the text that a
+  // LineScan took whole.
+  // What pComments, pLibrary, ObjEnd and pKey make of a line that comes where a keyword line or
+  // an end line may, for the common forms with no "$" anywhere and double quotes that pair: a
+  // keyword (not the word that opens a library entry), blanks, an "=" and a value; or an end
+  // line. kNotPlain leaves the line untouched for those operations; otherwise the line is a
+  // keyword line as pKey leaves it, the answer saying whether its list continues, or an end line
+  // (kEnd) as ObjEnd finds it.
   enum PlainKeyword { kNotPlain, kPlainKeyword, kPlainKeywordContinues, kPlainEnd };
+  // (Inline: the reader asks it of nearly every line.)
+  PlainKeyword ReadPlainKeyword(const LineScan& scan);
+  // What pComments and pLibrary make of a line that is a content line with no comment and no
+  // library entry (no "$" anywhere, double quotes that pair, a first word other than that of a
+  // library entry): true, with the line's kind kContent; false leaves the line untouched for
+  // those operations.
+  bool ReadPlainContent(const LineScan& scan);
+  // What pObj makes of such a content line where it finds an object's name and class, for the
+  // common form with only blanks between the name's closing quote and the "=": true, with the
+  // line's fields as pObj sets them; false (a line that pObj finds broken, or of another form)
+  // leaves the line untouched.
+  bool ReadPlainHeader(const LineScan& scan);
+  // The same readings of a line anywhere in memory, scanned from a copy of its text: kNotPlain
+  // and false for a line longer than a scan takes.
   PlainKeyword ReadPlainKeyword();
-  // What pComments and pLibrary make of a fresh line that is a content line with no comment and
-  // no library entry (no "$" anywhere, double quotes that pair, a first word other than that of a
-  // library entry), in one scan: true, with the line's kind kContent; false leaves the line
-  // untouched for those operations.
   bool ReadPlainContent();
+  bool ReadPlainHeader();
 
  private:
   friend class SourceLines;
@@ -156,6 +181,8 @@ class SLINE {
   void SetSecond(Span s);
   // Takes a raw text of that size: makes the line a long one where it needs to be.
   void SetRawSize(size_t size);
+  // View of a text longer than a short line's.
+  void ViewLong(std::string_view line);
 
   std::string_view TextOf(Span s) const { return {raw_ + s.at, s.size}; }
   std::string_view Part(Parts wanted, Span s) const { return parts_ == wanted ? TextOf(s) : std::string_view(" "); }
@@ -172,3 +199,23 @@ class SLINE {
   const char* raw_ = "";            // in the extras' own raw text, or in the buffer the line views
   std::unique_ptr<Extras> extras_;  // none for most lines
 };
+
+[[gnu::always_inline]] inline SLINE::PlainKeyword SLINE::ReadPlainKeyword(const LineScan& scan) {
+  using namespace line_readings;
+  if (longLine_ || OwnValue() != nullptr) return kNotPlain;
+  const size_t n = RawSize();
+  const KeywordReading r = n < LineScan::kWordBytes ? ReadKeywordBits(raw_, n, BitsOf<uint64_t>(scan, n))
+                                                   : ReadLongKeyword(raw_, n, scan);
+  if (r.form == KeywordReading::kNone) return kNotPlain;
+  if (r.form == KeywordReading::kEnd) {
+    kind = kEnd;
+    return kPlainEnd;
+  }
+  kind = kKeyword;
+  status = 0;
+  parts_ = kKeywordParts;
+  shortPositions_ = {static_cast<uint16_t>(n), static_cast<uint16_t>(n), static_cast<uint16_t>(r.start),
+                     static_cast<uint16_t>(r.blank - r.start), static_cast<uint16_t>(r.valueStart),
+                     static_cast<uint16_t>(r.valueEnd - r.valueStart)};
+  return raw_[r.valueStart] == '(' && raw_[r.valueEnd - 1] != ')' ? kPlainKeywordContinues : kPlainKeyword;
+}

@@ -9,6 +9,7 @@ SourceLines::SourceLines(const SourceLines& other) {
   if (!other.parts_) return;
   const Parts& from = *other.parts_;
   parts_ = std::make_unique<Parts>();
+  parts_->sharedOwner = from.sharedOwner;
   parts_->shared = from.shared;
   parts_->text = from.text;
   parts_->records = from.records;
@@ -20,14 +21,18 @@ SourceLines& SourceLines::operator=(const SourceLines& other) {
   return *this;
 }
 
-void SourceLines::ShareText(std::shared_ptr<const std::string> text) { Made().shared = std::move(text); }
+void SourceLines::ShareText(std::shared_ptr<const void> owner, std::string_view text) {
+  Parts& p = Made();
+  p.sharedOwner = std::move(owner);
+  p.shared = p.sharedOwner ? text : std::string_view();
+}
 
-bool SourceLines::ViewsShared(const SLINE& line, const std::string* shared, uint32_t* at) {
-  if (shared == nullptr || line.OwnValue() != nullptr) return false;
+bool SourceLines::ViewsShared(const SLINE& line, std::string_view shared, uint32_t* at) {
+  if (shared.data() == nullptr || line.OwnValue() != nullptr) return false;
   const std::string_view raw = line.Raw();
   const std::less_equal<const char*> notAfter;
-  const char* begin = shared->data();
-  const char* end = begin + shared->size();
+  const char* begin = shared.data();
+  const char* end = begin + shared.size();
   if (!(notAfter(begin, raw.data()) && notAfter(raw.data() + raw.size(), end))) return false;
   const auto offset = static_cast<size_t>(raw.data() - begin);
   if (offset >= kNone) return false;
@@ -39,8 +44,8 @@ void SourceLines::push_back(const SLINE& line) {
   Parts& p = Made();
   const std::string* own = line.OwnValue();
   uint32_t sharedAt = 0;
-  const bool shared = ViewsShared(line, p.shared.get(), &sharedAt);
-  if (!Packs(line) || (!shared && p.text.size() + PackedSize(line, nullptr) >= kNone)) {
+  const bool shared = ViewsShared(line, p.shared, &sharedAt);
+  if (!Packs(line) || (!shared && p.text.size() + PackedSize(line, {}) >= kNone)) {
     if (!p.whole) p.whole = std::make_unique<std::vector<SLINE>>();
     p.whole->push_back(line);
     p.records.push_back({static_cast<uint32_t>(p.whole->size() - 1), {}, 0, 0, 0, kWhole, 0});
@@ -67,7 +72,7 @@ void SourceLines::reserve(size_t lines, size_t textBytes) {
   p.text.reserve(p.text.size() + textBytes);
 }
 
-size_t SourceLines::PackedSize(const SLINE& line, const std::string* shared) {
+size_t SourceLines::PackedSize(const SLINE& line, std::string_view shared) {
   uint32_t at = 0;
   if (ViewsShared(line, shared, &at)) return 0;
   const std::string* own = line.OwnValue();
@@ -88,7 +93,7 @@ SLINE SourceLines::operator[](size_t i) const {
   const Parts& p = *parts_;
   const Record& r = p.records.at(i);
   if (r.place == kWhole) return (*p.whole)[r.offset];
-  const std::string_view text = r.place == kSharedText ? std::string_view(*p.shared) : std::string_view(p.text);
+  const std::string_view text = r.place == kSharedText ? p.shared : std::string_view(p.text);
   SLINE line{std::string(text.substr(r.offset, r.where.rawSize))};
   line.kind = r.kind;
   line.status = r.status;

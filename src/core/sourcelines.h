@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/sline.h"
@@ -25,18 +26,18 @@ class SourceLines {
   SourceLines& operator=(SourceLines&&) noexcept = default;
 
   // The text (an input file's bytes) that the lines added next may view: the raw text of a line
-  // that lies in it is kept as its position there instead of a copy. The text is shared, so it
-  // lives as long as a list (or a copy of one) that views it.
-  void ShareText(std::shared_ptr<const std::string> text);
+  // that lies in it is kept as its position there instead of a copy. The text is shared: `owner`
+  // holds it, and lives as long as a list (or a copy of one) that views it.
+  void ShareText(std::shared_ptr<const void> owner, std::string_view text);
   void push_back(const SLINE& line);
   void clear();
   // Gives back the room that growing left unused; for a list that is complete.
   void shrink_to_fit();
   // Room for `lines` more lines holding `textBytes` of text (PackedSize of each), taken at once.
   void reserve(size_t lines, size_t textBytes);
-  // The text that push_back keeps of a line it packs, for a list that shares `shared` (or none):
-  // its raw text unless that lies in the shared text, and a value of its own.
-  static size_t PackedSize(const SLINE& line, const std::string* shared);
+  // The text that push_back keeps of a line it packs, for a list that shares `shared` (or none,
+  // an empty view): its raw text unless that lies in the shared text, and a value of its own.
+  static size_t PackedSize(const SLINE& line, std::string_view shared);
   size_t size() const { return parts_ ? parts_->records.size() : 0; }
   bool empty() const { return size() == 0; }
   // The i-th line (from 0) as it was added.
@@ -62,12 +63,13 @@ class SourceLines {
   static_assert(sizeof(Record) == 20, "a packed line's record stays small");
 
   // Whether a line's raw text can be kept as its position in `shared`, and that position.
-  static bool ViewsShared(const SLINE& line, const std::string* shared, uint32_t* at);
+  static bool ViewsShared(const SLINE& line, std::string_view shared, uint32_t* at);
   // Whether the record holds every field of the line: not one held whole.
   static bool Packs(const SLINE& line) { return !line.longLine_ && !(line.extras_ && line.extras_->listing); }
 
   struct Parts {
-    std::shared_ptr<const std::string> shared;
+    std::shared_ptr<const void> sharedOwner;
+    std::string_view shared;  // held by sharedOwner
     std::string text;
     std::vector<Record> records;
     std::unique_ptr<std::vector<SLINE>> whole;  // the few lines held whole

@@ -137,6 +137,36 @@ bool ReadFileBytes(const std::string& path, FileBytes& bytes) {
   });
 }
 
+bool ReadFilePadded(const std::string& path, PaddedFileBytes& bytes) {
+  size_t size = 0;
+  const int fd = OpenRegularFile(path, size);
+  if (fd < 0) return false;
+  // Room for the size the file has now and its padding, taken without being filled first: the
+  // read fills it. Whatever the file grew by meanwhile is read after it, into room made larger.
+  std::unique_ptr<char[]> data;
+  size_t room = 0;
+  size_t held = 0;
+  const auto resize = [&](size_t n) {
+    if (!data || n > room) {
+      const size_t larger = std::max(n, 2 * room);
+      std::unique_ptr<char[]> block(new char[larger + PaddedFileBytes::kPadding]);
+      if (held > 0) std::memcpy(block.get(), data.get(), std::min(held, n));
+      data = std::move(block);
+      room = larger;
+    }
+    held = n;
+    return data.get();
+  };
+  const bool complete = ReadOpenFile(fd, size, resize, [&](const char* more, size_t n) {
+    const size_t at = held;
+    std::memcpy(resize(at + n) + at, more, n);
+  });
+  std::memset(data.get() + held, '\n', PaddedFileBytes::kPadding);
+  bytes.data = std::move(data);
+  bytes.size = held;
+  return complete;
+}
+
 bool ReadTextLines(const std::string& path, const std::function<void(std::string_view)>& line) {
   std::string bytes;
   if (!ReadFileBytes(path, bytes)) return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/record_list.h"
 
@@ -31,7 +32,7 @@ struct WINDOW : VARNObject {
   // ---- Comparison buildings (defined in comparison/) ----
   // The one window object that carries the glazing of a comparison wall (a band of glazing) or
   // roof (`count` roof-lights of `area` each), named after the wall; the record is not read.
-  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, std::string wallName, double area, double aspectRatio, int typeEnv,
+  void Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store, BOC& comparison, std::string_view wallName, double area, double aspectRatio, int typeEnv,
                 int caseNumber, int count);
   // The comparison building's display window of this actual display window, of the area and
   // aspect ratio the wall transform gives it.

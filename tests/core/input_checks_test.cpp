@@ -293,6 +293,20 @@ TEST(InputChecks, ReferencesNameEarlierObjectsOfTheirClass) {
   }
 }
 
+// A value is tested before the object holds it: a reference marked to take its class from a code
+// keyword of the object that is the reference's own keyword finds no such code (as when the code
+// keyword is given later) and then no object of the class its definition names.
+TEST(InputChecks, AReferenceIsTestedBeforeItsObjectHoldsIt) {
+  QuietLog log;
+  const std::string defs = log.Scratch().File("self.csv");
+  WriteBytes(defs,
+             ",1,1,THING,-6666,-6666,,\n"
+             ",2,1,SELF,3,NC,SELF,K,-6666,-6666,-6666,-6666,,\n"
+             ",2,2,SELVES,6,NC,SELVES,K,-6666,-6666,-6666,-6666,,\n");
+  Loaded l = LoadText(log, "\"A\" = THING\n   ..\n\"B\" = THING\n   SELF = \"A\"\n   SELVES = ( \"A\" )\n   ..\n", defs);
+  EXPECT_EQ(l.ErrorCodes(), (std::vector<std::string>{"4:-13", "4:-7", "5:-13", "5:-7"}));
+}
+
 TEST(InputChecks, ResolutionPassPointsAtTheLastOfSeveralNamesakes) {
   QuietLog log;
   Loaded l = LoadText(log, kGeneral +
@@ -317,6 +331,76 @@ TEST(InputChecks, ResolutionPassPointsAtTheLastOfSeveralNamesakes) {
   // Codes point at their last position after loading.
   EXPECT_EQ(s.Value(0, "MODE").CodeIndex(), 1);
   EXPECT_EQ(s.Value(4, "ROOM").CodeIndex(), 2);
+}
+
+// The resolution pass visits, in the objects just read, only the slots their reading found to
+// need it, and leaves a reference found on reading as it is where no two objects share a class
+// and name: what it leaves is what the pass over every value of every object (the public
+// CODREFid, which a second time changes no code or reference) leaves, with namesakes given
+// before and after the reference, a keyword defined twice, repeated code texts, a reference whose
+// class a code gives, and lists.
+TEST(InputChecks, ResolutionOfObjectsJustReadIsThePassOverEveryValue) {
+  const char* const defs =
+      ",1,1,THING,-6666,-6666,,\n"
+      ",2,1,KIND,4,A,,,-6666,-6666,-6666,-6666,,\n"
+      ",3,1,A,\n,3,2,B,\n,3,3,A,\n"
+      ",2,2,LINK,3,NC,THING,-,-6666,-6666,-6666,-6666,,\n"
+      ",2,3,LINK,3,NC,THING,-,-6666,-6666,-6666,-6666,,\n"
+      ",2,4,LINKS,6,NC,THING,-,-6666,-6666,-6666,-6666,,\n"
+      ",2,5,MODE,4,X,,,-6666,-6666,-6666,-6666,,\n"
+      ",3,1,X,\n,3,2,Y,\n"
+      ",2,6,OTHER,3,NC,THING,-,-6666,-6666,-6666,-6666,,\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    int object;
+    const char* keyword;
+    int refIndex;
+  };
+  const std::string t1 = "\"T1\" = THING\n   MODE = Y\n   ..\n";
+  const Case cases[] = {
+      {"no namesakes", t1 + "\"T2\" = THING\n   OTHER = \"T1\"\n   ..\n", 1, "OTHER", 0},
+      {"a namesake after the reference",
+       t1 + "\"T2\" = THING\n   OTHER = \"T1\"\n   KIND = A\n   LINKS = ( \"T1\" )\n   ..\n" + t1, 1, "OTHER", 2},
+      {"a namesake before the reference", t1 + t1 + "\"T2\" = THING\n   OTHER = \"T1\"\n   ..\n", 2, "OTHER", 1},
+      {"namesakes of another name", t1 + "\"T2\" = THING\n   OTHER = \"T1\"\n   ..\n\"T2\" = THING\n   ..\n", 1,
+       "OTHER", 0},
+      {"a keyword defined twice, given twice",
+       t1 + "\"T2\" = THING\n   LINK = \"T1\"\n   LINK = \"T1\"\n   ..\n" + t1, 1, "LINK", 2},
+      {"a keyword defined twice, no namesakes", t1 + "\"T2\" = THING\n   LINK = \"T1\"\n   ..\n", 1, "LINK", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QuietLog log;
+    const std::string path = log.Scratch().File("resolve.csv");
+    WriteBytes(path, defs);
+    Loaded l = LoadText(log, c.text, path);
+    ASSERT_FALSE(l.stopped) << l.stopText << l.Errors();
+    BOC& s = *l.store;
+    EXPECT_EQ(s.Value(c.object, c.keyword).RefIndex(), c.refIndex);
+    // Every code and reference position, and every list's positions, as loaded.
+    using Positions = std::vector<std::pair<std::string, std::vector<int>>>;
+    const auto positions = [&s] {
+      Positions out;
+      for (int i = 0; i < s.ObjectCount(); ++i) {
+        s.Object(i).ForEachByName([&](const std::string& keyword, const KeywordValue& v) {
+          out.emplace_back(std::to_string(i) + " " + keyword + " " + std::to_string(v.RefIndex()) + " " +
+                               std::to_string(v.CodeIndex()),
+                           v.RefIndices());
+        });
+      }
+      return out;
+    };
+    const Positions loaded = positions();
+    s.CODREFid();
+    // The second pass appends a list's positions again.
+    Positions expected = loaded;
+    for (auto& [what, list] : expected) {
+      const std::vector<int> once = list;
+      list.insert(list.end(), once.begin(), once.end());
+    }
+    EXPECT_EQ(positions(), expected);
+  }
 }
 
 TEST(InputChecks, RepeatedCodeTextResolvesToItsLastPosition) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/boc.h"
+#include "core/line_scan.h"
+#include "core/textfile.h"
 #include "load_support.h"
 
 using testing_support::kGeneral;
@@ -153,12 +155,16 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
                                     "   LIBRARY-ENTRY", "  LIBRARY-ENTRY= 1", "   LENGTH = 5", "   ..",
                                     "..", "   ..   ", "   .. $ c", "   ...", "   .. \"", "   ..\r",
                                     "\"Zone 1\" = ZONE", "\"\" = ROOM   ", "  \"a $ b\" = ROOM",
-                                    "\"a\" = ROOM $ c", "LIBRARY-ENTRY \"x\"", "   ", "\"R\"=ROOM"};
+                                    "\"a\" = ROOM $ c", "LIBRARY-ENTRY \"x\"", "   ", "\"R\"=ROOM",
+                                    "\"R\" x = ROOM", "\"R\" x = ROOM = SPACE", "\"R\"x=ROOM", "   K x = 1",
+                                    "   K x= 1 = 2", "   K  ==  1"};
   // Lines as the comparison buildings' inputs write them, their keywords padded to a wide column,
   // with a dollar or a quote at every place in turn, and a quote at every pair of places, three
   // quotes at every place after a pair of them (each length around the sixteen bytes that the scan
   // compares at a time).
-  for (const size_t padding : {0, 7, 8, 9, 20, 23, 24, 25, 45}) {
+  // Up to the longest line a scan takes (127 bytes) and past it, the "=" and the value's start on
+  // either side of the 64th byte, where a scan's first word ends.
+  for (const size_t padding : {0, 7, 8, 9, 20, 23, 24, 25, 40, 41, 42, 43, 44, 45, 60, 76, 91, 92, 93, 100}) {
     const std::string line = "   ELEC-POWER-FACTOR" + std::string(padding, ' ') + " = 0.90 to 0.95";
     texts.push_back(line);
     for (size_t at = 0; at < line.size(); ++at) {
@@ -182,6 +188,16 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
       }
     }
   }
+  // Keywords, blanks and values that end or begin at each place around the 64th byte, and lines
+  // whose first 64 bytes are blanks.
+  for (size_t size = 55; size <= 66; ++size) {
+    texts.push_back("   " + std::string(size, 'K') + " = 5");
+    texts.push_back("   " + std::string(size, 'K') + "   =   7 8");
+    texts.push_back(std::string(size, ' ') + "K = 1");
+    texts.push_back(std::string(size + 6, ' ') + "K" + std::string(size - 50, ' ') + "= 1");
+    texts.push_back("   K" + std::string(size, ' ') + "=" + std::string(size - 50, ' ') + "( 1,");
+    texts.push_back("   " + std::string(size, '.'));
+  }
   const char alphabet[] = {' ', 'K', '=', '(', ')', '$', '"', '.', 'L'};
   constexpr size_t kLetters = sizeof alphabet;
   for (size_t length = 1; length <= 6; ++length) {
@@ -193,9 +209,25 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
       texts.push_back(std::move(text));
     }
   }
+  // Header lines with a quote, a dollar, a blank or an equals sign at every place, around the
+  // pieces of sixteen bytes that the scan reads and its longest line.
+  for (const size_t nameSize : {1, 12, 13, 14, 28, 29, 60, 110, 116, 117, 118, 125}) {
+    const std::string header = "\"" + std::string(nameSize, 'n') + "\" = WINDOW   ";
+    texts.push_back(header);
+    // A class name that runs to the line's end, of which a header keeps 100 characters.
+    texts.push_back("\"" + std::string(nameSize % 9, 'n') + "\" = " + std::string(nameSize, 'C'));
+    for (size_t at = 0; at < header.size(); ++at) {
+      for (const char mark : {'"', '$', ' ', '='}) {
+        std::string marked = header;
+        marked[at] = mark;
+        texts.push_back(std::move(marked));
+      }
+    }
+  }
   size_t plain = 0;
   size_t ends = 0;
   size_t contents = 0;
+  size_t headers = 0;
   for (const std::string& text : texts) {
     SLINE content = SLINE::Viewing(text);
     if (content.ReadPlainContent()) {
@@ -210,6 +242,34 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
       EXPECT_EQ(content.kind, line.kind) << "<" << text << ">";
       EXPECT_EQ(content.status, line.status) << "<" << text << ">";
       EXPECT_EQ(content.Content(), line.Content()) << "<" << text << ">";
+      // The header's name and class, where pObj finds them.
+      SLINE header = content;
+      header.kind = kHeader;
+      line.kind = kHeader;
+      line.pObj();
+      if (header.ReadPlainHeader()) {
+        ++headers;
+        ASSERT_EQ(line.status, 0) << "<" << text << ">";
+        EXPECT_EQ(header.kind, line.kind) << "<" << text << ">";
+        EXPECT_EQ(header.status, line.status) << "<" << text << ">";
+        EXPECT_EQ(header.Content(), line.Content()) << "<" << text << ">";
+        EXPECT_EQ(header.ObjectName(), line.ObjectName()) << "<" << text << ">";
+        EXPECT_EQ(header.ClassName(), line.ClassName()) << "<" << text << ">";
+        EXPECT_EQ(header.Keyword(), line.Keyword()) << "<" << text << ">";
+        EXPECT_EQ(header.Value(), line.Value()) << "<" << text << ">";
+      } else {
+        // A line the scan takes is either broken for pObj or of the form left to it: something
+        // other than blanks between the name's closing quote and the "=".
+        const size_t open = text.find('"');
+        const size_t close = open == std::string::npos ? open : text.find('"', open + 1);
+        const size_t afterName = close == std::string::npos ? close : text.find_first_not_of(' ', close + 1);
+        const bool otherForm = afterName != std::string::npos && text[afterName] != '=';
+        if (text.size() <= LineScan::kLongest && !otherForm) {
+          EXPECT_EQ(line.status, -1) << "<" << text << ">";
+        }
+        EXPECT_EQ(header.status, 0) << "<" << text << ">";
+        EXPECT_EQ(header.ObjectName(), " ") << "<" << text << ">";
+      }
     } else {
       ASSERT_EQ(content.kind, 0) << "<" << text << ">";
     }
@@ -250,6 +310,83 @@ TEST(InputGrammar, PlainKeywordLinesReadInOneScanAsTheOperationsReadThem) {
   EXPECT_GT(plain, 5000u);
   EXPECT_GT(ends, 400u);
   EXPECT_GT(contents, 10000u);
+  EXPECT_GT(headers, 1000u);
+}
+
+// The reader takes each line from the file's bytes and classifies it as it goes, scanning a line
+// of up to 127 bytes once for both: the lines it holds are those that ForEachLine splits the
+// text into, each with the kind, status and fields that the grammar's passes give it one after
+// another. Inputs of lines of every length around the scan's pieces and its longest line, with
+// CR LF and LF ends, a carriage return of their own, a last line with and without its line end.
+TEST(InputGrammar, LinesAreTakenFromTheTextAsTheGrammarReadsThem) {
+  // The grammar's passes in turn, as the reader applied them before it read lines in one scan.
+  const auto general = [](std::vector<SLINE>& lines) {
+    bool expectHeader = true, continues = false;
+    SLINE* keywordLine = nullptr;
+    for (SLINE& l : lines) {
+      l.pComments();
+      if (l.kind == kContent || l.kind == kContentWithComment) l.pLibrary();
+      if (l.kind == kBlankOrComment || l.kind == kLibraryEntry || l.kind == kSyntaxError) {
+        continues = false;
+      } else if (expectHeader) {
+        l.kind = kHeader;
+        expectHeader = continues = false;
+        l.pObj();
+      } else if (l.ObjEnd()) {
+        l.kind = kEnd;
+        expectHeader = true;
+        continues = false;
+      } else if (continues) {
+        l.kind = kKeyword;
+        continues = l.cKey();
+        keywordLine->AppendToValue(l.Value());
+      } else {
+        l.kind = kKeyword;
+        continues = l.pKey();
+        keywordLine = &l;
+      }
+    }
+  };
+  std::vector<std::string> bodies;
+  for (size_t width = 0; width <= 140; ++width) {
+    const std::string name = "\"" + std::string(width, 'r') + "\" = ROOM";
+    const std::string keyword = "   AREA" + std::string(width, ' ') + " = 5";
+    const std::string list = "   LOADS = ( 1," + std::string(width, ' ');
+    const std::string more = std::string(width % 7 + 1, ' ') + "2 )";
+    const std::string comment = "   NOTE" + std::string(width, ' ') + "= \"a $ b\" $ c";
+    bodies.push_back(name + "\n" + keyword + "\n" + list + "\n" + more + "\n" + comment + "\n   ..\n");
+    bodies.push_back(name + "\r\n" + keyword + "\r\n   ..\r\n" + std::string(width, ' ') + "\r\r\n");
+    bodies.push_back(name + "\n" + keyword);
+    bodies.push_back(name + "\n" + keyword + "\r");
+    // A comment line right after a line, its "$" in the scan's piece that holds the line feed
+    // before it; text between the keyword or the name and the "=".
+    bodies.push_back(name + "\n$ c\n" + keyword + "\n$ note\n   ..\n$\n\"" + std::string(width, 'r') + "\" x = ROOM\n   AREA x" + std::string(width, ' ') +
+                     "= 5\n   ..\n");
+  }
+  for (const std::string& body : bodies) {
+    const std::string input = kGeneral + body;
+    QuietLog log;
+    Loaded l = LoadText(log, input);
+    std::vector<SLINE> expected;
+    ForEachLine(input, [&](std::string_view line) { expected.push_back(SLINE(std::string(line))); });
+    general(expected);
+    const auto& lines = l.store->Lines();
+    ASSERT_EQ(lines.size(), expected.size()) << body;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE("line " + std::to_string(i + 1) + " of <" + body + ">");
+      ASSERT_EQ(lines[i].Raw(), expected[i].Raw());
+      EXPECT_EQ(lines[i].kind, expected[i].kind);
+      // A line that the grammar finds broken is annotated by the listing when the load stops.
+      if (expected[i].status != -1) {
+        EXPECT_EQ(lines[i].Listing(), expected[i].Listing());
+      }
+      EXPECT_EQ(lines[i].Content(), expected[i].Content());
+      EXPECT_EQ(lines[i].ObjectName(), expected[i].ObjectName());
+      EXPECT_EQ(lines[i].ClassName(), expected[i].ClassName());
+      EXPECT_EQ(lines[i].Keyword(), expected[i].Keyword());
+      EXPECT_EQ(lines[i].Value(), expected[i].Value());
+    }
+  }
 }
 
 TEST(InputGrammar, HeaderNamesAndClasses) {

@@ -485,3 +485,22 @@ TEST(CompactText, KeepsEveryLengthThroughCopiesAndMoves) {
     EXPECT_EQ(moved.view(), text);
   }
 }
+
+// The copy into the word or the block is made in pieces that overlap by the text's length: every
+// length up to past two words, each byte distinct and taken from a text with other bytes around
+// it, comes back as given; and a short text's word is the same whatever bytes lay around it, as
+// the word comparisons of code texts need.
+TEST(CompactText, EveryLengthIsCopiedExactlyWhateverLiesAroundIt) {
+  for (size_t n = 0; n <= 40; ++n) {
+    std::string text;
+    for (size_t k = 0; k < n; ++k) text += static_cast<char>('A' + k);
+    const std::string amid = "##" + text + "##";
+    const std::string other = "@@" + text + "@@";
+    const CompactText held(std::string_view(amid).substr(2, n));
+    EXPECT_EQ(held.view(), text) << n;
+    EXPECT_EQ(CompactText::InlineWordOf(std::string_view(amid).substr(2, n)),
+              CompactText::InlineWordOf(std::string_view(other).substr(2, n)))
+        << n;
+    EXPECT_EQ(held.InlineWord() != 0, n <= 7) << n;
+  }
+}

@@ -21,11 +21,17 @@ struct Names {
     const auto& names = static_cast<const Names*>(owner)->byPosition.at(static_cast<size_t>(position));
     return {names.first, names.second};
   }
-  // Adds the object to the owner, then to the index, as the store does.
-  void Add(ObjectIndex& index, std::string className, std::string name) {
+  // Adds the object to the owner, then to the index, as the store does: into the table at once,
+  // or for later.
+  void Add(ObjectIndex& index, std::string className, std::string name, bool later = false) {
     byPosition.emplace_back(std::move(className), std::move(name));
     const auto& added = byPosition.back();
-    index.Add(added.first, added.second, static_cast<int>(byPosition.size()) - 1);
+    const int position = static_cast<int>(byPosition.size()) - 1;
+    if (later) {
+      index.AddForLater(position);
+    } else {
+      index.Add(added.first, added.second, position);
+    }
   }
 };
 
@@ -65,6 +71,37 @@ TEST(ObjectIndex, KeepsEveryKeyAsItGrowsAndForgetsThemOnClear) {
   EXPECT_TRUE(index.Find("WALL", "object 0").empty());
   names.Add(index, "WALL", "object 0");
   EXPECT_EQ(Positions(index, "WALL", "object 0"), std::vector<int>{kObjects});
+}
+
+// Positions added for later are put in the table when a search first needs it, in the order
+// added, before any added at once after them: searches between the additions, a key shared only
+// by a later addition, the two ways mixed, and the question of shared keys asked with no search
+// before it all answer as an index that took each position at once.
+TEST(ObjectIndex, AnswersForPositionsAddedForLaterAsForThoseAddedAtOnce) {
+  for (const bool mixed : {false, true}) {
+    Names names;
+    ObjectIndex index(&Names::At, &names);
+    names.Add(index, "ZONE", "Z1", true);
+    names.Add(index, "ZONE", "Z2", true);
+    EXPECT_FALSE(index.HasSharedKeys());
+    EXPECT_EQ(Positions(index, "ZONE", "Z2"), std::vector<int>{1});
+    names.Add(index, "ZONE", "Z1", true);
+    EXPECT_TRUE(index.HasSharedKeys());
+    EXPECT_EQ(Positions(index, "ZONE", "Z1"), (std::vector<int>{0, 2}));
+    for (int i = 0; i < 300; ++i) names.Add(index, "WALL", "W" + std::to_string(i), !mixed || i % 3 != 0);
+    names.Add(index, "ZONE", "Z1", true);
+    if (mixed) names.Add(index, "ZONE", "Z1", false);  // after the one added for later
+    EXPECT_EQ(Positions(index, "ZONE", "Z1"), mixed ? (std::vector<int>{0, 2, 303, 304}) : (std::vector<int>{0, 2, 303}));
+    for (int i = 0; i < 300; ++i) ASSERT_EQ(Positions(index, "WALL", "W" + std::to_string(i)), std::vector<int>{i + 3});
+  }
+  Names names;
+  ObjectIndex index(&Names::At, &names);
+  names.Add(index, "ZONE", "Z1", true);
+  names.Add(index, "ZONE", "Z1", true);
+  EXPECT_TRUE(index.HasSharedKeys());
+  index.Clear();
+  EXPECT_FALSE(index.HasSharedKeys());
+  EXPECT_TRUE(index.Find("ZONE", "Z1").empty());
 }
 
 }  // namespace

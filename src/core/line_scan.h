@@ -1,0 +1,120 @@
+// One scan over a line of an input text: where the line ends, where its blanks and double quotes
+// lie, a bit for each byte, and whether a dollar lies in it. This is what the one-scan readings of
+// SLINE ask of a line; the reader scans each line once, sixteen bytes at a time, as it takes the
+// line from the file's bytes, and gets its end and its reading from the same pass.
+//
+// A line of a building's input is at most a hundred characters or so (a comparison building's
+// pads its keywords to a wide column): a scan takes a line of up to kLongest bytes whole, the bits
+// of its first 64 bytes in one word and of the next 64 in another. A longer line is not taken.
+#pragma once
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+struct LineScan {
+  // The bytes of one word of bits, and the longest line a scan takes whole (its line feed lies
+  // within the two words).
+  static constexpr size_t kWordBytes = 64;
+  static constexpr size_t kLongest = 2 * kWordBytes - 1;
+  // The scan reads the text in pieces of this many bytes, from the line's start to the piece
+  // that holds its line feed.
+  static constexpr size_t kPiece = 16;
+
+  // Scans the line that begins at p. A line feed follows the text's last byte, and the bytes
+  // after that line feed are readable up to the end of the piece that holds it (PaddedFileBytes
+  // has that room).
+  [[gnu::always_inline]] static inline LineScan At(const char* p);
+  // Scans a copy of the line's text with a line feed after it: not whole for a text longer than
+  // kLongest or one that holds a line feed of its own.
+  static LineScan Of(std::string_view line);
+
+  bool whole = false;  // the line feed lies within the first kLongest + 1 bytes
+  size_t feed = 0;     // where the line feed lies, from the line's start, when whole
+  // Whether a "$" lies in the pieces scanned: in the line, or (rarely: a comment line that
+  // follows a short line) in the bytes after its line feed within the same piece. A line without
+  // one has no comment; one with it is left to the line operations, which find any comment.
+  bool dollar = false;
+  // A bit for each byte, bytes 0 to 63 in word 0 and 64 to 127 in word 1; the bits past the line
+  // feed's piece are 0, those between the line feed and the end of its piece belong to the next
+  // line.
+  uint64_t blanks[2] = {}, quotes[2] = {};
+};
+
+namespace line_scan {
+
+// Where the marks that a scan looks for lie in one piece, a bit a byte (dollars: not 0 where the
+// piece holds one).
+struct PieceMarks {
+  uint32_t feeds, blanks, quotes, dollars;
+};
+
+#if defined(__SSE2__)
+// The dollars are only told apart from none, so a scan gathers their bytes' comparisons and asks
+// once, at its end, whether any was equal.
+using DollarsSeen = __m128i;
+[[gnu::always_inline]] inline DollarsSeen NoDollars() { return _mm_setzero_si128(); }
+[[gnu::always_inline]] inline bool AnyDollar(DollarsSeen seen) { return _mm_movemask_epi8(seen) != 0; }
+
+[[gnu::always_inline]] inline uint32_t FeedsBlanksQuotes(const char* p, uint32_t& blanks, uint32_t& quotes,
+                                                         DollarsSeen& dollars) {
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  const auto equal = [x](char c) { return _mm_cmpeq_epi8(x, _mm_set1_epi8(c)); };
+  blanks = static_cast<uint32_t>(_mm_movemask_epi8(equal(' ')));
+  quotes = static_cast<uint32_t>(_mm_movemask_epi8(equal('"')));
+  dollars = _mm_or_si128(dollars, equal('$'));
+  return static_cast<uint32_t>(_mm_movemask_epi8(equal('\n')));
+}
+#else
+using DollarsSeen = bool;
+inline DollarsSeen NoDollars() { return false; }
+inline bool AnyDollar(DollarsSeen seen) { return seen; }
+
+inline uint32_t FeedsBlanksQuotes(const char* p, uint32_t& blanks, uint32_t& quotes, DollarsSeen& dollars) {
+  uint32_t feeds = 0;
+  blanks = quotes = 0;
+  for (uint32_t k = 0; k < LineScan::kPiece; ++k) {
+    const uint32_t bit = uint32_t{1} << k;
+    feeds |= p[k] == '\n' ? bit : 0;
+    blanks |= p[k] == ' ' ? bit : 0;
+    quotes |= p[k] == '"' ? bit : 0;
+    dollars = dollars || p[k] == '$';
+  }
+  return feeds;
+}
+#endif
+
+}  // namespace line_scan
+
+inline LineScan LineScan::At(const char* p) {
+  constexpr size_t kPiecesPerWord = kWordBytes / kPiece;
+  LineScan scan;
+  line_scan::DollarsSeen dollars = line_scan::NoDollars();
+  for (size_t w = 0; w < 2; ++w) {
+    uint64_t blanks = 0, quotes = 0;
+    for (size_t k = 0; k < kPiecesPerWord; ++k) {
+      uint32_t pieceBlanks, pieceQuotes;
+      const uint32_t feeds =
+          line_scan::FeedsBlanksQuotes(p + w * kWordBytes + k * kPiece, pieceBlanks, pieceQuotes, dollars);
+      const size_t shift = k * kPiece;
+      blanks |= uint64_t{pieceBlanks} << shift;
+      quotes |= uint64_t{pieceQuotes} << shift;
+      if (feeds != 0) {
+        scan.whole = true;
+        scan.feed = w * kWordBytes + shift + static_cast<size_t>(std::countr_zero(feeds));
+        break;
+      }
+    }
+    scan.blanks[w] = blanks;
+    scan.quotes[w] = quotes;
+    if (scan.whole) break;
+  }
+  scan.dollar = line_scan::AnyDollar(dollars);
+  return scan;
+}
