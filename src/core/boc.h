@@ -324,7 +324,9 @@ class BOC {
   // The last list of the usual length written under a constant keyword name, as given and as
   // rounded: the steps write the same numbers under a name object after object (a year of zeros,
   // a set point, one schedule in every zone), and a write that repeats the last one takes its
-  // rounded numbers. Rounding depends on the numbers alone, so they are what rounding would give.
+  // rounded numbers. Rounding depends on the numbers alone, so they are what rounding would give,
+  // and the entries are the process's, not each store's: the stores of a run (a building and its
+  // comparison buildings) write under the same names, and room for each name's list is taken once.
   struct WrittenList {
     size_t count = 0;  // 0 while `rounded` is being made
     double given[kShortList];
@@ -338,14 +340,13 @@ class BOC {
       count = n;
     }
   };
-  std::deque<WrittenList> writtenLists_;  // never moves an entry
-  ConstantNames<WrittenList*> writtenListOf_;
+  static ConstantNames<WrittenList*> writtenListOf_;
   // The entry of a constant name, made on its first write; nullptr for any other name.
-  [[gnu::always_inline]] WrittenList* LastWrittenList(KeyName K) {
+  [[gnu::always_inline]] static WrittenList* LastWrittenList(KeyName K) {
     if (WrittenList* const* found = writtenListOf_.Find(K)) [[likely]] return *found;
     return NewWrittenList(K);
   }
-  [[gnu::noinline]] WrittenList* NewWrittenList(KeyName K);
+  [[gnu::noinline]] static WrittenList* NewWrittenList(KeyName K);
   [[gnu::noinline]] void WriteNumbersByDefinition(int i, KeyName K, const double* x, const double* stored,
                                                  size_t n);
   // After a write: errors recorded by its tests (or before it) stop the run, as after ModKey.

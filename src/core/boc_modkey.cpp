@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,9 +185,21 @@ void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
   StoreNumbers(i, K, x, stored, n);
 }
 
+ConstantNames<BOC::WrittenList*> BOC::writtenListOf_;
+
 BOC::WrittenList* BOC::NewWrittenList(KeyName K) {
   if (!K.IsConstant()) return nullptr;
-  WrittenList* list = &writtenLists_.emplace_back();
+  // The entries in blocks that never move (a table entry points at its list), one block per
+  // kBlock names; they stay for the life of the process, as the constant names they stand for.
+  constexpr size_t kBlock = 64;
+  static std::vector<std::unique_ptr<WrittenList[]>>* blocks = new std::vector<std::unique_ptr<WrittenList[]>>;
+  static size_t usedInLast = kBlock;
+  if (usedInLast == kBlock) {
+    blocks->push_back(std::make_unique_for_overwrite<WrittenList[]>(kBlock));
+    usedInLast = 0;
+  }
+  WrittenList* list = &blocks->back()[usedInLast++];
+  list->count = 0;
   writtenListOf_.Enter(K, list);
   return list;
 }

@@ -66,7 +66,7 @@ class NameTable {
 
   static constexpr size_t kLongestName = (size_t{1} << 24) - 1;
 
-  static bool Overfull(size_t names, size_t slots) { return names * 2 > slots; }
+  static bool Overfull(size_t names, size_t slots) { return names * 8 > slots * 7; }
 
   struct Slot {
     const char* data;     // nullptr: an empty slot
