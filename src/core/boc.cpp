@@ -111,7 +111,7 @@ void BOC::ClearObjects() {
   std::deque<BObject>().swap(objects_);
   std::vector<BObject*>().swap(objectAt_);
   objectCount_ = 0;
-  std::vector<SLINE>().swap(lines_);
+  lines_.Release();
   objectsByName_.Clear();
 }
 

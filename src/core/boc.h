@@ -19,6 +19,7 @@
 #include "core/bocerror.h"
 #include "core/class_list.h"
 #include "core/cvline.h"
+#include "core/input_lines.h"
 #include "core/keyname.h"
 #include "core/keywordvalue.h"
 #include "core/objectindex.h"
@@ -78,7 +79,7 @@ class BOC {
   // afterwards, and the input file's bytes, which the lines view, are gone with them (a copy of
   // a line taken from Lines() is valid until then); the objects keep their own source lines.
   void ReleaseInputLines() {
-    std::vector<SLINE>().swap(lines_);
+    lines_.Release();
     std::vector<std::shared_ptr<const PaddedFileBytes>>().swap(inputTexts_);
   }
   // Whether the objects that Init reads keep copies of their input lines (the default). A
@@ -110,7 +111,7 @@ class BOC {
   }
   // The first class named `name`, or nullptr.
   const Objeto* ClassByName(std::string_view name) const;
-  const std::vector<SLINE>& Lines() const { return lines_; }
+  const InputLines& Lines() const { return lines_; }
   const BOCERROR& Diagnostics() const { return diagnostics_; }
   BOCERROR& Diagnostics() { return diagnostics_; }
   const std::string& InputPath() const { return inputPath_; }
@@ -194,19 +195,19 @@ class BOC {
   static constexpr int kObjectsPerMark = 40;
   // The log's progress marks of a listing written, without writing it.
   void MarkListingProgress() const;
-  // The input reader's stages.
-  void InpProceso();
+  // The input reader's stages after the lines are read (headerLines of them header lines).
+  void InpProceso(size_t headerLines);
   struct ReadObjects;
-  void AddObj(ReadObjects& read);
+  void AddObj(ReadObjects& read, size_t headerLines);
   // The slot of each keyword line's keyword in the objects of one class: objects of a class mostly
   // give their keywords in the same order, so the slot that followed the last one in the class's
   // previous object is tried first (taken only when its name is the keyword itself, names and
   // slots pairing one to one), and the layout's lookup answers otherwise.
   struct SlotGuesses;  // boc_load.cpp
-  // Reads the object's lines [from, end) (the first of them is line number `line`, from 0):
-  // keyword values and copies of the lines.
-  void AddKey(BObject& object, const SLINE* from, const SLINE* end,
-              int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve);
+  // Reads the object's lines [from, end) (the first of them is line number `line`, from 0), all
+  // of them or the next run of them: keyword values and copies of the lines.
+  void AddKey(BObject& object, const SLINE* from, const SLINE* end, int line, int classPos, SlotGuesses& guesses,
+              std::vector<int>& slotsToResolve);
   // The objects that AddObj read, each with the slots of the values of its own that the
   // resolution pass may change (codes, references, keywords defined twice), for the pass that
   // follows it: CODREFid(&read) visits those slots of those objects alone, and walks every other
@@ -468,7 +469,7 @@ class BOC {
   }
   ObjectIndex objectsByName_{&BOC::NamesAt, this};
   BOCERROR diagnostics_;
-  std::vector<SLINE> lines_;
+  InputLines lines_;
   // The bytes of each input file read, which the lines view: each in a block of its own, so a later
   // read moves none.
   std::vector<std::shared_ptr<const PaddedFileBytes>> inputTexts_;  // shared with the objects' source lines

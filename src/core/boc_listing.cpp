@@ -233,37 +233,40 @@ void BOC::WriteBdl() {
   std::string errors;
   size_t k = 0;
   size_t toMark = kLinesPerMark;
-  for (const SLINE& line : lines_) {
-    ++k;
-    const std::string_view lineHead = head.Next(k);
-    const std::string_view text = line.Listing();
-    // A line as read holds no line feed: it is written whole, its head, its text and its line
-    // end, in one piece of room, and the copy of its text tells whether it holds a "*", which
-    // every mark begins with. An annotation (or a line too long for one piece) is appended as any
-    // text is.
-    const bool asRead =
-        text.data() == line.Raw().data() && text.size() <= TextBuilder::kRoomMax - ListingHead::kRoom - 2;
-    char* const lineStart = listing.Room(ListingHead::kRoom + (asRead ? text.size() + 2 : 0));
-    std::memcpy(lineStart, head.Room(), ListingHead::kRoom);
-    char* const at = lineStart + lineHead.size();
-    const bool mayHoldAMark = asRead ? CopyNoting(at, text.data(), text.size(), '*') : MayHoldAMark(text);
-    const bool error = mayHoldAMark && Contains(text, kErrorMark);
-    if (error) lineStart[1] = '*';
-    if (asRead) {
-      listing.Advance(listing.PutLineEnd(at + text.size()));
-    } else {
-      listing.Advance(at);
-      listing.Append(text);
-      listing.LineEnd();
+  InputLines::ForEachRun(lines_.begin(), lines_.end(), [&](const SLINE* run, const SLINE* runEnd) {
+    for (const SLINE* it = run; it != runEnd; ++it) {
+      const SLINE& line = *it;
+      ++k;
+      const std::string_view lineHead = head.Next(k);
+      const std::string_view text = line.Listing();
+      // A line as read holds no line feed: it is written whole, its head, its text and its line
+      // end, in one piece of room, and the copy of its text tells whether it holds a "*", which
+      // every mark begins with. An annotation (or a line too long for one piece) is appended as any
+      // text is.
+      const bool asRead =
+          text.data() == line.Raw().data() && text.size() <= TextBuilder::kRoomMax - ListingHead::kRoom - 2;
+      char* const lineStart = listing.Room(ListingHead::kRoom + (asRead ? text.size() + 2 : 0));
+      std::memcpy(lineStart, head.Room(), ListingHead::kRoom);
+      char* const at = lineStart + lineHead.size();
+      const bool mayHoldAMark = asRead ? CopyNoting(at, text.data(), text.size(), '*') : MayHoldAMark(text);
+      const bool error = mayHoldAMark && Contains(text, kErrorMark);
+      if (error) lineStart[1] = '*';
+      if (asRead) {
+        listing.Advance(listing.PutLineEnd(at + text.size()));
+      } else {
+        listing.Advance(at);
+        listing.Append(text);
+        listing.LineEnd();
+      }
+      if (mayHoldAMark && (error || Contains(text, kWarningMark) || Contains(text, kCwarningMark))) {
+        AppendNumberedLine(errors, " * [", k, width, head.Digits(), text);
+      }
+      if (--toMark == 0) {
+        SendLog(".");
+        toMark = kLinesPerMark;
+      }
     }
-    if (mayHoldAMark && (error || Contains(text, kWarningMark) || Contains(text, kCwarningMark))) {
-      AppendNumberedLine(errors, " * [", k, width, head.Digits(), text);
-    }
-    if (--toMark == 0) {
-      SendLog(".");
-      toMark = kLinesPerMark;
-    }
-  }
+  });
   const std::string totals = Totals();
   listing.Append(totals);
   file.Close();

@@ -19,22 +19,6 @@ namespace {
 // Output names replace the last four characters of the input name (its ".inp").
 constexpr size_t kExtensionLength = 4;
 
-// The number of lines a text of that size has, about: a quarter more than its first bytes would
-// have at their length (a building's input has lines of some 20 bytes, a comparison building's,
-// padded, some 55), so that the room for them is made once.
-size_t LinesExpected(const char* text, size_t size) {
-  constexpr size_t kSample = 8192;
-  const size_t sample = std::min(size, kSample);
-  size_t feeds = 0;
-  const char* const end = text + sample;
-  for (const char* p = text; p < end; ++p, ++feeds) {
-    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-    if (p == nullptr) break;
-  }
-  if (feeds == 0) return 1;
-  return size / (sample / feeds) * 5 / 4 + 16;
-}
-
 // Lines are held with 32-bit positions.
 constexpr size_t kLongestLine = UINT32_MAX - 1;
 
@@ -81,10 +65,11 @@ struct GrammarWalk {
   std::vector<int> commentErrors, libraryErrors, headerErrors, keywordErrors;
   bool expectHeader = true;  // the first content line of the file and the first after each end line open an object
   bool continues = false;    // the list of the last keyword line goes on
-  std::vector<SLINE>& lines;  // those taken so far
-  size_t keywordLine = 0;     // the last keyword line's place in them
+  InputLines& lines;       // those taken so far
+  size_t keywordLine = 0;  // the last keyword line's place in them
+  size_t headers = 0;      // the header lines among them
 
-  explicit GrammarWalk(std::vector<SLINE>& taken) : lines(taken) {}
+  explicit GrammarWalk(InputLines& taken) : lines(taken) {}
 
   // Line i, fresh, with what a scan found in it where it took the line whole (or nullptr).
   void Take(SLINE& l, int i, const LineScan* scan) {
@@ -104,6 +89,7 @@ struct GrammarWalk {
     if (scan != nullptr && expectHeader && l.ReadPlainContent(*scan)) {
       // A header line of the plainest form, which the comment and library passes leave as it is.
       l.kind = kHeader;
+      ++headers;
       expectHeader = false;
       continues = false;
       if (!l.ReadPlainHeader(*scan)) l.pObj();
@@ -122,6 +108,7 @@ struct GrammarWalk {
     }
     if (expectHeader) {
       l.kind = kHeader;
+      ++headers;
       expectHeader = false;
       continues = false;
       l.pObj();
@@ -164,9 +151,6 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
   // classified by the grammar as it is taken. A line of the common length is scanned once for
   // both: where it ends and what the one-scan readings ask of it. The padding's line feed ends a
   // last line that has none.
-  // Room for the lines at once, for lines of the length of the first; a file whose lines get
-  // shorter grows it.
-  lines_.reserve(lines_.size() + LinesExpected(text->data.get(), text->size));
   GrammarWalk walk(lines_);
   const char* const bytes = text->data.get();
   const size_t size = text->size;
@@ -202,7 +186,7 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
   SendLog(" OK\n");
 
   SendLog("  Processing Input file...\n");
-  InpProceso();
+  InpProceso(walk.headers);
   SendLog("  OK!\n");
 }
 
@@ -212,13 +196,13 @@ void BOC::CheckStage() {
   BDL();
 }
 
-void BOC::InpProceso() {
+void BOC::InpProceso(size_t headerLines) {
   // The lines were classified as they were read (Init), their syntax errors recorded.
   CheckStage();
 
   SendLog("    Adding Objects...");
   ReadObjects read;
-  AddObj(read);
+  AddObj(read, headerLines);
   SendLog(" OK\n");
   CheckStage();
 
@@ -284,7 +268,7 @@ struct BOC::SlotGuesses {
   }
 };
 
-void BOC::AddObj(ReadObjects& read) {
+void BOC::AddObj(ReadObjects& read, size_t headerLines) {
   int count = 0;
   // The input file's bytes, which the lines view: the objects' source lines keep positions in them.
   const std::shared_ptr<const PaddedFileBytes> none;
@@ -295,25 +279,28 @@ void BOC::AddObj(ReadObjects& read) {
   std::vector<const BObject*> firstOfClass(classes.size(), nullptr);  // by class, its first object read
   std::vector<int> classAfter(classes.size(), -1);  // by class, the class of the object that last followed one
   int lastClass = -1;  // the position of the class of the last header, -1 for none found
-  // An object takes three lines at least (its header, a keyword, its end) and mostly many more.
-  constexpr size_t kLinesPerObject = 3;
-  objectsByName_.Reserve(objectAt_.size() + lines_.size() / kLinesPerObject);
+  // Room for an object for each header line (an object of no known class takes none) at once.
+  objectAt_.reserve(objectAt_.size() + headerLines);
+  objectsByName_.Reserve(objectAt_.size() + headerLines);
+  read.objects.reserve(headerLines);
   int i = 0;
-  const SLINE* const linesEnd = lines_.data() + lines_.size();
-  for (const SLINE* header = lines_.data(); header != linesEnd; ++header, ++i) {
-    if (header->kind != kHeader) continue;
+  const InputLines::const_iterator linesEnd = lines_.end();
+  for (InputLines::const_iterator header = lines_.begin(); header != linesEnd;) {
+    if (header->kind != kHeader) {
+      ++header;
+      ++i;
+      continue;
+    }
     // The object's lines: the header, then its keyword, continuation, blank and comment lines up
     // to the end line (or a library entry), which closes its keywords.
     size_t keywordLines = 0;
-    size_t textBytes = keepObjectLines_ ? SourceLines::PackedSize(*header, inputText) : 0;
-    const SLINE* end = header + 1;
-    for (; end != linesEnd; ++end) {
+    InputLines::const_iterator end = header;
+    for (++end; end != linesEnd; ++end) {
       if (end->kind == kKeyword) ++keywordLines;
       else if (end->kind != kContinuation && end->kind != kBlankOrComment) break;
-      if (keepObjectLines_) textBytes += SourceLines::PackedSize(*end, inputText);
     }
+    const size_t lines = end - header;
     const int first = i;
-    const auto lines = static_cast<size_t>(end - header);
     // Objects of one class mostly come one after another, and the classes of a building's objects
     // in the same order again and again (a zone, its walls, their windows): the class of the
     // object before is tried first, then the class that followed it last time.
@@ -356,13 +343,23 @@ void BOC::AddObj(ReadObjects& read) {
       object.Bind(cls.Layout());
       if (keepObjectLines_) {
         // Room for the object's lines at once, so that keeping them costs no growth step by step.
+        size_t textBytes = 0;
+        for (InputLines::const_iterator l = header; l != end; ++l) textBytes += SourceLines::PackedSize(*l, inputText);
         object.sourceLines.ShareText(input, inputText);
         object.sourceLines.reserve(lines, textBytes);
         object.sourceLines.push_back(*header);
       }
       object.ReserveValues(keywordLines);
       const size_t firstSlot = read.slots.size();
-      AddKey(object, header + 1, end, first + 1, classPos, guesses[static_cast<size_t>(classPos)], read.slots);
+      // The object's lines after its header, a run of them at a time in the blocks that hold them.
+      InputLines::const_iterator keywords = header;
+      SlotGuesses& classGuesses = guesses[static_cast<size_t>(classPos)];
+      classGuesses.last = -1;
+      int line = first + 1;
+      InputLines::ForEachRun(++keywords, end, [&](const SLINE* from, const SLINE* to) {
+        AddKey(object, from, to, line, classPos, classGuesses, read.slots);
+        line += static_cast<int>(to - from);
+      });
       if (keepObjectLines_) object.sourceLines.shrink_to_fit();
       // As AddObject takes an object: bound to the layout of the class its number names (nearly
       // always the class found by its name, whose layout it holds already).
@@ -381,8 +378,8 @@ void BOC::AddObj(ReadObjects& read) {
       }
     }
     // No header lies among the object's lines: the walk goes on at the line that closed them.
-    i += static_cast<int>(lines) - 1;
-    header = end - 1;
+    i += static_cast<int>(lines);
+    header = end;
   }
 }
 
@@ -395,14 +392,13 @@ void BOC::AddObj(ReadObjects& read) {
   diagnostics_.warnings.push_back(std::move(w));
 }
 
-[[gnu::flatten]] void BOC::AddKey(BObject& object, const SLINE* from, const SLINE* end,
-                 int line, int classPos, SlotGuesses& guesses, std::vector<int>& slotsToResolve) {
+[[gnu::flatten]] void BOC::AddKey(BObject& object, const SLINE* from, const SLINE* end, int line, int classPos,
+                                   SlotGuesses& guesses, std::vector<int>& slotsToResolve) {
   const Objeto& cls = classList_->classes[static_cast<size_t>(classPos)];
   // The object is bound to its class's layout: a keyword's slot, found once, leads to its
   // definitions and to the place of its value.
   const KeywordLayout& layout = *cls.Layout();
-  guesses.last = -1;
-  for (auto it = from; it != end; ++it, ++line) {
+  for (const SLINE* it = from; it != end; ++it, ++line) {
     const SLINE& l = *it;
     if (l.kind == kKeyword) {
       const int slot = guesses.SlotOf(layout, l.Keyword());

@@ -32,7 +32,10 @@ class ObjectIndex {
   // when a search first needs it: the way of a store made in code, which may never be searched.
   void AddForLater(int position) { unindexed_.push_back(position); }
   // Makes the table's room for that many keys in all at once, rather than as they come.
-  void Reserve(size_t keys) { Grow(keys); }
+  void Reserve(size_t keys) {
+    keys_.reserve(keys);
+    Grow(keys);
+  }
   void Clear();
   // The positions of the objects of that class and name in ascending order (the order added);
   // empty for none. Valid until the next Add or Clear.

@@ -271,4 +271,52 @@ TEST(SourceLinesCopies, EveryLineComesBackFieldForField) {
   EXPECT_EQ(copy.Value(), " ");
 }
 
+// The store holds its lines in blocks (InputLines): an object whose lines run over a block's
+// edge, at any of its lines (a continuation line's part joins a keyword line in the block before;
+// a keyword given twice on each side keeps its first value; a diagnostic's line lies past the
+// edge), reads as the same object wholly in one block, and so does the object after it.
+TEST(LoadInput, ObjectsOverTheLineTablesBlockEdgesReadAsAnyOthers) {
+  const std::string body =
+      "\"R\" = ROOM\n   AREA = 5\n   LOADS = ( 1,\n     2 )\n   AREA = 7\n   HEIGHT = 4\n   ..\n"
+      "\"S\" = ROOM\n   AREA = 6\n   ..\n";
+  const std::string broken = "\"R\" = ROOM\n   AREA = 5\n   LOADS = ( 1,\n     2 )\n   BAD = 1\n   HEIGHT = 4\n   ..\n";
+  constexpr size_t kBodyLines = 10;
+  constexpr size_t kGeneralLines = 3;
+  constexpr size_t kBlock = InputLines::kBlockLines;
+  for (size_t before = 0; before <= kBodyLines + 1; ++before) {
+    // The header `before` lines before the edge; the filler comments lie between two objects.
+    const size_t filler = kBlock - kGeneralLines - before;
+    std::string comments;
+    for (size_t k = 0; k < filler; ++k) comments += "$ filler\n";
+    SCOPED_TRACE("header " + std::to_string(before) + " lines before the edge");
+    QuietLog log;
+    Loaded l = LoadText(log, kGeneral + comments + body);
+    ASSERT_FALSE(l.stopped) << l.stopText;
+    const BOC& s = *l.store;
+    ASSERT_EQ(s.Lines().size(), kBlock - before + kBodyLines);
+    ASSERT_EQ(s.ObjectCount(), 3);
+    EXPECT_EQ(s.Object(1).name, "R");
+    EXPECT_EQ(s.Vtext(1, "AREA"), "5");
+    EXPECT_EQ(s.Vlnum(1, "LOADS"), (std::vector<double>{1, 2}));
+    EXPECT_EQ(s.Vnum(1, "HEIGHT"), 4);
+    EXPECT_EQ(s.Object(1).sourceLines.size(), 6u);
+    EXPECT_EQ(s.Object(1).sourceLines[3].Raw(), "     2 )");
+    EXPECT_EQ(s.Object(2).name, "S");
+    EXPECT_EQ(s.Vtext(2, "AREA"), "6");
+    EXPECT_EQ(s.Object(2).sourceLines.size(), 2u);
+    // The listing has a line for each input line, numbered in order, and then its totals.
+    const std::string listing = l.Listing();
+    const std::string last = "[" + std::to_string(s.Lines().size()) + "]     ..\n";
+    EXPECT_NE(listing.find(last), std::string::npos) << listing.substr(listing.size() - 400);
+
+    Loaded b = LoadText(log, kGeneral + comments + broken, ReaderDefs(), "broken.inp");
+    ASSERT_TRUE(b.stopped);
+    const size_t badLine = kBlock - before + 5;  // from 1
+    EXPECT_EQ(b.ErrorCodes(), (std::vector<std::string>{std::to_string(badLine) + ":-4"}));
+    EXPECT_NE(b.Errors().find("[" + std::to_string(badLine) + "]  *** ERROR 1 *** : (Keyword unknown):    BAD = 1"),
+              std::string::npos)
+        << b.Errors();
+  }
+}
+
 }  // namespace
