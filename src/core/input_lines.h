@@ -35,14 +35,16 @@ class InputLines {
     }
     bool operator==(const const_iterator& other) const { return at_ == other.at_; }
     // The number of lines from `from` to here, `from` not after here.
+    // Places in one block (the two of an empty table too, which stand in none) differ by their
+    // pointers alone.
     size_t operator-(const const_iterator& from) const {
-      return (static_cast<size_t>(block_ - from.block_) << kBlockShift) + static_cast<size_t>(at_ - OwnBlock()) -
-             static_cast<size_t>(from.at_ - from.OwnBlock());
+      if (block_ == from.block_) return static_cast<size_t>(at_ - from.at_);
+      return (static_cast<size_t>(block_ - from.block_) << kBlockShift) + static_cast<size_t>(at_ - *block_) -
+             static_cast<size_t>(from.at_ - *from.block_);
     }
 
    private:
     friend class InputLines;
-    const SLINE* OwnBlock() const { return blockEnd_ - kBlockLines; }
     const_iterator(SLINE* const* block, size_t offset)
         : block_(block), at_(*block + offset), blockEnd_(*block + kBlockLines) {}
     SLINE* const* block_ = nullptr;
