@@ -15,8 +15,8 @@
 
 class InputLines {
  public:
-  static constexpr size_t kBlockShift = 11;
-  static constexpr size_t kBlockLines = size_t{1} << kBlockShift;  // 64 KB of lines
+  static constexpr size_t kBlockShift = 10;
+  static constexpr size_t kBlockLines = size_t{1} << kBlockShift;  // 32 KB of lines
 
   // Walks the lines in order. The block that holds the place after the last line is always made,
   // so an iterator stepped off a full block has a block to stand in, and end() is a place in it.
