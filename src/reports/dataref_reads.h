@@ -21,6 +21,7 @@
 #include "core/keyname.h"
 #include "core/keywordvalue.h"
 #include "reports/dataref_table.h"
+#include "reports/kept_code_text.h"
 
 namespace dataref {
 
@@ -66,9 +67,11 @@ class Reads {
       return known.number;
     }
     const int number = store_.Vcodid(i, keyword);
-    if (keyword.IsConstant() && text.size() <= sizeof(KnownCode::text)) {
-      known = {keyword.data(), layout, object.classNumber, number, text.size(), {}};
-      std::memcpy(known.text, text.data(), text.size());
+    if (keyword.IsConstant() && known.Keep(text)) {
+      known.keyword = keyword.data();
+      known.layout = layout;
+      known.classNumber = object.classNumber;
+      known.number = number;
     }
     return number;
   }
@@ -128,30 +131,11 @@ class Reads {
 
   // A code number the store gave, with the keyword (a constant name, by its address), the class
   // and the text it was given for: one for each keyword and layout, the last met.
-  struct KnownCode {
+  struct KnownCode : reports::KeptCodeText {
     const char* keyword = nullptr;
     const KeywordLayout* layout = nullptr;
     int classNumber = 0;
     int number = 0;
-    size_t size = 0;
-    char text[16] = {};
-    // The text is the one kept: compared in two overlapping pieces, which read only its bytes.
-    bool Holds(std::string_view t) const {
-      const size_t n = t.size();
-      if (n != size) return false;
-      if (n >= 8) return SamePieces<uint64_t>(t.data(), n);
-      if (n >= 4) return SamePieces<uint32_t>(t.data(), n);
-      return n == 0 || (t[0] == text[0] && t[n / 2] == text[n / 2] && t[n - 1] == text[n - 1]);
-    }
-    template <class Word>
-    bool SamePieces(const char* t, size_t n) const {
-      Word a, b, c, d;
-      std::memcpy(&a, t, sizeof a);
-      std::memcpy(&b, t + n - sizeof b, sizeof b);
-      std::memcpy(&c, text, sizeof c);
-      std::memcpy(&d, text + n - sizeof d, sizeof d);
-      return a == c && b == d;
-    }
   };
   static constexpr size_t kCodePlaces = 64;  // a power of 2, above the code keywords of a report
   static size_t CodePlace(const char* keyword, const KeywordLayout* layout) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/boc.h"
+#include "reports/kept_code_text.h"
 
 namespace results {
 
@@ -60,13 +61,11 @@ class KeywordRead {
             }
           }
           const int number = store.Vcodid(i, keyword_);
-          if (text.size() <= sizeof(KnownCode::text)) {
-            KnownCode& kept = codes_[nextCode_];
+          KnownCode& kept = codes_[nextCode_];
+          if (kept.Keep(text)) {
             nextCode_ = (nextCode_ + 1) % codes_.size();
             kept.layout = layout;
             kept.classNumber = object.classNumber;
-            kept.size = text.size();
-            std::memcpy(kept.text, text.data(), text.size());
             kept.number = number;
           }
           return number;
@@ -102,30 +101,10 @@ class KeywordRead {
     int slot = -1;
   };
   // A code number the store gave, with the class and the text it was given for.
-  struct KnownCode {
+  struct KnownCode : reports::KeptCodeText {
     const KeywordLayout* layout = nullptr;
     int classNumber = 0;
     int number = 0;
-    size_t size = 0;
-    char text[16] = {};
-    // The text is the one kept: compared in two overlapping words (or halves of one), which read
-    // only its bytes, so that no call to a comparison is made for a code's short text.
-    bool Holds(std::string_view t) const {
-      const size_t n = t.size();
-      if (n != size) return false;
-      if (n >= 8) return SamePieces<uint64_t>(t.data(), n);
-      if (n >= 4) return SamePieces<uint32_t>(t.data(), n);
-      return n == 0 || (t[0] == text[0] && t[n / 2] == text[n / 2] && t[n - 1] == text[n - 1]);
-    }
-    template <class Word>
-    bool SamePieces(const char* t, size_t n) const {
-      Word a, b, c, d;
-      std::memcpy(&a, t, sizeof a);
-      std::memcpy(&b, t + n - sizeof b, sizeof b);
-      std::memcpy(&c, text, sizeof c);
-      std::memcpy(&d, text + n - sizeof d, sizeof d);
-      return a == c && b == d;
-    }
   };
   KeyName keyword_ = KeyName(std::string_view());
   mutable int objects_ = -1;  // the store's count of objects, once asked
