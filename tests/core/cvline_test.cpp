@@ -13,6 +13,7 @@
 #include "core/cvline.h"
 #include "core/keywordvalue.h"
 #include "core/textfile.h"
+#include "class_compare.h"
 
 namespace {
 
@@ -251,37 +252,9 @@ TEST(DefinitionClasses, ListsSizedFromACountHoldWhatTheParsedLinesBuild) {
     EXPECT_EQ(malformed, expectedMalformed);
     ASSERT_EQ(classes.size(), expected.size());
     for (size_t c = 0; c < classes.size(); ++c) {
-      const Objeto& got = classes[c];
-      const Objeto& want = expected[c];
-      EXPECT_EQ(got.number, want.number);
-      EXPECT_EQ(got.name, want.name);
-      EXPECT_EQ(got.minCount, want.minCount);
-      EXPECT_EQ(got.maxCount, want.maxCount);
-      EXPECT_EQ(got.classExtra, want.classExtra);
-      EXPECT_EQ(got.keywords.capacity(), got.keywords.size());
-      ASSERT_EQ(got.keywords.size(), want.keywords.size());
-      for (size_t k = 0; k < got.keywords.size(); ++k) {
-        const Propiedad& g = got.keywords[k];
-        const Propiedad& w = want.keywords[k];
-        EXPECT_EQ(g.number, w.number);
-        EXPECT_EQ(g.name, w.name);
-        EXPECT_EQ(g.valueType, w.valueType);
-        EXPECT_EQ(g.defaultText, w.defaultText);
-        EXPECT_EQ(g.target, w.target);
-        EXPECT_EQ(g.targetByCode, w.targetByCode);
-        EXPECT_EQ(g.keywordExtra, w.keywordExtra);
-        const double gl[] = {g.errorMin, g.errorMax, g.warningMin, g.warningMax, g.certMin, g.certMax};
-        const double wl[] = {w.errorMin, w.errorMax, w.warningMin, w.warningMax, w.certMin, w.certMax};
-        EXPECT_EQ(std::memcmp(gl, wl, sizeof gl), 0) << g.name;
-        ASSERT_EQ(g.codes.size(), w.codes.size());
-        for (size_t i = 0; i < g.codes.size(); ++i) {
-          EXPECT_EQ(g.codes[i].number, w.codes[i].number);
-          EXPECT_EQ(g.codes[i].name, w.codes[i].name);
-        }
-      }
-      EXPECT_EQ(got.Layout()->names, want.Layout()->names);
-      EXPECT_EQ(got.Layout()->definitionsOf, want.Layout()->definitionsOf);
-      EXPECT_EQ(got.Layout()->slotsByName, want.Layout()->slotsByName);
+      // A class's keyword list is cut to its size once the list is complete.
+      EXPECT_EQ(classes[c].keywords.capacity(), classes[c].keywords.size());
+      testing_support::ExpectSameClass(classes[c], expected[c]);
     }
   }
 }

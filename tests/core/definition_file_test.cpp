@@ -8,6 +8,7 @@
 
 #include "core/boc.h"
 #include "core/class_list.h"
+#include "class_compare.h"
 #include "load_support.h"
 #include "test_support.h"
 
@@ -35,11 +36,6 @@ TEST(ShippedDefinitionFile, HoldsTheThirtyClassesInTheirFixedOrder) {
   EXPECT_EQ(store.ClassByName("COMPLIANCE")->maxCount, 1);
 }
 
-uint64_t DoubleBits(double x) {
-  uint64_t bits;
-  std::memcpy(&bits, &x, sizeof bits);
-  return bits;
-}
 
 // The store reads its definition file a line at a time into one reused record; the classes it
 // builds must be those of the lines parsed one by one, to every field: no field of a keyword
@@ -82,39 +78,7 @@ TEST(DefinitionFileRead, StoreBuildsTheClassesOfItsLinesParsedOneByOne) {
   ASSERT_EQ(malformed, 0);
   const std::vector<Objeto>& classes = store.Classes();
   ASSERT_EQ(classes.size(), expected.size());
-  for (size_t c = 0; c < classes.size(); ++c) {
-    const Objeto& got = classes[c];
-    const Objeto& want = expected[c];
-    EXPECT_EQ(got.number, want.number);
-    EXPECT_EQ(got.name, want.name);
-    EXPECT_EQ(got.minCount, want.minCount);
-    EXPECT_EQ(got.maxCount, want.maxCount);
-    EXPECT_EQ(got.classExtra, want.classExtra);
-    ASSERT_EQ(got.keywords.size(), want.keywords.size()) << got.name;
-    for (size_t k = 0; k < got.keywords.size(); ++k) {
-      const Propiedad& g = got.keywords[k];
-      const Propiedad& w = want.keywords[k];
-      SCOPED_TRACE(got.name + " " + g.name);
-      EXPECT_EQ(g.number, w.number);
-      EXPECT_EQ(g.name, w.name);
-      EXPECT_EQ(g.valueType, w.valueType);
-      EXPECT_EQ(g.defaultText, w.defaultText);
-      EXPECT_EQ(g.target, w.target);
-      EXPECT_EQ(g.targetByCode, w.targetByCode);
-      EXPECT_EQ(g.keywordExtra, w.keywordExtra);
-      const double gl[] = {g.errorMin, g.errorMax, g.warningMin, g.warningMax, g.certMin, g.certMax};
-      const double wl[] = {w.errorMin, w.errorMax, w.warningMin, w.warningMax, w.certMin, w.certMax};
-      for (int l = 0; l < 6; ++l) EXPECT_EQ(DoubleBits(gl[l]), DoubleBits(wl[l])) << "limit " << l;
-      ASSERT_EQ(g.codes.size(), w.codes.size());
-      for (size_t i = 0; i < g.codes.size(); ++i) {
-        EXPECT_EQ(g.codes[i].number, w.codes[i].number);
-        EXPECT_EQ(g.codes[i].name, w.codes[i].name);
-      }
-    }
-    EXPECT_EQ(got.Layout()->names, want.Layout()->names);
-    EXPECT_EQ(got.Layout()->definitionsOf, want.Layout()->definitionsOf);
-    EXPECT_EQ(got.Layout()->slotsByName, want.Layout()->slotsByName);
-  }
+  for (size_t c = 0; c < classes.size(); ++c) testing_support::ExpectSameClass(classes[c], expected[c]);
   EXPECT_TRUE(classes[0].FindKeyword("SIZE")->target.empty());  // a number after a reference by code
   EXPECT_FALSE(classes[0].FindKeyword("SIZE")->targetByCode);
   EXPECT_EQ(classes[0].FindKeyword("PARENT")->errorMin, 0);  // a reference after a lower limit of 5
