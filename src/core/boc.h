@@ -26,7 +26,7 @@
 #include "core/sline.h"
 
 class TextBuilder;
-struct PaddedFileBytes;
+class FileBytes;
 
 // Values prepared for the objects of one class (BOC::PrepareValues): each with the slot of its
 // keyword where its tests were found to have nothing to say, and the position its code test
@@ -80,7 +80,7 @@ class BOC {
   // a line taken from Lines() is valid until then); the objects keep their own source lines.
   void ReleaseInputLines() {
     lines_.Release();
-    std::vector<std::shared_ptr<const PaddedFileBytes>>().swap(inputTexts_);
+    std::vector<std::shared_ptr<const FileBytes>>().swap(inputTexts_);
   }
   // Whether the objects that Init reads keep copies of their input lines (the default). A
   // building's steps never read an object's lines: they serve the reader's checks and the tests of
@@ -472,7 +472,7 @@ class BOC {
   InputLines lines_;
   // The bytes of each input file read, which the lines view: each in a block of its own, so a later
   // read moves none.
-  std::vector<std::shared_ptr<const PaddedFileBytes>> inputTexts_;  // shared with the objects' source lines
+  std::vector<std::shared_ptr<const FileBytes>> inputTexts_;  // shared with the objects' source lines
   std::string inputPath_;
   std::string listingFile_ = "default.bdl";
   std::string errorFile_;

@@ -144,16 +144,16 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
             "\" is too short: its listing and error files are named by replacing its last four characters "
             "(the \".inp\")\n");
   }
-  auto text = std::make_shared<PaddedFileBytes>();
-  assure(ReadFilePadded(inputPath, *text), inputPath);
+  auto text = std::make_shared<FileBytes>();
+  assure(ReadFileBytes(inputPath, *text), inputPath);
   inputTexts_.push_back(text);
   // The lines, each without its line end (CR LF or LF), as ForEachLine splits a text, and each
   // classified by the grammar as it is taken. A line of the common length is scanned once for
   // both: where it ends and what the one-scan readings ask of it. The padding's line feed ends a
   // last line that has none.
   GrammarWalk walk(lines_);
-  const char* const bytes = text->data.get();
-  const size_t size = text->size;
+  const char* const bytes = text->View().data();
+  const size_t size = text->View().size();
   int index = static_cast<int>(lines_.size());  // the next line's
   for (size_t at = 0; at < size; ++index) {
     const char* const line = bytes + at;
@@ -271,8 +271,8 @@ struct BOC::SlotGuesses {
 void BOC::AddObj(ReadObjects& read, size_t headerLines) {
   int count = 0;
   // The input file's bytes, which the lines view: the objects' source lines keep positions in them.
-  const std::shared_ptr<const PaddedFileBytes> none;
-  const std::shared_ptr<const PaddedFileBytes>& input = inputTexts_.empty() ? none : inputTexts_.back();
+  const std::shared_ptr<const FileBytes> none;
+  const std::shared_ptr<const FileBytes>& input = inputTexts_.empty() ? none : inputTexts_.back();
   const std::string_view inputText = input ? input->View() : std::string_view();
   const std::vector<Objeto>& classes = classList_->classes;
   std::vector<SlotGuesses> guesses(classes.size());

@@ -28,7 +28,7 @@ struct LineScan {
   static constexpr size_t kPiece = 16;
 
   // Scans the line that begins at p. A line feed follows the text's last byte, and the bytes
-  // after that line feed are readable up to the end of the piece that holds it (PaddedFileBytes
+  // after that line feed are readable up to the end of the piece that holds it (FileBytes
   // has that room).
   [[gnu::always_inline]] static inline LineScan At(const char* p);
   // Scans a copy of the line's text with a line feed after it: not whole for a text longer than

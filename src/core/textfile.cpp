@@ -121,49 +121,21 @@ bool ReadFileBytes(const std::string& path, FileBytes& bytes) {
   size_t size = 0;
   const int fd = OpenRegularFile(path, size);
   if (fd < 0) return false;
-  // The room is taken from the heap unfilled and only ever cut or grown by realloc; the one byte
-  // more keeps an empty file's room a real allocation.
+  // The room is taken from the heap unfilled and only ever cut or grown by realloc, with the
+  // padding after the bytes (which also keeps an empty file's room a real allocation).
   const auto resize = [&](size_t n) {
-    char* data = static_cast<char*>(std::realloc(bytes.data_.get(), n + 1));
+    char* data = static_cast<char*>(std::realloc(bytes.data_.get(), n + FileBytes::kPadding));
     if (data == nullptr) throw std::bad_alloc();
     (void)bytes.data_.release();  // realloc took it over
     bytes.data_.reset(data);
     bytes.size_ = n;
     return data;
   };
-  return ReadOpenFile(fd, size, resize, [&](const char* more, size_t n) {
+  const bool complete = ReadOpenFile(fd, size, resize, [&](const char* more, size_t n) {
     const size_t at = bytes.size_;
     std::memcpy(resize(at + n) + at, more, n);
   });
-}
-
-bool ReadFilePadded(const std::string& path, PaddedFileBytes& bytes) {
-  size_t size = 0;
-  const int fd = OpenRegularFile(path, size);
-  if (fd < 0) return false;
-  // Room for the size the file has now and its padding, taken without being filled first: the
-  // read fills it. Whatever the file grew by meanwhile is read after it, into room made larger.
-  std::unique_ptr<char[]> data;
-  size_t room = 0;
-  size_t held = 0;
-  const auto resize = [&](size_t n) {
-    if (!data || n > room) {
-      const size_t larger = std::max(n, 2 * room);
-      std::unique_ptr<char[]> block(new char[larger + PaddedFileBytes::kPadding]);
-      if (held > 0) std::memcpy(block.get(), data.get(), std::min(held, n));
-      data = std::move(block);
-      room = larger;
-    }
-    held = n;
-    return data.get();
-  };
-  const bool complete = ReadOpenFile(fd, size, resize, [&](const char* more, size_t n) {
-    const size_t at = held;
-    std::memcpy(resize(at + n) + at, more, n);
-  });
-  std::memset(data.get() + held, '\n', PaddedFileBytes::kPadding);
-  bytes.data = std::move(data);
-  bytes.size = held;
+  std::memset(bytes.data_.get() + bytes.size_, '\n', FileBytes::kPadding);
   return complete;
 }
 

@@ -45,9 +45,13 @@ bool ReadFileBytes(const std::string& path, std::string& bytes);
 
 // A file's bytes read into room of their own that nothing fills before the read: a string is
 // cleared to its size first, which for the library and definition files, read whole at the start
-// of every run, costs as much again as reading them.
+// of every run, costs as much again as reading them. The bytes are followed in their room by
+// kPadding line feeds that are no part of them, so that a reader that scans the text a fixed
+// number of bytes at a time (the input reader) finds a line end after the last line and may read
+// that far without a test for the end of the text.
 class FileBytes {
  public:
+  static constexpr size_t kPadding = 16;
   FileBytes() = default;
   FileBytes(FileBytes&& other) noexcept : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0)) {}
   FileBytes& operator=(FileBytes&& other) noexcept {
@@ -67,18 +71,6 @@ class FileBytes {
 };
 // The same read into such room, with the same refusals.
 bool ReadFileBytes(const std::string& path, FileBytes& bytes);
-
-// A file's bytes read whole, followed in their block by kPadding line feeds that are no part of
-// them: a reader that scans the text a fixed number of bytes at a time finds a line end after the
-// last line and may read that far without a test for the end of the text.
-struct PaddedFileBytes {
-  static constexpr size_t kPadding = 16;
-  std::unique_ptr<char[]> data;
-  size_t size = 0;
-  std::string_view View() const { return {data.get(), size}; }
-};
-// ReadFileBytes into such a block; the room is not filled before the read fills it.
-bool ReadFilePadded(const std::string& path, PaddedFileBytes& bytes);
 
 // The on-disk form of a text: a carriage return before every line feed.
 std::string ToCrLf(std::string_view lfText);
