@@ -301,52 +301,72 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   own.numeric.tables.reserve(own.numeric.tables.size() + tableRoom);
   own.numeric.cells.reserve(own.numeric.cells.size() + tableRoom);
   RecordNumberLimit numberLimit(file);  // beyond it a line is skipped
+  // The cells of a numeric table read into the pool after the head, and the table entered; false,
+  // with the cells read taken back, when the text holds fewer.
+  const auto loadNumeric = [&](const TableLineHead& head, long long count, LibraryLineReader& reader)
+                               __attribute__((always_inline)) {
+    std::vector<double>& cells = own.numeric.cells;
+    Table table{{}, head.rows, head.columns, static_cast<uint32_t>(cells.size()), static_cast<uint32_t>(count)};
+    for (long long i = 0; i < count; ++i) {
+      double cell = 0;
+      if (!reader.ReadNumber(cell)) [[unlikely]] {
+        cells.resize(table.first);
+        return false;
+      }
+      cells.push_back(cell);
+    }
+    table.name = keep(head.name);
+    own.numeric.names.Insert(table.name, head.nameHash, head.number);  // the first line of a name keeps it
+    Store(own.numeric, table, head.number);
+    return true;
+  };
+  // A numeric table written in the plain form, read in the text of the file: the head's fields
+  // and the cells end where they end in the line alone (at a character that none of them holds,
+  // which the line's end is), so the read gives what the line's gives; it leaves every other line,
+  // and one whose cells the text does not hold, to the reading of the line.
+  const auto quick = [&](const char* at, size_t index) __attribute__((flatten)) -> const char* {
+    LibraryLineReader reader(std::string_view(at, static_cast<size_t>(file.data() + file.size() - at)));
+    TableLineHead head;
+    if (!reader.ReadPlainTableHead(head) || head.kind != 1 || !numberLimit.Admits(head.number, index, {at, 0}))
+      return nullptr;
+    // Each cell takes a character at least, and none lies past the line's end: a complete read
+    // of the cells is one that the line's own count check admits.
+    const long long count = static_cast<long long>(head.rows) * head.columns;
+    return loadNumeric(head, count, reader) ? reader.At() : nullptr;
+  };
   std::string joined;
-  const auto load = [&](std::string_view line, size_t index) __attribute__((flatten)) {
+  const auto load = [&](std::string_view line, size_t index) {
     if (!line.empty() && line.front() == '$') return;
     LibraryLineReader reader(line);
     TableLineHead head;
     if (!reader.ReadTableHead(head)) return;
-    const auto [kind, number, name, rows, columns] = head;
+    const auto [kind, number, name, nameHash, rows, columns] = head;
     if ((kind != 1 && kind != 2) || !numberLimit.Admits(number, index, line)) return;
     if (rows < 0 || columns < 0) return;
     const long long count = static_cast<long long>(rows) * columns;
     // Every cell takes at least one character: a longer count cannot be complete.
     if (count > static_cast<long long>(reader.Rest().size())) return;
-    Table table{{}, rows, columns, 0, static_cast<uint32_t>(count)};
     // A short or unclosed cell text loads nothing: the cells read are taken back.
     if (kind == 1) {
-      std::vector<double>& cells = own.numeric.cells;
-      table.first = static_cast<uint32_t>(cells.size());
-      for (long long i = 0; i < count; ++i) {
-        double cell = 0;
-        if (!reader.ReadNumber(cell)) [[unlikely]] {
-          cells.resize(table.first);
-          return;
-        }
-        cells.push_back(cell);
-      }
-      table.name = keep(name);
-      own.numeric.names.Insert(table.name, number);  // the first line of a name keeps it
-      Store(own.numeric, table, number);
-    } else {
-      table.first = static_cast<uint32_t>(own.text.cells.size());
-      const size_t keptBefore = own.kept.size();
-      for (long long i = 0; i < count; ++i) {
-        std::string_view cell;
-        if (!reader.ReadQuotedText(cell, joined)) {
-          own.text.cells.resize(table.first);
-          own.kept.resize(keptBefore);
-          return;
-        }
-        own.text.cells.push_back(cell.data() == joined.data() ? own.KeepText(joined) : keep(cell));
-      }
-      table.name = keep(name);
-      own.text.names.Insert(table.name, number);
-      Store(own.text, table, number);
+      loadNumeric(head, count, reader);
+      return;
     }
+    Table table{{}, rows, columns, static_cast<uint32_t>(own.text.cells.size()), static_cast<uint32_t>(count)};
+    const size_t keptBefore = own.kept.size();
+    for (long long i = 0; i < count; ++i) {
+      std::string_view cell;
+      if (!reader.ReadQuotedText(cell, joined)) {
+        own.text.cells.resize(table.first);
+        own.kept.resize(keptBefore);
+        return;
+      }
+      own.text.cells.push_back(cell.data() == joined.data() ? own.KeepText(joined) : keep(cell));
+    }
+    table.name = keep(name);
+    own.text.names.Insert(table.name, nameHash, number);
+    Store(own.text, table, number);
   };
-  original_ = WalkLibraryFile(path, file, load);
+  original_ = WalkLibraryFile(path, file, quick, load);
 }
 
 bool PROJECTTables::NumberOf(const NameTable& names, std::string_view name, int& number) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,40 @@ bool WalkLibraryFile(std::string_view path, std::string_view text, F line) {
     integrity.Line(view);
     line(view, index++);
   });
+  return integrity.Passes();
+}
+
+// The same walk with a first reading of each line in the text itself: quick(at, index) reads the
+// line that starts at `at` when it is of a form it knows, within the text, and returns where its
+// read stopped, or nullptr to leave the line to line(view, index). A quick read takes no line
+// feed (the fields of a line never hold one), so the line ends at the first line feed from where
+// the read stopped: one at hand there for a read that ends at its line's CR LF or LF, as the reads
+// of a table line's cells do, so that the search for the line end (as ForEachLine searches, with
+// the same CR rule) is made only for the lines the quick read leaves or stops short in.
+template <class Quick, class F>
+bool WalkLibraryFile(std::string_view path, std::string_view text, Quick quick, F line) {
+  TrailerCheck integrity(path, text);
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  for (size_t index = 0; at < end; ++index) {
+    const char* const stop = quick(at, index);
+    const char* const from = stop == nullptr ? at : stop;
+    const char* lineEnd;
+    const char* next;
+    if (end - from >= 2 && from[0] == '\r' && from[1] == '\n') [[likely]] {
+      lineEnd = from;
+      next = from + 2;
+    } else {
+      const auto* feed = static_cast<const char*>(std::memchr(from, '\n', static_cast<size_t>(end - from)));
+      next = feed == nullptr ? end : feed + 1;
+      lineEnd = feed == nullptr ? end : feed;
+      if (lineEnd > at && lineEnd[-1] == '\r') --lineEnd;
+    }
+    const std::string_view view(at, static_cast<size_t>(lineEnd - at));
+    integrity.Line(view);
+    if (stop == nullptr) line(view, index);
+    at = next;
+  }
   return integrity.Passes();
 }
 

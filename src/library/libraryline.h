@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/decimal.h"
+#include "library/name_hash.h"
 
 // True for the characters that separate the fields of a library line. Most characters lie above
 // the blank, and one comparison tells them apart.
@@ -26,6 +27,7 @@ struct TableLineHead {
   int kind = 0;
   int number = 0;
   std::string_view name;
+  uint32_t nameHash = 0;  // name_hash::Of(name), worked out as the name is read
   int rows = 0;
   int columns = 0;
 };
@@ -60,8 +62,16 @@ class LibraryLineReader {
   // a text of several words is joined into `joined` and the view shows that.
   bool ReadQuotedText(std::string_view& text, std::string& joined);
 
-  // What is left of the line after the fields read so far.
+  // The head in the form the files are written in: every field at its start, one blank after
+  // each, the integers of plain digits (at most nine). False where the line is written
+  // otherwise, with nothing consumed. Each field of this form ends at a character that no field
+  // holds (a blank, or any other at or below it), so over the text of a file from a line's start
+  // on it reads what it reads over the line alone, and fails where that fails.
+  bool ReadPlainTableHead(TableLineHead& head);
+
+  // What is left of the line after the fields read so far, and where it begins.
   std::string_view Rest() const { return std::string_view(at_, static_cast<size_t>(end_ - at_)); }
+  const char* At() const { return at_; }
 
  private:
   void SkipBlanks() { at_ = SkipSeparators(at_, end_); }
@@ -69,11 +79,6 @@ class LibraryLineReader {
   bool ReadLongInt(const char* digitsEnd, int& value);
   // A number that the short way of ScanDecimal does not read, which ends at numberEnd.
   bool ReadOtherNumber(const char* numberEnd, double& value);
-  // The head in the form the files are written in: every field at its start, one blank after
-  // each, the integers of plain digits (at most nine). False where the line is written
-  // otherwise, with nothing consumed.
-  bool ReadPlainTableHead(TableLineHead& head);
-
   // The unread part of the line: the reads walk a pointer up to its end, the one bound they test.
   const char* at_;
   const char* end_;
@@ -116,9 +121,41 @@ inline const char* FirstAtOrBelowBlank(const char* p, const char* end) {
   return p;
 }
 
+// Where the digits from p on end, among the eight characters from p (8 when all eight are
+// digits). In a word, adding 0x46 to a character sets its top bit from ':' on, and subtracting
+// 0x30 sets it below '0': either way it is no digit, and as neither a carry nor a borrow starts
+// at a digit, the lowest flag is exact.
+[[gnu::always_inline]] inline unsigned DigitsInWord(uint64_t word) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  const uint64_t other = ((word + kOnes * 0x46) | (word - kOnes * 0x30)) & (kOnes * 0x80);
+  return other == 0 ? 8 : static_cast<unsigned>(std::countr_zero(other)) >> 3;
+}
+
+// The value of the first n digits (1 to 8) of a word, the first digit the most significant: moved
+// to the top of the word behind zero digits, then pairs, fours and eights of them added up at once.
+[[gnu::always_inline]] inline uint32_t WordDigitsValue(uint64_t word, unsigned n) {
+  word = (word << (64 - 8 * n)) & 0x0F0F0F0F0F0F0F0Full;
+  word = (word * (10 * 256 + 1)) >> 8;
+  word = ((word & 0x00FF00FF00FF00FFull) * (100 * 65536 + 1)) >> 16;
+  return static_cast<uint32_t>(((word & 0x0000FFFF0000FFFFull) * (10000 * (uint64_t{1} << 32) + 1)) >> 32);
+}
+
 // A plain integer field from p on: 1 to 9 digits; where they end (nullptr when there are none or
 // more than nine), with their value.
 [[gnu::always_inline]] inline const char* PlainDigits(const char* p, const char* end, int& value) {
+  if constexpr (std::endian::native == std::endian::little) {
+    // Fewer than eight digits, as the fields of a file's head are, read in one word.
+    if (end - p >= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, sizeof word);
+      const unsigned n = DigitsInWord(word);
+      if (n == 0) return nullptr;
+      if (n < 8) {
+        value = static_cast<int>(WordDigitsValue(word, n));
+        return p + n;
+      }
+    }
+  }
   // One digit, as the kind, the counts and the first numbers of a file are, then any more.
   unsigned digit = p < end ? static_cast<unsigned char>(*p) - unsigned{'0'} : 10;
   if (digit > 9) return nullptr;
@@ -154,7 +191,7 @@ inline bool LibraryLineReader::ReadPlainTableHead(TableLineHead& head) {
   }
   if ((p = PlainField(p, end_, head.number)) == nullptr) return false;
   const char* const nameFrom = p;
-  const char* const nameEnd = FirstAtOrBelowBlank(p, end_);
+  const char* const nameEnd = name_hash::ScanName(p, end_, head.nameHash);
   if (nameEnd == nameFrom || nameEnd == end_ || *nameEnd != ' ') return false;
   p = nameEnd + 1;
   if (end_ - p >= 3 && std::memcmp(p, "1 1", 3) == 0 &&
@@ -172,8 +209,11 @@ inline bool LibraryLineReader::ReadPlainTableHead(TableLineHead& head) {
 
 inline bool LibraryLineReader::ReadTableHead(TableLineHead& head) {
   if (ReadPlainTableHead(head)) [[likely]] return true;
-  return ReadInt(head.kind) && ReadInt(head.number) && ReadWord(head.name) && ReadInt(head.rows) &&
-         ReadInt(head.columns);
+  if (!(ReadInt(head.kind) && ReadInt(head.number) && ReadWord(head.name) && ReadInt(head.rows) &&
+        ReadInt(head.columns)))
+    return false;
+  head.nameHash = name_hash::Of(head.name);
+  return true;
 }
 
 inline bool LibraryLineReader::ReadDefaultHead(int& type, int& number, std::string_view& name) {
@@ -195,11 +235,32 @@ inline bool LibraryLineReader::ReadDefaultHead(int& type, int& number, std::stri
 inline bool LibraryLineReader::ReadNumber(double& value) {
   SkipBlanks();
   const char* const p = at_;
-  // A cell of one digit, the commonest of all, is that digit: the value the scan below gives it.
-  if (p < end_ && static_cast<unsigned char>(*p) - unsigned{'0'} <= 9 && (p + 1 == end_ || IsFieldSeparator(p[1]))) {
-    value = static_cast<double>(*p - '0');
-    at_ = p + 1;
-    return true;
+  // A cell of one digit, the commonest of all, is that digit: the value the scan below gives it
+  // where the next character (a blank, a tab, a line end) is none that a number holds.
+  if (p < end_ && static_cast<unsigned char>(*p) - unsigned{'0'} <= 9) {
+    const unsigned whole = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (p + 1 == end_ || static_cast<unsigned char>(p[1]) <= ' ') {
+      value = static_cast<double>(whole);
+      at_ = p + 1;
+      return true;
+    }
+    // One digit, a point and one or two decimals ("0.5", "0.91"), as most cells of the generator
+    // library are, ended by a character that no number holds: the mantissa of their digits divided
+    // by the power of ten of the decimals, the scan's own short way for them.
+    if (end_ - p >= 5 && p[1] == '.') {
+      const unsigned first = static_cast<unsigned char>(p[2]) - unsigned{'0'};
+      const unsigned second = static_cast<unsigned char>(p[3]) - unsigned{'0'};
+      if (first <= 9 && static_cast<unsigned char>(p[3]) <= ' ') {
+        value = static_cast<double>(whole * 10 + first) / decimal_scan::kPowersOfTen[1];
+        at_ = p + 3;
+        return true;
+      }
+      if (first <= 9 && second <= 9 && static_cast<unsigned char>(p[4]) <= ' ') {
+        value = static_cast<double>(whole * 100 + first * 10 + second) / decimal_scan::kPowersOfTen[2];
+        at_ = p + 4;
+        return true;
+      }
+    }
   }
   const DecimalPrefix number = ScanDecimal(p, end_);
   if (number.end == nullptr) return false;

@@ -18,15 +18,16 @@
 #include <string_view>
 #include <utility>
 
-#include "core/text_hash.h"
+#include "library/name_hash.h"
 
 class NameTable {
  public:
   // Enters the name with its number unless it is there already (the first entry keeps it).
-  [[gnu::always_inline]] void Insert(std::string_view name, int number) {
+  void Insert(std::string_view name, int number) { Insert(name, Hash(name), number); }
+  // The same for a name whose hash (name_hash::Of) its reader worked out.
+  [[gnu::always_inline]] void Insert(std::string_view name, uint32_t hash, int number) {
     if (Overfull(count_ + 1, slots_.size())) [[unlikely]] Grow();
     if (name.size() > kLongestName) [[unlikely]] TooLong();
-    const uint32_t hash = Hash(name);
     Slot& slot = Probe(name, hash);
     if (slot.Used()) return;
     // An empty name still has a place to begin at, so that its slot reads as used.
@@ -81,8 +82,7 @@ class NameTable {
     return static_cast<uint32_t>(name.size()) | (hash & 0xFF000000u);
   }
 
-  // The short-name hash that the store's object index uses too (core/text_hash.h).
-  static uint32_t Hash(std::string_view name) { return text_hash::Finish(text_hash::Mix(text_hash::kMultiplier, name)); }
+  static uint32_t Hash(std::string_view name) { return name_hash::Of(name); }
 
   // The slot that holds the name, or the empty slot where it would go.
   Slot& Probe(std::string_view name, uint32_t hash) {
