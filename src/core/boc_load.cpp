@@ -131,6 +131,58 @@ struct GrammarWalk {
   }
 };
 
+// The scans of lines in pieces of 16 bytes.
+struct LineScans {
+  [[gnu::always_inline]] static LineScan At(const char* p, size_t) { return LineScan::At(p); }
+};
+
+// The lines of a text, each without its line end (CR LF or LF), as ForEachLine splits a text, and
+// each classified by the grammar as it is taken. A line of the common length is scanned once for
+// both: where it ends and what the one-scan readings ask of it. The padding's line feed ends a
+// last line that has none. Scans::At(line, bytes) scans the line at `line`, `bytes` of the text
+// lying from there on.
+template <class Scans>
+inline void TakeLines(GrammarWalk& walk, std::string_view text, const std::string& inputPath) {
+  InputLines& lines = walk.lines;
+  const char* const bytes = text.data();
+  const size_t size = text.size();
+  int index = static_cast<int>(lines.size());  // the next line's
+  for (size_t at = 0; at < size; ++index) {
+    const char* const line = bytes + at;
+    const LineScan scan = Scans::At(line, size - at);
+    size_t feed = scan.feed;
+    if (!scan.whole) {
+      const void* found = std::memchr(line, '\n', size - at);
+      feed = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - line) : size - at;
+    }
+    const size_t rawSize = feed > 0 && line[feed - 1] == '\r' ? feed - 1 : feed;
+    if (rawSize >= kLongestLine) {
+      StopRun("\nERROR: Line " + std::to_string(lines.size() + 1) + " of " + inputPath + " is too long\n");
+    }
+    SLINE& l = lines.emplace_back();
+    l.View(std::string_view(line, rawSize));
+    walk.Take(l, index, scan.whole ? &scan : nullptr);
+    at += feed + 1;
+  }
+}
+
+#if TOLV_LINE_SCAN_WIDE
+// The scans of lines in pieces of 32 bytes, but for the lines that begin in the text's last
+// kLongest bytes: a scan may read the kLongest + 1 bytes from the line's start, and only 16
+// bytes of padding follow the text.
+struct WideLineScans {
+  [[gnu::target(TOLV_LINE_SCAN_WIDE_TARGET)]] static LineScan At(const char* p, size_t bytes) {
+    return bytes > LineScan::kLongest ? LineScan::WideAt(p) : LineScan::At(p);
+  }
+};
+
+// The walk built for the processors that run the wide scans, with everything it calls inline.
+[[gnu::target(TOLV_LINE_SCAN_WIDE_TARGET), gnu::flatten]] void TakeLinesWide(GrammarWalk& walk, std::string_view text,
+                                                                           const std::string& inputPath) {
+  TakeLines<WideLineScans>(walk, text, inputPath);
+}
+#endif
+
 }  // namespace
 
 void BOC::Init(const std::string& inputPath, const std::string& definitionPath, const DefinitionJudge& judge) {
@@ -147,31 +199,16 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
   auto text = std::make_shared<FileBytes>();
   assure(ReadFileBytes(inputPath, *text), inputPath);
   inputTexts_.push_back(text);
-  // The lines, each without its line end (CR LF or LF), as ForEachLine splits a text, and each
-  // classified by the grammar as it is taken. A line of the common length is scanned once for
-  // both: where it ends and what the one-scan readings ask of it. The padding's line feed ends a
-  // last line that has none.
   GrammarWalk walk(lines_);
-  const char* const bytes = text->View().data();
-  const size_t size = text->View().size();
-  int index = static_cast<int>(lines_.size());  // the next line's
-  for (size_t at = 0; at < size; ++index) {
-    const char* const line = bytes + at;
-    const LineScan scan = LineScan::At(line);
-    size_t feed = scan.feed;
-    if (!scan.whole) {
-      const void* found = std::memchr(line, '\n', size - at);
-      feed = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - line) : size - at;
-    }
-    const size_t rawSize = feed > 0 && line[feed - 1] == '\r' ? feed - 1 : feed;
-    if (rawSize >= kLongestLine) {
-      StopRun("\nERROR: Line " + std::to_string(lines_.size() + 1) + " of " + inputPath + " is too long\n");
-    }
-    SLINE& l = lines_.emplace_back();
-    l.View(std::string_view(line, rawSize));
-    walk.Take(l, index, scan.whole ? &scan : nullptr);
-    at += feed + 1;
+#if TOLV_LINE_SCAN_WIDE
+  if (LineScan::WideRuns()) {
+    TakeLinesWide(walk, text->View(), inputPath);
+  } else {
+    TakeLines<LineScans>(walk, text->View(), inputPath);
   }
+#else
+  TakeLines<LineScans>(walk, text->View(), inputPath);
+#endif
   for (const std::vector<int>* pass : {&walk.commentErrors, &walk.libraryErrors, &walk.headerErrors, &walk.keywordErrors}) {
     for (int line : *pass) {
       Serror e;

@@ -17,6 +17,16 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Where the processor has AVX2 (asked at run time; the program itself is built for any x86-64),
+// a line is scanned in pieces of 32 bytes, half as many as of 16.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define TOLV_LINE_SCAN_WIDE 1
+// What a function built for those processors is built for.
+#define TOLV_LINE_SCAN_WIDE_TARGET "avx2,bmi,bmi2,popcnt"
+#include <immintrin.h>
+#else
+#define TOLV_LINE_SCAN_WIDE 0
+#endif
 
 struct LineScan {
   // The bytes of one word of bits, and the longest line a scan takes whole (its line feed lies
@@ -34,6 +44,18 @@ struct LineScan {
   // Scans a copy of the line's text with a line feed after it: not whole for a text longer than
   // kLongest or one that holds a line feed of its own.
   static LineScan Of(std::string_view line);
+#if TOLV_LINE_SCAN_WIDE
+  // The same scan in pieces of 32 bytes, for a function built for the processors that run it
+  // (TOLV_LINE_SCAN_WIDE_TARGET, WideRuns). It may read any of the kLongest + 1 bytes from p, whatever
+  // the line's length: the caller makes sure that they are readable.
+  [[gnu::target(TOLV_LINE_SCAN_WIDE_TARGET)]] static inline LineScan WideAt(const char* p);
+  // Whether the processor runs what TOLV_LINE_SCAN_WIDE_TARGET names, asked once.
+  static bool WideRuns() {
+    static const bool runs = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
+                             __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
+    return runs;
+  }
+#endif
 
   bool whole = false;  // the line feed lies within the first kLongest + 1 bytes
   size_t feed = 0;     // where the line feed lies, from the line's start, when whole
@@ -118,3 +140,37 @@ inline LineScan LineScan::At(const char* p) {
   scan.dollar = line_scan::AnyDollar(dollars);
   return scan;
 }
+
+#if TOLV_LINE_SCAN_WIDE
+// Not marked always_inline: a function built for any x86-64 may not take it inline, and the one
+// that is built for it (the reader's wide walk) takes everything inline.
+inline LineScan LineScan::WideAt(const char* p) {
+  constexpr size_t kWidePiece = 32;
+  constexpr size_t kPiecesPerWord = kWordBytes / kWidePiece;
+  LineScan scan;
+  const __m256i feed = _mm256_set1_epi8('\n'), blank = _mm256_set1_epi8(' '), quote = _mm256_set1_epi8('"'),
+                dollar = _mm256_set1_epi8('$');
+  __m256i dollars = _mm256_setzero_si256();
+  for (size_t w = 0; w < 2; ++w) {
+    uint64_t blanks = 0, quotes = 0;
+    for (size_t k = 0; k < kPiecesPerWord; ++k) {
+      const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + w * kWordBytes + k * kWidePiece));
+      const size_t shift = k * kWidePiece;
+      blanks |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, blank)))} << shift;
+      quotes |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, quote)))} << shift;
+      dollars = _mm256_or_si256(dollars, _mm256_cmpeq_epi8(x, dollar));
+      const auto feeds = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, feed)));
+      if (feeds != 0) {
+        scan.whole = true;
+        scan.feed = w * kWordBytes + shift + static_cast<size_t>(std::countr_zero(feeds));
+        break;
+      }
+    }
+    scan.blanks[w] = blanks;
+    scan.quotes[w] = quotes;
+    if (scan.whole) break;
+  }
+  scan.dollar = _mm256_testz_si256(dollars, dollars) == 0;
+  return scan;
+}
+#endif

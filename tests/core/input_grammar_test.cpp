@@ -363,7 +363,15 @@ TEST(InputGrammar, LinesAreTakenFromTheTextAsTheGrammarReadsThem) {
     bodies.push_back(name + "\n$ c\n" + keyword + "\n$ note\n   ..\n$\n\"" + std::string(width, 'r') + "\" x = ROOM\n   AREA x" + std::string(width, ' ') +
                      "= 5\n   ..\n");
   }
+  // The lines of a body followed by a long comment line are scanned where more than a scan's
+  // reach of text follows them, as the lines of a file's middle are; without it, as its last.
+  const std::string tail = "\n$" + std::string(2 * LineScan::kLongest, '-') + "\n";
+  std::vector<std::string> inputs;
   for (const std::string& body : bodies) {
+    inputs.push_back(body);
+    inputs.push_back(body + tail);
+  }
+  for (const std::string& body : inputs) {
     const std::string input = kGeneral + body;
     QuietLog log;
     Loaded l = LoadText(log, input);
