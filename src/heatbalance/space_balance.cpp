@@ -78,7 +78,9 @@ Monthly WeatherRow(const PROJECTTables& tables, const BOC& store, int generalPos
   const std::string_view weather = envelope::WeatherCode(store, generalPosition);
   if (const Monthly* row = kept.Find(prefix, tables, weather)) return *row;
   const Monthly row = FirstRow(envelope::WeatherTable(tables, store, generalPosition, prefix));
-  if (tables.HoldsNumeric(std::string(prefix.view()) + "_" + std::string(weather))) kept.Keep(prefix, tables, weather, row);
+  if (tables.HoldsNumeric(std::string(prefix.view()) + "_" + std::string(weather))) {
+    kept.Keep(prefix, tables, weather, row);
+  }
   return row;
 }
 
