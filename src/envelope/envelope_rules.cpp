@@ -1,6 +1,8 @@
 #include "envelope/envelope_rules.h"
 
 #include <cstdint>
+#include <deque>
+#include <string>
 #include <vector>
 
 #include "core/boc.h"
@@ -24,6 +26,10 @@ bool IsCurrentComparison(const BOC& store, int generalPosition, int zonePosition
          store.Vint(zonePosition, "NOT-CASE") > kLastOlderNotionalCase;
 }
 
+std::string_view WeatherCode(const BOC& store, int generalPosition) {
+  return generalPosition < 0 ? std::string_view("LON") : store.Value(generalPosition, "WEATHER").CodeText();
+}
+
 std::string WeatherSuffix(const BOC& store, int generalPosition) {
   if (generalPosition < 0) return "_LON";
   return "_" + store.Vcod(generalPosition, "WEATHER");
@@ -31,41 +37,45 @@ std::string WeatherSuffix(const BOC& store, int generalPosition) {
 
 namespace {
 
-// A weather table found, with what it was found for; a run asks for a handful.
+// A weather table found, with what it was found for.
 struct FoundWeatherTable {
   const PROJECTTables* tables;
   uint64_t generation;  // of the set when found: a set that changes, or a new one, finds afresh
-  const char* prefix;
-  size_t prefixSize;
   std::string weather;
   PROJECTTables::NumericTable table;
 };
-constexpr size_t kWeatherTablesKept = 32;
+// The tables found for one prefix; a run asks each prefix for a table set or two and one weather.
+using FoundForPrefix = std::vector<FoundWeatherTable>;
+constexpr size_t kWeatherTablesKept = 32;  // for one prefix
 
 }  // namespace
 
 PROJECTTables::NumericTable WeatherTable(const PROJECTTables& tables, const BOC& store, int generalPosition,
                                          KeyName prefix) {
-  // The code text that WeatherSuffix follows "_" with.
-  const std::string_view weather =
-      generalPosition < 0 ? std::string_view("LON") : store.Value(generalPosition, "WEATHER").CodeText();
-  static std::vector<FoundWeatherTable> found;  // the engine runs on one thread
+  const std::string_view weather = WeatherCode(store, generalPosition);
+  // Every element asks a few prefixes, each a constant name: its list is found by the name's
+  // address, and in it the table of the set and weather asked. The engine runs on one thread.
+  static ConstantNames<FoundForPrefix*> byPrefix;
+  static std::deque<FoundForPrefix> lists;  // a deque: a list never moves
+  FoundForPrefix* found = nullptr;
   if (prefix.IsConstant()) {
-    for (const FoundWeatherTable& f : found) {
-      if (f.tables == &tables && f.generation == tables.Generation() && f.prefix == prefix.data() &&
-          f.prefixSize == prefix.size() && f.weather == weather) {
-        return f.table;
+    if (FoundForPrefix* const* list = byPrefix.Find(prefix)) [[likely]] {
+      found = *list;
+      for (const FoundWeatherTable& f : *found) {
+        if (f.tables == &tables && f.generation == tables.Generation() && f.weather == weather) return f.table;
       }
+    } else {
+      found = &lists.emplace_back();
+      byPrefix.Enter(prefix, found);
     }
   }
   std::string name(prefix.view());
   name += '_';
   name += weather;
   const PROJECTTables::NumericTable table = tables.Numeric(name);
-  if (prefix.IsConstant()) {
-    if (found.size() == kWeatherTablesKept) found.clear();
-    found.push_back(FoundWeatherTable{&tables, tables.Generation(), prefix.data(), prefix.size(), std::string(weather),
-                                      table});
+  if (found != nullptr) {
+    if (found->size() == kWeatherTablesKept) found->clear();
+    found->push_back(FoundWeatherTable{&tables, tables.Generation(), std::string(weather), table});
   }
   return table;
 }

@@ -54,7 +54,10 @@ bool IsActualBuilding(const BOC& store, int generalPosition);
 // and the zone's "NOT-CASE" above 8.
 bool IsCurrentComparison(const BOC& store, int generalPosition, int zonePosition);
 
-// "_" and the general object's "WEATHER" code text, or "_LON" without a general object.
+// The general object's "WEATHER" code text, read in place, or "LON" without a general object.
+std::string_view WeatherCode(const BOC& store, int generalPosition);
+
+// "_" and the weather code (WeatherCode).
 std::string WeatherSuffix(const BOC& store, int generalPosition);
 
 // The numeric table whose name is `prefix` and the weather suffix (WeatherSuffix). A step of

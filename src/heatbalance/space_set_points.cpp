@@ -56,7 +56,9 @@ void SPACE::fHEAT_QUASI_CONTINUOUS(PROJECTDefaults& defaults, PROJECTTables& tab
     }
   }
   heat_balance::WriteList(store, position, "HEAT-SET-POINT", raised);
-  store.ModKey(position, "HEAT-INTERMIT-FLAG", "{ 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 }");
+  Monthly continuous;
+  continuous.fill(1.0);
+  heat_balance::WriteList(store, position, "HEAT-INTERMIT-FLAG", continuous);
   // What a later reader of the store sees: the six-digit values.
   raisedHeatSetPoints = ReadMonthly(store, position, "HEAT-SET-POINT");
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
@@ -13,6 +14,7 @@
 #include "library/PROJECTLibraryTab.h"
 #include "model/codes.h"
 #include "model/monthly_values.h"
+#include "model/prepared_writes.h"
 #include "model/zone.h"
 
 namespace {
@@ -107,23 +109,38 @@ double AutomaticDaylitArea(const PROJECTDefaults& defaults, const Glazing& g, do
   return daylit;
 }
 
+// The "LIGHT-WIN/ROOF" codes that the daylight step writes, by their place here.
+enum DaylightSourceAt : size_t { kOtherSource = 0, kNoSource = 1, kSideSource = 2 };
+constexpr std::string_view kDaylightSources[] = {"OTHER", "NONE", "SIDE"};
+
 // "OTHER" for light from above or from two opposed sides of comparable glazing, "NONE" without
 // glazing in compass orientations, "SIDE" otherwise.
-const char* DaylightSource(const Glazing& g) {
-  if (g.windows[kHorizontal] > 0) return "OTHER";
+DaylightSourceAt DaylightSource(const Glazing& g) {
+  if (g.windows[kHorizontal] > 0) return kOtherSource;
   bool anyWindow = false;
   for (int o = 0; o < kCompassOrientations; ++o) anyWindow = anyWindow || g.windows[o] > 0;
-  if (!anyWindow) return "NONE";
+  if (!anyWindow) return kNoSource;
   for (int i = 0; i < kCompassOrientations; ++i) {
     for (int apart = 3; apart <= 5; ++apart) {
       const int k = (i + apart) % kCompassOrientations;
       if (g.windows[i] > 0 && g.windows[k] > 0 && g.glass[k] != 0) {
         const double ratio = g.glass[i] / g.glass[k];
-        if (ratio >= kLowestOpposedRatio && ratio < kHighestOpposedRatio) return "OTHER";
+        if (ratio >= kLowestOpposedRatio && ratio < kHighestOpposedRatio) return kOtherSource;
       }
     }
   }
-  return "SIDE";
+  return kSideSource;
+}
+
+// Every zone writes one of the three codes: each is made and prepared for the zone class once
+// (see PreparedWrites).
+void WriteDaylightSource(BOC& store, int zone, DaylightSourceAt at) {
+  static PreparedWrites sources;
+  sources.Write(store, zone, "LIGHT-WIN/ROOF", at, [at] {
+    KeywordValue code;
+    code.Init(COD, kDaylightSources[at]);
+    return code;
+  });
 }
 
 }  // namespace
@@ -150,7 +167,7 @@ void ZONE::fLIGHT_DF(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
     middle = daylit > 0 ? 0.25 * window + roof : roof;
   }
 
-  store.ModKey(position, "LIGHT-WIN/ROOF", DaylightSource(g));
+  WriteDaylightSource(store, position, DaylightSource(g));
   if (store.Vnum(position, "LIGHT-DF") == codes::kNotGivenNumber) store.ModKeyNumber(position, "LIGHT-DF", average);
   store.ModKeyNumber(position, "LIGHT-DF-F", front);
   store.ModKeyNumber(position, "LIGHT-DF-M", middle);

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/auxiliar.h"
@@ -38,14 +41,15 @@ class ExternalIlluminance {
   ExternalIlluminance(const PROJECTDefaults& defaults, const BOC& store, int generalPosition)
       : first_(defaults.Value("T3_Eext_ini")),
         last_(defaults.Value("T3_Eext_end")),
-        prefix_("T3_Eext_" + (generalPosition < 0 ? std::string("LON") : store.Vcod(generalPosition, "WEATHER")) +
-                "_") {}
+        weather_(generalPosition < 0 ? std::string_view("LON")
+                                     : store.Value(generalPosition, "WEATHER").CodeText()) {}
 
   double At(const PROJECTTables& tables, int month, double hour) {
     if (hour < first_ || hour > last_ + 1) return 0.0;
     const double h = std::floor(hour + 0.5);
     if (h >= 0 && h < kHoursOfDay) {
-      HourTable& entry = hours_[static_cast<size_t>(h)];
+      if (day_ == nullptr) day_ = &DayOf(tables, weather_);
+      HourTable& entry = day_->hours[static_cast<size_t>(h)];
       if (!entry.found) {
         entry.table = tables.Numeric(TableName(h));
         entry.found = true;
@@ -56,18 +60,39 @@ class ExternalIlluminance {
   }
 
  private:
-  std::string TableName(double h) const { return prefix_ + std::to_string(static_cast<long long>(h)) + "30"; }
+  std::string TableName(double h) const {
+    return "T3_Eext_" + weather_ + "_" + std::to_string(static_cast<long long>(h)) + "30";
+  }
 
   // The table of a whole hour, found by its name on first use: every month of the day reads it.
   struct HourTable {
     bool found = false;
     PROJECTTables::NumericTable table;
   };
+  // The hours' tables of one table set and weather, which every zone of a building reads: kept
+  // for the run, a set that changes (or a new one) finding its tables afresh.
+  struct Day {
+    const PROJECTTables* tables;
+    uint64_t generation;
+    std::string weather;
+    std::array<HourTable, kHoursOfDay> hours;
+  };
+  // A zone's day is calculated before the next one's starts, so the days kept may be dropped
+  // when a new one is needed.
+  static Day& DayOf(const PROJECTTables& tables, const std::string& weather) {
+    static std::deque<Day> days;  // the engine runs on one thread; a deque: a day never moves
+    for (Day& day : days) {
+      if (day.tables == &tables && day.generation == tables.Generation() && day.weather == weather) return day;
+    }
+    if (days.size() == kDaysKept) days.clear();
+    return days.emplace_back(Day{&tables, tables.Generation(), weather, {}});
+  }
+  static constexpr size_t kDaysKept = 16;
 
   double first_;
   double last_;
-  std::string prefix_;
-  std::array<HourTable, kHoursOfDay> hours_;
+  std::string weather_;
+  Day* day_ = nullptr;  // found on the first hour asked
 };
 
 // The share of a photoelectrically controlled part of the zone that stays lit with daylight E
@@ -135,9 +160,11 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
   light_daily_sum.fill(0.0);  // every calculation starts its sums afresh
   double peak = 0.0;
   for (int m = 0; m < kMonths; ++m) {
-    for (int hour = 0; hour < kHoursOfDay; ++hour) {
+    // The lit hours are the whole hours from the start to the end, one run of them.
+    int first = 0;
+    while (first < kHoursOfDay && !(start[m] <= first)) ++first;
+    for (int hour = first; hour < kHoursOfDay && hour <= end[m]; ++hour) {
       const double t = hour;
-      if (!(start[m] <= t && t <= end[m])) continue;
       // Daylight illuminances, lux; only a photocell or a manual switch looks at them.
       double front = 0.0, middle = 0.0, back = 0.0, average = 0.0;
       if (photoelectric || manual) {
@@ -179,8 +206,9 @@ void ZONE::fLIGHT_ENERGY(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& 
   const MonthlyValues end = ReadMonthly(store, position, "LIGHT-T-END");
   const double metering = store.Vnum(generalPosition, "LIGHT-METERING");
 
+  const PROJECTTables::NumericTable daysOfMonth = tables.Numeric("NJ");
   for (int m = 0; m < kMonths; ++m) {
-    const double days = tables.Value("NJ", 1, m + 1);
+    const double days = daysOfMonth.Value(1, m + 1);
     const double displayDaily = Quotient(hours[m], days) * display * displaySwitch;  // Wh/m2 a day
     // The share of the simulated lit hours that the month's lighting hours fill.
     const double window = end[m] - start[m];

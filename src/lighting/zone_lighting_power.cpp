@@ -2,6 +2,7 @@
 // rules (Jersey, Section 63 and every run without a current rule set), the 2021 rules and the
 // green-deal rules. The three share one method; everything in which they differ is gathered in
 // PowerRules, resolved once per zone from the run's codes, so each difference is one field.
+#include <map>
 #include <string>
 
 #include "core/auxiliar.h"
@@ -39,8 +40,8 @@ struct PowerRules {
   // rules; without them every zone is treated as an actual one.
   bool comparisonZones = true;
   // The curve of actual zones and the efficacy of the luminaire it is drawn for (lm/W).
-  const char* actualCurve = "ACT_PDC_60";
-  const char* referenceEfficacy = "dNOT_LUMIN_EFF_J2016";
+  KeyName actualCurve = "ACT_PDC_60";
+  KeyName referenceEfficacy = "dNOT_LUMIN_EFF_J2016";
   // A design illuminance above the required one keeps the power drawn for it.
   bool keepDesign = false;
   // Below the required illuminance, the power drawn for the required one is raised again by
@@ -69,7 +70,7 @@ PowerRules OlderRules(const BOC& store, int compliance) {
   } else {
     rules.keepDesign = section63 || jersey;
   }
-  rules.referenceEfficacy = section63 ? "dNOT_LUMIN_EFF_S2021" : "dNOT_LUMIN_EFF_J2016";
+  rules.referenceEfficacy = section63 ? KeyName("dNOT_LUMIN_EFF_S2021") : KeyName("dNOT_LUMIN_EFF_J2016");
   rules.modularEfficacies = ModularInDistress(store, compliance);
   return rules;
 }
@@ -78,7 +79,7 @@ PowerRules Rules2021(const BOC& store, int compliance) {
   PowerRules rules;
   const int br = store.Vcodid(compliance, "BR-TYPE");
   const int epc = store.Vcodid(compliance, "EPC-TYPE");
-  rules.actualCurve = (br == 2 || br == 7 || epc == 2 || epc == 3) ? "ACT_PDC_95" : "ACT_PDC_125";
+  rules.actualCurve = (br == 2 || br == 7 || epc == 2 || epc == 3) ? KeyName("ACT_PDC_95") : KeyName("ACT_PDC_125");
   if (br == 2 || epc == 2) {
     rules.referenceEfficacy = "dNOT_LUMIN_EFF_E2021";
   } else if (br == 7 || epc == 3) {
@@ -97,8 +98,8 @@ PowerRules GreenDealRules(const BOC& store, int general, int compliance) {
   PowerRules rules;
   const bool scotland = Has(store, general, "B-COUNTRY", 2);
   rules.comparisonZones = false;
-  rules.actualCurve = scotland ? "ACT_PDC_125" : "ACT_PDC_95";
-  rules.referenceEfficacy = scotland ? "dNOT_LUMIN_EFF_S2021" : "dNOT_LUMIN_EFF_E2021";
+  rules.actualCurve = scotland ? KeyName("ACT_PDC_125") : KeyName("ACT_PDC_95");
+  rules.referenceEfficacy = scotland ? KeyName("dNOT_LUMIN_EFF_S2021") : KeyName("dNOT_LUMIN_EFF_E2021");
   rules.keepDesign = true;
   rules.raiseBelowDesign = true;
   rules.modularEfficacies = ModularInDistress(store, compliance);
@@ -109,13 +110,23 @@ PowerRules GreenDealRules(const BOC& store, int general, int compliance) {
 // The curve factor f of the power-density curve at the zone's wall-to-floor ratio: W/m2 per
 // 100 lux, the quadratic a R^2 + b R + c (its constant alone for a negative ratio) over the
 // maintenance factor.
-double CurveFactor(const PROJECTDefaults& defaults, const PROJECTTables& tables, const std::string& curve, int column,
+double CurveFactor(const PROJECTDefaults& defaults, const PROJECTTables& tables, KeyName curve, int column,
                    double ratio) {
-  const double a = tables.Value(curve, 1, column);
-  const double b = tables.Value(curve, 2, column);
-  const double c = tables.Value(curve, 3, column);
+  const PROJECTTables::NumericTable coefficients = tables.Numeric(curve);
+  const double a = coefficients.Value(1, column);
+  const double b = coefficients.Value(2, column);
+  const double c = coefficients.Value(3, column);
   const double fitted = ratio >= 0 ? a * ratio * ratio + b * ratio + c : c;
   return fitted / defaults.Value("dNOT_LIGHT_MAINT_FAC");
+}
+
+// The name of the comparison curve of a "DRIVER2B" selector, made once for each selector and
+// kept for the run, so that the tables find it by its address.
+KeyName ComparisonCurve(int selector) {
+  static std::map<int, std::string> kept;  // nodes: a kept name never moves
+  auto found = kept.find(selector);
+  if (found == kept.end()) found = kept.emplace(selector, "NOT_PDC_" + num2string(selector, 0)).first;
+  return KeyName::OfKeptText(found->second);
 }
 
 // The installed power of a comparison zone, which follows from "LIGHT-CASE" alone.
@@ -163,7 +174,8 @@ double ActualPower(const PROJECTDefaults& defaults, const PROJECTTables& tables,
     if (lampBallast <= 0 || outputRatio <= 0) return kNoPowerDensity;
     return p * reference / (outputRatio * lampBallast);
   }
-  const char* efficacies = rules.modularEfficacies ? "tLUMINOUS-EFFICACY-MPBD" : "tLUMINOUS-EFFICACY";
+  const KeyName efficacies =
+      rules.modularEfficacies ? KeyName("tLUMINOUS-EFFICACY-MPBD") : KeyName("tLUMINOUS-EFFICACY");
   const double lamp = tables.Value(efficacies, store.Vint(zone, "DRIVER2A") + 1, store.Vcodid(zone, "LIGHT-TYPE"));
   return p * reference / lamp;
 }
@@ -208,7 +220,7 @@ void InstalledPower(const ZONE& zone, const PROJECTDefaults& defaults, const PRO
   const double f =
       actualBuilding
           ? CurveFactor(defaults, tables, rules.actualCurve, curveSelector + 1, ratio)
-          : CurveFactor(defaults, tables, "NOT_PDC_" + num2string(curveSelector, 0), store.Vint(z, "NOT-CASE"), ratio);
+          : CurveFactor(defaults, tables, ComparisonCurve(curveSelector), store.Vint(z, "NOT-CASE"), ratio);
 
   double power = comparisonZone ? ComparisonPower(tables, store, z, general, required, f)
                                 : ActualPower(defaults, tables, store, z, rules, required, design, f);

@@ -101,6 +101,9 @@ TEST(ExternalIlluminance, TheHourAfterTheLastIsReadAndNoLater) {
   EXPECT_EQ(at(21.01), 0);
   EXPECT_EQ(at(4), 7);
   EXPECT_EQ(at(3.99), 0);
+  // A cell changed after its table was found: the next day reads the set as it is now.
+  tables.ValueMod("T3_Eext_LON_430", 1, 6, 9);
+  EXPECT_EQ(at(4), 9);
 }
 
 }  // namespace
