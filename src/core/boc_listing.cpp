@@ -233,39 +233,53 @@ void BOC::WriteBdl() {
   std::string errors;
   size_t k = 0;
   size_t toMark = kLinesPerMark;
+  // A line whose text holds a "*", which every mark begins with: an error's line is flagged in its
+  // head, and a line with a mark goes to the error file too. Out of the loop: few lines hold one.
+  const auto noteMarks = [&](char* lineHead, std::string_view text, size_t n) __attribute__((noinline)) {
+    const bool error = Contains(text, kErrorMark);
+    if (error) lineHead[1] = '*';
+    if (error || Contains(text, kWarningMark) || Contains(text, kCwarningMark)) {
+      AppendNumberedLine(errors, " * [", n, width, head.Digits(), text);
+    }
+  };
   InputLines::ForEachRun(lines_.begin(), lines_.end(), [&](const SLINE* run, const SLINE* runEnd) {
+    // The counts and the room in locals for the run: every byte stored through the room's pointer
+    // might otherwise be taken for a store to them, and each line would read them back.
+    size_t n = k;
+    size_t linesToMark = toMark;
+    TextRun room(listing);
     for (const SLINE* it = run; it != runEnd; ++it) {
       const SLINE& line = *it;
-      ++k;
-      const std::string_view lineHead = head.Next(k);
+      ++n;
+      const std::string_view lineHead = head.Next(n);
       const std::string_view text = line.Listing();
       // A line as read holds no line feed: it is written whole, its head, its text and its line
-      // end, in one piece of room, and the copy of its text tells whether it holds a "*", which
-      // every mark begins with. An annotation (or a line too long for one piece) is appended as any
-      // text is.
-      const bool asRead =
-          text.data() == line.Raw().data() && text.size() <= TextBuilder::kRoomMax - ListingHead::kRoom - 2;
-      char* const lineStart = listing.Room(ListingHead::kRoom + (asRead ? text.size() + 2 : 0));
-      std::memcpy(lineStart, head.Room(), ListingHead::kRoom);
-      char* const at = lineStart + lineHead.size();
-      const bool mayHoldAMark = asRead ? CopyNoting(at, text.data(), text.size(), '*') : MayHoldAMark(text);
-      const bool error = mayHoldAMark && Contains(text, kErrorMark);
-      if (error) lineStart[1] = '*';
-      if (asRead) {
-        listing.Advance(listing.PutLineEnd(at + text.size()));
+      // end, in one piece of room, and the copy of its text tells whether it holds a "*". An
+      // annotation (or a line too long for one piece) is appended as any text is, its head first.
+      if (text.data() == line.Raw().data() && text.size() <= TextBuilder::kRoomMax - ListingHead::kRoom - 2)
+          [[likely]] {
+        char* const lineStart = room.Take(ListingHead::kRoom + text.size() + 2);
+        std::memcpy(lineStart, head.Room(), ListingHead::kRoom);
+        char* const at = lineStart + lineHead.size();
+        const bool mayHoldAMark = CopyNoting(at, text.data(), text.size(), '*');
+        room.Advance(room.PutLineEnd(at + text.size()));
+        if (mayHoldAMark) [[unlikely]] noteMarks(lineStart, text, n);
       } else {
-        listing.Advance(at);
-        listing.Append(text);
-        listing.LineEnd();
+        char* const lineStart = room.Take(ListingHead::kRoom);
+        std::memcpy(lineStart, head.Room(), ListingHead::kRoom);
+        room.Advance(lineStart + lineHead.size());
+        if (MayHoldAMark(text)) noteMarks(lineStart, text, n);
+        room.Append(text);
+        room.LineEnd();
       }
-      if (mayHoldAMark && (error || Contains(text, kWarningMark) || Contains(text, kCwarningMark))) {
-        AppendNumberedLine(errors, " * [", k, width, head.Digits(), text);
-      }
-      if (--toMark == 0) {
+      if (--linesToMark == 0) {
         SendLog(".");
-        toMark = kLinesPerMark;
+        linesToMark = kLinesPerMark;
       }
     }
+    room.End();
+    k = n;
+    toMark = linesToMark;
   });
   const std::string totals = Totals();
   listing.Append(totals);

@@ -199,6 +199,7 @@ class TextBuilder {
 
  private:
   friend class TextFileWriter;
+  friend class TextRun;
   explicit TextBuilder(TextFileWriter* file) : file_(file), onDisk_(1) {}
 
   void MakeRoom(size_t n);
@@ -207,6 +208,54 @@ class TextBuilder {
   TextFileWriter* const file_ = nullptr;  // the file whose buffer this is, or nullptr in memory
   const size_t onDisk_ = 0;               // 1 for a file: line feeds take two bytes
   char* begin_ = nullptr;                 // from malloc: what is written, then room to end_
+  char* at_ = nullptr;
+  char* end_ = nullptr;
+};
+
+// A run of lines written into a builder through room taken up to kRoomMax bytes at a time and
+// held in the writer's own locals: a loop that writes thousands of short lines byte by byte would
+// otherwise read the builder's end back after every line, since any byte it stores might, for the
+// compiler, be one of the builder's own. Take gives room as Room does; End hands what was written
+// back to the builder, which nothing else may write to meanwhile.
+class TextRun {
+ public:
+  explicit TextRun(TextBuilder& out) : out_(out), onDisk_(out.onDisk_) { Renew(); }
+  TextRun(const TextRun&) = delete;
+  TextRun& operator=(const TextRun&) = delete;
+
+  // Room for n more bytes (n at most kRoomMax), to be taken by Advance as with the builder's.
+  char* Take(size_t n) {
+    if (static_cast<size_t>(end_ - at_) < n) [[unlikely]] {
+      out_.Advance(at_);
+      Renew();
+    }
+    return at_;
+  }
+  void Advance(char* end) { at_ = end; }
+  // The builder's line end, written into room taken.
+  char* PutLineEnd(char* at) const {
+    at[0] = '\r';
+    at[onDisk_] = '\n';  // over the CR in memory
+    return at + 1 + onDisk_;
+  }
+  void LineEnd() { at_ = PutLineEnd(Take(2)); }
+  // Any text, line feeds and all, through the builder itself.
+  void Append(std::string_view text) {
+    out_.Advance(at_);
+    out_.Append(text);
+    Renew();
+  }
+  // What was written, handed back to the builder.
+  void End() { out_.Advance(at_); }
+
+ private:
+  void Renew() {
+    at_ = out_.Room(TextBuilder::kRoomMax);
+    end_ = at_ + TextBuilder::kRoomMax;
+  }
+
+  TextBuilder& out_;
+  const size_t onDisk_;
   char* at_ = nullptr;
   char* end_ = nullptr;
 };

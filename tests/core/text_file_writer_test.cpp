@@ -96,6 +96,42 @@ TEST(TextBuilder, MemoryKeepsThePiecesAndAFileGetsTheirOnDiskForm) {
   }
 }
 
+// A run writes lines through room it keeps itself and hands back at its end: the same bytes as
+// the builder's own writes, when its room runs out many times over, when its text goes through
+// the builder between lines, and with the builder written to between runs.
+TEST(TextRun, LinesWrittenThroughItsRoomAreTheBuildersText) {
+  QuietLog log;
+  std::string expected;
+  const auto write = [&expected](TextBuilder& t, bool keepExpected) {
+    for (int r = 0; r < 4; ++r) {
+      TextRun run(t);
+      for (size_t i = 0; i < 9000; ++i) {
+        const size_t n = 1 + (i * 7 + static_cast<size_t>(r)) % 300;
+        char* at = run.Take(n + 2);
+        std::memset(at, static_cast<int>('a' + i % 26), n);
+        run.Advance(run.PutLineEnd(at + n));
+        if (keepExpected) expected += std::string(n, static_cast<char>('a' + i % 26)) + "\n";
+        if (i % 1000 == 999) {
+          run.Append("two\nlines");
+          run.LineEnd();
+          if (keepExpected) expected += "two\nlines\n";
+        }
+      }
+      run.End();
+      t.Append("between runs\n");
+      if (keepExpected) expected += "between runs\n";
+    }
+  };
+  TextBuilder memory;
+  write(memory, true);
+  EXPECT_EQ(memory.Take(), expected);
+  const std::string path = log.Scratch().File("run.txt");
+  TextFileWriter writer(path);
+  write(writer.Text(), false);
+  writer.Close();
+  EXPECT_EQ(ReadBytes(path), ToCrLf(expected));
+}
+
 }  // namespace
 
 namespace {
