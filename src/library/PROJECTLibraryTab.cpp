@@ -324,8 +324,9 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
   // and the cells end where they end in the line alone (at a character that none of them holds,
   // which the line's end is), so the read gives what the line's gives; it leaves every other line,
   // and one whose cells the text does not hold, to the reading of the line.
-  const auto quick = [&](const char* at, size_t index) __attribute__((flatten)) -> const char* {
-    LibraryLineReader reader(std::string_view(at, static_cast<size_t>(file.data() + file.size() - at)));
+  const char* const fileEnd = file.data() + file.size();
+  const auto quick = [&, fileEnd](const char* at, size_t index) __attribute__((flatten)) -> const char* {
+    LibraryLineReader reader(std::string_view(at, static_cast<size_t>(fileEnd - at)));
     TableLineHead head;
     if (!reader.ReadPlainTableHead(head) || head.kind != 1 || !numberLimit.Admits(head.number, index, {at, 0}))
       return nullptr;

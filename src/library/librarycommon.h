@@ -49,17 +49,17 @@ bool WalkLibraryFile(std::string_view path, std::string_view text, Quick quick, 
   for (size_t index = 0; at < end; ++index) {
     const char* const stop = quick(at, index);
     const char* const from = stop == nullptr ? at : stop;
-    const char* lineEnd;
-    const char* next;
     if (end - from >= 2 && from[0] == '\r' && from[1] == '\n') [[likely]] {
-      lineEnd = from;
-      next = from + 2;
-    } else {
-      const auto* feed = static_cast<const char*>(std::memchr(from, '\n', static_cast<size_t>(end - from)));
-      next = feed == nullptr ? end : feed + 1;
-      lineEnd = feed == nullptr ? end : feed;
-      if (lineEnd > at && lineEnd[-1] == '\r') --lineEnd;
+      const std::string_view view(at, static_cast<size_t>(from - at));
+      integrity.LineBeforeCrLf(view);
+      if (stop == nullptr) line(view, index);
+      at = from + 2;
+      continue;
     }
+    const auto* feed = static_cast<const char*>(std::memchr(from, '\n', static_cast<size_t>(end - from)));
+    const char* const next = feed == nullptr ? end : feed + 1;
+    const char* lineEnd = feed == nullptr ? end : feed;
+    if (lineEnd > at && lineEnd[-1] == '\r') --lineEnd;
     const std::string_view view(at, static_cast<size_t>(lineEnd - at));
     integrity.Line(view);
     if (stop == nullptr) line(view, index);

@@ -194,8 +194,12 @@ inline bool LibraryLineReader::ReadPlainTableHead(TableLineHead& head) {
   const char* const nameEnd = name_hash::ScanName(p, end_, head.nameHash);
   if (nameEnd == nameFrom || nameEnd == end_ || *nameEnd != ' ') return false;
   p = nameEnd + 1;
-  if (end_ - p >= 3 && std::memcmp(p, "1 1", 3) == 0 &&
-      (end_ - p == 3 || static_cast<unsigned char>(p[3]) - unsigned{'0'} > 9)) {
+  if (end_ - p >= 4 && std::memcmp(p, "1 1 ", 4) == 0) {  // a blank before the cells, in one comparison
+    head.rows = 1;
+    head.columns = 1;
+    p += 3;
+  } else if (end_ - p >= 3 && std::memcmp(p, "1 1", 3) == 0 &&
+             (end_ - p == 3 || static_cast<unsigned char>(p[3]) - unsigned{'0'} > 9)) {
     head.rows = 1;
     head.columns = 1;
     p += 3;

@@ -53,14 +53,26 @@ inline const char* ScanName(const char* p, const char* end, uint32_t& hash) {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     constexpr uint64_t kTops = 0x8080808080808080ull;
     uint64_t h = text_hash::kMultiplier;
-    for (const char* at = p; end - at >= 8; at += 8) {
-      uint64_t word;
+    const char* at = p;
+    uint64_t word = 0;
+    uint64_t below = 0;
+    // The flags of the word at `at`; false when the name goes on past it.
+    const auto ends = [&]() __attribute__((always_inline)) {
       std::memcpy(&word, at, sizeof word);
-      const uint64_t below = (word - kOnes * 0x21) & ~word & kTops;
-      if (below == 0) {
-        h = Mix(h, word);
-        continue;
-      }
+      below = (word - kOnes * 0x21) & ~word & kTops;
+      return below != 0;
+    };
+    // Four words where four remain (a name of the generator library takes three or four), the
+    // bound tested once for them, then a word at a time.
+    bool found = false;
+    if (end - at >= 32) {
+      for (int k = 0; k < 4 && !(found = ends()); ++k, at += 8) h = Mix(h, word);
+    }
+    for (; !found && end - at >= 8; at += 8) {
+      if ((found = ends())) break;
+      h = Mix(h, word);
+    }
+    if (found) {
       const unsigned inWord = static_cast<unsigned>(std::countr_zero(below)) >> 3;
       const char* const nameEnd = at + inWord;
       const auto size = static_cast<size_t>(nameEnd - p);

@@ -75,10 +75,15 @@ class TrailerCheck {
       runEnd_ = end + 1;
       return;
     }
+    LineBeforeCrLf(line);
+  }
+  // The same for a line that the text goes on after with CR LF.
+  [[gnu::always_inline]] void LineBeforeCrLf(std::string_view line) {
     if (!first_ && runBegin_ == runEnd_ && line.size() < kGatherBytes - gathered_) [[likely]] {
       // A line of a CR LF file: gathered with a LF in place of its line end.
-      bytecopy::Copy(gather_ + gathered_, line.data(), line.size());
-      gather_[gathered_ + line.size()] = '\n';
+      char* const at = gather_ + gathered_;
+      bytecopy::Copy(at, line.data(), line.size());
+      at[line.size()] = '\n';
       gathered_ += line.size() + 1;
       contentSize_ += line.size() + 1;
       return;

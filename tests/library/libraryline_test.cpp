@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -132,7 +134,8 @@ TEST(LibraryLine, ATableHeadReadsAsItsFieldsReadInTurn) {
   // Heads put together from fields of every sort, with one or more separators between them.
   std::mt19937_64 random(20250611);
   const std::vector<std::string> integers = {"0", "1", "2", "7", "10", "01", "+1", "-1", "12345", "999999999",
-                                             "1000000000", "2147483647", "x", "1.", "", "00"};
+                                             "1000000000", "2147483647", "x", "1.", "", "00", "1234567",
+                                             "12345678", "00000009", "98765432", "4294967297", "123456", "100000", "1234"};
   const std::vector<std::string> words = {"A", "tHVG", "12345678", "123456789", "n\x01" "x", "a\rb", "w\t", ""};
   const std::vector<std::string> separators = {" ", " ", " ", "  ", "\t", " \t", ""};
   const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
@@ -142,6 +145,10 @@ TEST(LibraryLine, ATableHeadReadsAsItsFieldsReadInTurn) {
     if (random() % 2 == 0) line += pick(separators) + pick(integers);
     lines.push_back(line);
   }
+  // Each line also with cells after it, so that its head's integers lie a word or more before
+  // its end, as in a file, and are read a word at a time.
+  const size_t shortLines = lines.size();
+  for (size_t i = 0; i < shortLines; ++i) lines.push_back(lines[i] + " 0.91 12345678 \"x\"");
   for (const std::string& line : lines) {
     LibraryLineReader byFields(line);
     TableLineHead expected;
@@ -155,6 +162,7 @@ TEST(LibraryLine, ATableHeadReadsAsItsFieldsReadInTurn) {
     EXPECT_EQ(head.number, expected.number) << line;
     EXPECT_EQ(head.name, expected.name) << line;
     EXPECT_EQ(head.name.data(), expected.name.data()) << line;  // a view of the line itself
+    EXPECT_EQ(head.nameHash, name_hash::Of(expected.name)) << line;
     EXPECT_EQ(head.rows, expected.rows) << line;
     EXPECT_EQ(head.columns, expected.columns) << line;
     EXPECT_EQ(atOnce.Rest(), byFields.Rest()) << line;
@@ -210,6 +218,67 @@ TEST(LibraryLine, OneDigitCellsReadAsAnyNumber) {
     EXPECT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << line << " gave " << value;
     EXPECT_EQ(reader.Rest(), std::string_view(end)) << line;
   }
+}
+
+// A cell reads as strtod reads it (the value to the bit, and where the read stops), whatever
+// follows it: the end of the line, a blank, a line end and the next line, or a character that a
+// number may or may not go on with; and read in a file's text, past its line's end, it reads as in
+// the line alone. Random cells of every length, point, sign and exponent, and the short forms read
+// in place with the characters next to them.
+TEST(LibraryLine, CellsReadAsStrtodWhateverFollows) {
+  std::vector<std::string> cells = {"0", "9", "5.", ".5", "0.0", "0.5", "9.9", "0.91", "9.99", "0.05", "0.00", "5.55",
+                                    "5.555", "1.2.3", "00.9", "-0.5", "-0", "+0.5", "10.5", "0.9e1", "0.91e", "0.91E-1",
+                                    "1e", "1e+", "1E-2", "123456789012345678901", "0.1234567890123456789", "4.9e-324"};
+  std::mt19937_64 random(20251217);
+  const auto digits = [&](size_t n) {
+    std::string text;
+    for (size_t i = 0; i < n; ++i) text += static_cast<char>('0' + random() % 10);
+    return text;
+  };
+  for (int i = 0; i < 20000; ++i) {
+    std::string cell = std::vector<std::string>{"", "", "", "-", "+"}[random() % 5];
+    cell += digits(random() % 2 == 0 ? 1 : random() % 20);
+    if (random() % 3 != 0) cell += "." + digits(random() % 2 == 0 ? random() % 3 : random() % 20);
+    if (random() % 8 == 0) cell += std::vector<std::string>{"e", "E", "e-", "e+"}[random() % 4] + digits(random() % 4);
+    cells.push_back(cell);
+  }
+  const std::vector<std::string> followers = {"", " ", "\t", "\r", "\v", "\x01", "\xff", "x", ",", ".", "5", "e",
+                                              "E", "e5", "E-3", "e+", " 7", "\r\n1 2 A 1 1 5", "\n0.5"};
+  size_t compared = 0;
+  for (const std::string& cell : cells) {
+    for (const std::string& follower : followers) {
+      const std::string line = cell + follower;
+      const std::string padded = " \t" + line;  // blanks before a cell are skipped
+      LibraryLineReader reader(padded);
+      double value = 99;
+      const bool read = reader.ReadNumber(value);
+      if (!line.empty() && line[0] != ' ' && line[0] != '\t' && std::isspace(static_cast<unsigned char>(line[0]))) {
+        // strtod would skip a line end or a vertical tab; no cell begins there.
+        ASSERT_FALSE(read) << '"' << line << '"';
+        continue;
+      }
+      errno = 0;
+      char* end = nullptr;
+      const double expected = std::strtod(line.c_str(), &end);
+      if (errno == ERANGE) continue;  // out of range: strtod answers something the reads do not
+      ++compared;
+      ASSERT_EQ(read, end != line.c_str()) << '"' << line << '"';
+      if (!read) continue;
+      ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0) << '"' << line << "\" gave " << value;
+      ASSERT_EQ(reader.Rest(), std::string_view(end)) << '"' << line << '"';
+    }
+    // In a file's text: the cell at its line's end, a CR LF or a LF and the next line after it.
+    for (const char* lineEnd : {"\r\n1 1 B 1 1 0.91", "\n7", "\r\n", "\n"}) {
+      const std::string text = cell + lineEnd;
+      LibraryLineReader inLine(std::string_view(text).substr(0, cell.size()));
+      LibraryLineReader inText(text);
+      double alone = 99, inFile = 99;
+      ASSERT_EQ(inLine.ReadNumber(alone), inText.ReadNumber(inFile)) << cell;
+      EXPECT_EQ(std::memcmp(&alone, &inFile, sizeof alone), 0) << cell;
+      EXPECT_EQ(inLine.At(), inText.At()) << cell;
+    }
+  }
+  EXPECT_GT(compared, cells.size() * followers.size() * 9 / 10);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // of a name keeps it, and an empty name is a name like any other.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "library/name_hash.h"
 #include "library/nametable.h"
 
 namespace {
@@ -77,6 +80,37 @@ TEST(NameTable, CopiesAndReservedTablesAnswerAsTheirOwn) {
   NameTable emptyCopy(empty);
   EXPECT_EQ(emptyCopy.Find(""), nullptr);
   EXPECT_EQ(emptyCopy.size(), 0u);
+}
+
+// The hash worked out while a line's name is scanned is the table's own: a name of any length
+// (within a word, a word exactly, across words, up to a text's end) and any bytes above the blank,
+// ended by a blank, a tab, a control character or the end of the text, is found where the scan
+// gives it, and entered with that hash it is found by Find.
+TEST(NameTable, ANameHashedAsItIsScannedIsFoundByItsText) {
+  std::mt19937_64 random(20251218);
+  NameTable table;
+  std::vector<std::string> names;
+  names.reserve(6000);  // the table holds views of them
+  for (int i = 0; i < 6000; ++i) {
+    std::string name;
+    const size_t size = i < 200 ? static_cast<size_t>(i % 40) : random() % 48;
+    for (size_t k = 0; k < size; ++k) name += static_cast<char>(0x21 + random() % (0x100 - 0x21));
+    const std::string follower = std::vector<std::string>{" 1 1 0.91", "\t", "\r\n", "\x01x", ""}[random() % 5];
+    const std::string text = name + follower;
+    uint32_t hash = 0;
+    const char* end = name_hash::ScanName(text.data(), text.data() + text.size(), hash);
+    ASSERT_EQ(end, text.data() + name.size()) << name;
+    ASSERT_EQ(hash, name_hash::Of(name)) << name;
+    names.push_back(name);
+    table.Insert(names.back(), hash, i);
+  }
+  for (size_t i = 0; i < names.size(); ++i) {
+    const int* found = table.Find(names[i]);
+    ASSERT_NE(found, nullptr) << names[i];
+    // The first entry of a name keeps it (short names come again).
+    EXPECT_EQ(names[static_cast<size_t>(*found)], names[i]);
+    EXPECT_LE(*found, static_cast<int>(i));
+  }
 }
 
 }  // namespace

@@ -294,7 +294,8 @@ TEST_F(Tables, LoadsAsThePlainReadingOfItsLinesDoes) {
   const std::vector<std::string> counts = {"1 1", "1 1", "1 1", "1 2", "2 2", "3 1", "1 10", "10 1", "0 3", "1 0",
                                            "-1 1", "1 -1", "01 1", "1 01", "1", "1 1x", "+1 1", "1\t1", "1  1"};
   const std::vector<std::string> numbers = {"1", "0", "2.5", "65", "-0", "0.91", "1e3", "1E-2", ".5", "5.", "-7",
-                                            "123456789012345678901", "5x", "abc", "1.2.3", "9"};
+                                            "123456789012345678901", "5x", "abc", "1.2.3", "9", "0.05", "9.99",
+                                            "0.9e1", "0.91x", "7.2", "0.915", "5.5."};
   const std::vector<std::string> texts = {"\"a\"", "\"two words\"", "\"\"", "\"  spaced   out\"", "\"x", "y\"",
                                           "\"", "word", "\"K1\""};
   for (int file = 0; file < 48; ++file) {
