@@ -446,13 +446,13 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
   for (const SLINE* it = from; it != end; ++it, ++line) {
     const SLINE& l = *it;
     if (l.kind == kKeyword) {
-      const int slot = guesses.SlotOf(layout, l.Keyword());
+      const SLINE::KeywordAndValueParts parts = l.KeywordAndValue();
+      const int slot = guesses.SlotOf(layout, parts.keyword);
       if (slot < 0) {
         Serror e;
         e.Init(1, -4, 1, line);
         diagnostics_.errors.push_back(std::move(e));
       } else {
-        const std::string_view text = l.Value();
         const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
         if (single.position >= 0) {
           // A keyword defined once (nearly every one): where the value's tests would record
@@ -467,7 +467,7 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
           // it (it does references and codes, but for a code of distinct texts that the tests
           // found, which it would find again).
           const auto read = [&](KeywordValue& value) __attribute__((always_inline)) {
-            const bool whole = value.Init(definition.valueType, text);
+            const bool whole = value.Init(definition.valueType, parts.value);
             int codeIndex = 0;
             bool resolved;
             if (TestsAreQuiet(definition, layout, single, value, codeIndex)) {
@@ -499,7 +499,7 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
             for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
               const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
               KeywordValue value;
-              const bool whole = value.Init(definition.valueType, text);
+              const bool whole = value.Init(definition.valueType, parts.value);
               ComKey(object, value, line, classPos, d);
               if (!whole) WarnNumberNotWhole(line);
               value.id = definition.number;
