@@ -63,35 +63,41 @@ namespace {
 // in their lines' order, as separate passes would record them.
 struct GrammarWalk {
   std::vector<int> commentErrors, libraryErrors, headerErrors, keywordErrors;
-  bool expectHeader = true;  // the first content line of the file and the first after each end line open an object
-  bool continues = false;    // the list of the last keyword line goes on
-  InputLines& lines;       // those taken so far
-  size_t keywordLine = 0;  // the last keyword line's place in them
-  size_t headers = 0;      // the header lines among them
+  InputLines& lines;  // those taken so far
+  // Where the walk stands. A walk over a text holds it in a variable of its own while it goes,
+  // which the compiler keeps in registers: no store into a line (whose bytes may be any object's,
+  // for all it knows) makes it read again.
+  struct State {
+    bool expectHeader = true;  // the first content line of the file and the first after each end line open an object
+    bool continues = false;    // the list of the last keyword line goes on
+    size_t keywordLine = 0;    // the last keyword line's place in the lines
+    size_t headers = 0;        // the header lines among them
+  } state;
 
   explicit GrammarWalk(InputLines& taken) : lines(taken) {}
 
-  // Line i, fresh, with what a scan found in it where it took the line whole (or nullptr).
-  void Take(SLINE& l, int i, const LineScan* scan) {
-    if (scan != nullptr && !expectHeader && !continues) {
+  // Line i, fresh, with what a scan found in it where it took the line whole (or nullptr), from
+  // where the walk stands (s).
+  void Take(SLINE& l, int i, const LineScan* scan, State& s) {
+    if (scan != nullptr && !s.expectHeader && !s.continues) {
       // Nearly every line is a keyword line or an end line of the plainest form, read in one scan.
       const SLINE::PlainKeyword plain = l.ReadPlainKeyword(*scan);
       if (plain == SLINE::kPlainEnd) {
-        expectHeader = true;
+        s.expectHeader = true;
         return;
       }
       if (plain != SLINE::kNotPlain) {
-        continues = plain == SLINE::kPlainKeywordContinues;
-        keywordLine = static_cast<size_t>(i);
+        s.continues = plain == SLINE::kPlainKeywordContinues;
+        s.keywordLine = static_cast<size_t>(i);
         return;
       }
     }
-    if (scan != nullptr && expectHeader && l.ReadPlainContent(*scan)) {
+    if (scan != nullptr && s.expectHeader && l.ReadPlainContent(*scan)) {
       // A header line of the plainest form, which the comment and library passes leave as it is.
       l.kind = kHeader;
-      ++headers;
-      expectHeader = false;
-      continues = false;
+      ++s.headers;
+      s.expectHeader = false;
+      s.continues = false;
       if (!l.ReadPlainHeader(*scan)) l.pObj();
       if (l.status == -1) headerErrors.push_back(i);
       return;
@@ -103,30 +109,30 @@ struct GrammarWalk {
       if (l.status == -1) libraryErrors.push_back(i);
     }
     if (l.kind == kBlankOrComment || l.kind == kLibraryEntry || l.kind == kSyntaxError) {
-      continues = false;
+      s.continues = false;
       return;
     }
-    if (expectHeader) {
+    if (s.expectHeader) {
       l.kind = kHeader;
-      ++headers;
-      expectHeader = false;
-      continues = false;
+      ++s.headers;
+      s.expectHeader = false;
+      s.continues = false;
       l.pObj();
       if (l.status == -1) headerErrors.push_back(i);
     } else if (l.ObjEnd()) {
       l.kind = kEnd;
-      expectHeader = true;
-      continues = false;
-    } else if (continues) {
+      s.expectHeader = true;
+      s.continues = false;
+    } else if (s.continues) {
       l.kind = kKeyword;
-      continues = l.cKey();
+      s.continues = l.cKey();
       if (l.status == -1) keywordErrors.push_back(i);
-      lines[keywordLine].AppendToValue(l.Value());
+      lines[s.keywordLine].AppendToValue(l.Value());
     } else {
       l.kind = kKeyword;
-      continues = l.pKey();
+      s.continues = l.pKey();
       if (l.status == -1) keywordErrors.push_back(i);
-      keywordLine = static_cast<size_t>(i);
+      s.keywordLine = static_cast<size_t>(i);
     }
   }
 };
@@ -147,6 +153,7 @@ inline void TakeLines(GrammarWalk& walk, std::string_view text, const std::strin
   const char* const bytes = text.data();
   const size_t size = text.size();
   int index = static_cast<int>(lines.size());  // the next line's
+  GrammarWalk::State state = walk.state;
   for (size_t at = 0; at < size; ++index) {
     const char* const line = bytes + at;
     const LineScan scan = Scans::At(line, size - at);
@@ -161,9 +168,10 @@ inline void TakeLines(GrammarWalk& walk, std::string_view text, const std::strin
     }
     SLINE& l = lines.emplace_back();
     l.View(std::string_view(line, rawSize));
-    walk.Take(l, index, scan.whole ? &scan : nullptr);
+    walk.Take(l, index, scan.whole ? &scan : nullptr, state);
     at += feed + 1;
   }
+  walk.state = state;
 }
 
 #if TOLV_LINE_SCAN_WIDE
@@ -223,7 +231,7 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
   SendLog(" OK\n");
 
   SendLog("  Processing Input file...\n");
-  InpProceso(walk.headers);
+  InpProceso(walk.state.headers);
   SendLog("  OK!\n");
 }
 
@@ -438,13 +446,13 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
   for (const SLINE* it = from; it != end; ++it, ++line) {
     const SLINE& l = *it;
     if (l.kind == kKeyword) {
-      const int slot = guesses.SlotOf(layout, l.Keyword());
+      const SLINE::KeywordAndValueParts parts = l.KeywordAndValue();
+      const int slot = guesses.SlotOf(layout, parts.keyword);
       if (slot < 0) {
         Serror e;
         e.Init(1, -4, 1, line);
         diagnostics_.errors.push_back(std::move(e));
       } else {
-        const std::string_view text = l.Value();
         const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
         if (single.position >= 0) {
           // A keyword defined once (nearly every one): where the value's tests would record
@@ -459,7 +467,7 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
           // it (it does references and codes, but for a code of distinct texts that the tests
           // found, which it would find again).
           const auto read = [&](KeywordValue& value) __attribute__((always_inline)) {
-            const bool whole = value.Init(definition.valueType, text);
+            const bool whole = value.Init(definition.valueType, parts.value);
             int codeIndex = 0;
             bool resolved;
             if (TestsAreQuiet(definition, layout, single, value, codeIndex)) {
@@ -491,7 +499,7 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
             for (int d : layout.definitionsOf[static_cast<size_t>(slot)]) {
               const Propiedad& definition = cls.keywords[static_cast<size_t>(d)];
               KeywordValue value;
-              const bool whole = value.Init(definition.valueType, text);
+              const bool whole = value.Init(definition.valueType, parts.value);
               ComKey(object, value, line, classPos, d);
               if (!whole) WarnNumberNotWhole(line);
               value.id = definition.number;

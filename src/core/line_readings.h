@@ -148,7 +148,9 @@ template <class Word>
 }
 
 // The readings of a line of 64 bytes or more, in the wide word (sline.cpp): kept out of the way
-// of the short way, which takes nearly every line in a few registers.
+// of the short way, which takes nearly every line in a few registers, but for the keyword line,
+// which a comparison building's padded keywords make long as often as not and which the reader's
+// walk built for wide scans takes inline.
 KeywordReading ReadLongKeyword(const char* p, size_t n, const LineScan& scan);
 bool LongPlainContent(const char* p, size_t n, const LineScan& scan);
 bool ReadLongHeader(const char* p, size_t n, const LineScan& scan, HeaderReading& r);

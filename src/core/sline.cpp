@@ -295,7 +295,7 @@ uint64_t FromByte(size_t k) { return k < LineScan::kWordBytes ? ~uint64_t{0} << 
 
 }  // namespace
 
-[[gnu::noinline]] KeywordReading ReadLongKeyword(const char* p, size_t n, const LineScan& scan) {
+KeywordReading ReadLongKeyword(const char* p, size_t n, const LineScan& scan) {
   // A line of 64 bytes or more (a comparison building's line with a longer value) has its keyword,
   // its "=" and the start of its value in its first 64 bytes, nearly always: those are found in
   // the first word alone, and the second serves only for the quotes and the value's end. Where

@@ -80,6 +80,18 @@ class SLINE {
     if (extras_ && extras_->hasOwnValue) return extras_->ownValue;
     return parts_ == kKeywordParts || parts_ == kContinuationPart ? TextOf(Second()) : std::string_view(" ");
   }
+  // Keyword() and Value() at once, for the reader, which asks both of every keyword line: most
+  // lines are short and have no extras, and then both are plain parts of the raw text.
+  struct KeywordAndValueParts {
+    std::string_view keyword, value;
+  };
+  KeywordAndValueParts KeywordAndValue() const {
+    if (!longLine_ && !extras_ && parts_ == kKeywordParts) [[likely]] {
+      return {{raw_ + shortPositions_.firstAt, shortPositions_.firstSize},
+              {raw_ + shortPositions_.secondAt, shortPositions_.secondSize}};
+    }
+    return {Keyword(), Value()};
+  }
   // Appends a continuation line's part to a keyword line's value.
   void AppendToValue(std::string_view part);
 

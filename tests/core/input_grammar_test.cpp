@@ -393,6 +393,10 @@ TEST(InputGrammar, LinesAreTakenFromTheTextAsTheGrammarReadsThem) {
       EXPECT_EQ(lines[i].ClassName(), expected[i].ClassName());
       EXPECT_EQ(lines[i].Keyword(), expected[i].Keyword());
       EXPECT_EQ(lines[i].Value(), expected[i].Value());
+      // The keyword and value read at once, as the reader reads them, of lines short and long,
+      // and of a keyword whose list its continuation lines extend.
+      EXPECT_EQ(lines[i].KeywordAndValue().keyword, expected[i].Keyword());
+      EXPECT_EQ(lines[i].KeywordAndValue().value, expected[i].Value());
     }
   }
 }
