@@ -317,39 +317,63 @@ class BOC {
   [[gnu::noinline]] void StoreTested(int i, KeyName K, const NumberTarget& t, KeywordValue&& value);
   // The parts of ModKeyNumber and ModKeyNumbers off their short way, out of line so that the short
   // way keeps to few registers: a write by the keyword's definitions (WriteValue), and a list
-  // empty or longer than kShortList. stored: the values rounded as the text of x reads them.
+  // empty, longer than kShortList or under a name that is not constant. stored: the values
+  // rounded as the text of x reads them; list: a value made by KeywordValue::InitNumbers of them.
   static constexpr size_t kShortList = 16;
   [[gnu::noinline]] void WriteNumberByDefinition(int i, KeyName K, double x, double stored);
   [[gnu::noinline]] void WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n);
-  [[gnu::always_inline]] inline void StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n);
-  // The last list of the usual length written under a constant keyword name, as given and as
-  // rounded: the steps write the same numbers under a name object after object (a year of zeros,
-  // a set point, one schedule in every zone), and a write that repeats the last one takes its
-  // rounded numbers. Rounding depends on the numbers alone, so they are what rounding would give,
-  // and the entries are the process's, not each store's: the stores of a run (a building and its
-  // comparison buildings) write under the same names, and room for each name's list is taken once.
-  struct WrittenList {
-    size_t count = 0;  // 0 while `rounded` is being made
-    double given[kShortList];
-    double rounded[kShortList];
-    bool Repeats(const double* x, size_t n) const {
-      return n == count && std::bit_cast<uint64_t>(x[0]) == std::bit_cast<uint64_t>(given[0]) &&
-             std::memcmp(x, given, n * sizeof(double)) == 0;
+  [[gnu::always_inline]] inline void StoreNumbers(int i, KeyName K, const double* x, const KeywordValue& list);
+  // The lists of the usual length last written under a constant keyword name, a few of them, each
+  // as given and as stored (a value made by KeywordValue::InitNumbers of its rounded numbers): the
+  // steps write the same numbers under a name object after object (a year of zeros, a set point,
+  // the few schedules of a building's zones in turn), and a write that repeats one of them shares
+  // that value's list, neither rounding the numbers again nor looking the list up by its content.
+  // Rounding depends on the numbers alone, so they are what rounding would give, and the entries
+  // are the process's, not each store's: the stores of a run (a building and its comparison
+  // buildings) write under the same names, and room for each name's lists is taken once.
+  static constexpr size_t kRecentLists = 8;  // a power of 2
+  struct WrittenLists {
+    struct Entry {
+      size_t count = 0;  // 0 while none is held (or `stored` is being made)
+      double given[kShortList];
+      KeywordValue stored;
+    };
+    Entry entries[kRecentLists];
+    size_t next = 0;  // the entry that the next list not found replaces: the oldest
+    // The stored value of the list x[0..n) (n from 1 to kShortList), bit for bit, or nullptr;
+    // the latest lists are looked at first.
+    [[gnu::always_inline]] const KeywordValue* Find(const double* x, size_t n) const {
+      const uint64_t middle = std::bit_cast<uint64_t>(x[n / 2]);
+      size_t at = next;
+      for (size_t k = 0; k < kRecentLists; ++k) {
+        at = (at - 1) & (kRecentLists - 1);
+        const Entry& e = entries[at];
+        if (e.count == n && std::bit_cast<uint64_t>(e.given[n / 2]) == middle && SameBits(e.given, x, n)) {
+          return &e.stored;
+        }
+      }
+      return nullptr;
     }
-    void Remember(const double* x, size_t n) {
-      std::memcpy(given, x, n * sizeof(double));
-      count = n;
+    static bool SameBits(const double* a, const double* b, size_t n) {
+      uint64_t differ = 0;
+      for (size_t k = 0; k < n; ++k) differ |= std::bit_cast<uint64_t>(a[k]) ^ std::bit_cast<uint64_t>(b[k]);
+      return differ == 0;
     }
+    // Enters x[0..n), rounded to `rounded`, in place of the oldest; its stored value.
+    const KeywordValue& Remember(const double* x, size_t n, const double* rounded);
   };
-  static ConstantNames<WrittenList*> writtenListOf_;
+  static ConstantNames<WrittenLists*> writtenListsOf_;
   // The entry of a constant name, made on its first write; nullptr for any other name.
-  [[gnu::always_inline]] static WrittenList* LastWrittenList(KeyName K) {
-    if (WrittenList* const* found = writtenListOf_.Find(K)) [[likely]] return *found;
-    return NewWrittenList(K);
+  [[gnu::always_inline]] static WrittenLists* RecentLists(KeyName K) {
+    if (WrittenLists* const* found = writtenListsOf_.Find(K)) [[likely]] return *found;
+    return NewWrittenLists(K);
   }
-  [[gnu::noinline]] static WrittenList* NewWrittenList(KeyName K);
-  [[gnu::noinline]] void WriteNumbersByDefinition(int i, KeyName K, const double* x, const double* stored,
-                                                 size_t n);
+  [[gnu::noinline]] static WrittenLists* NewWrittenLists(KeyName K);
+  // A list found in none of the recent ones: rounded (stopping the run where a number is not
+  // finite) and entered.
+  [[gnu::noinline]] const KeywordValue& RoundAndRemember(int i, KeyName K, WrittenLists& recent, const double* x,
+                                                         size_t n) const;
+  [[gnu::noinline]] void WriteNumbersByDefinition(int i, KeyName K, const double* x, const KeywordValue& list);
   // After a write: errors recorded by its tests (or before it) stop the run, as after ModKey.
   void StopOnErrors() {
     if (!diagnostics_.errors.empty()) [[unlikely]] {

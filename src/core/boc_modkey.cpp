@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -166,42 +167,53 @@ void BOC::WriteNumberByDefinition(int i, KeyName K, double x, double stored) {
   });
 }
 
-// A list of the usual length (a year's months, a pair) is rounded on the stack and stored by the
-// short way, or, where it repeats the last list written under K, takes that list's stored one; an
-// empty or long one takes WriteNumbersOtherwise, with the same outcome.
+// A list of the usual length (a year's months, a pair) under a constant name takes the stored
+// value of the same list written before under that name, where it is one of the recent ones, or is
+// rounded on the stack and entered; either way it is stored by the short way. An empty or long
+// one, or one under any other name, takes WriteNumbersOtherwise, with the same outcome.
 void BOC::ModKeyNumbers(int i, KeyName K, const double* x, size_t n) {
-  if (n == 0 || n > kShortList) [[unlikely]] {
+  WrittenLists* recent = n == 0 || n > kShortList ? nullptr : RecentLists(K);
+  if (recent == nullptr) [[unlikely]] {
     WriteNumbersOtherwise(i, K, x, n);
     return;
   }
-  double onStack[kShortList];
-  WrittenList* last = LastWrittenList(K);
-  double* stored = last != nullptr ? last->rounded : onStack;
-  if (last == nullptr || !last->Repeats(x, n)) {
-    if (last != nullptr) last->count = 0;
-    if (!NumberTextValues(x, n, stored)) [[unlikely]] StopNotFinite(i, K, x, n, true);
-    if (last != nullptr) last->Remember(x, n);
-  }
-  StoreNumbers(i, K, x, stored, n);
+  const KeywordValue* list = recent->Find(x, n);
+  if (list == nullptr) list = &RoundAndRemember(i, K, *recent, x, n);
+  StoreNumbers(i, K, x, *list);
 }
 
-ConstantNames<BOC::WrittenList*> BOC::writtenListOf_;
+const KeywordValue& BOC::RoundAndRemember(int i, KeyName K, WrittenLists& recent, const double* x, size_t n) const {
+  double rounded[kShortList];
+  if (!NumberTextValues(x, n, rounded)) [[unlikely]] StopNotFinite(i, K, x, n, true);
+  return recent.Remember(x, n, rounded);
+}
 
-BOC::WrittenList* BOC::NewWrittenList(KeyName K) {
+const KeywordValue& BOC::WrittenLists::Remember(const double* x, size_t n, const double* rounded) {
+  Entry& e = entries[next];
+  next = (next + 1) & (kRecentLists - 1);
+  e.count = 0;
+  e.stored.InitNumbers(rounded, n);
+  std::memcpy(e.given, x, n * sizeof(double));
+  e.count = n;
+  return e.stored;
+}
+
+ConstantNames<BOC::WrittenLists*> BOC::writtenListsOf_;
+
+BOC::WrittenLists* BOC::NewWrittenLists(KeyName K) {
   if (!K.IsConstant()) return nullptr;
-  // The entries in blocks that never move (a table entry points at its list), one block per
+  // The entries in blocks that never move (a table entry points at its lists), one block per
   // kBlock names; they stay for the life of the process, as the constant names they stand for.
-  constexpr size_t kBlock = 64;
-  static std::vector<std::unique_ptr<WrittenList[]>>* blocks = new std::vector<std::unique_ptr<WrittenList[]>>;
+  constexpr size_t kBlock = 16;
+  static std::vector<std::unique_ptr<WrittenLists[]>>* blocks = new std::vector<std::unique_ptr<WrittenLists[]>>;
   static size_t usedInLast = kBlock;
   if (usedInLast == kBlock) {
-    blocks->push_back(std::make_unique_for_overwrite<WrittenList[]>(kBlock));
+    blocks->push_back(std::make_unique<WrittenLists[]>(kBlock));
     usedInLast = 0;
   }
-  WrittenList* list = &blocks->back()[usedInLast++];
-  list->count = 0;
-  writtenListOf_.Enter(K, list);
-  return list;
+  WrittenLists* lists = &blocks->back()[usedInLast++];
+  writtenListsOf_.Enter(K, lists);
+  return lists;
 }
 
 void BOC::WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n) {
@@ -211,29 +223,32 @@ void BOC::WriteNumbersOtherwise(int i, KeyName K, const double* x, size_t n) {
   }
   std::vector<double> stored(n);
   if (!NumberTextValues(x, n, stored.data())) StopNotFinite(i, K, x, n, true);
-  StoreNumbers(i, K, x, stored.data(), n);
+  KeywordValue list;
+  list.InitNumbers(stored.data(), n);
+  StoreNumbers(i, K, x, list);
 }
 
-void BOC::StoreNumbers(int i, KeyName K, const double* x, const double* stored, size_t n) {
+void BOC::StoreNumbers(int i, KeyName K, const double* x, const KeywordValue& list) {
   ObjectAt(i, K);  // stops on a position outside the store
   NumberTarget t;
   if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {
     StoreAtTarget(
-        i, K, t, [stored, n](KeywordValue& value) { value.InitNumbers(stored, n); },
-        [stored, n](const Propiedad& d) {
-          return std::all_of(stored, stored + n, [&d](double x) { return WithinEveryLimit(d, x); });
+        i, K, t, [&list](KeywordValue& value) { value.InitNumbersOf(list); },
+        [&list](const Propiedad& d) {
+          const std::span<const double> stored = list.Numbers();
+          return std::all_of(stored.begin(), stored.end(), [&d](double x) { return WithinEveryLimit(d, x); });
         });
     return;
   }
-  WriteNumbersByDefinition(i, K, x, stored, n);
+  WriteNumbersByDefinition(i, K, x, list);
 }
 
-void BOC::WriteNumbersByDefinition(int i, KeyName K, const double* x, const double* stored, size_t n) {
+void BOC::WriteNumbersByDefinition(int i, KeyName K, const double* x, const KeywordValue& list) {
   WriteValue(i, K, false, [&](const Propiedad& definition, KeywordValue& value) {
     if (definition.valueType == LNUM) {
-      value.InitNumbers(stored, n);
+      value.InitNumbersOf(list);
     } else {
-      value.Init(definition.valueType, NumberListText(x, n));
+      value.Init(definition.valueType, NumberListText(x, list.Numbers().size()));
     }
   });
 }

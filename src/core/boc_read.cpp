@@ -74,10 +74,10 @@ std::vector<int> BOC::Vlrefid(int i, KeyName K) const { return Held(i, K).RefInd
 
 namespace {
 
-// Whether the n characters at a and at b are the same, eight at a time (the last eight overlap
-// the ones before where n is no multiple of 8): a code text longer than a word is a few words.
-bool SameChars(const char* a, const char* b, size_t n) {
-  if (n < sizeof(uint64_t)) return n == 0 || std::memcmp(a, b, n) == 0;
+// Whether the n characters at a and at b are the same, for n of at least 8, eight at a time (the
+// last eight overlap the ones before where n is no multiple of 8): a code text held outside its
+// word is longer than a word, and a few words long.
+bool SameLongChars(const char* a, const char* b, size_t n) {
   const auto word = [](const char* p) {
     uint64_t w;
     std::memcpy(&w, p, sizeof w);
@@ -94,13 +94,15 @@ bool SameChars(const char* a, const char* b, size_t n) {
 int BOC::Vcodid(int i, KeyName K) const {
   // A keyword defined once with distinct code texts: the position that the checks found for the
   // value names its code whenever that code's text is the value's (the first code of that text,
-  // being the only one). Any other value, and any stop, is left to the scan of CodeNumberByScan.
+  // being the only one). Any other value, a name the layout has not been asked before, and any
+  // stop, are left to the scan of CodeNumberByScan. The way here calls nothing but in its last
+  // step, so that it keeps no registers across a call.
   if (static_cast<size_t>(i) < objectCount_) [[likely]] {
     const BObject& o = *objectAt_[static_cast<size_t>(i)];
     if (const ClassLayout* entry = ClassEntryOf(o)) [[likely]] {
       const KeywordLayout& layout = *entry->layout;
-      const int slot = layout.Slot(K);
-      if (slot >= 0) {
+      const int slot = layout.KnownSlot(K);
+      if (slot >= 0) [[likely]] {
         // The keyword's codes are in `codes` only where it is defined once with distinct texts.
         const KeywordLayout::Definition& single = layout.single[static_cast<size_t>(slot)];
         const KeywordValue* v = o.FindAt(slot);
@@ -115,7 +117,8 @@ int BOC::Vcodid(int i, KeyName K) const {
             } else {
               const std::string_view text = v->CodeText();
               const std::string_view code = codeText_[entry->codeTextsAt + c];
-              if (text.size() == code.size() && SameChars(text.data(), code.data(), text.size())) {
+              if (text.size() == code.size() && text.size() >= sizeof(uint64_t) &&
+                  SameLongChars(text.data(), code.data(), text.size())) {
                 return layout.codes[c].number;
               }
             }

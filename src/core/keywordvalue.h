@@ -75,6 +75,9 @@ class KeywordValue {
   // The value that Init(LNUM, t) makes of t = "{ " + the number texts of x[0..n) joined by
   // ", " + " }", for values that their texts read back exactly; n at least 1.
   void InitNumbers(const double* x, size_t n);
+  // What InitNumbers makes of the numbers of `list`, a value made by InitNumbers: its list shared,
+  // not looked up by its content again.
+  void InitNumbersOf(const KeywordValue& list);
 
   // NUM: the number; 0 for other types.
   double Number() const {

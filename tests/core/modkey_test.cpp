@@ -258,11 +258,13 @@ TEST(ModKeyNumberPath, LeavesTheStoreAsTheNumberTextWould) {
   EXPECT_FALSE(byNumber.store->Diagnostics().errors.empty());  // the limits were tested
 }
 
-// A list that repeats the last one written under its name takes the numbers that list was
+// A list that repeats one of the recent ones written under its name takes the list that one was
 // rounded to: each write, a repeat or not, leaves the store as the text of its own numbers would,
-// also one that differs from the last in its length alone, in a later element alone or in the
-// sign of a zero, one under a keyword with limits that it fails again, and one of another object.
-TEST(ModKeyNumberPath, AListRepeatingTheLastOfItsNameStoresItsOwnNumbers) {
+// also one that differs from a recent one in its length alone, in a later element alone, in all
+// but its middle element or in the sign of a zero, one under a keyword with limits that it fails
+// again, one of another object, and the lists of a cycle longer than the recent ones kept, which
+// each come back after they have been replaced.
+TEST(ModKeyNumberPath, AListRepeatingARecentOneOfItsNameStoresItsOwnNumbers) {
   QuietLog log;
   const std::string input = kGeneral + "\"R\" = ROOM\n   AREA = 10\n   ..\n\"S\" = ROOM\n   AREA = 20\n   ..\n";
   Loaded byNumber = LoadText(log, input, testing_support::ReaderDefs(), "a.inp");
@@ -273,11 +275,12 @@ TEST(ModKeyNumberPath, AListRepeatingTheLastOfItsNameStoresItsOwnNumbers) {
   std::vector<double> yearChangedLast = year;
   yearChangedLast.back() = 2.5;
   const std::vector<double> longest(16, 123456.5);
-  const struct {
+  struct Write {
     int object;
     KeyName keyword;  // a constant name, as the steps give theirs
     std::vector<double> list;
-  } writes[] = {
+  };
+  std::vector<Write> writes = {
       {0, "RESULT-M", {1, 2, 3}},   {0, "RESULT-M", {1, 2, 3}},        {0, "RESULT-M", {1, 2}},
       {0, "RESULT-M", {1, 2, 3}},   {0, "RESULT-M", {1, 2, 4}},        {0, "RESULT-M", {0.0, 5}},
       {0, "RESULT-M", {-0.0, 5}},   {0, "RESULT-M", {-0.0, 5}},        {0, "RESULT-M", year},
@@ -286,10 +289,14 @@ TEST(ModKeyNumberPath, AListRepeatingTheLastOfItsNameStoresItsOwnNumbers) {
       {2, "LOADS", {2, 150}},       {0, "RESULT-M", longest},          {0, "RESULT-M", longest},
       {2, "RESULT-M", longest},     {0, "RESULT-M", {1e-300, 1e300}},  {0, "RESULT-M", {1e-300, 1e300}},
   };
+  // Twelve lists in turn, three times over, their middle elements alike, into two objects.
+  for (int round = 0; round < 3; ++round) {
+    for (int k = 0; k < 12; ++k) writes.push_back({k % 2, "RESULT-M", {1.0 / (k + 3), 0.25, 7.0 * k + 0.123456789}});
+  }
   std::vector<size_t> differing;  // the writes after which the stores differ
   testing::internal::CaptureStdout();
-  for (size_t w = 0; w < std::size(writes); ++w) {
-    const auto& write = writes[w];
+  for (size_t w = 0; w < writes.size(); ++w) {
+    const Write& write = writes[w];
     byNumber.store->ModKeyNumbers(write.object, write.keyword, write.list.data(), write.list.size());
     byText.store->ModKey(write.object, write.keyword, NumberListText(write.list.data(), write.list.size()));
     const bool same = testing_support::DumpStore(*byNumber.store) == testing_support::DumpStore(*byText.store);
