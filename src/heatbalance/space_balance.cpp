@@ -119,6 +119,11 @@ std::array<double, 2> ReadStepPair(const BOC& store, int i, KeyName K) {
   return ReadStepList<2>(store, i, K);
 }
 
+ListInts::ListInts(const BOC& store, int i, KeyName K)
+    : store_(store), i_(i), K_(K), list_(store.Value(i, K).Numbers()) {}
+
+int ListInts::Past(size_t n) const { return store_.V1lint(i_, K_, static_cast<int>(n)); }
+
 CoolingFamily CoolingFamilyOf(const BOC& store, int generalPosition) {
   switch (store.Vcodid(generalPosition, "COOL-SET-POINT-MODE")) {
     case 1:
