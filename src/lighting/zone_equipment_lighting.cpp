@@ -36,7 +36,7 @@ void ZONE::fQ_PRIM_EQUP(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& s
   const MonthlyValues latent = ReadMonthly(store, position, "EQUP-HG-LAT");
   const double area = store.Vnum(position, "AREA");
   // Gains held as monthly accumulations need no day count.
-  const bool accumulated = store.Vcod(position, "ACT-DBS-ACU") == "YES";
+  const bool accumulated = store.Value(position, "ACT-DBS-ACU").CodeText() == "YES";
   const PROJECTTables::NumericTable days = tables.Numeric("NJ");
   MonthlyValues energy{};
   for (int m = 0; m < kMonths; ++m) {

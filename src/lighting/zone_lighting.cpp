@@ -150,7 +150,9 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
   const double dfBack = store.Vnum(position, "LIGHT-DF-B");
   const double daylitShare = store.Vnum(position, "LIGHT-DL-AREA-PERC") / 100;
   double design = store.Vnum(position, "LIGHT-ILLUM");
-  if (store.Vcod(generalPosition, "ACT-NOT") == "ACT") design = std::max(design, store.Vnum(position, "LIGHT-LUX-DESIGN"));
+  if (store.Value(generalPosition, "ACT-NOT").CodeText() == "ACT") {
+    design = std::max(design, store.Vnum(position, "LIGHT-LUX-DESIGN"));
+  }
 
   const int control = store.Vcodid(position, "LIGHT-CONTROL");
   const bool photoelectric = control == codes::kPhotoelectric || control == codes::kManualAndPhotoelectric;

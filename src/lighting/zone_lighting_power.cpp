@@ -213,8 +213,8 @@ void InstalledPower(const ZONE& zone, const PROJECTDefaults& defaults, const PRO
   const double design = store.Vnum(z, "LIGHT-LUX-DESIGN");
   const double ratio = store.Vnum(z, "LIGHT-WALL/FLOOR-AREA");
 
-  const bool actualBuilding = !rules.comparisonZones || store.Vcod(general, "ACT-NOT") == "ACT";
-  const bool comparisonZone = rules.comparisonZones && store.Vcod(general, "ACT-NOT") == "NOT";
+  const bool actualBuilding = !rules.comparisonZones || store.Value(general, "ACT-NOT").CodeText() == "ACT";
+  const bool comparisonZone = rules.comparisonZones && store.Value(general, "ACT-NOT").CodeText() == "NOT";
 
   const int curveSelector = store.Vint(z, "DRIVER2B");
   const double f =
