@@ -185,7 +185,7 @@ double ActualPower(const PROJECTDefaults& defaults, const PROJECTTables& tables,
 void LimitDisplayWindowParasitics(const PROJECTDefaults& defaults, BOC& store, const ZONE& zone,
                                   const PowerRules& rules, int generalCase) {
   if (zone.walls.empty()) {
-    store.ModKey(zone.position, "LIGHT-PARAS-PW", "0");
+    store.ModKeyNumber(zone.position, "LIGHT-PARAS-PW", 0.0);
     return;
   }
   double displayArea = 0.0;
@@ -197,7 +197,7 @@ void LimitDisplayWindowParasitics(const PROJECTDefaults& defaults, BOC& store, c
     }
   }
   if (displayArea <= 0) {
-    store.ModKey(zone.position, "LIGHT-PARAS-PW", "0");
+    store.ModKeyNumber(zone.position, "LIGHT-PARAS-PW", 0.0);
     return;
   }
   if (rules.displayWindows == DisplayWindowStep::UpToCase11 && generalCase > kLastCaseWithDisplayLimit) return;
