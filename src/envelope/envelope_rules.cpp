@@ -26,9 +26,15 @@ bool IsCurrentComparison(const BOC& store, int generalPosition, int zonePosition
          store.Vint(zonePosition, "NOT-CASE") > kLastOlderNotionalCase;
 }
 
-std::string_view WeatherCode(const BOC& store, int generalPosition) {
+namespace {
+
+[[gnu::always_inline]] inline std::string_view WeatherCodeOf(const BOC& store, int generalPosition) {
   return generalPosition < 0 ? std::string_view("LON") : store.Value(generalPosition, "WEATHER").CodeText();
 }
+
+}  // namespace
+
+std::string_view WeatherCode(const BOC& store, int generalPosition) { return WeatherCodeOf(store, generalPosition); }
 
 std::string WeatherSuffix(const BOC& store, int generalPosition) {
   if (generalPosition < 0) return "_LON";
@@ -48,11 +54,20 @@ struct FoundWeatherTable {
 using FoundForPrefix = std::vector<FoundWeatherTable>;
 constexpr size_t kWeatherTablesKept = 32;  // for one prefix
 
+// A weather code is a few letters: compared in place rather than through a call.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t k = 0; k < a.size(); ++k) {
+    if (a[k] != b[k]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 PROJECTTables::NumericTable WeatherTable(const PROJECTTables& tables, const BOC& store, int generalPosition,
                                          KeyName prefix) {
-  const std::string_view weather = WeatherCode(store, generalPosition);
+  const std::string_view weather = WeatherCodeOf(store, generalPosition);
   // Every element asks a few prefixes, each a constant name: its list is found by the name's
   // address, and in it the table of the set and weather asked. The engine runs on one thread.
   static ConstantNames<FoundForPrefix*> byPrefix;
@@ -62,7 +77,7 @@ PROJECTTables::NumericTable WeatherTable(const PROJECTTables& tables, const BOC&
     if (FoundForPrefix* const* list = byPrefix.Find(prefix)) [[likely]] {
       found = *list;
       for (const FoundWeatherTable& f : *found) {
-        if (f.tables == &tables && f.generation == tables.Generation() && f.weather == weather) return f.table;
+        if (f.tables == &tables && f.generation == tables.Generation() && SameText(f.weather, weather)) return f.table;
       }
     } else {
       found = &lists.emplace_back();
@@ -93,10 +108,12 @@ double AreaFactor(const PROJECTDefaults& defaults, int wallType) {
 }
 
 int ConstructionOf(const BOC& store, int element) {
-  const int at = store.Vrefid(element, "CONSTRUCTION");
+  // The value read once for its position and its name, in place: every element asks.
+  const KeywordValue& reference = store.Value(element, "CONSTRUCTION");
+  const int at = reference.RefIndex();
   // A reference the input leaves out resolves to no object of its own: check that the position
-  // holds the construction of that name (read in place: every element asks).
-  const std::string_view named = store.Value(element, "CONSTRUCTION").RefNameView();
+  // holds the construction of that name.
+  const std::string_view named = reference.RefNameView();
   if (at < 0 || at >= store.ObjectCount() || store.Object(at).classNumber != kConstructionClass ||
       store.Object(at).name != named) {
     const BObject& object = store.Object(element);

@@ -5,6 +5,7 @@
 // wind pressure on the face (its pressure coefficient times the square of the month's wind
 // speed on that face) and the stack pressure of the indoor-outdoor temperature difference over
 // the height of the zone.
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -52,6 +53,29 @@ double RememberedPow(double base, double exponent) {
   return entry.power;
 }
 
+// Monthly flows worked out from inputs that come up wall after wall: the exterior walls of a
+// zone share its stack pressure, and those of one orientation and pressure column its wind
+// pressure. The last inputs are kept with their flows, and a wall whose inputs are bit for bit
+// the last ones takes the flows worked out for them: the flows depend on the inputs alone.
+template <size_t N>
+class LastFlows {
+ public:
+  template <class Work>
+  const Monthly& For(const std::array<double, N>& inputs, const Work& work) {
+    if (!held_ || std::memcmp(inputs.data(), inputs_.data(), sizeof inputs_) != 0) {
+      inputs_ = inputs;
+      flows_ = work();
+      held_ = true;
+    }
+    return flows_;
+  }
+
+ private:
+  bool held_ = false;
+  std::array<double, N> inputs_{};
+  Monthly flows_{};
+};
+
 }  // namespace
 
 void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
@@ -77,15 +101,46 @@ void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
 
     const PROJECTTables::NumericTable windSpeeds = envelope::WeatherTable(tables, store, generalPosition, "tVinf");
     const PROJECTTables::NumericTable temperatures = envelope::WeatherTable(tables, store, generalPosition, "T003");
+    // The inputs of each flow: the month's wind speeds on the face, and the set points with the
+    // outdoor temperatures of the heated months (a month without heating has no stack-driven
+    // flow, and its temperature is not read), then the factors.
+    std::array<double, 16> windInputs;
+    std::array<double, 28> stackInputs;
     for (int m = 1; m <= 12; ++m) {
-      const double speed = windSpeeds.Value(m, orientation);
-      wind[m - 1] = windCoefficient * leakage * RememberedPow(pressureCoefficient * (speed * speed), windExponent);
-      // A month without heating has no stack-driven flow.
-      if (setPoint[m - 1] > 0.0) {
-        const double difference = std::fabs(temperatures.Value(1, m) - setPoint[m - 1]);
-        stack[m - 1] = stackCoefficient * leakage * RememberedPow(difference * stackHeight, stackExponent);
-      }
+      const size_t k = static_cast<size_t>(m - 1);
+      windInputs[k] = windSpeeds.Value(m, orientation);
+      stackInputs[k] = setPoint[k];
+      stackInputs[12 + k] = setPoint[k] > 0.0 ? temperatures.Value(1, m) : 0.0;
     }
+    windInputs[12] = windCoefficient;
+    windInputs[13] = leakage;
+    windInputs[14] = pressureCoefficient;
+    windInputs[15] = windExponent;
+    stackInputs[24] = stackCoefficient;
+    stackInputs[25] = leakage;
+    stackInputs[26] = stackHeight;
+    stackInputs[27] = stackExponent;
+
+    static LastFlows<16> lastWind;  // the engine runs on one thread
+    static LastFlows<28> lastStack;
+    wind = lastWind.For(windInputs, [&] {
+      Monthly flows;
+      for (size_t k = 0; k < 12; ++k) {
+        const double speed = windInputs[k];
+        flows[k] = windCoefficient * leakage * RememberedPow(pressureCoefficient * (speed * speed), windExponent);
+      }
+      return flows;
+    });
+    stack = lastStack.For(stackInputs, [&] {
+      Monthly flows{};
+      for (size_t k = 0; k < 12; ++k) {
+        if (setPoint[k] > 0.0) {
+          const double difference = std::fabs(stackInputs[12 + k] - setPoint[k]);
+          flows[k] = stackCoefficient * leakage * RememberedPow(difference * stackHeight, stackExponent);
+        }
+      }
+      return flows;
+    });
   }
   WriteMonthly(store, position, "U-INF-WIND-WALL", wind);
   WriteMonthly(store, position, "U-INF-STACK-WALL", stack);

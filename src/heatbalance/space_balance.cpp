@@ -119,6 +119,11 @@ std::array<double, 2> ReadStepPair(const BOC& store, int i, KeyName K) {
   return ReadStepList<2>(store, i, K);
 }
 
+ListInts::ListInts(const BOC& store, int i, KeyName K)
+    : store_(store), i_(i), K_(K), list_(store.Value(i, K).Numbers()) {}
+
+int ListInts::Past(size_t n) const { return store_.V1lint(i_, K_, static_cast<int>(n)); }
+
 CoolingFamily CoolingFamilyOf(const BOC& store, int generalPosition) {
   switch (store.Vcodid(generalPosition, "COOL-SET-POINT-MODE")) {
     case 1:
@@ -152,7 +157,7 @@ Monthly CoolingSetPoints(const BOC& store, const PROJECTDefaults& defaults, int 
     for (double& t : c)
       if (t > 0) t = temperature;
   };
-  if (store.Vcod(hvac, "MIXED-MODE") == "YES") cooledMonthsAt(defaults.Value("DMMTemp"));
+  if (store.Value(hvac, "MIXED-MODE").CodeText() == "YES") cooledMonthsAt(defaults.Value("DMMTemp"));
   if (applyBuildingMode) {
     const int mode = store.Vcodid(general, "COOL-SET-POINT-MODE");
     if (mode == 2) cooledMonthsAt(defaults.Value("DOHTemp"));
@@ -184,7 +189,7 @@ int EmitterColumn(const BOC& store, int zone, int hvac) {
 
 double MeanOutdoorAirFlow(const BOC& store, const PROJECTTables& tables, int zone) {
   Monthly flow = ReadStepMonthly(store, zone, "OA-FLOW-PERS");
-  if (store.Vcod(zone, "ACT-DBS-ACU") == "YES") {
+  if (store.Value(zone, "ACT-DBS-ACU").CodeText() == "YES") {
     const Monthly days = MonthlyRow(tables, "NJ");
     for (size_t m = 0; m < 12; ++m) flow[m] = Quotient(flow[m], 24 * days[m]);
   }

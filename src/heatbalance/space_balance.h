@@ -5,10 +5,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "core/keyname.h"
+#include "core/truncate_to_int.h"
 #include "envelope/envelope_rules.h"
 #include "model/codes.h"
 #include "model/monthly_values.h"
@@ -50,6 +53,26 @@ Monthly WeatherRow(const PROJECTTables& tables, const BOC& store, int generalPos
 // enough stops the run naming object and keyword.
 Monthly ReadStepMonthly(const BOC& store, int i, KeyName K);
 std::array<double, 2> ReadStepPair(const BOC& store, int i, KeyName K);
+
+// The whole-number elements of a list keyword of one object (the heating or cooling mode of each
+// month) as BOC::V1lint reads them, truncated toward zero, the list found once for a step that
+// reads an element in every month. An element past the end stops the run with the store's
+// message, as V1lint does. Valid while the object's values are not written: a write may move them.
+class ListInts {
+ public:
+  ListInts(const BOC& store, int i, KeyName K);
+  int operator[](size_t n) const {
+    if (n < list_.size()) [[likely]] return TruncateToInt(list_[n]);
+    return Past(n);
+  }
+
+ private:
+  int Past(size_t n) const;  // V1lint's way: the stop
+  const BOC& store_;
+  int i_;
+  KeyName K_;
+  std::span<const double> list_;
+};
 
 // Which cooling keywords the building's "COOL-SET-POINT-MODE" writes: the plain ones (codes 1
 // and 3), the "-OH" ones (code 2), or none (any other code).

@@ -56,7 +56,7 @@ void SPACE::fQ_DEM_HEAT_ROOM(PROJECTDefaults& defaults, PROJECTTables& tables, B
   const int t = store.Vcodid(parentPosition, "TYPE");
   if (heat_balance::TypeHeats(tables, t)) {
     const heat_balance::RadiantShare share =
-        store.Vcod(generalPosition, "ACT-NOT") == "ACT"
+        store.Value(generalPosition, "ACT-NOT").CodeText() == "ACT"
             ? heat_balance::ActualRadiantShare(store, tables, parentPosition, t)
             : ComparisonRadiantShare(store, tables, position, parentPosition, generalPosition, t);
     const double divisor =
@@ -83,7 +83,7 @@ void SPACE::fQ_DEM_COOL_ROOM(PROJECTDefaults& defaults, PROJECTTables& tables, B
 
   // Only an actual building's cooling is divided; a comparison building's never is.
   const int t = store.Vcodid(parentPosition, "TYPE");
-  if (store.Vcod(generalPosition, "ACT-NOT") == "ACT" && heat_balance::TypeCools(tables, t)) {
+  if (store.Value(generalPosition, "ACT-NOT").CodeText() == "ACT" && heat_balance::TypeCools(tables, t)) {
     const double divisor =
         1 + heat_balance::RadiantTerm(defaults, heat_balance::MeanOutdoorAirFlow(store, tables, position),
                                       heat_balance::ActualRadiantShare(store, tables, parentPosition, t));

@@ -18,7 +18,7 @@ void SPACE::fQ_I(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   // Gains held as monthly accumulations (Wh/m2) convert in one factor; mean powers (W/m2) over
   // the days of the month.
   Monthly toMj;
-  if (store.Vcod(position, "ACT-DBS-ACU") == "YES") {
+  if (store.Value(position, "ACT-DBS-ACU").CodeText() == "YES") {
     toMj.fill(defaults.Value("D008ACU"));
   } else {
     const Monthly days = heat_balance::MonthlyRow(tables, "NJ");

@@ -59,15 +59,17 @@ void SPACE::fCOOL_INTERMITTANCE(PROJECTDefaults&, PROJECTTables& tables, BOC& st
   const Monthly ratio = ReadMonthly(store, position, CoolingKeyword("GAIN-LOSS-RATIO-C", family));
   Monthly demand = ReadMonthly(store, position, CoolingKeyword("Q-DEM-COOL-M-ROOM", family));
   const Monthly days = heat_balance::MonthlyRow(tables, "NJ");
+  // The heating table's reference time constants, for cooling too.
+  const PROJECTTables::NumericTable timeConstants = tables.Numeric("tTCheat");
+  const heat_balance::ListInts modes(store, position, "COOL-MODE");
 
   Monthly red;
   red.fill(1.0);
   for (size_t m = 0; m < 12; ++m) {
     const double f = coolingDays[m] / days[m];
-    const int mode = store.V1lint(position, "COOL-MODE", static_cast<int>(m));
+    const int mode = modes[m];
     if (tau[m] != 0 && ratio[m] != 0 && tau[m] != heat_balance::kUndefined) {
-      // The heating table's reference time constant, for cooling too.
-      red[m] = Reduction(tables.Value("tTCheat", mode, 2), tau[m], 1 / ratio[m], f);
+      red[m] = Reduction(timeConstants.Value(mode, 2), tau[m], 1 / ratio[m], f);
     }
     demand[m] *= red[m];
   }

@@ -77,12 +77,13 @@ void SPACE::fQ_VENT_COOL_NC(PROJECTDefaults& defaults, PROJECTTables& tables, BO
   const Monthly infiltration = ReadMonthly(store, position, "H-INF-COOL");
   const Monthly ventilation = ReadMonthly(store, position, "H-VENT-COOL");
 
+  const PROJECTTables::NumericTable timeConstants = tables.Numeric("tTCcool");
   Monthly coefficient{}, loss{}, flow{}, ratio{};
   for (size_t m = 0; m < 12; ++m) {
     if (static_cast<int>(nightMonths[m]) != 1) continue;
     const int mode = store.V1lint(position, "COOL-MODE", static_cast<int>(m));
-    month.a0 = tables.Value("tTCcool", mode, 1);
-    month.tau0 = tables.Value("tTCcool", mode, 2);
+    month.a0 = timeConstants.Value(mode, 1);
+    month.tau0 = timeConstants.Value(mode, 2);
     month.nightTemperature = nightAir[m];
     month.days = days[m];
     month.hoursShare = nightHours / (days[m] * 24);

@@ -13,7 +13,7 @@ namespace {
 
 // The vertical temperature gradient of the zone's emitters, K/m.
 double Gradient(const BOC& store, const PROJECTTables& tables, int zone, int hvac, int general) {
-  if (store.Vcod(general, "ACT-NOT") == "ACT") return store.Vnum(hvac, "GRAD");
+  if (store.Value(general, "ACT-NOT").CodeText() == "ACT") return store.Vnum(hvac, "GRAD");
   if (store.Vint(general, "NOT-CASE") <= heat_balance::kLastOlderNotionalCase) return 0.0;
   const int t = store.Vcodid(hvac, "TYPE");
   if (!heat_balance::TypeHeats(tables, t) || !heat_balance::TypeIsHeatingOnly(tables, t)) return 0.0;
@@ -44,7 +44,7 @@ void SPACE::fHEAT_QUASI_CONTINUOUS(PROJECTDefaults& defaults, PROJECTTables& tab
   heat_balance::WriteList(store, position, "HEAT-SET-AVE-ORI", ReadMonthly(store, position, "HEAT-SET-AVE"));
 
   Monthly raised = found;
-  if (store.Vcod(position, "DESTRAT-FAN") == "NO") {
+  if (store.Value(position, "DESTRAT-FAN").CodeText() == "NO") {
     const double g = Gradient(store, tables, position, parentPosition, generalPosition);
     const double rise =
         g * (store.Vnum(position, "HEIGHT") / defaults.Value("dTEMP_GRAD1") - defaults.Value("dTEMP_GRAD2"));

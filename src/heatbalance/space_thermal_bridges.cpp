@@ -75,11 +75,12 @@ void WriteLengths(BOC& store, int zone, const Lengths& metalClad, const Lengths&
 std::array<double, kWeighed> PsiValues(const BOC& store, const PROJECTTables& tables, int zone, KeyName flagsKeyword,
                                        const std::array<KeyName, kKinds>& psiKeywords, KeyName table) {
   const bool given = store.V1lnum(zone, flagsKeyword, 0) != -5555;
+  const PROJECTTables::NumericTable library = tables.Numeric(table);
   std::array<double, kWeighed> psi{};
   for (int j = 0; j < kWeighed; ++j) {
     const bool accredited = given && store.V1lnum(zone, flagsKeyword, j) != 0;
     psi[static_cast<size_t>(j)] =
-        accredited ? store.Vnum(zone, psiKeywords[static_cast<size_t>(j)]) : tables.Value(table, 1, j + 1);
+        accredited ? store.Vnum(zone, psiKeywords[static_cast<size_t>(j)]) : library.Value(1, j + 1);
   }
   return psi;
 }

@@ -92,9 +92,9 @@ void SPACE::fR_B_COOL(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   }
   heat_balance::WriteList(store, position, heat_balance::CoolingKeyword("GAIN-LOSS-RATIO-C", family), ratio);
 
-  const Monthly a = Exponents(tables, "tTCcool", ReadMonthly(store, position, "TAU-COOL"), [&](size_t m) {
-    return store.V1lint(position, "COOL-MODE", static_cast<int>(m));
-  });
+  const heat_balance::ListInts modes(store, position, "COOL-MODE");
+  const Monthly a = Exponents(tables, "tTCcool", ReadMonthly(store, position, "TAU-COOL"),
+                              [&](size_t m) { return modes[m]; });
   Monthly eta;
   for (size_t m = 0; m < 12; ++m) {
     if (ratio[m] == heat_balance::kUndefined || a[m] == heat_balance::kUndefined || ratio[m] < 0) {

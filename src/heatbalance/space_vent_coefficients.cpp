@@ -4,6 +4,7 @@
 // infiltration, the cooling balance counts the wind alone and heat recovery only where the
 // recovery also works in summer.
 #include <algorithm>
+#include <vector>
 
 #include "core/boc.h"
 #include "library/PROJECTLibraryDef.h"
@@ -22,15 +23,18 @@ struct Infiltration {
 
 Infiltration WallInfiltration(const BOC& store, const RecordList<WALL>& walls, bool withStack) {
   Infiltration inf;
+  // Each wall's area times its multiplier, read once for both sums.
+  static std::vector<double> areas;  // the engine runs on one thread
+  areas.clear();
   for (const WALL& wall : walls) {
-    if (store.Vcodid(wall.position, "TYPE") == 1) {
-      inf.exposedArea += store.Vnum(wall.position, "AREA") * store.Vnum(wall.position, "MULTIPLIER");
-    }
+    const double area = store.Vnum(wall.position, "AREA") * store.Vnum(wall.position, "MULTIPLIER");
+    areas.push_back(area);
+    if (store.Vcodid(wall.position, "TYPE") == 1) inf.exposedArea += area;
   }
   if (inf.exposedArea == 0) return inf;
+  size_t at = 0;
   for (const WALL& wall : walls) {
-    const double weight =
-        store.Vnum(wall.position, "MULTIPLIER") * store.Vnum(wall.position, "AREA") / inf.exposedArea;
+    const double weight = areas[at++] / inf.exposedArea;
     const Monthly wind = heat_balance::ReadStepMonthly(store, wall.position, "U-INF-WIND-WALL");
     for (size_t m = 0; m < 12; ++m) inf.wind[m] += wind[m] * weight;
     if (withStack) {

@@ -43,7 +43,7 @@ void SPACE::fQ_VENT_HEAT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& 
 void SPACE::fQ_VENT_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   const Monthly setPoints =
       heat_balance::CoolingSetPoints(store, defaults, position, parentPosition, generalPosition, true);
-  const bool freeCooling = store.Vcod(parentPosition, "FREE-COOLING") == "YES";
+  const bool freeCooling = store.Value(parentPosition, "FREE-COOLING").CodeText() == "YES";
   const Monthly ventilationAir = freeCooling ? heat_balance::WeatherRow(tables, store, generalPosition, "T025fc")
                                              : heat_balance::MonthlyRow(tables, "T025");
   const double mjPerWattDay = defaults.Value("D008");
@@ -69,8 +69,8 @@ void SPACE::fQ_VENT_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& 
   const Monthly none{};
   heat_balance::WriteList(store, position, "Q-VENT-COOL-NC", none);
   heat_balance::WriteList(store, position, "H-VENT-COOL-NC", none);
-  if (store.Vcod(generalPosition, "ACT-NOT") == "ACT" && store.Vcod(position, "NIGHT-COOLING") == "YES" &&
-      family != heat_balance::CoolingFamily::Overheating) {
+  if (store.Value(generalPosition, "ACT-NOT").CodeText() == "ACT" &&
+      store.Value(position, "NIGHT-COOLING").CodeText() == "YES" && family != heat_balance::CoolingFamily::Overheating) {
     fQ_VENT_COOL_NC(defaults, tables, store);
   }
 }

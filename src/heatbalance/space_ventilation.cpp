@@ -13,7 +13,7 @@ void SPACE::fVENT_ZONE_HVAC(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   RestoreHeatSetPoints(store);
   if (store.Vcodid(position, "VENT-ZONE-HVAC") != 2) return;
   // Comparison buildings keep the heat recovery that their generated input gives.
-  if (store.Vcod(generalPosition, "ACT-NOT") != "ACT") return;
+  if (store.Value(generalPosition, "ACT-NOT").CodeText() != "ACT") return;
   store.ModKey(position, "HEAT-REC-SYSTEM", store.Vcod(parentPosition, "HEAT-REC-SYSTEM"));
   store.ModKeyNumber(position, "HEAT-REC-SEFF", store.Vnum(parentPosition, "HEAT-REC-SEFF"));
   store.ModKey(position, "HEAT-REC-VAR-EFF", store.Vcod(parentPosition, "HEAT-REC-VAR-EFF"));
@@ -22,12 +22,12 @@ void SPACE::fVENT_ZONE_HVAC(PROJECTDefaults&, PROJECTTables&, BOC& store) {
 void SPACE::fU_V_M(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   Monthly flow = heat_balance::ReadStepMonthly(store, position, "OA-FLOW-PERS");
   // Accumulated activity values hold the flow times the occupied hours of the month.
-  if (store.Vcod(position, "ACT-DBS-ACU") == "YES") {
+  if (store.Value(position, "ACT-DBS-ACU").CodeText() == "YES") {
     const Monthly hours = ReadMonthly(store, position, "OCC-T-HOURS");
     for (size_t m = 0; m < 12; ++m) flow[m] = Quotient(flow[m], hours[m]);
   }
   const Monthly none{};
-  const bool mechanical = store.Vcod(position, "Q-V-TYPE") == "Mechanical";
+  const bool mechanical = store.Value(position, "Q-V-TYPE").CodeText() == "Mechanical";
   const Monthly& supplied = mechanical ? flow : none;
   const Monthly& natural = mechanical ? none : flow;
   heat_balance::WriteList(store, position, "U-V-M-HEAT", supplied);

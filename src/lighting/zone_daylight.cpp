@@ -150,7 +150,7 @@ void ZONE::fLIGHT_DF(PROJECTDefaults& defaults, PROJECTTables&, BOC& store) {
   const double floorArea = store.Vnum(position, "AREA");
 
   double daylit;
-  if (store.Vcod(position, "LIGHT-DL-AUT-ZONE") == "YES") {
+  if (store.Value(position, "LIGHT-DL-AUT-ZONE").CodeText() == "YES") {
     daylit = AutomaticDaylitArea(defaults, g, floorArea);
     store.ModKeyNumber(position, "LIGHT-DL-AREA-PERC", Quotient(daylit, floorArea) * 100);
   } else {

@@ -36,12 +36,13 @@ void ZONE::fQ_PRIM_EQUP(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& s
   const MonthlyValues latent = ReadMonthly(store, position, "EQUP-HG-LAT");
   const double area = store.Vnum(position, "AREA");
   // Gains held as monthly accumulations need no day count.
-  const bool accumulated = store.Vcod(position, "ACT-DBS-ACU") == "YES";
+  const bool accumulated = store.Value(position, "ACT-DBS-ACU").CodeText() == "YES";
+  const PROJECTTables::NumericTable days = tables.Numeric("NJ");
   MonthlyValues energy{};
   for (int m = 0; m < kMonths; ++m) {
     const double gain = sensible[m] + latent[m];
     energy[m] = accumulated ? gain * area * defaults.Value("D008ACU")
-                            : gain * defaults.Value("D008") * tables.Value("NJ", 1, m + 1) * area;
+                            : gain * defaults.Value("D008") * days.Value(1, m + 1) * area;
   }
   WriteEnergy(store, position, energy, "Q-PRIM-EQUP-M", "Q-PRIM-EQUP", "KWH-EQUP-M", "KWH-EQUP");
 }

@@ -47,19 +47,27 @@ class ExternalIlluminance {
   double At(const PROJECTTables& tables, int month, double hour) {
     if (hour < first_ || hour > last_ + 1) return 0.0;
     const double h = std::floor(hour + 0.5);
-    if (h >= 0 && h < kHoursOfDay) {
-      if (day_ == nullptr) day_ = &DayOf(tables, weather_);
-      HourTable& entry = day_->hours[static_cast<size_t>(h)];
-      if (!entry.found) {
-        entry.table = tables.Numeric(TableName(h));
-        entry.found = true;
-      }
-      return entry.table.Value(1, month);
-    }
+    if (h >= 0 && h < kHoursOfDay) return AtHourTable(tables, month, static_cast<size_t>(h));
     return tables.Value(TableName(h), 1, month);
+  }
+  // At a whole hour of the day (0 to 23), which is its own nearest hour.
+  double AtWholeHour(const PROJECTTables& tables, int month, int hour) {
+    const double t = hour;
+    if (t < first_ || t > last_ + 1) return 0.0;
+    return AtHourTable(tables, month, static_cast<size_t>(hour));
   }
 
  private:
+  double AtHourTable(const PROJECTTables& tables, int month, size_t h) {
+    if (day_ == nullptr) day_ = &DayOf(tables, weather_);
+    HourTable& entry = day_->hours[h];
+    if (!entry.found) {
+      entry.table = tables.Numeric(TableName(static_cast<double>(h)));
+      entry.found = true;
+    }
+    return entry.table.Value(1, month);
+  }
+
   std::string TableName(double h) const {
     return "T3_Eext_" + weather_ + "_" + std::to_string(static_cast<long long>(h)) + "30";
   }
@@ -142,7 +150,9 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
   const double dfBack = store.Vnum(position, "LIGHT-DF-B");
   const double daylitShare = store.Vnum(position, "LIGHT-DL-AREA-PERC") / 100;
   double design = store.Vnum(position, "LIGHT-ILLUM");
-  if (store.Vcod(generalPosition, "ACT-NOT") == "ACT") design = std::max(design, store.Vnum(position, "LIGHT-LUX-DESIGN"));
+  if (store.Value(generalPosition, "ACT-NOT").CodeText() == "ACT") {
+    design = std::max(design, store.Vnum(position, "LIGHT-LUX-DESIGN"));
+  }
 
   const int control = store.Vcodid(position, "LIGHT-CONTROL");
   const bool photoelectric = control == codes::kPhotoelectric || control == codes::kManualAndPhotoelectric;
@@ -157,18 +167,20 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
   const MonthlyValues end = ScheduleHours(light_t_end, store, position, "LIGHT-T-END");
   ExternalIlluminance external(defaults, store, generalPosition);
 
-  light_daily_sum.fill(0.0);  // every calculation starts its sums afresh
   double peak = 0.0;
+  bool anyLit = false;
+  double lastLit = 0.0;
   for (int m = 0; m < kMonths; ++m) {
-    // The lit hours are the whole hours from the start to the end, one run of them.
+    // The lit hours are the whole hours from the start to the end, one run of them: from the
+    // first whole hour not before the start (none for a start past the last hour, or not a number).
     int first = 0;
-    while (first < kHoursOfDay && !(start[m] <= first)) ++first;
+    if (!(start[m] <= 0)) first = start[m] <= kHoursOfDay - 1 ? static_cast<int>(std::ceil(start[m])) : kHoursOfDay;
+    double sum = 0.0;  // every calculation starts its sums afresh
     for (int hour = first; hour < kHoursOfDay && hour <= end[m]; ++hour) {
-      const double t = hour;
       // Daylight illuminances, lux; only a photocell or a manual switch looks at them.
       double front = 0.0, middle = 0.0, back = 0.0, average = 0.0;
       if (photoelectric || manual) {
-        const double klux = external.At(tables, m + 1, t);
+        const double klux = external.AtWholeHour(tables, m + 1, hour);
         front = dfFront * klux * 10;
         middle = dfMiddle * klux * 10;
         back = dfBack * klux * 10;
@@ -183,11 +195,14 @@ void ZONE::fLIGHT_WHJ(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& sto
       }
       const double switching = manual && average > design ? 0.5 : 1.0;
       const double lit = std::min(photocell, switching);
-      light_hour_daylight_factor = lit;
-      if (power != -1) light_daily_sum[m] += lit * power * light_occupancy_factor[m];
+      anyLit = true;
+      lastLit = lit;
+      if (power != -1) sum += lit * power * light_occupancy_factor[m];
       if (m + 1 == kPeakMonth && power >= 0 && display >= 0) peak = power + display;
     }
+    light_daily_sum[m] = sum;
   }
+  if (anyLit) light_hour_daylight_factor = lastLit;  // the factor of the last lit hour
   WriteMonthly(store, position, "LIGHT-WHJ", light_daily_sum);
   store.ModKeyNumber(position, "AE-PLG", peak);
 }

@@ -81,7 +81,7 @@ void ZONE::fLIGHT_PARASITIC(PROJECTDefaults& defaults, PROJECTTables& tables, BO
   store.ModKeyNumber(position, "LIGHT-PARAS-PW", power);
 
   if (OccupancySensingCounts(defaults, store, position)) power += store.Vnum(position, "LIGHT-PARAS-PW-OCC");
-  if (store.Vcod(generalPosition, "ACT-NOT") == "NOT") {
+  if (store.Value(generalPosition, "ACT-NOT").CodeText() == "NOT") {
     const int notionalCase = store.Vint(position, "NOT-CASE");
     if (notionalCase > kLastUncappedNotionalCase) {
       power = std::min(power, tables.Value("Not_Light_Paras_Power", 1, notionalCase));

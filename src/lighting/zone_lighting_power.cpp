@@ -185,7 +185,7 @@ double ActualPower(const PROJECTDefaults& defaults, const PROJECTTables& tables,
 void LimitDisplayWindowParasitics(const PROJECTDefaults& defaults, BOC& store, const ZONE& zone,
                                   const PowerRules& rules, int generalCase) {
   if (zone.walls.empty()) {
-    store.ModKey(zone.position, "LIGHT-PARAS-PW", "0");
+    store.ModKeyNumber(zone.position, "LIGHT-PARAS-PW", 0.0);
     return;
   }
   double displayArea = 0.0;
@@ -197,7 +197,7 @@ void LimitDisplayWindowParasitics(const PROJECTDefaults& defaults, BOC& store, c
     }
   }
   if (displayArea <= 0) {
-    store.ModKey(zone.position, "LIGHT-PARAS-PW", "0");
+    store.ModKeyNumber(zone.position, "LIGHT-PARAS-PW", 0.0);
     return;
   }
   if (rules.displayWindows == DisplayWindowStep::UpToCase11 && generalCase > kLastCaseWithDisplayLimit) return;
@@ -213,8 +213,8 @@ void InstalledPower(const ZONE& zone, const PROJECTDefaults& defaults, const PRO
   const double design = store.Vnum(z, "LIGHT-LUX-DESIGN");
   const double ratio = store.Vnum(z, "LIGHT-WALL/FLOOR-AREA");
 
-  const bool actualBuilding = !rules.comparisonZones || store.Vcod(general, "ACT-NOT") == "ACT";
-  const bool comparisonZone = rules.comparisonZones && store.Vcod(general, "ACT-NOT") == "NOT";
+  const bool actualBuilding = !rules.comparisonZones || store.Value(general, "ACT-NOT").CodeText() == "ACT";
+  const bool comparisonZone = rules.comparisonZones && store.Value(general, "ACT-NOT").CodeText() == "NOT";
 
   const int curveSelector = store.Vint(z, "DRIVER2B");
   const double f =

@@ -7,10 +7,12 @@ Co2Factors Co2Factors::Read(const PROJECTTables& tables, const BOC& store, int g
                             int compliancePosition) {
   Co2Factors f;
   f.jersey = store.Vcodid(compliancePosition, "BR-TYPE") == 6;
-  const char* annualTable = f.jersey ? "tKGCO2_JER" : "tKGCO2_2019";
-  for (int c = 0; c < kFuelCount; ++c) f.annual[static_cast<size_t>(c)] = tables.Value(annualTable, 1, c + 1);
+  // Each table found once, by its constant name, and its cells read from it.
+  const PROJECTTables::NumericTable annual = tables.Numeric(f.jersey ? KeyName("tKGCO2_JER") : KeyName("tKGCO2_2019"));
+  for (int c = 0; c < kFuelCount; ++c) f.annual[static_cast<size_t>(c)] = annual.Value(1, c + 1);
   if (!f.jersey) {
-    for (int m = 0; m < kMonths; ++m) f.gridMonthly[static_cast<size_t>(m)] = tables.Value("tKGCO2_ELEC_M", 1, m + 1);
+    const PROJECTTables::NumericTable grid = tables.Numeric("tKGCO2_ELEC_M");
+    for (int m = 0; m < kMonths; ++m) f.gridMonthly[static_cast<size_t>(m)] = grid.Value(1, m + 1);
   }
   f.powerFactorSaving = tables.Value("tPOWER_FACTOR", 1, store.Vcodid(generalPosition, "ELEC-POWER-FACTOR"));
   return f;

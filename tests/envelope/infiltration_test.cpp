@@ -8,10 +8,12 @@
 // For Q50 = 5 (Q4 = 1): wind 0.93203, 1.2752 and 1.12918; stack at 20 degC 0.220871.
 #include "envelope_support.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 using envelope_testing::Building;
+using envelope_testing::Libraries;
 using envelope_testing::Load;
 using envelope_testing::Object;
 using envelope_testing::RoundFigures;
@@ -108,6 +110,57 @@ TEST(Infiltration, StackFollowsTheHeatingSetPoint) {
   EXPECT_EQ(stack[2], 0);
   EXPECT_NEAR(stack[3], 0.0754962, 1e-6);
   for (double w : b.List("Wall", "U-INF-WIND-WALL")) EXPECT_NEAR(w, 0.93203, 1e-5);
+}
+
+// Walls of different faces and zones one after another, each with its own flows: a wall facing
+// North after one facing South takes the North wind (2 m/s here, East 3 m/s, South 4 m/s), and
+// the walls of a second, leakier zone heated to 15 degC take its own leakage and stack.
+TEST(Infiltration, EachWallTakesTheFlowsOfItsOwnFaceAndZone) {
+  Libraries libraries = RoundFigures();
+  for (int m = 1; m <= 12; ++m) {
+    libraries.tables.ValueMod("tVinf_LON", m, 5, 2);  // North
+    libraries.tables.ValueMod("tVinf_LON", m, 3, 3);  // East
+  }
+  const auto wall = [](const std::string& name, const char* orientation) {
+    return Object(name, "WALL",
+                  std::string("   TYPE-ENV = Wall\n   TYPE = Exterior\n   CONSTRUCTION = \"Wall build-up\"\n"
+                              "   ORIENTATION = ") + orientation + "\n   AREA = 20\n   PITCH = 90\n");
+  };
+  QuietLog log;
+  Building b = Load(log,
+                    envelope_testing::Preamble() + envelope_testing::kConstructions + envelope_testing::System() +
+                        envelope_testing::Zone("Zone") + wall("South 1", "South") + wall("North 1", "North") +
+                        wall("South 2", "South") + wall("East 1", "East") +
+                        envelope_testing::Zone("Leaky zone") + wall("East 2", "East") +
+                        wall("North 2", "North"),
+                    libraries);
+  ASSERT_FALSE(b.loaded.stopped) << b.Why(log);
+  b.Set("Zone", "HEAT-SET-POINT", "{ 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20 }");
+  b.Set("Leaky zone", "HEAT-SET-POINT", "{ 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15 }");
+  b.Set("Leaky zone", "Q50-INF", "10");
+  b.CalcEnvelope();
+
+  const PROJECTDefaults& d = libraries.defaults;
+  const auto wind = [&](double q4, double speed) {
+    return d.Value("dU_INF1") * q4 * std::pow(0.375 * speed * speed, d.Value("dU_INF2"));
+  };
+  const auto stack = [&](double q4, double setPoint) {
+    return d.Value("dU_INF4") * q4 * std::pow((setPoint - 5) * d.Value("dU_INF5") * 3, d.Value("dU_INF6"));
+  };
+  struct Case {
+    const char* wall;
+    double wind, stack;
+  };
+  const std::vector<Case> cases = {
+      {"South 1", wind(1, 4), stack(1, 20)}, {"North 1", wind(1, 2), stack(1, 20)},
+      {"South 2", wind(1, 4), stack(1, 20)}, {"East 1", wind(1, 3), stack(1, 20)},
+      {"East 2", wind(2, 3), stack(2, 15)},  {"North 2", wind(2, 2), stack(2, 15)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wall);
+    for (double w : b.List(c.wall, "U-INF-WIND-WALL")) EXPECT_NEAR(w, c.wind, 1e-5 * c.wind);
+    for (double s : b.List(c.wall, "U-INF-STACK-WALL")) EXPECT_NEAR(s, c.stack, 1e-5 * c.stack);
+  }
 }
 
 // The conversion from 50 Pa is chosen by the eighth value of the zone's activity check list; a

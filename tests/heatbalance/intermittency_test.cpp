@@ -126,4 +126,45 @@ TEST(Intermittency, CoolingReductionByLossRatioAndCoolingDays) {
   }
 }
 
+// The cooling steps read each month's cooling mode, truncated to its whole number: a list of
+// modes 1.9 is mode 1 throughout. A list shorter than the months stops the run naming the zone
+// and the keyword, in the utilisation as in the intermittency.
+TEST(Intermittency, CoolingModesByMonthAndAShortListOfThem) {
+  struct Step {
+    const char* label;
+    void (SPACE::*step)(PROJECTDefaults&, PROJECTTables&, BOC&);
+  };
+  for (const Step& s : {Step{"utilisation", &SPACE::fR_B_COOL}, Step{"intermittency", &SPACE::fCOOL_INTERMITTANCE}}) {
+    SCOPED_TRACE(s.label);
+    QuietLog log;
+    Fixture f(log, Building("", kZone));
+    ASSERT_TRUE(f.Loaded());
+    ZONE& z = f.Zone();
+    f.Set(z.position, "SYS-COOL-DAYS", List(kDays));
+    f.Set(z.position, "TAU-COOL", Every(30));
+    f.Set(z.position, "GAIN-LOSS-RATIO-C", Every(2));
+    f.Set(z.position, "Q-DEM-COOL-M-ROOM", Every(1000));
+    for (const char* gain : {"Q-SUN", "Q-SUN-NT", "Q-SC-COOL"}) f.Set(z.position, gain, Every(0));
+    f.Set(z.position, "Q-I", Every(100));
+    f.Set(z.position, "Q-TR-COOL", Every(50));
+    f.Set(z.position, "Q-VENT-COOL", Every(50));
+    f.Set(z.position, "Q-VENT-COOL-NC", Every(0));
+    f.Set(z.position, "COOL-MODE", Every(1.9));
+    f.Run([&](PROJECTDefaults& d, PROJECTTables& t, BOC& st) { (z.*s.step)(d, t, st); });
+    if (s.step == &SPACE::fR_B_COOL) {
+      // a = 1 + 30 / 15 in every month: the first row of the cooling table.
+      for (double a : f.Months(z.position, "A-FACTOR-COOL")) EXPECT_TRUE(Near6(3, a));
+    } else {
+      // Cooling every day: no reduction, whatever the time constant.
+      for (double red : f.Months(z.position, "COOL-INTERMIT-RED")) EXPECT_TRUE(Near6(1, red));
+    }
+
+    f.Set(z.position, "COOL-MODE", "( 1, 1, 1 )");
+    const RunStop stop = testing_support::ExpectStop(
+        [&] { f.Run([&](PROJECTDefaults& d, PROJECTTables& t, BOC& st) { (z.*s.step)(d, t, st); }); });
+    EXPECT_EQ(stop.status(), 1);
+    EXPECT_NE(log.Console().find("[Z] COOL-MODE has not 3 values in the list"), std::string::npos) << log.Console();
+  }
+}
+
 }  // namespace

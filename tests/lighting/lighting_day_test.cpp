@@ -236,6 +236,9 @@ TEST(LightingDay, LitHoursAndHoursWithoutDaylight) {
       {"start 7.5 and end 18 light the hours 8 to 18", "   LIGHT-CONTROL = NONE\n", 7.5, 18, 11},
       {"an end equal to the start lights that hour", "   LIGHT-CONTROL = NONE\n", 8, 8, 1},
       {"an end before the start lights nothing", "   LIGHT-CONTROL = NONE\n", 9, 8, 0},
+      {"a start before midnight lights from hour 0", "   LIGHT-CONTROL = NONE\n", -2.5, 1, 2},
+      {"a start after the last whole hour lights nothing", "   LIGHT-CONTROL = NONE\n", 23.5, 30, 0},
+      {"start 22.2 and an end past midnight light the hour 23", "   LIGHT-CONTROL = NONE\n", 22.2, 30, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
