@@ -10,6 +10,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/copy_noting.h"
 #include "core/runlog.h"
 #include "core/runstop.h"
 #include "core/auxiliar.h"
@@ -220,6 +221,16 @@ void TextBuilder::MakeRoom(size_t n) {
   begin_ = data;
   at_ = data + used;
   end_ = data + grown;
+}
+
+void TextBuilder::AppendSearched(std::string_view text) {
+  // The text is copied into room of its size and searched for a line feed on the way, in one
+  // pass: one that holds none (nearly every name and value) is then taken as it stands.
+  if (text.size() <= kRoomMax && !CopyNoting(Room(text.size()), text.data(), text.size(), '\n')) {
+    at_ += text.size();
+    return;
+  }
+  AppendLines(text);
 }
 
 void TextBuilder::AppendLines(std::string_view text) {

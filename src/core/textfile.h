@@ -174,13 +174,18 @@ class TextBuilder {
   void Append(std::string_view text) {
     if (text.empty()) return;  // whose data may be no pointer at all
     // A piece without a line feed is copied as it is; for a literal the search is made by the
-    // compiler.
-    if (text.size() <= kRoomMax && (onDisk_ == 0 || std::memchr(text.data(), '\n', text.size()) == nullptr)) {
-      std::memcpy(Room(text.size()), text.data(), text.size());
-      at_ += text.size();
+    // compiler. Any other text in a file's form (a name, a value) is searched as it is copied,
+    // out of line (AppendSearched).
+    if (__builtin_constant_p(std::memchr(text.data(), '\n', text.size()) == nullptr) || onDisk_ == 0) {
+      if (text.size() <= kRoomMax && (onDisk_ == 0 || std::memchr(text.data(), '\n', text.size()) == nullptr)) {
+        std::memcpy(Room(text.size()), text.data(), text.size());
+        at_ += text.size();
+        return;
+      }
+      AppendLines(text);
       return;
     }
-    AppendLines(text);
+    AppendSearched(text);
   }
 
   // A fixed text, in the form this builder makes.
@@ -204,6 +209,8 @@ class TextBuilder {
 
   void MakeRoom(size_t n);
   void AppendLines(std::string_view text);
+  // Append of a text of any size in a file's form.
+  void AppendSearched(std::string_view text);
 
   TextFileWriter* const file_ = nullptr;  // the file whose buffer this is, or nullptr in memory
   const size_t onDisk_ = 0;               // 1 for a file: line feeds take two bytes

@@ -127,14 +127,21 @@ void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const Balanc
       months[c] = z.lists[c].data();
       held[c] = std::min<size_t>(z.lists[c].size(), 12);
       allHeld = allHeld && held[c] == 12;
+      // Added month by month in order; twelve months (every list but a short one) in a loop of
+      // fixed length, which the compiler lays out whole.
       double sum = 0.0;
-      for (size_t m = 0; m < held[c]; ++m) sum += months[c][m];
+      if (held[c] == 12) {
+        for (size_t m = 0; m < 12; ++m) sum += months[c][m];
+      } else {
+        for (size_t m = 0; m < held[c]; ++m) sum += months[c][m];
+      }
       sums[c] = sum;
     }
     for (size_t m = 0; m < 12; ++m) {
-      // A month's row in one piece of room: its label, then "," and a figure per column.
+      // A month's row in one piece of room: its label, then "," and a figure per column, and its
+      // line end.
       constexpr size_t kLabel = 3;
-      char* at = text.Room(kLabel + kColumns * (1 + kNumberTextMax));
+      char* at = text.Room(kLabel + kColumns * (1 + kNumberTextMax) + 2);
       std::memcpy(at, results::kMonthLabels[m].data(), kLabel);
       at += kLabel;
       if (allHeld) {
@@ -149,14 +156,15 @@ void BalanceBlocks(const BOC& store, const std::deque<HVAC>& hvacs, const Balanc
           if (m < held[c]) at = figures.Write(at, months[c][m]);
         }
       }
-      text.Advance(at);
-      text.LineEnd();
+      text.Advance(text.PutLineEnd(at));
     }
     out << kBalanceSumLabel.Text();
+    results::Cells sumRow(out, kColumns * (1 + kNumberTextMax));
     for (size_t c = 0; c < kColumns; ++c) {
-      out << ',';
-      if (section.columns[c].summed) out << sums[c];
+      sumRow << ',';
+      if (section.columns[c].summed) sumRow << sums[c];
     }
+    sumRow.End();
     out << kBalanceSumEnd.Text();
   }
 }

@@ -74,6 +74,16 @@ TEST(TextBuilder, MemoryKeepsThePiecesAndAFileGetsTheirOnDiskForm) {
            if (i % 5 == 0) t.LineEnd();
          }
        }},
+      {"texts made at run time", [](TextBuilder& t) {
+         // Not literals: searched for their line feeds as they are copied, a feed at either end,
+         // inside, or none, at every length up to well past a word.
+         for (int i = 0; i < 20000; ++i) {
+           std::string piece(static_cast<size_t>(i % 41), static_cast<char>('a' + i % 26));
+           if (i % 4 == 1 && !piece.empty()) piece[static_cast<size_t>(i) % piece.size()] = '\n';
+           if (i % 9 == 2) piece += '\n';
+           t.Append(std::string_view(piece));
+         }
+       }},
       {"long texts", [&](TextBuilder& t) {
          t.Append(run);
          t.Append(lines);
