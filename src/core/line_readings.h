@@ -147,10 +147,11 @@ template <class Word>
   return true;
 }
 
-// The readings of a line of 64 bytes or more, in the wide word (sline.cpp): kept out of the way
-// of the short way, which takes nearly every line in a few registers, but for the keyword line,
-// which a comparison building's padded keywords make long as often as not and which the reader's
-// walk built for wide scans takes inline.
+// The readings of a line of 64 bytes or more, in the wide word (sline.cpp), apart from the short
+// way, which takes nearly every line in a few registers. The reader's walk built for wide scans
+// takes them inline all the same: a comparison building's padded keywords make its keyword lines
+// long as often as not, and a scan handed to a function it does not take inline has to be kept in
+// memory for every line.
 KeywordReading ReadLongKeyword(const char* p, size_t n, const LineScan& scan);
 bool LongPlainContent(const char* p, size_t n, const LineScan& scan);
 bool ReadLongHeader(const char* p, size_t n, const LineScan& scan, HeaderReading& r);

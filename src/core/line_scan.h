@@ -1,7 +1,8 @@
 // One scan over a line of an input text: where the line ends, where its blanks and double quotes
 // lie, a bit for each byte, and whether a dollar lies in it. This is what the one-scan readings of
-// SLINE ask of a line; the reader scans each line once, sixteen bytes at a time, as it takes the
-// line from the file's bytes, and gets its end and its reading from the same pass.
+// SLINE ask of a line; the reader scans each line once, sixteen bytes at a time (thirty-two where
+// the processor has AVX2), as it takes the line from the file's bytes, and gets its end and its
+// reading from the same pass.
 //
 // A line of a building's input is at most a hundred characters or so (a comparison building's
 // pads its keywords to a wide column): a scan takes a line of up to kLongest bytes whole, the bits
@@ -46,8 +47,8 @@ struct LineScan {
   static LineScan Of(std::string_view line);
 #if TOLV_LINE_SCAN_WIDE
   // The same scan in pieces of 32 bytes, for a function built for the processors that run it
-  // (TOLV_LINE_SCAN_WIDE_TARGET, WideRuns). It may read any of the kLongest + 1 bytes from p, whatever
-  // the line's length: the caller makes sure that they are readable.
+  // (TOLV_LINE_SCAN_WIDE_TARGET, WideRuns). It may read any of the kLongest + 1 bytes from p,
+  // whatever the line's length: the caller makes sure that they are readable.
   [[gnu::target(TOLV_LINE_SCAN_WIDE_TARGET)]] static inline LineScan WideAt(const char* p);
   // Whether the processor runs what TOLV_LINE_SCAN_WIDE_TARGET names, asked once.
   static bool WideRuns() {

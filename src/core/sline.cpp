@@ -332,10 +332,10 @@ KeywordReading ReadLongKeyword(const char* p, size_t n, const LineScan& scan) {
   r.form = KeywordReading::kKeyword;
   return r;
 }
-[[gnu::noinline]] bool LongPlainContent(const char* p, size_t n, const LineScan& scan) {
+bool LongPlainContent(const char* p, size_t n, const LineScan& scan) {
   return PlainContentBits(p, n, BitsOf<Wide>(scan, n));
 }
-[[gnu::noinline]] bool ReadLongHeader(const char* p, size_t n, const LineScan& scan, HeaderReading& r) {
+bool ReadLongHeader(const char* p, size_t n, const LineScan& scan, HeaderReading& r) {
   return ReadHeaderBits(p, n, BitsOf<Wide>(scan, n), r);
 }
 
