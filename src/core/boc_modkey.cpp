@@ -208,7 +208,7 @@ BOC::WrittenLists* BOC::NewWrittenLists(KeyName K) {
   static std::vector<std::unique_ptr<WrittenLists[]>>* blocks = new std::vector<std::unique_ptr<WrittenLists[]>>;
   static size_t usedInLast = kBlock;
   if (usedInLast == kBlock) {
-    blocks->push_back(std::make_unique<WrittenLists[]>(kBlock));
+    blocks->push_back(std::make_unique_for_overwrite<WrittenLists[]>(kBlock));
     usedInLast = 0;
   }
   WrittenLists* lists = &blocks->back()[usedInLast++];

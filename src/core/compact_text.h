@@ -19,9 +19,23 @@ class CompactText {
  public:
   CompactText() = default;
   explicit CompactText(std::string_view text) { assign(text); }
-  CompactText(const CompactText& other) { assign(other.view()); }
+  // A text held in the word is copied as the word: it is the one word of that text.
+  CompactText(const CompactText& other) {
+    if ((other.word_ & 1) != 0) [[likely]] {
+      word_ = other.word_;
+    } else {
+      assign(other.view());
+    }
+  }
   CompactText& operator=(const CompactText& other) {
-    if (this != &other) assign(other.view());
+    if (this != &other) {
+      if ((other.word_ & 1) != 0) {
+        Free();
+        word_ = other.word_;
+      } else {
+        assign(other.view());
+      }
+    }
     return *this;
   }
   CompactText(CompactText&& other) noexcept : word_(other.word_) { other.word_ = kEmpty; }

@@ -298,6 +298,20 @@ TEST(KeywordValue, ListsOfTheSameNumbersAreHeldOnceAndChangedApart) {
   EXPECT_NE(a.Numbers().data(), c.Numbers().data());
   KeywordValue d = a;
   EXPECT_EQ(d.Numbers().data(), a.Numbers().data());
+  // A value made from another's stored list shares it, as InitNumbers of its numbers would, even
+  // from itself; from a list read from its text, it takes the stored list of the same numbers.
+  KeywordValue shared;
+  shared.Init(TEXT, "held before");
+  shared.InitNumbersOf(a);
+  EXPECT_EQ(shared.Numbers().data(), a.Numbers().data());
+  EXPECT_EQ(shared.Text(), a.Text());
+  shared.InitNumbersOf(shared);
+  EXPECT_EQ(shared.Numbers().data(), a.Numbers().data());
+  KeywordValue read, fromRead;
+  read.Init(LNUM, "{ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }");
+  fromRead.InitNumbersOf(read);
+  EXPECT_EQ(fromRead.Numbers().data(), a.Numbers().data());
+  EXPECT_EQ(fromRead.Text(), a.Text());
   // Bit for bit: -0 is another list than 0, and a shorter list another than a longer one.
   const double negativeZeros[12] = {-0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0, -0.0};
   KeywordValue e, f;
@@ -481,6 +495,11 @@ TEST(CompactText, KeepsEveryLengthThroughCopiesAndMoves) {
     moved = held;
     moved.assign("replaced by a text longer than the inline room");
     EXPECT_EQ(held.view(), text);
+    CompactText over("a text longer than the inline room"), overShort("short");
+    over = held;
+    overShort = held;
+    EXPECT_EQ(over.view(), text);
+    EXPECT_EQ(overShort.view(), text);
     moved = std::move(held);
     EXPECT_EQ(moved.view(), text);
   }
