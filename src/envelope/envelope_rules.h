@@ -65,6 +65,11 @@ std::string WeatherSuffix(const BOC& store, int generalPosition);
 // given as a constant name, then from the tables found before.
 PROJECTTables::NumericTable WeatherTable(const PROJECTTables& tables, const BOC& store, int generalPosition,
                                          KeyName prefix);
+// Rows 1 to 12 (the months) of a column of that table (an orientation). The columns of an
+// orientation that the set holds are read once for a table set, weather and constant prefix, and
+// kept: every element of that orientation reads the same twelve cells.
+Monthly WeatherColumn(const PROJECTTables& tables, const BOC& store, int generalPosition, KeyName prefix,
+                      int column);
 
 // The factor of an element's area in its heat-loss coefficient, by the "TYPE" code of the wall
 // that is or holds the element: `D011` for exterior, strongly ventilated, unheated and

@@ -99,7 +99,7 @@ void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     // The set points as the zone holds them before its heat balance raises them.
     const Monthly setPoint = ReadMonthly(store, zone, "HEAT-SET-POINT");
 
-    const PROJECTTables::NumericTable windSpeeds = envelope::WeatherTable(tables, store, generalPosition, "tVinf");
+    const Monthly windSpeeds = envelope::WeatherColumn(tables, store, generalPosition, "tVinf", orientation);
     const PROJECTTables::NumericTable temperatures = envelope::WeatherTable(tables, store, generalPosition, "T003");
     // The inputs of each flow: the month's wind speeds on the face, and the set points with the
     // outdoor temperatures of the heated months (a month without heating has no stack-driven
@@ -108,7 +108,7 @@ void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     std::array<double, 28> stackInputs;
     for (int m = 1; m <= 12; ++m) {
       const size_t k = static_cast<size_t>(m - 1);
-      windInputs[k] = windSpeeds.Value(m, orientation);
+      windInputs[k] = windSpeeds[k];
       stackInputs[k] = setPoint[k];
       stackInputs[12 + k] = setPoint[k] > 0.0 ? temperatures.Value(1, m) : 0.0;
     }
