@@ -29,13 +29,12 @@ bool IsCurrentComparison(const BOC& store, int generalPosition, int zonePosition
 
 namespace {
 
+// The code text that WeatherSuffix follows "_" with, read in place: every element asks.
 [[gnu::always_inline]] inline std::string_view WeatherCodeOf(const BOC& store, int generalPosition) {
   return generalPosition < 0 ? std::string_view("LON") : store.Value(generalPosition, "WEATHER").CodeText();
 }
 
 }  // namespace
-
-std::string_view WeatherCode(const BOC& store, int generalPosition) { return WeatherCodeOf(store, generalPosition); }
 
 std::string WeatherSuffix(const BOC& store, int generalPosition) {
   if (generalPosition < 0) return "_LON";
@@ -58,6 +57,8 @@ struct FoundWeatherTable {
   bool held = false;
   std::array<bool, kKeptColumns> kept{};
   std::array<Monthly, kKeptColumns> columns{};
+  bool rowKept = false;
+  Monthly firstRow{};  // row 1, the months
 };
 // The tables found for one prefix; a run asks each prefix for a table set or two and one weather.
 using FoundForPrefix = std::vector<FoundWeatherTable>;
@@ -133,6 +134,17 @@ Monthly WeatherColumn(const PROJECTTables& tables, const BOC& store, int general
     f.kept[c] = true;
   }
   return f.columns[c];
+}
+
+const Monthly* KeptWeatherRow(const PROJECTTables& tables, const BOC& store, int generalPosition, KeyName prefix) {
+  if (!prefix.IsConstant()) return nullptr;
+  FoundWeatherTable& f = Found(tables, WeatherCodeOf(store, generalPosition), prefix);
+  if (!f.held) return nullptr;
+  if (!f.rowKept) {
+    for (int m = 1; m <= 12; ++m) f.firstRow[static_cast<size_t>(m - 1)] = f.table.Value(1, m);
+    f.rowKept = true;
+  }
+  return &f.firstRow;
 }
 
 double AreaFactor(const PROJECTDefaults& defaults, int wallType) {
