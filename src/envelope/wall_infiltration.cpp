@@ -104,7 +104,8 @@ void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     // set does not hold.
     const Monthly* outdoor = envelope::KeptWeatherRow(tables, store, generalPosition, "T003");
     const PROJECTTables::NumericTable temperatures =
-        outdoor != nullptr ? PROJECTTables::NumericTable() : envelope::WeatherTable(tables, store, generalPosition, "T003");
+        outdoor != nullptr ? PROJECTTables::NumericTable()
+                           : envelope::WeatherTable(tables, store, generalPosition, "T003");
     // The inputs of each flow: the month's wind speeds on the face, and the set points with the
     // outdoor temperatures of the heated months (a month without heating has no stack-driven
     // flow, and its temperature is not read), then the factors.
