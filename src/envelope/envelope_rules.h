@@ -54,10 +54,7 @@ bool IsActualBuilding(const BOC& store, int generalPosition);
 // and the zone's "NOT-CASE" above 8.
 bool IsCurrentComparison(const BOC& store, int generalPosition, int zonePosition);
 
-// The general object's "WEATHER" code text, read in place, or "LON" without a general object.
-std::string_view WeatherCode(const BOC& store, int generalPosition);
-
-// "_" and the weather code (WeatherCode).
+// "_" and the general object's "WEATHER" code text, or "_LON" without a general object.
 std::string WeatherSuffix(const BOC& store, int generalPosition);
 
 // The numeric table whose name is `prefix` and the weather suffix (WeatherSuffix). A step of
@@ -65,6 +62,16 @@ std::string WeatherSuffix(const BOC& store, int generalPosition);
 // given as a constant name, then from the tables found before.
 PROJECTTables::NumericTable WeatherTable(const PROJECTTables& tables, const BOC& store, int generalPosition,
                                          KeyName prefix);
+// Rows 1 to 12 (the months) of a column of that table (an orientation). The columns of an
+// orientation that the set holds are read once for a table set, weather and constant prefix, and
+// kept: every element of that orientation reads the same twelve cells.
+Monthly WeatherColumn(const PROJECTTables& tables, const BOC& store, int generalPosition, KeyName prefix,
+                      int column);
+// Row 1, columns 1 to 12 (the months) of that table, read once for a table set, weather and
+// constant prefix and kept where the set holds the table: the row kept, valid until the next
+// weather table is asked for. Null for a prefix that is not constant or a table the set does not
+// hold, whose cells the caller reads itself (each read of a missing table counted as missed).
+const Monthly* KeptWeatherRow(const PROJECTTables& tables, const BOC& store, int generalPosition, KeyName prefix);
 
 // The factor of an element's area in its heat-loss coefficient, by the "TYPE" code of the wall
 // that is or holds the element: `D011` for exterior, strongly ventilated, unheated and

@@ -24,11 +24,10 @@ std::array<double, 2> Capacity(const BOC& store, int construction, double factor
 // The solar gain absorbed by an opaque element of that U-value and area and re-emitted inwards,
 // in each month: absorptance times external surface resistance (`D039`), times the month's
 // irradiation on its orientation.
-Monthly OpaqueSolarGain(const PROJECTDefaults& defaults, const PROJECTTables::NumericTable& monthly, int orientation,
-                        double uValue, double area) {
+Monthly OpaqueSolarGain(const PROJECTDefaults& defaults, const Monthly& irradiation, double uValue, double area) {
   const double factor = defaults.Value("D039") * uValue * area;
   Monthly gain{};
-  for (int m = 1; m <= 12; ++m) gain[m - 1] = factor * monthly.Value(m, orientation);
+  for (size_t m = 0; m < 12; ++m) gain[m] = factor * irradiation[m];
   return gain;
 }
 
@@ -68,9 +67,9 @@ void WALL::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
 void WALL::fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   Monthly gain{};
   if (store.Vcodid(position, "TYPE") == envelope::kExterior) {
-    gain = OpaqueSolarGain(defaults, envelope::WeatherTable(tables, store, generalPosition, "T010"),
-                           store.Vcodid(position, "ORIENTATION"), store.Vnum(position, "U-VALUE"),
-                           store.Vnum(position, "NET-AREA"));
+    const int orientation = store.Vcodid(position, "ORIENTATION");
+    gain = OpaqueSolarGain(defaults, envelope::WeatherColumn(tables, store, generalPosition, "T010", orientation),
+                           store.Vnum(position, "U-VALUE"), store.Vnum(position, "NET-AREA"));
     for (const DOOR& door : doors) {
       const double multiplier = store.Vnum(door.position, "MULTIPLIER");
       const Monthly doorGain = ReadMonthly(store, door.position, "Q-SUN-NT");
@@ -95,7 +94,8 @@ void DOOR::fCM(PROJECTDefaults&, PROJECTTables&, BOC& store) {
 
 void DOOR::fQ_SUN_NT(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store) {
   WriteMonthly(store, position, "Q-SUN-NT",
-               OpaqueSolarGain(defaults, envelope::WeatherTable(tables, store, generalPosition, "T010"),
-                               store.Vcodid(parentPosition, "ORIENTATION"), store.Vnum(position, "U-VALUE"),
-                               store.Vnum(position, "AREA")));
+               OpaqueSolarGain(defaults,
+                               envelope::WeatherColumn(tables, store, generalPosition, "T010",
+                                                       store.Vcodid(parentPosition, "ORIENTATION")),
+                               store.Vnum(position, "U-VALUE"), store.Vnum(position, "AREA")));
 }

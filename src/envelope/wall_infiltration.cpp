@@ -99,8 +99,13 @@ void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     // The set points as the zone holds them before its heat balance raises them.
     const Monthly setPoint = ReadMonthly(store, zone, "HEAT-SET-POINT");
 
-    const PROJECTTables::NumericTable windSpeeds = envelope::WeatherTable(tables, store, generalPosition, "tVinf");
-    const PROJECTTables::NumericTable temperatures = envelope::WeatherTable(tables, store, generalPosition, "T003");
+    const Monthly windSpeeds = envelope::WeatherColumn(tables, store, generalPosition, "tVinf", orientation);
+    // The outdoor temperatures as kept for the table set; read month by month from a table the
+    // set does not hold.
+    const Monthly* outdoor = envelope::KeptWeatherRow(tables, store, generalPosition, "T003");
+    const PROJECTTables::NumericTable temperatures =
+        outdoor != nullptr ? PROJECTTables::NumericTable()
+                           : envelope::WeatherTable(tables, store, generalPosition, "T003");
     // The inputs of each flow: the month's wind speeds on the face, and the set points with the
     // outdoor temperatures of the heated months (a month without heating has no stack-driven
     // flow, and its temperature is not read), then the factors.
@@ -108,9 +113,9 @@ void WALL::fU_INF_WIND(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& st
     std::array<double, 28> stackInputs;
     for (int m = 1; m <= 12; ++m) {
       const size_t k = static_cast<size_t>(m - 1);
-      windInputs[k] = windSpeeds.Value(m, orientation);
+      windInputs[k] = windSpeeds[k];
       stackInputs[k] = setPoint[k];
-      stackInputs[12 + k] = setPoint[k] > 0.0 ? temperatures.Value(1, m) : 0.0;
+      stackInputs[12 + k] = setPoint[k] > 0.0 ? (outdoor != nullptr ? (*outdoor)[k] : temperatures.Value(1, m)) : 0.0;
     }
     windInputs[12] = windCoefficient;
     windInputs[13] = leakage;

@@ -113,19 +113,19 @@ void WINDOW::fF_SUN(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
                                             store.Vnum(position, "U-VALUE"), tau, rho);
 
   // In each month the device is in use for the share of the gain that the weather table gives.
-  const PROJECTTables::NumericTable use = envelope::WeatherTable(tables, store, generalPosition, "tF_shade");
-  const int orientation = store.Vcodid(parentPosition, "ORIENTATION");
+  const Monthly use = envelope::WeatherColumn(tables, store, generalPosition, "tF_shade",
+                                              store.Vcodid(parentPosition, "ORIENTATION"));
   Monthly factor{};
-  for (int m = 1; m <= 12; ++m) {
-    const double inUse = use.Value(m, orientation);
-    factor[m - 1] = g > 0.0 ? ((1.0 - inUse) * g + inUse * shaded) / g : 1.0;
+  for (size_t m = 0; m < 12; ++m) {
+    const double inUse = use[m];
+    factor[m] = g > 0.0 ? ((1.0 - inUse) * g + inUse * shaded) / g : 1.0;
   }
   WriteMonthly(store, position, "F-SUN", factor);
 }
 
 void WINDOW::fQ_SUN_T(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
-  const PROJECTTables::NumericTable monthly = envelope::WeatherTable(tables, store, generalPosition, "T010");
-  const int orientation = store.Vcodid(parentPosition, "ORIENTATION");
+  const Monthly irradiation = envelope::WeatherColumn(tables, store, generalPosition, "T010",
+                                                      store.Vcodid(parentPosition, "ORIENTATION"));
   const Monthly shading = ReadMonthly(store, position, "F-SUN");
   const double fixedShading = store.Vnum(position, "SHADING-FACTOR");
   const double g = store.Vnum(position, "TOT-SOL-TRANS");
@@ -139,7 +139,7 @@ void WINDOW::fQ_SUN_T(PROJECTDefaults&, PROJECTTables& tables, BOC& store) {
   Monthly gain{};
   for (int m = 1; m <= 12; ++m) {
     const bool shadedMonth = !seasonal || (m >= kFirstShadedMonth && m <= kLastShadedMonth);
-    gain[m - 1] = monthly.Value(m, orientation) * shading[m - 1] * (shadedMonth ? shadedGlazed : glazed);
+    gain[m - 1] = irradiation[m - 1] * shading[m - 1] * (shadedMonth ? shadedGlazed : glazed);
   }
   WriteMonthly(store, position, "Q-SUN-T", gain);
   store.ModKeyNumber(position, "AREA-G", shadedGlazed * shading[kAreaMonth - 1]);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -22,22 +21,22 @@ Monthly FirstRow(const PROJECTTables::NumericTable& table) {
   return row;
 }
 
-// The first rows read, kept by the constant name that asked for them (a table's name, or a
-// weather table's prefix), the set they were read from and the weather: every zone reads the same
-// few rows in several steps. A row is kept only from a table the set holds, so that a row of a
-// missing table still counts its missed lookups each time it is read. The engine runs on one thread.
+// The first rows read, kept by the constant name of their table and the set they were read
+// from: every zone reads the same few rows (days of the month, the ventilation air) in several
+// steps. A row is kept only from a table the set holds, so that a row of a missing table still
+// counts its missed lookups each time it is read. The engine runs on one thread.
 class KeptRows {
  public:
-  const Monthly* Find(KeyName name, const PROJECTTables& tables, std::string_view weather) const {
+  const Monthly* Find(KeyName name, const PROJECTTables& tables) const {
     if (const std::vector<Row>* const* rows = byName_.Find(name)) [[likely]] {
       for (const Row& row : **rows) {
-        if (row.tables == &tables && row.generation == tables.Generation() && row.weather == weather) return &row.row;
+        if (row.tables == &tables && row.generation == tables.Generation()) return &row.row;
       }
     }
     return nullptr;
   }
 
-  void Keep(KeyName name, const PROJECTTables& tables, std::string_view weather, const Monthly& row) {
+  void Keep(KeyName name, const PROJECTTables& tables, const Monthly& row) {
     std::vector<Row>* rows = nullptr;
     if (std::vector<Row>* const* found = byName_.Find(name)) {
       rows = *found;
@@ -46,14 +45,13 @@ class KeptRows {
       byName_.Enter(name, rows);
     }
     if (rows->size() == kKeptForName) rows->clear();
-    rows->push_back(Row{&tables, tables.Generation(), std::string(weather), row});
+    rows->push_back(Row{&tables, tables.Generation(), row});
   }
 
  private:
   struct Row {
     const PROJECTTables* tables;
     uint64_t generation;  // of the set when read: a set that changes, or a new one, reads afresh
-    std::string weather;  // empty for a table of no weather
     Monthly row;
   };
   static constexpr size_t kKeptForName = 32;
@@ -66,22 +64,15 @@ class KeptRows {
 Monthly MonthlyRow(const PROJECTTables& tables, KeyName name) {
   static KeptRows kept;
   if (!name.IsConstant()) return FirstRow(tables.Numeric(name));
-  if (const Monthly* row = kept.Find(name, tables, {})) return *row;
+  if (const Monthly* row = kept.Find(name, tables)) return *row;
   const Monthly row = FirstRow(tables.Numeric(name));
-  if (tables.HoldsNumeric(name)) kept.Keep(name, tables, {}, row);
+  if (tables.HoldsNumeric(name)) kept.Keep(name, tables, row);
   return row;
 }
 
 Monthly WeatherRow(const PROJECTTables& tables, const BOC& store, int generalPosition, KeyName prefix) {
-  static KeptRows kept;
-  if (!prefix.IsConstant()) return FirstRow(envelope::WeatherTable(tables, store, generalPosition, prefix));
-  const std::string_view weather = envelope::WeatherCode(store, generalPosition);
-  if (const Monthly* row = kept.Find(prefix, tables, weather)) return *row;
-  const Monthly row = FirstRow(envelope::WeatherTable(tables, store, generalPosition, prefix));
-  if (tables.HoldsNumeric(std::string(prefix.view()) + "_" + std::string(weather))) {
-    kept.Keep(prefix, tables, weather, row);
-  }
-  return row;
+  if (const Monthly* kept = envelope::KeptWeatherRow(tables, store, generalPosition, prefix)) return *kept;
+  return FirstRow(envelope::WeatherTable(tables, store, generalPosition, prefix));
 }
 
 double Utilisation(double x, double a) {

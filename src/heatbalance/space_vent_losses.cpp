@@ -70,7 +70,8 @@ void SPACE::fQ_VENT_COOL(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& 
   heat_balance::WriteList(store, position, "Q-VENT-COOL-NC", none);
   heat_balance::WriteList(store, position, "H-VENT-COOL-NC", none);
   if (store.Value(generalPosition, "ACT-NOT").CodeText() == "ACT" &&
-      store.Value(position, "NIGHT-COOLING").CodeText() == "YES" && family != heat_balance::CoolingFamily::Overheating) {
+      store.Value(position, "NIGHT-COOLING").CodeText() == "YES" &&
+      family != heat_balance::CoolingFamily::Overheating) {
     fQ_VENT_COOL_NC(defaults, tables, store);
   }
 }

@@ -8,7 +8,8 @@ Co2Factors Co2Factors::Read(const PROJECTTables& tables, const BOC& store, int g
   Co2Factors f;
   f.jersey = store.Vcodid(compliancePosition, "BR-TYPE") == 6;
   // Each table found once, by its constant name, and its cells read from it.
-  const PROJECTTables::NumericTable annual = tables.Numeric(f.jersey ? KeyName("tKGCO2_JER") : KeyName("tKGCO2_2019"));
+  const PROJECTTables::NumericTable annual =
+      tables.Numeric(f.jersey ? KeyName("tKGCO2_JER") : KeyName("tKGCO2_2019"));
   for (int c = 0; c < kFuelCount; ++c) f.annual[static_cast<size_t>(c)] = annual.Value(1, c + 1);
   if (!f.jersey) {
     const PROJECTTables::NumericTable grid = tables.Numeric("tKGCO2_ELEC_M");
