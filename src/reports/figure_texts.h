@@ -65,7 +65,9 @@ class FigureTexts {
       Entry& e = entries_[Index(bits)];
       e.bits = bits;
       e.size = static_cast<uint8_t>(size);
-      std::memcpy(e.text, out, size);
+      // The whole entry from the room, a copy of fixed length: what follows the text is never
+      // taken as part of it.
+      std::memcpy(e.text, out, sizeof e.text);
     }
     return end;
   }
