@@ -76,12 +76,12 @@ struct GrammarWalk {
 
   explicit GrammarWalk(InputLines& taken) : lines(taken) {}
 
-  // Line i, fresh, with what a scan found in it where it took the line whole (or nullptr), from
-  // where the walk stands (s).
-  void Take(SLINE& l, int i, const LineScan* scan, State& s) {
-    if (scan != nullptr && !s.expectHeader && !s.continues) {
+  // Line i, fresh, with what a scan found in it (read only where the scan took the line whole),
+  // from where the walk stands (s).
+  void Take(SLINE& l, int i, const LineScan& scan, State& s) {
+    if (scan.whole && !s.expectHeader && !s.continues) {
       // Nearly every line is a keyword line or an end line of the plainest form, read in one scan.
-      const SLINE::PlainKeyword plain = l.ReadPlainKeyword(*scan);
+      const SLINE::PlainKeyword plain = l.ReadPlainKeyword(scan);
       if (plain == SLINE::kPlainEnd) {
         s.expectHeader = true;
         return;
@@ -92,13 +92,13 @@ struct GrammarWalk {
         return;
       }
     }
-    if (scan != nullptr && s.expectHeader && l.ReadPlainContent(*scan)) {
+    if (scan.whole && s.expectHeader && l.ReadPlainContent(scan)) {
       // A header line of the plainest form, which the comment and library passes leave as it is.
       l.kind = kHeader;
       ++s.headers;
       s.expectHeader = false;
       s.continues = false;
-      if (!l.ReadPlainHeader(*scan)) l.pObj();
+      if (!l.ReadPlainHeader(scan)) l.pObj();
       if (l.status == -1) headerErrors.push_back(i);
       return;
     }
@@ -168,7 +168,7 @@ inline void TakeLines(GrammarWalk& walk, std::string_view text, const std::strin
     }
     SLINE& l = lines.emplace_back();
     l.View(std::string_view(line, rawSize));
-    walk.Take(l, index, scan.whole ? &scan : nullptr, state);
+    walk.Take(l, index, scan, state);
     at += feed + 1;
   }
   walk.state = state;
