@@ -76,12 +76,12 @@ struct GrammarWalk {
 
   explicit GrammarWalk(InputLines& taken) : lines(taken) {}
 
-  // Line i, fresh, with what a scan found in it where it took the line whole (or nullptr), from
-  // where the walk stands (s).
-  void Take(SLINE& l, int i, const LineScan* scan, State& s) {
-    if (scan != nullptr && !s.expectHeader && !s.continues) {
+  // Line i, fresh, with what a scan found in it (read only where the scan took the line whole),
+  // from where the walk stands (s).
+  void Take(SLINE& l, int i, const LineScan& scan, State& s) {
+    if (scan.whole && !s.expectHeader && !s.continues) {
       // Nearly every line is a keyword line or an end line of the plainest form, read in one scan.
-      const SLINE::PlainKeyword plain = l.ReadPlainKeyword(*scan);
+      const SLINE::PlainKeyword plain = l.ReadPlainKeyword(scan);
       if (plain == SLINE::kPlainEnd) {
         s.expectHeader = true;
         return;
@@ -92,13 +92,13 @@ struct GrammarWalk {
         return;
       }
     }
-    if (scan != nullptr && s.expectHeader && l.ReadPlainContent(*scan)) {
+    if (scan.whole && s.expectHeader && l.ReadPlainContent(scan)) {
       // A header line of the plainest form, which the comment and library passes leave as it is.
       l.kind = kHeader;
       ++s.headers;
       s.expectHeader = false;
       s.continues = false;
-      if (!l.ReadPlainHeader(*scan)) l.pObj();
+      if (!l.ReadPlainHeader(scan)) l.pObj();
       if (l.status == -1) headerErrors.push_back(i);
       return;
     }
@@ -137,16 +137,19 @@ struct GrammarWalk {
   }
 };
 
-// The scans of lines in pieces of 16 bytes.
+// The scans of lines in pieces of 16 bytes, which read no further than a line feed's piece
+// (the padding after the text holds the last piece).
 struct LineScans {
-  [[gnu::always_inline]] static LineScan At(const char* p, size_t) { return LineScan::At(p); }
+  static constexpr bool kReadsAhead = false;
+  [[gnu::always_inline]] static LineScan At(const char* p) { return LineScan::At(p); }
 };
 
 // The lines of a text, each without its line end (CR LF or LF), as ForEachLine splits a text, and
 // each classified by the grammar as it is taken. A line of the common length is scanned once for
 // both: where it ends and what the one-scan readings ask of it. The padding's line feed ends a
-// last line that has none. Scans::At(line, bytes) scans the line at `line`, `bytes` of the text
-// lying from there on.
+// last line that has none. A scan that reads ahead (Scans::kReadsAhead: the kLongest + 1 bytes
+// from the line's start) takes the lines before the text's last kLongest bytes, the 16-byte scan
+// those after.
 template <class Scans>
 inline void TakeLines(GrammarWalk& walk, std::string_view text, const std::string& inputPath) {
   InputLines& lines = walk.lines;
@@ -154,34 +157,37 @@ inline void TakeLines(GrammarWalk& walk, std::string_view text, const std::strin
   const size_t size = text.size();
   int index = static_cast<int>(lines.size());  // the next line's
   GrammarWalk::State state = walk.state;
-  for (size_t at = 0; at < size; ++index) {
-    const char* const line = bytes + at;
-    const LineScan scan = Scans::At(line, size - at);
-    size_t feed = scan.feed;
-    if (!scan.whole) {
-      const void* found = std::memchr(line, '\n', size - at);
-      feed = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - line) : size - at;
+  size_t at = 0;
+  // Takes the lines that begin before `until`, each scanned by S::At.
+  const auto take = [&]<class S>(size_t until, S) {
+    for (; at < until; ++index) {
+      const char* const line = bytes + at;
+      const LineScan scan = S::At(line);
+      size_t feed = scan.feed;
+      if (!scan.whole) {
+        const void* found = std::memchr(line, '\n', size - at);
+        feed = found != nullptr ? static_cast<size_t>(static_cast<const char*>(found) - line) : size - at;
+      }
+      const size_t rawSize = feed > 0 && line[feed - 1] == '\r' ? feed - 1 : feed;
+      if (rawSize >= kLongestLine) {
+        StopRun("\nERROR: Line " + std::to_string(lines.size() + 1) + " of " + inputPath + " is too long\n");
+      }
+      SLINE& l = lines.emplace_back();
+      l.View(std::string_view(line, rawSize));
+      walk.Take(l, index, scan, state);
+      at += feed + 1;
     }
-    const size_t rawSize = feed > 0 && line[feed - 1] == '\r' ? feed - 1 : feed;
-    if (rawSize >= kLongestLine) {
-      StopRun("\nERROR: Line " + std::to_string(lines.size() + 1) + " of " + inputPath + " is too long\n");
-    }
-    SLINE& l = lines.emplace_back();
-    l.View(std::string_view(line, rawSize));
-    walk.Take(l, index, scan.whole ? &scan : nullptr, state);
-    at += feed + 1;
-  }
+  };
+  if constexpr (Scans::kReadsAhead) take(size > LineScan::kLongest ? size - LineScan::kLongest : 0, Scans{});
+  take(size, LineScans{});
   walk.state = state;
 }
 
 #if TOLV_LINE_SCAN_WIDE
-// The scans of lines in pieces of 32 bytes, but for the lines that begin in the text's last
-// kLongest bytes: a scan may read the kLongest + 1 bytes from the line's start, and only 16
-// bytes of padding follow the text.
+// The scans of lines in pieces of 32 bytes.
 struct WideLineScans {
-  [[gnu::target(TOLV_LINE_SCAN_WIDE_TARGET)]] static LineScan At(const char* p, size_t bytes) {
-    return bytes > LineScan::kLongest ? LineScan::WideAt(p) : LineScan::At(p);
-  }
+  static constexpr bool kReadsAhead = true;
+  [[gnu::target(TOLV_LINE_SCAN_WIDE_TARGET)]] static LineScan At(const char* p) { return LineScan::WideAt(p); }
 };
 
 // The walk built for the processors that run the wide scans, with everything it calls inline.

@@ -147,31 +147,28 @@ inline LineScan LineScan::At(const char* p) {
 // that is built for it (the reader's wide walk) takes everything inline.
 inline LineScan LineScan::WideAt(const char* p) {
   constexpr size_t kWidePiece = 32;
-  constexpr size_t kPiecesPerWord = kWordBytes / kWidePiece;
-  LineScan scan;
+  constexpr size_t kPieces = (kLongest + 1) / kWidePiece;
   const __m256i feed = _mm256_set1_epi8('\n'), blank = _mm256_set1_epi8(' '), quote = _mm256_set1_epi8('"'),
                 dollar = _mm256_set1_epi8('$');
   __m256i dollars = _mm256_setzero_si256();
-  for (size_t w = 0; w < 2; ++w) {
-    uint64_t blanks = 0, quotes = 0;
-    for (size_t k = 0; k < kPiecesPerWord; ++k) {
-      const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + w * kWordBytes + k * kWidePiece));
-      const size_t shift = k * kWidePiece;
-      blanks |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, blank)))} << shift;
-      quotes |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, quote)))} << shift;
-      dollars = _mm256_or_si256(dollars, _mm256_cmpeq_epi8(x, dollar));
-      const auto feeds = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, feed)));
-      if (feeds != 0) {
-        scan.whole = true;
-        scan.feed = w * kWordBytes + shift + static_cast<size_t>(std::countr_zero(feeds));
-        break;
-      }
+  // The scan's bits as plain words until it is made at the end: a scan made first and filled as
+  // it goes would be kept in memory.
+  uint64_t blanks[2] = {}, quotes[2] = {};
+  bool whole = false;
+  size_t at = 0;
+  for (size_t k = 0; k < kPieces; ++k) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + k * kWidePiece));
+    const size_t w = k * kWidePiece / kWordBytes, shift = k * kWidePiece % kWordBytes;
+    blanks[w] |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, blank)))} << shift;
+    quotes[w] |= uint64_t{static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, quote)))} << shift;
+    dollars = _mm256_or_si256(dollars, _mm256_cmpeq_epi8(x, dollar));
+    const auto feeds = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, feed)));
+    if (feeds != 0) {
+      whole = true;
+      at = k * kWidePiece + static_cast<size_t>(std::countr_zero(feeds));
+      break;
     }
-    scan.blanks[w] = blanks;
-    scan.quotes[w] = quotes;
-    if (scan.whole) break;
   }
-  scan.dollar = _mm256_testz_si256(dollars, dollars) == 0;
-  return scan;
+  return LineScan{whole, at, _mm256_testz_si256(dollars, dollars) == 0, {blanks[0], blanks[1]}, {quotes[0], quotes[1]}};
 }
 #endif
