@@ -29,7 +29,8 @@ class LookupScope {
   LookupScope& operator=(const LookupScope&) = delete;
 };
 
-// A text of the library: a view of the kept text, or the text itself outside a scope.
+// A text of the library: a view of the kept text (valid until the scope's next lookup), or the
+// text itself outside a scope.
 class LibraryText {
  public:
   explicit LibraryText(const std::string* kept) : kept_(kept) {}
