@@ -3,14 +3,15 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 
 namespace notional {
 
 namespace {
 
-// One kept lookup: the set and its generation, the name (a literal, by its address), the cell.
+// One kept lookup: the scope it was kept in, the set and its generation, the name (a literal, by
+// its address), the cell.
 struct KeptLookup {
+  uint64_t scope = 0;
   const void* set = nullptr;
   uint64_t generation = 0;
   const char* name = nullptr;
@@ -19,8 +20,8 @@ struct KeptLookup {
   double number = 0;
   std::string text;
 
-  bool Holds(const void* s, uint64_t g, const char* n, int r, int c) const {
-    return name == n && set == s && row == r && column == c && generation == g;
+  bool Holds(uint64_t sc, const void* s, uint64_t g, const char* n, int r, int c) const {
+    return name == n && set == s && row == r && column == c && generation == g && scope == sc;
   }
 };
 
@@ -32,8 +33,15 @@ struct KeptLookups {
   std::array<KeptLookup, kEntries> texts;
 };
 
-// The lookups of the scope that lives, or nullptr.
-KeptLookups* current = nullptr;
+// The kept lookups, made once for the process: a scope's are those of its number, so a new
+// scope starts afresh without clearing them.
+KeptLookups& Kept() {
+  static KeptLookups* kept = new KeptLookups();
+  return *kept;
+}
+uint64_t lastScope = 0;
+KeptLookups* current = nullptr;  // while a scope lives
+uint64_t currentScope = 0;
 
 size_t EntryOf(const void* set, const char* name, int row, int column) {
   auto key = reinterpret_cast<uintptr_t>(name) ^ (reinterpret_cast<uintptr_t>(set) >> 4);
@@ -46,22 +54,20 @@ size_t EntryOf(const void* set, const char* name, int row, int column) {
 
 LookupScope::LookupScope() {
   // Scopes do not nest in a run; an inner one would only start afresh.
-  delete current;
-  current = new KeptLookups();
+  current = &Kept();
+  currentScope = ++lastScope;
 }
 
-LookupScope::~LookupScope() {
-  delete current;
-  current = nullptr;
-}
+LookupScope::~LookupScope() { current = nullptr; }
 
 double TableValue(const PROJECTTables& tables, KeyName name, int row, int column) {
   if (current == nullptr || !name.IsConstant()) return tables.Value(name, row, column);
   KeptLookup& e = current->numbers[EntryOf(&tables, name.data(), row, column)];
-  if (e.Holds(&tables, tables.Generation(), name.data(), row, column)) return e.number;
+  if (e.Holds(currentScope, &tables, tables.Generation(), name.data(), row, column)) return e.number;
   const long missed = tables.MissingLookups();
   const double x = tables.Value(name, row, column);
   if (tables.MissingLookups() == missed) {
+    e.scope = currentScope;
     e.set = &tables;
     e.generation = tables.Generation();
     e.name = name.data();
@@ -75,10 +81,11 @@ double TableValue(const PROJECTTables& tables, KeyName name, int row, int column
 LibraryText TableText(const PROJECTTables& tables, KeyName name, int row, int column) {
   if (current == nullptr || !name.IsConstant()) return LibraryText(tables.TValue(name, row, column));
   KeptLookup& e = current->texts[EntryOf(&tables, name.data(), row, column)];
-  if (e.Holds(&tables, tables.Generation(), name.data(), row, column)) return LibraryText(&e.text);
+  if (e.Holds(currentScope, &tables, tables.Generation(), name.data(), row, column)) return LibraryText(&e.text);
   const long missed = tables.MissingLookups();
   std::string text = tables.TValue(name, row, column);
   if (tables.MissingLookups() != missed) return LibraryText(std::move(text));
+  e.scope = currentScope;
   e.set = &tables;
   e.generation = tables.Generation();
   e.name = name.data();
@@ -92,10 +99,11 @@ LibraryText DefaultText(const PROJECTDefaults& defaults, KeyName name) {
   if (current == nullptr || !name.IsConstant()) return LibraryText(defaults.TValue(name));
   // A defaults set has no generation: it is the same one throughout a scope.
   KeptLookup& e = current->texts[EntryOf(&defaults, name.data(), 0, 0)];
-  if (e.Holds(&defaults, 0, name.data(), 0, 0)) return LibraryText(&e.text);
+  if (e.Holds(currentScope, &defaults, 0, name.data(), 0, 0)) return LibraryText(&e.text);
   const long missed = defaults.MissingLookups();
   std::string text = defaults.TValue(name);
   if (defaults.MissingLookups() != missed) return LibraryText(std::move(text));
+  e.scope = currentScope;
   e.set = &defaults;
   e.generation = 0;
   e.name = name.data();
