@@ -10,7 +10,7 @@
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "envelope/envelope_rules.h"
-#include "envelope/window_setup_scope.h"
+#include "envelope/envelope_setup_scope.h"
 #include "model/codes.h"
 #include "model/window.h"
 
@@ -43,9 +43,10 @@ void DefaultForOpening(const PROJECTDefaults& defaults, BOC& store, int window, 
   if (kind == envelope::kRoof) store.ModKeyNumber(window, keyword, defaults.Value(roofDefault));
 }
 
-// The facts of the building that a scope keeps (see WindowSetUpScope), for one store and general
+// The facts of the building that a pass keeps (see EnvelopeSetUpScope), for one store and general
 // object at a time; a window of another is read afresh and takes the place.
 struct WindowBuildingFacts {
+  uint64_t pass = 0;
   const BOC* store = nullptr;
   int general = 0;
   bool actual = false;
@@ -57,18 +58,20 @@ struct WindowBuildingFacts {
   bool weatherFound = false;
   PROJECTTables::NumericTable weather;
 };
-WindowBuildingFacts* keptWindowFacts = nullptr;  // while a scope lives
 
+// The facts of the window's building in this pass, or nullptr outside a pass.
 WindowBuildingFacts* WindowFactsOf(const BOC& store, int general) {
-  WindowBuildingFacts* f = keptWindowFacts;
-  if (f == nullptr) return nullptr;
-  if (f->store != &store || f->general != general) {
-    *f = WindowBuildingFacts{};
-    f->store = &store;
-    f->general = general;
-    f->actual = envelope::IsActualBuilding(store, general);
+  const uint64_t pass = envelope::SetUpPassNumber();
+  if (pass == 0) return nullptr;
+  static WindowBuildingFacts facts;
+  if (facts.pass != pass || facts.store != &store || facts.general != general) {
+    facts = WindowBuildingFacts{};
+    facts.pass = pass;
+    facts.store = &store;
+    facts.general = general;
+    facts.actual = envelope::IsActualBuilding(store, general);
   }
-  return f;
+  return &facts;
 }
 
 bool IsWindowOfCurrentComparison(WindowBuildingFacts* f, const BOC& store, int general, int zone) {
@@ -98,15 +101,14 @@ const PROJECTTables::NumericTable& WindowGlassAdjustment(WindowBuildingFacts* f,
 
 namespace envelope {
 
-WindowSetUpScope::WindowSetUpScope() {
-  delete keptWindowFacts;
-  keptWindowFacts = new WindowBuildingFacts();
-}
+namespace {
+uint64_t lastPass = 0;
+uint64_t currentPass = 0;
+}  // namespace
 
-WindowSetUpScope::~WindowSetUpScope() {
-  delete keptWindowFacts;
-  keptWindowFacts = nullptr;
-}
+EnvelopeSetUpScope::EnvelopeSetUpScope() { currentPass = ++lastPass; }
+EnvelopeSetUpScope::~EnvelopeSetUpScope() { currentPass = 0; }
+uint64_t SetUpPassNumber() { return currentPass; }
 
 }  // namespace envelope
 
