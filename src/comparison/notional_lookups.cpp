@@ -9,7 +9,8 @@ namespace notional {
 namespace {
 
 // One kept lookup: the scope it was kept in, the set and its generation, the name (a literal, by
-// its address), the cell.
+// its address), the cell, and what was found there.
+template <class Found>
 struct KeptLookup {
   uint64_t scope = 0;
   const void* set = nullptr;
@@ -17,31 +18,30 @@ struct KeptLookup {
   const char* name = nullptr;
   int row = 0;
   int column = 0;
-  double number = 0;
-  std::string text;
+  Found found{};
 
   bool Holds(uint64_t sc, const void* s, uint64_t g, const char* n, int r, int c) const {
     return name == n && set == s && row == r && column == c && generation == g && scope == sc;
   }
+  void Keep(uint64_t sc, const void* s, uint64_t g, const char* n, int r, int c) {
+    scope = sc;
+    set = s;
+    generation = g;
+    name = n;
+    row = r;
+    column = c;
+  }
 };
 
-// The kept lookups lie in a small table at the hash of what they were asked for, one to an
-// entry: a lookup whose entry another one holds is looked up again and takes the entry.
+// The kept lookups lie in two small tables at the hash of what they were asked for, one to an
+// entry: a lookup whose entry another one holds is looked up again and takes the entry. They are
+// made with the program (no scope makes or clears them): a scope's are those of its number.
 constexpr size_t kEntries = 256;  // a power of 2
-struct KeptLookups {
-  std::array<KeptLookup, kEntries> numbers;
-  std::array<KeptLookup, kEntries> texts;
-};
+constinit std::array<KeptLookup<double>, kEntries> keptNumbers{};
+constinit std::array<KeptLookup<std::string>, kEntries> keptTexts{};
 
-// The kept lookups, made once for the process: a scope's are those of its number, so a new
-// scope starts afresh without clearing them.
-KeptLookups& Kept() {
-  static KeptLookups* kept = new KeptLookups();
-  return *kept;
-}
 uint64_t lastScope = 0;
-KeptLookups* current = nullptr;  // while a scope lives
-uint64_t currentScope = 0;
+uint64_t currentScope = 0;  // 0 while no scope lives
 
 size_t EntryOf(const void* set, const char* name, int row, int column) {
   auto key = reinterpret_cast<uintptr_t>(name) ^ (reinterpret_cast<uintptr_t>(set) >> 4);
@@ -54,63 +54,47 @@ size_t EntryOf(const void* set, const char* name, int row, int column) {
 
 LookupScope::LookupScope() {
   // Scopes do not nest in a run; an inner one would only start afresh.
-  current = &Kept();
   currentScope = ++lastScope;
 }
 
-LookupScope::~LookupScope() { current = nullptr; }
+LookupScope::~LookupScope() { currentScope = 0; }
 
 double TableValue(const PROJECTTables& tables, KeyName name, int row, int column) {
-  if (current == nullptr || !name.IsConstant()) return tables.Value(name, row, column);
-  KeptLookup& e = current->numbers[EntryOf(&tables, name.data(), row, column)];
-  if (e.Holds(currentScope, &tables, tables.Generation(), name.data(), row, column)) return e.number;
+  if (currentScope == 0 || !name.IsConstant()) return tables.Value(name, row, column);
+  KeptLookup<double>& e = keptNumbers[EntryOf(&tables, name.data(), row, column)];
+  if (e.Holds(currentScope, &tables, tables.Generation(), name.data(), row, column)) return e.found;
   const long missed = tables.MissingLookups();
   const double x = tables.Value(name, row, column);
   if (tables.MissingLookups() == missed) {
-    e.scope = currentScope;
-    e.set = &tables;
-    e.generation = tables.Generation();
-    e.name = name.data();
-    e.row = row;
-    e.column = column;
-    e.number = x;
+    e.Keep(currentScope, &tables, tables.Generation(), name.data(), row, column);
+    e.found = x;
   }
   return x;
 }
 
 LibraryText TableText(const PROJECTTables& tables, KeyName name, int row, int column) {
-  if (current == nullptr || !name.IsConstant()) return LibraryText(tables.TValue(name, row, column));
-  KeptLookup& e = current->texts[EntryOf(&tables, name.data(), row, column)];
-  if (e.Holds(currentScope, &tables, tables.Generation(), name.data(), row, column)) return LibraryText(&e.text);
+  if (currentScope == 0 || !name.IsConstant()) return LibraryText(tables.TValue(name, row, column));
+  KeptLookup<std::string>& e = keptTexts[EntryOf(&tables, name.data(), row, column)];
+  if (e.Holds(currentScope, &tables, tables.Generation(), name.data(), row, column)) return LibraryText(&e.found);
   const long missed = tables.MissingLookups();
   std::string text = tables.TValue(name, row, column);
   if (tables.MissingLookups() != missed) return LibraryText(std::move(text));
-  e.scope = currentScope;
-  e.set = &tables;
-  e.generation = tables.Generation();
-  e.name = name.data();
-  e.row = row;
-  e.column = column;
-  e.text = std::move(text);
-  return LibraryText(&e.text);
+  e.Keep(currentScope, &tables, tables.Generation(), name.data(), row, column);
+  e.found = std::move(text);
+  return LibraryText(&e.found);
 }
 
 LibraryText DefaultText(const PROJECTDefaults& defaults, KeyName name) {
-  if (current == nullptr || !name.IsConstant()) return LibraryText(defaults.TValue(name));
+  if (currentScope == 0 || !name.IsConstant()) return LibraryText(defaults.TValue(name));
   // A defaults set has no generation: it is the same one throughout a scope.
-  KeptLookup& e = current->texts[EntryOf(&defaults, name.data(), 0, 0)];
-  if (e.Holds(currentScope, &defaults, 0, name.data(), 0, 0)) return LibraryText(&e.text);
+  KeptLookup<std::string>& e = keptTexts[EntryOf(&defaults, name.data(), 0, 0)];
+  if (e.Holds(currentScope, &defaults, 0, name.data(), 0, 0)) return LibraryText(&e.found);
   const long missed = defaults.MissingLookups();
   std::string text = defaults.TValue(name);
   if (defaults.MissingLookups() != missed) return LibraryText(std::move(text));
-  e.scope = currentScope;
-  e.set = &defaults;
-  e.generation = 0;
-  e.name = name.data();
-  e.row = 0;
-  e.column = 0;
-  e.text = std::move(text);
-  return LibraryText(&e.text);
+  e.Keep(currentScope, &defaults, 0, name.data(), 0, 0);
+  e.found = std::move(text);
+  return LibraryText(&e.found);
 }
 
 }  // namespace notional
