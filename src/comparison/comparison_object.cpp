@@ -178,7 +178,14 @@ void ComparisonObject::Numbers(KeyName keyword, const std::vector<double>& value
   });
 }
 
-void ComparisonObject::ListText(KeyName keyword, std::string_view text) { Add(keyword, LNUM, text); }
+void ComparisonObject::ListText(KeyName keyword, std::string_view text) {
+  // Only the text reaches the file, which the reader parses when it loads the building: the value
+  // holds it as a text value does, unparsed, under the list type.
+  Put(keyword, [&](KeywordValue& value) {
+    value.Init(TEXT, text);
+    value.type = LNUM;
+  });
+}
 
 int ComparisonObject::AppendTo(BOC& comparison) {
   size_t& most = MostValues(object_.classNumber);

@@ -43,7 +43,8 @@ class ComparisonObject {
   void Code(KeyName keyword, std::string_view code);
   // Type 5 from numbers: "{ a, b }" in the six-digit form.
   void Numbers(KeyName keyword, const std::vector<double>& values);
-  // Type 5 from a list text that stands in the file as it is (a copied list).
+  // Type 5 from a list text that stands in the file as it is (a copied list), held as its text
+  // alone: the comparison store only writes it.
   void ListText(KeyName keyword, std::string_view text);
 
   // Appends the object to the comparison store; returns its position there.

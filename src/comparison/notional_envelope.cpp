@@ -11,6 +11,7 @@
 
 #include "comparison/comparison_object.h"
 #include "comparison/notional_cases.h"
+#include "comparison/notional_lookups.h"
 #include "comparison/notional_zone_facts.h"
 #include "core/boc.h"
 #include "core/runstop.h"
@@ -76,7 +77,7 @@ void AddDoor(const BOC& store, BOC& comparison, const PROJECTTables& tables, int
              const char* suffix, const char* typeText, const char* construction) {
   ComparisonObject o(comparison, store.Object(door).name, suffix, "DOOR");
   o.Code("TYPE", typeText);
-  const bool cools = tables.Value("tSYS_COOL", 1, store.Vcodid(hvac, "TYPE")) == 1;
+  const bool cools = notional::TableValue(tables, "tSYS_COOL", 1, store.Vcodid(hvac, "TYPE")) == 1;
   o.Reference("CONSTRUCTION", construction, FamilySuffix(cools));
   o.Number("AREA", area);
   o.Number("MULTIPLIER", 1);
@@ -108,7 +109,7 @@ void WINDOW::NotionalDisp(PROJECTDefaults& defaults, PROJECTTables& tables, BOC&
   o.Number("AREA", area);
   o.Number("ASPECT-RATIO", aspectRatio);
   o.Number("MULTIPLIER", 1);
-  o.Number("FRAME-FACTOR", tables.Value("Not_Frame_Factor", 1, c));
+  o.Number("FRAME-FACTOR", notional::TableValue(tables, "Not_Frame_Factor", 1, c));
   o.Number("DEV-PROJ-RATIO", defaults.Value("dDev_Proj_Win"));
   o.AppendTo(comparison);
 }
@@ -119,12 +120,12 @@ void WINDOW::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC&, BO
   if (typeEnv == kWallElement) {
     o.Reference("GLASS", "Notional Glass");
     o.Number("DEV-PROJ-RATIO", defaults.Value("dDev_Proj_Win"));
-    o.Number("FRAME-FACTOR", tables.Value("Not_Frame_Factor", 1, c));
+    o.Number("FRAME-FACTOR", notional::TableValue(tables, "Not_Frame_Factor", 1, c));
   } else if (typeEnv == kRoofElement) {
     o.Reference("GLASS", notional::IsOlder(c) ? "Notional Glass" : "Notional Rooflight Glass");
     o.Number("DEV-PROJ-RATIO", defaults.Value("dDev_Proj_Roof"));
-    o.Number("FRAME-FACTOR", tables.Value("Not_Frame_Factor", 2, c));
-    o.Code("ROOF-OPENING-TYPE", defaults.TValue("dNOT_WIN_TYPE"));
+    o.Number("FRAME-FACTOR", notional::TableValue(tables, "Not_Frame_Factor", 2, c));
+    o.Code("ROOF-OPENING-TYPE", notional::DefaultText(defaults, "dNOT_WIN_TYPE"));
   }
   o.Number("AREA", area);
   o.Whole("MULTIPLIER", count);
@@ -155,7 +156,7 @@ void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
   };
 
   ComparisonObject o(comparison, store.Object(wall).name, "WALL");
-  const bool cooled = c == 17 || tables.Value("tSYS_COOL", 1, zoneFacts.SystemType()) == 1;
+  const bool cooled = c == 17 || notional::TableValue(tables, "tSYS_COOL", 1, zoneFacts.SystemType()) == 1;
   if (const char* construction = ConstructionBase(store, wall, typeEnv, type, metalClad)) {
     o.Reference("CONSTRUCTION", construction, FamilySuffix(cooled));
   }
@@ -228,9 +229,9 @@ void WALL::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
               " (lighting class " + std::to_string(lightingClass) + " of ZONE [" + store.Object(zone).name +
               "], WALL [" + store.Object(wall).name + "])\n\n");
     }
-    target = tables.Value("Not_Win_Door_Area", row, c) * wallArea / 100;
+    target = notional::TableValue(tables, "Not_Win_Door_Area", row, c) * wallArea / 100;
   } else {
-    target = tables.Value("Not_Glazing_Percent", typeEnv, c) * wallArea / 100;
+    target = notional::TableValue(tables, "Not_Glazing_Percent", typeEnv, c) * wallArea / 100;
     const double band = Length() * defaults.Value("dNOT_WIN_HEIGHT");
     if (typeEnv == kWallElement && target > band) target = band;
   }

@@ -8,6 +8,7 @@
 
 #include "comparison/comparison_object.h"
 #include "comparison/notional_cases.h"
+#include "comparison/notional_lookups.h"
 #include "comparison/notional_zone_facts.h"
 #include "core/boc.h"
 #include "core/runlog.h"
@@ -56,6 +57,9 @@ auto& NextRecord(List& list, size_t& count, const BOC& store, int at) {
 void Generate(PROJECT& p, BOC& comparison, GeneratorMethod method, const std::string& path,
               const std::string& definitionPath, PROJECTDefaults& defaults, PROJECTTables& tables) {
   comparison.Init_NOT(definitionPath);
+  // The notional library values that every zone and element of a case asks for are looked up
+  // once for this building.
+  const notional::LookupScope lookups;
   BOC& store = p.inputStore;
   const int nc = store.Vint(p.generalPos, "NOT-CASE");
   const bool currentMethod = method != GeneratorMethod::kOlder;

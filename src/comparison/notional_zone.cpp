@@ -11,6 +11,7 @@
 
 #include "comparison/comparison_object.h"
 #include "comparison/notional_cases.h"
+#include "comparison/notional_lookups.h"
 #include "core/boc.h"
 #include "core/keyname.h"
 #include "library/PROJECTLibraryDef.h"
@@ -120,20 +121,20 @@ void WriteHotWaterReference(ComparisonObject& o, const BOC& store, int at, int n
 // photocell, constant illuminance.
 void WriteLightingControls(ComparisonObject& o, const BOC& store, const PROJECTDefaults& defaults,
                            const PROJECTTables& tables, int at, int nc, int c) {
-  o.Code("LIGHT-OCC-SENS-T", tables.TValue("Not_Light_Occ_Sens", 1, c));
-  const double parasitic = tables.Value("Not_Light_Paras_Power", 1, c);
+  o.Code("LIGHT-OCC-SENS-T", notional::TableText(tables, "Not_Light_Occ_Sens", 1, c));
+  const double parasitic = notional::TableValue(tables, "Not_Light_Paras_Power", 1, c);
   o.Number("LIGHT-PARAS-PW-OCC", parasitic);
   o.Number("LIGHT-LUX-DESIGN", store.Vnum(at, "LIGHT-LUX-DESIGN"));
   if (notional::IsOlder(nc)) {
-    o.Code("LIGHT-CONTROL", defaults.TValue("dNOT_LIGHT_CTRL1"));
+    o.Code("LIGHT-CONTROL", notional::DefaultText(defaults, "dNOT_LIGHT_CTRL1"));
     o.Number("LIGHT-PARAS-PW", 0);
   } else {
-    o.Code("LIGHT-CONTROL", defaults.TValue("dNOT_LIGHT_CTRL2"));
-    o.Code("LIGHT-PHOTO-TYPE", defaults.TValue("dNOT_LIGHT_PH_TYPE"));
-    o.Code("LIGHT-PH-BACK", defaults.TValue("dNOT_LIGHT_PH_BACK"));
+    o.Code("LIGHT-CONTROL", notional::DefaultText(defaults, "dNOT_LIGHT_CTRL2"));
+    o.Code("LIGHT-PHOTO-TYPE", notional::DefaultText(defaults, "dNOT_LIGHT_PH_TYPE"));
+    o.Code("LIGHT-PH-BACK", notional::DefaultText(defaults, "dNOT_LIGHT_PH_BACK"));
     o.Number("LIGHT-PARAS-PW", store.Vint(at, "DRIVER2A") > 0 ? parasitic : 0.0);
   }
-  o.Code("CONSTANT-ILLUM", defaults.TValue("dNOT_CONST_ILLUM"));
+  o.Code("CONSTANT-ILLUM", notional::DefaultText(defaults, "dNOT_CONST_ILLUM"));
 }
 
 // Lighting, second group: the lighting case with its lamps, and display lighting.
@@ -144,12 +145,12 @@ void WriteLamps(ComparisonObject& o, const BOC& store, const PROJECTTables& tabl
     o.Code("LIGHT-TYPE", !check.empty() && check.front() == 1 ? "NOT2" : "NOT1");
   } else {
     o.Code("LIGHT-CASE", "CHOSEN");
-    o.Number("LAMP-BALLAST-EFF", tables.Value("Not_Light_Lum_Eff", 1, c));
+    o.Number("LAMP-BALLAST-EFF", notional::TableValue(tables, "Not_Light_Lum_Eff", 1, c));
     o.Number("LIGHT-OUTPUT-RATIO", 1);
   }
-  o.Code("LIGHT-DISPLAY-EFF", tables.TValue("Not_Eff_Disp_Light", 1, c));
-  o.Number("LAMP-BALLAST-EFF-DL", tables.Value("Not_Disp_Light_Lum_Eff", 1, c));
-  o.Code("LIGHT-TIME-SWITCH", tables.TValue("Not_Disp_Light_Time_Switch", 1, c));
+  o.Code("LIGHT-DISPLAY-EFF", notional::TableText(tables, "Not_Eff_Disp_Light", 1, c));
+  o.Number("LAMP-BALLAST-EFF-DL", notional::TableValue(tables, "Not_Disp_Light_Lum_Eff", 1, c));
+  o.Code("LIGHT-TIME-SWITCH", notional::TableText(tables, "Not_Disp_Light_Time_Switch", 1, c));
 }
 
 // Air permeability from the table of the building's floor-area band and of whether the zone's
@@ -157,7 +158,7 @@ void WriteLamps(ComparisonObject& o, const BOC& store, const PROJECTTables& tabl
 void WriteInfiltration(ComparisonObject& o, const BOC& store, const PROJECTDefaults& defaults,
                        const PROJECTTables& tables, int at, int general, int hvac, int nc, int c) {
   const int column = !notional::IsOlder(nc) && store.Vint(at, "METAL-CLADDING") == 1 ? nc + 2 : c;
-  const bool cools = tables.Value("tSYS_COOL", 1, store.Vcodid(hvac, "TYPE")) == 1;
+  const bool cools = notional::TableValue(tables, "tSYS_COOL", 1, store.Vcodid(hvac, "TYPE")) == 1;
   const double area = store.Vnum(general, "AREA");
   // The table of the band, for a zone whose system cools or only heats.
   struct Band {
@@ -170,18 +171,18 @@ void WriteInfiltration(ComparisonObject& o, const BOC& store, const PROJECTDefau
   const Band& band = area <= defaults.Value("dNOT_INF_AREA1")  ? kBands[0]
                      : area < defaults.Value("dNOT_INF_AREA2") ? kBands[1]
                                                                : kBands[2];
-  o.Number("Q50-INF", tables.Value(cools ? band.heatCool : band.heat, 1, column));
+  o.Number("Q50-INF", notional::TableValue(tables, cools ? band.heatCool : band.heat, 1, column));
 }
 
 // Heat recovery and demand control of a zone with mechanical supply (code 2), or none.
 void WriteHeatRecovery(ComparisonObject& o, const BOC& store, const PROJECTTables& tables, int at, int nc, int c) {
   constexpr int kMechanicalSupply = 2;
   if (store.Vcodid(at, "Q-V-TYPE") == kMechanicalSupply) {
-    o.Code("HEAT-REC-SYSTEM", tables.TValue("Not_Heat_Recovery_Sys", 1, c));
-    o.Number("HEAT-REC-SEFF", tables.Value("Not_Heat_Recovery_SEff", 1, c));
-    o.Code("HEAT-REC-VAR-EFF", tables.TValue("Not_Var_Heat_Recovery", 1, c));
-    o.Code("F-CTRL-VENT-DEM", tables.TValue("Not_Demand_Ctrl_Vent", 1, c));
-    if (!notional::IsOlder(nc)) o.Code("FLOW-REGU-TYPE", tables.TValue("Not_Flow_Regu_Type", 1, c));
+    o.Code("HEAT-REC-SYSTEM", notional::TableText(tables, "Not_Heat_Recovery_Sys", 1, c));
+    o.Number("HEAT-REC-SEFF", notional::TableValue(tables, "Not_Heat_Recovery_SEff", 1, c));
+    o.Code("HEAT-REC-VAR-EFF", notional::TableText(tables, "Not_Var_Heat_Recovery", 1, c));
+    o.Code("F-CTRL-VENT-DEM", notional::TableText(tables, "Not_Demand_Ctrl_Vent", 1, c));
+    if (!notional::IsOlder(nc)) o.Code("FLOW-REGU-TYPE", notional::TableText(tables, "Not_Flow_Regu_Type", 1, c));
   } else {
     o.Code("HEAT-REC-SYSTEM", "No heat recovery");
     o.Number("HEAT-REC-SEFF", 0);
@@ -196,7 +197,7 @@ void WriteFanPowers(ComparisonObject& o, const BOC& store, const PROJECTTables& 
   o.Code("VENT-MECH-EXH", exhaust);
   o.Code("VENT-MECH-EXH-QUN", store.Value(at, "VENT-MECH-EXH-QUN").CodeText());
   if (exhaust == "YES") {
-    o.Number("VENT-SFP-EXH", tables.Value("tNOT_SFP", store.Vcodid(at, "VENT-MECH-EXH-QUN") == kRemoteExhaustUnit ? 4 : 3, c));
+    o.Number("VENT-SFP-EXH", notional::TableValue(tables, "tNOT_SFP", store.Vcodid(at, "VENT-MECH-EXH-QUN") == kRemoteExhaustUnit ? 4 : 3, c));
     o.Number("Q-V-M-EXH", store.Vnum(at, "Q-V-M-EXH"));
   }
   const std::string_view ventilatedBy = store.Value(at, "VENT-ZONE-HVAC").CodeText();
@@ -204,13 +205,13 @@ void WriteFanPowers(ComparisonObject& o, const BOC& store, const PROJECTTables& 
   const bool mechanical = store.Value(at, "Q-V-TYPE").CodeText() == "Mechanical";
   double sfp = 0.0;
   if (ventilatedBy == "HVAC") {
-    sfp = tables.Value("tNOT_SFP", 1, c);
+    sfp = notional::TableValue(tables, "tNOT_SFP", 1, c);
   } else if (ventilatedBy == "ZONE" && mechanical) {
-    sfp = tables.Value("tNOT_SFP", 2, c);
+    sfp = notional::TableValue(tables, "tNOT_SFP", 2, c);
   }
   if (store.Value(at, "HEPA-FILTER").CodeText() == "YES" && mechanical) sfp += 1;
   o.Number("VENT-SFP", sfp);
-  o.Number("SFP-TU", tables.Value("tNOT_SFP", 5, c));
+  o.Number("SFP-TU", notional::TableValue(tables, "tNOT_SFP", 5, c));
 }
 
 // The junction psi values of ordinary and metal-clad construction and, for the later rule sets,
@@ -262,6 +263,6 @@ void ZONE::Notional(PROJECTDefaults& defaults, PROJECTTables& tables, BOC& store
   WriteThermalBridges(o, tables, caseNumber);
 
   if (store.Value(at, "SHELL-ASSUMED").CodeText() == "YES") o.Code("SHELL-ASSUMED", "YES");
-  if (notional::IsOlder(caseNumber)) o.Number("ALPHA", tables.Value("Not_U_Value_Factor", 1, caseNumber) - 1);
+  if (notional::IsOlder(caseNumber)) o.Number("ALPHA", notional::TableValue(tables, "Not_U_Value_Factor", 1, caseNumber) - 1);
   o.AppendTo(comparison);
 }

@@ -1,8 +1,10 @@
 // Wall set-up: orientation and pitch, the element height and its net area.
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
@@ -54,6 +56,38 @@ WallCodes& Codes() {
   return codes;
 }
 
+// The class's text of an orientation code (BOC::Vcod), kept for the class layout it was read in.
+const std::string& OrientationText(const BOC& store, int wall, const Objeto& cls, int orientation) {
+  static std::shared_ptr<const KeywordLayout> layout;
+  static std::vector<std::string> texts;
+  if (cls.Layout() != layout) {
+    layout = cls.Layout();
+    texts.clear();
+  }
+  const auto at = static_cast<size_t>(orientation);
+  if (texts.size() <= at) texts.resize(at + 1);
+  if (texts[at].empty()) texts[at] = store.Vcod(wall, "ORIENTATION", orientation);
+  return texts[at];
+}
+
+// Whether the wall holds, as a value of its own, the very orientation that set-up writes: the
+// class's text of the code with the code's position, as the input checks leave a code read from
+// a file. Written again it would come out the same, its id and modified mark kept, so a wall
+// that keeps its orientation (most walls, and every wall of a comparison building, which carries
+// the orientation that the actual building's set-up wrote) is left as it is.
+bool HoldsOrientation(const BOC& store, int wall, int orientation) {
+  const BObject& object = store.Object(wall);
+  const Objeto* cls = store.ClassByNumber(object.classNumber);
+  if (cls == nullptr || object.BoundLayout() != cls->Layout().get() || !object.Owns("ORIENTATION")) return false;
+  const KeywordValue* held = object.Find("ORIENTATION");
+  std::string_view text;
+  if (held == nullptr || held->type != COD || orientation < 1 || held->HeldCodeIndex() != orientation ||
+      !held->HeldText(text)) {
+    return false;
+  }
+  return text == OrientationText(store, wall, *cls, orientation);
+}
+
 }  // namespace
 
 void WALL::Init(PROJECTDefaults&, PROJECTTables&, BOC& store) {
@@ -102,8 +136,10 @@ void WALL::Init(PROJECTDefaults&, PROJECTTables&, BOC& store) {
   Codes().roofPitch.Write(store, position, "ROOF-PITCH", pitchClass,
                           [&] { return CodeValue(kPitchClassTexts[pitchClass]); });
   store.ModKeyNumber(position, "PITCH", pitch);
-  Codes().orientation.Write(store, position, "ORIENTATION", static_cast<size_t>(orientation),
-                            [&] { return CodeValue(store.Vcod(position, "ORIENTATION", orientation)); });
+  if (!HoldsOrientation(store, position, orientation)) {
+    Codes().orientation.Write(store, position, "ORIENTATION", static_cast<size_t>(orientation),
+                              [&] { return CodeValue(store.Vcod(position, "ORIENTATION", orientation)); });
+  }
 }
 
 void WALL::fGEOMETRY(PROJECTDefaults&, PROJECTTables&, BOC& store) {

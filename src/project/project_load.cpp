@@ -7,6 +7,7 @@
 
 #include "core/runlog.h"
 #include "core/runstop.h"
+#include "envelope/envelope_setup_scope.h"
 #include "library/qund5.h"
 #include "project/project.h"
 #include "model/consultation.h"
@@ -402,6 +403,7 @@ void PROJECT::Init(const std::string& definitionPath, const std::string& inputPa
 
   SendLog("Creating TOLV Objects...");
   BuildingLoader loader(*this, defaults, tables, activityDb, hvgTables, coolMode, buildingCase);
+  const envelope::EnvelopeSetUpScope buildingFacts;  // what windows read of the building, read once
   const int objectCount = inputStore.ObjectCount();
   for (int at = 0, sinceDot = 0; at < objectCount; ++at) {
     loader.Visit(at);
@@ -449,6 +451,7 @@ void PROJECT::SetUpAgain(PROJECTDefaults& defaults, PROJECTTables& tables, PROJE
   for (ACTIVITY& activity : activities) activity.Init(defaults, tables, activityDb, store);
   // In the order of loading: each system before the zones that follow it, each zone before its
   // walls, each wall before its windows.
+  const envelope::EnvelopeSetUpScope buildingFacts;
   for (HVAC& hvac : hvacs) {
     hvac.Init(defaults, tables, store, defaults, hvgTables);
     for (ZONE& zone : hvac.zones) {

@@ -84,7 +84,8 @@ TEST(ComparisonObject, ValuesStandInTheFileAsTheirTextsGiveThem) {
              ",2,1,CONSTRUCTION,3,NC,CONSTRUCTION,-6666,-6666,-6666,-6666,-6666,,\n"
              ",2,2,MULTIPLIER,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n"
              ",2,3,COUNT,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n"
-             ",2,4,AREA,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n");
+             ",2,4,AREA,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n"
+             ",2,5,SERIES,5,( 5 ),-6666,-6666,-6666,-6666,-6666,-6666,,\n");
   BOC store;
   store.Init_NOT(definitions);
   ComparisonObject door(store, "Door", "_Not_DOOR", "DOOR");
@@ -94,6 +95,8 @@ TEST(ComparisonObject, ValuesStandInTheFileAsTheirTextsGiveThem) {
   door.Whole("MULTIPLIER", 12);
   door.Whole("COUNT", 12345678);
   door.Number("AREA", 1.0 / 3);
+  door.ListText("SERIES", "{ 0.50, \"a b\" }");  // copied as it stands, whatever it holds
+  door.ListText("SERIES", "{ 1 }");
   door.AppendTo(store);
   EXPECT_EQ(store.Object(0).name, "Door_Not_DOOR");
   EXPECT_EQ(store.Vtext(0, "CONSTRUCTION"), "\"" + longName + " (H&C)\"");
@@ -101,6 +104,8 @@ TEST(ComparisonObject, ValuesStandInTheFileAsTheirTextsGiveThem) {
   EXPECT_EQ(store.Vtext(0, "COUNT"), "12345678");
   EXPECT_EQ(store.Vnum(0, "COUNT"), 12345678);
   EXPECT_EQ(store.Vtext(0, "AREA"), "0.333333");
+  EXPECT_EQ(store.Vtext(0, "SERIES"), "{ 0.50, \"a b\" }");
+  EXPECT_EQ(store.Value(0, "SERIES").type, LNUM);
 }
 
 TEST(ComparisonObject, ANumberMetAgainIsStoredAsItsSixDigitValue) {

@@ -115,6 +115,35 @@ TEST(WindowSetUp, OlderComparisonRulesApplyFixedFactors) {
              });
 }
 
+// What a window reads of its zone is its own zone's: in one building (one set-up pass), a zone
+// of an older case and one of a current case, in either order, each treat their east window by
+// their own rules.
+TEST(WindowSetUp, EachZoneOfABuildingTakesTheRulesOfItsOwnCase) {
+  const Opening east = {"east window", "Wall", "East", "90", "NO", 0, 0, 0, 0, 0, 0};
+  for (const bool olderFirst : {true, false}) {
+    SCOPED_TRACE(olderFirst ? "older zone first" : "current zone first");
+    QuietLog log;
+    std::string text = envelope_testing::Preamble("NOT") + envelope_testing::kConstructions + envelope_testing::System();
+    const int cases[] = {olderFirst ? 8 : 9, olderFirst ? 9 : 8};
+    for (size_t n = 0; n < 2; ++n) {
+      text += envelope_testing::Zone("Zone " + std::to_string(n), "   NOT-CASE = " + std::to_string(cases[n]) + "\n");
+      text += WallWithWindow(n, east);
+    }
+    Building b = Load(log, text, RoundFigures());
+    ASSERT_FALSE(b.loaded.stopped) << b.Why(log);
+    for (int pass = 1; pass <= 2; ++pass) {
+      for (size_t n = 0; n < 2; ++n) {
+        SCOPED_TRACE("case " + std::to_string(cases[n]) + ", set-up " + std::to_string(pass));
+        const std::string window = "Window " + std::to_string(n);
+        const bool older = cases[n] == 8;
+        EXPECT_NEAR(b.Num(window, "LIG-SOL-TRANS"), older ? 0.504 : 0.63, 1e-6);
+        EXPECT_NEAR(b.Num(window, "TOT-SOL-TRANS-ORI"), older ? 0.4 : 0.5, 1e-6);
+      }
+      b.SetUpAgain();
+    }
+  }
+}
+
 TEST(WindowUValue, RoofWindowsAndRooflightsByPitchAndRating) {
   struct Case {
     const char* label;
