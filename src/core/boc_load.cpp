@@ -183,6 +183,12 @@ inline void TakeLines(GrammarWalk& walk, std::string_view text, const std::strin
   walk.state = state;
 }
 
+// The walk of the 16-byte scans (a processor without AVX2), with everything it calls inline, so
+// that no function it calls holds a line's scan by reference and the scan stays in registers.
+[[gnu::flatten]] void TakeLinesNarrow(GrammarWalk& walk, std::string_view text, const std::string& inputPath) {
+  TakeLines<LineScans>(walk, text, inputPath);
+}
+
 #if TOLV_LINE_SCAN_WIDE
 // The scans of lines in pieces of 32 bytes.
 struct WideLineScans {
@@ -218,10 +224,10 @@ void BOC::Init(const std::string& inputPath, const std::string& definitionPath, 
   if (LineScan::WideRuns()) {
     TakeLinesWide(walk, text->View(), inputPath);
   } else {
-    TakeLines<LineScans>(walk, text->View(), inputPath);
+    TakeLinesNarrow(walk, text->View(), inputPath);
   }
 #else
-  TakeLines<LineScans>(walk, text->View(), inputPath);
+  TakeLinesNarrow(walk, text->View(), inputPath);
 #endif
   for (const std::vector<int>* pass : {&walk.commentErrors, &walk.libraryErrors, &walk.headerErrors, &walk.keywordErrors}) {
     for (int line : *pass) {

@@ -17,7 +17,9 @@ namespace {
 
 // Integer fields read as the C library's atoi: white space, optional sign, digits (an int that
 // the digits overflow is what atoi leaves undefined; it is taken as atoi's own result here).
-int LeadingInt(std::string_view s) {
+// Inline wherever a record's fields are read: the compiler's own choice there varies with what
+// else is compiled in the same unit.
+[[gnu::always_inline]] inline int LeadingInt(std::string_view s) {
   // A field of one digit (a record kind, a type, most counts) is that digit.
   if (s.size() == 1 && static_cast<unsigned char>(s[0]) - unsigned{'0'} <= 9) return s[0] - '0';
   size_t i = 0;

@@ -116,30 +116,26 @@ inline uint32_t FeedsBlanksQuotes(const char* p, uint32_t& blanks, uint32_t& quo
 }  // namespace line_scan
 
 inline LineScan LineScan::At(const char* p) {
-  constexpr size_t kPiecesPerWord = kWordBytes / kPiece;
-  LineScan scan;
+  constexpr size_t kPieces = (kLongest + 1) / kPiece;
   line_scan::DollarsSeen dollars = line_scan::NoDollars();
-  for (size_t w = 0; w < 2; ++w) {
-    uint64_t blanks = 0, quotes = 0;
-    for (size_t k = 0; k < kPiecesPerWord; ++k) {
-      uint32_t pieceBlanks, pieceQuotes;
-      const uint32_t feeds =
-          line_scan::FeedsBlanksQuotes(p + w * kWordBytes + k * kPiece, pieceBlanks, pieceQuotes, dollars);
-      const size_t shift = k * kPiece;
-      blanks |= uint64_t{pieceBlanks} << shift;
-      quotes |= uint64_t{pieceQuotes} << shift;
-      if (feeds != 0) {
-        scan.whole = true;
-        scan.feed = w * kWordBytes + shift + static_cast<size_t>(std::countr_zero(feeds));
-        break;
-      }
+  // The scan's bits as plain words until it is made at the end: a scan made first and filled as
+  // it goes would be kept in memory by the walk that takes it inline.
+  uint64_t blanks[2] = {}, quotes[2] = {};
+  bool whole = false;
+  size_t at = 0;
+  for (size_t k = 0; k < kPieces; ++k) {
+    uint32_t pieceBlanks, pieceQuotes;
+    const uint32_t feeds = line_scan::FeedsBlanksQuotes(p + k * kPiece, pieceBlanks, pieceQuotes, dollars);
+    const size_t w = k * kPiece / kWordBytes, shift = k * kPiece % kWordBytes;
+    blanks[w] |= uint64_t{pieceBlanks} << shift;
+    quotes[w] |= uint64_t{pieceQuotes} << shift;
+    if (feeds != 0) {
+      whole = true;
+      at = k * kPiece + static_cast<size_t>(std::countr_zero(feeds));
+      break;
     }
-    scan.blanks[w] = blanks;
-    scan.quotes[w] = quotes;
-    if (scan.whole) break;
   }
-  scan.dollar = line_scan::AnyDollar(dollars);
-  return scan;
+  return LineScan{whole, at, line_scan::AnyDollar(dollars), {blanks[0], blanks[1]}, {quotes[0], quotes[1]}};
 }
 
 #if TOLV_LINE_SCAN_WIDE
