@@ -13,33 +13,40 @@ namespace {
 
 // The exponent of a double that is not finite.
 constexpr uint64_t kExponentBits = 0x7FF0000000000000u;
-// The limits of a definition; -6666 stands for none.
-constexpr double kLimitNotGiven = -6666;
 
 }  // namespace
 
 bool BOC::WithinEveryLimit(const Propiedad& d, double x) {
   if (!std::isfinite(x)) return false;
   for (const double low : {d.errorMin, d.warningMin, d.certMin}) {
-    if (low != kLimitNotGiven && x < low) return false;
+    if (low != Propiedad::kNoLimit && x < low) return false;
   }
   for (const double high : {d.errorMax, d.warningMax, d.certMax}) {
-    if (high != kLimitNotGiven && x > high) return false;
+    if (high != Propiedad::kNoLimit && x > high) return false;
   }
   return true;
 }
+
+namespace {
+
+// WithinEveryLimit of a keyword defined once, by the range its limits fold into.
+[[gnu::always_inline]] inline bool WithinRange(const KeywordLayout::Definition& single, double x) {
+  return std::isfinite(x) && x >= single.lowest && x <= single.highest;
+}
+
+}  // namespace
 
 bool BOC::TestsAreQuiet(const Propiedad& d, const KeywordLayout& layout, const KeywordLayout::Definition& single,
                         const KeywordValue& v, int& codeIndex) {
   codeIndex = 0;
   const bool limited = single.limited;
   switch (d.valueType) {
-    case NUM: return limited ? WithinEveryLimit(d, v.Number()) : std::isfinite(v.Number());
+    case NUM: return limited ? WithinRange(single, v.Number()) : std::isfinite(v.Number());
     case LNUM: {
       const std::span<const double> numbers = v.Numbers();
       if (limited) {
         bool quiet = true;
-        for (const double x : numbers) quiet &= WithinEveryLimit(d, x);
+        for (const double x : numbers) quiet &= WithinRange(single, x);
         return quiet;
       }
       // Finite: the exponent bits are not all set.

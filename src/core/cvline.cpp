@@ -324,6 +324,12 @@ void Objeto::BuildLayout() {
     }
     KeywordLayout::Definition& single = layout->single[slot];
     single = KeywordLayout::Definition{definitions.front(), d.valueType, d.HasLimits(), distinct, 0, 0};
+    for (const double low : {d.errorMin, d.warningMin, d.certMin}) {
+      if (low != Propiedad::kNoLimit) single.lowest = std::max(single.lowest, low);
+    }
+    for (const double high : {d.errorMax, d.warningMax, d.certMax}) {
+      if (high != Propiedad::kNoLimit) single.highest = std::min(single.highest, high);
+    }
     if (distinct && !d.codes.empty()) {
       single.firstCode = static_cast<uint32_t>(layout->codes.size());
       single.codeCount = static_cast<uint32_t>(d.codes.size());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -95,10 +96,10 @@ struct Propiedad {
 
   // True when any of its limits is given (-6666 is none): only then has a number of the keyword
   // anything to be tested against.
+  static constexpr double kNoLimit = -6666;
   bool HasLimits() const {
-    constexpr double kNone = -6666;
-    return errorMin != kNone || errorMax != kNone || warningMin != kNone || warningMax != kNone ||
-           certMin != kNone || certMax != kNone;
+    return errorMin != kNoLimit || errorMax != kNoLimit || warningMin != kNoLimit || warningMax != kNoLimit ||
+           certMin != kNoLimit || certMax != kNoLimit;
   }
 };
 
@@ -127,6 +128,10 @@ struct KeywordLayout {
     bool distinctCodes = false;
     uint32_t firstCode = 0;  // where its codes begin in `codes`, for a code keyword of distinct codes
     uint32_t codeCount = 0;
+    // The limits given folded into one range: a number is below some lower limit exactly when it
+    // is below the highest of them, and above some upper limit when above the lowest of them.
+    double lowest = -std::numeric_limits<double>::infinity();
+    double highest = std::numeric_limits<double>::infinity();
   };
   std::vector<Definition> single;
   // The codes of the code keywords defined once with distinct texts, keyword after keyword: each

@@ -174,6 +174,8 @@ TEST(InputChecks, ValuesReadFromAFileAreTestedAsTheChecksTestThem) {
   const std::pair<const char*, const char*> cases[] = {
       {"RATE", "5"},      {"RATE", "0"},       {"RATE", "-0.001"},  {"RATE", "10.001"},
       {"RATE", "1"},      {"RATE", "8.5"},     {"RATE", "abc"},     {"RATE", "1e999"},
+      {"RATE", "2"},      {"RATE", "8"},       {"RATE", "1.999"},   {"RATE", "8.001"},  // at and past the inner limits
+      {"SERIES", "( 2, 8.001 )"},
       {"RATE", "-6666"},  {"OPEN", "-7000"},   {"OPEN", "1e400"},   {"OPEN", "0,18"},
       {"OPEN", "-6666"},  {"OPEN-ONCE", "-6666"}, {"OPEN-ONCE", "6"},
       {"SERIES", "( 5, 20 )"}, {"SERIES", "( 2, 8 )"}, {"SERIES", "( 5, 1e400 )"}, {"SERIES", "( 0.5 )"},
