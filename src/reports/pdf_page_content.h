@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "reports/pdf_canvas.h"
 #include "reports/pdf_content_bytes.h"
@@ -66,14 +67,14 @@ class PdfPageContent final : public PdfCanvas {
   void EndText();
   void EndPendingStroke();
   // The operator after its operands, on a line of its own; inlined where it is written, so that
-  // there the count of the operands and the operator's letters are constants.
+  // there the count of the operands and the operator's letters are constants, and the operands
+  // are written one after the other with no loop.
   template <size_t N>
   [[gnu::always_inline]] void Numbers(const double (&values)[N], std::string_view op) {
     char* at = out_.Room(N * (pdf_content_bytes::kNumberMax + 1) + op.size() + 1);
-    for (const double v : values) {
-      at = numbers_.Write(at, v);
-      *at++ = ' ';
-    }
+    [&]<size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+      ((at = numbers_.Write(at, values[I]), *at++ = ' '), ...);
+    }(std::make_index_sequence<N>{});
     for (const char c : op) *at++ = c;
     *at++ = '\n';
     out_.End(at);
