@@ -65,6 +65,8 @@ class PdfPageContent final : public PdfCanvas {
   // unless the path continues them.
   void ToPath(bool continuesLines);
   void EndText();
+  // Before a text: a text object open, in this font (0 regular, 1 bold) and size.
+  [[gnu::noinline]] void StartText(int font, double size);
   void EndPendingStroke();
   // The operator after its operands, on a line of its own; inlined where it is written, so that
   // there the count of the operands and the operator's letters are constants, and the operands
