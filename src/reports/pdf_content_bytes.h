@@ -259,9 +259,8 @@ class PdfNumberTexts {
   char* Write(char* at, double x) {
     const auto bits = std::bit_cast<uint64_t>(x);
     const Entry& e = entries_[Index(bits)];
-    // An entry never written holds a text of size 0, which no number has.
     const auto size = static_cast<uint8_t>(e.text[kSizeAt]);
-    if (e.bits == bits && size != 0) [[likely]] {
+    if (e.bits == bits) [[likely]] {
       static_assert(sizeof e.text <= pdf_content_bytes::kNumberMax);
       std::memcpy(at, e.text, sizeof e.text);  // the room holds the whole entry
       return at + size;
@@ -271,11 +270,12 @@ class PdfNumberTexts {
 
  private:
   // A text of up to 15 bytes is kept, its size in the last byte; a longer one is written each
-  // time.
+  // time. An entry never written holds the text of 0, whose bits are all zero: a number looked
+  // up in it either is 0 or has other bits, so every entry is one to copy where its bits agree.
   static constexpr size_t kSizeAt = 15;
   struct Entry {
     uint64_t bits = 0;
-    char text[kSizeAt + 1] = {};
+    char text[kSizeAt + 1] = {'0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   };
   static constexpr int kIndexBits = 10;  // 1024 entries, 24 kB
   static constexpr size_t kEntries = size_t{1} << kIndexBits;
