@@ -13,7 +13,7 @@
 #include <memory>
 #include <string_view>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -157,7 +157,7 @@ inline char* WriteEscaped(char* at, unsigned char c) {
 // brackets, and room for its last step, which stores sixteen bytes whatever it takes.
 constexpr size_t LiteralMax(size_t n) { return 4 * n + 2 + 16; }
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 
 // Of 16 bytes, those that a literal string escapes (below 0x20, a bracket, the backslash): bit k
 // set for byte k.
@@ -172,14 +172,18 @@ inline unsigned EscapedBytes(__m128i v) {
 // Fewer than 16 bytes (n < 16) as one vector, the first in its lowest byte and the rest of it
 // zero, read in words of eight, four or two bytes that overlap: nothing beyond the n bytes is read.
 inline __m128i LoadFewer(const char* p, size_t n) {
-  uint64_t low = 0, high = 0;
+  uint64_t low = 0;
   if (n >= 8) {
+    uint64_t high = 0;
     std::memcpy(&low, p, 8);
     if (n > 8) {
       std::memcpy(&high, p + n - 8, 8);
       high >>= 8 * (16 - n);  // the bytes before the ninth, read twice
     }
-  } else if (n >= 4) {
+    return _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(low)),
+                              _mm_cvtsi64_si128(static_cast<long long>(high)));
+  }
+  if (n >= 4) {
     uint32_t first, last;
     std::memcpy(&first, p, 4);
     std::memcpy(&last, p + n - 4, 4);
@@ -192,7 +196,7 @@ inline __m128i LoadFewer(const char* p, size_t n) {
   } else if (n == 1) {
     low = static_cast<unsigned char>(*p);
   }
-  return _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+  return _mm_cvtsi64_si128(static_cast<long long>(low));
 }
 
 // A literal string of the content at `at`: the text in brackets, brackets and backslashes
@@ -203,16 +207,27 @@ inline char* WriteLiteral(char* at, std::string_view text) {
   *at++ = '(';
   const char* from = text.data();
   const char* const end = from + text.size();
+  while (end - from >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+    const unsigned escaped = EscapedBytes(v);
+    if (escaped == 0) [[likely]] {
+      at += 16;
+      from += 16;
+      continue;
+    }
+    const auto plain = static_cast<size_t>(std::countr_zero(escaped));
+    at = WriteEscaped(at + plain, static_cast<unsigned char>(from[plain]));
+    from += plain + 1;
+  }
   while (from != end) {
     const auto rest = static_cast<size_t>(end - from);
-    const size_t step = rest < 16 ? rest : 16;
-    const __m128i v = rest < 16 ? LoadFewer(from, rest) : _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const __m128i v = LoadFewer(from, rest);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
-    const unsigned escaped = EscapedBytes(v) & ((1u << step) - 1);
+    const unsigned escaped = EscapedBytes(v) & ((1u << rest) - 1);
     if (escaped == 0) [[likely]] {
-      at += step;
-      from += step;
-      continue;
+      at += rest;
+      break;
     }
     const auto plain = static_cast<size_t>(std::countr_zero(escaped));
     at = WriteEscaped(at + plain, static_cast<unsigned char>(from[plain]));
