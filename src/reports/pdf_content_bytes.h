@@ -203,7 +203,8 @@ inline __m128i LoadFewer(const char* p, size_t n) {
 // escaped, control bytes in octal. Returns the end of what it wrote. The text is taken sixteen
 // bytes at a time (its last few in one step), each step stored whole and its bytes up to the
 // first that is escaped kept; that byte is written escaped, and the next step starts after it.
-inline char* WriteLiteral(char* at, std::string_view text) {
+// Inlined into the writer of a text, which keeps the vector constants at hand.
+[[gnu::always_inline]] inline char* WriteLiteral(char* at, std::string_view text) {
   *at++ = '(';
   const char* from = text.data();
   const char* const end = from + text.size();
