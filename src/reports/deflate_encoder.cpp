@@ -623,14 +623,16 @@ const unsigned char* DeflateEncoder::WriteBlock(const unsigned char* p, const un
       const uint32_t position = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)) + bias;
       const uint32_t distance = position - *slot;
       *slot = position;
-      uint64_t differ = 0;
-      if (distance > kWindow || FirstFour(differ = Load64(p - distance) ^ next8) != 0) {
+      // Most positions find no match: their test is on the first four bytes alone, and only a
+      // match loads its first eight.
+      if (distance > kWindow || Load32(p - distance) != FirstFour(next8)) {
         const unsigned byte = FirstByte(next8);
         ++litLengthCounts_[byte];
         sink.Put(codes.literals[byte].bits, codes.literals[byte].count);
         ++p;
         continue;
       }
+      uint64_t differ = Load64(p - distance) ^ next8;
       size_t length;
       if (differ != 0) {
         length = EqualBytes(differ);

@@ -13,6 +13,10 @@
 #include <memory>
 #include <string_view>
 
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 class PdfContentBytes {
  public:
   PdfContentBytes() = default;
@@ -136,54 +140,123 @@ struct LiteralForms {
 };
 inline constexpr LiteralForms kLiteralForms;
 
-// Whether any of eight bytes is one that a literal string escapes: below 0x20, a bracket or the
-// backslash. Each test is the exact one of a byte below n in every lane, (v - n) & ~v & 0x80,
-// of a word in which the bytes sought are made zero.
-inline bool AnyEscaped(uint64_t v) {
-  constexpr uint64_t kOnes = 0x0101010101010101u;
-  constexpr uint64_t kHigh = 0x8080808080808080u;
-  const auto below = [](uint64_t w, uint64_t n) { return (w - n * kOnes) & ~w & kHigh; };
-  const uint64_t brackets = (v | kOnes) ^ (0x29 * kOnes);  // '(' 0x28 and ')' 0x29 made 0
-  const uint64_t backslash = v ^ (0x5C * kOnes);
-  return (below(v, 0x20) | below(brackets, 1) | below(backslash, 1)) != 0;
+// The escaped form of one byte of a literal string at `at`; returns its end.
+inline char* WriteEscaped(char* at, unsigned char c) {
+  *at++ = '\\';
+  if (kLiteralForms.form[c] == kEscaped) {
+    *at++ = static_cast<char>(c);
+  } else {
+    *at++ = static_cast<char>('0' + (c >> 6));
+    *at++ = static_cast<char>('0' + ((c >> 3) & 7));
+    *at++ = static_cast<char>('0' + (c & 7));
+  }
+  return at;
 }
 
-// The most bytes WriteLiteral writes for a text of n bytes.
-constexpr size_t LiteralMax(size_t n) { return 4 * n + 2; }
+// The most bytes WriteLiteral writes for a text of n bytes: each byte escaped in octal, the
+// brackets, and room for its last step, which stores sixteen bytes whatever it takes.
+constexpr size_t LiteralMax(size_t n) { return 4 * n + 2 + 16; }
+
+#if defined(__SSE2__) && defined(__x86_64__)
+
+// Of 16 bytes, those that a literal string escapes (below 0x20, a bracket, the backslash): bit k
+// set for byte k.
+inline unsigned EscapedBytes(__m128i v) {
+  const __m128i printable = _mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8(0x20)), v);
+  const __m128i bracket = _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(1)), _mm_set1_epi8(0x29));  // 0x28, 0x29
+  const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8(0x5C));
+  return (static_cast<unsigned>(_mm_movemask_epi8(printable)) ^ 0xFFFFu) |
+         static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(bracket, backslash)));
+}
+
+// Fewer than 16 bytes (n < 16) as one vector, the first in its lowest byte and the rest of it
+// zero, read in words of eight, four or two bytes that overlap: nothing beyond the n bytes is read.
+inline __m128i LoadFewer(const char* p, size_t n) {
+  uint64_t low = 0;
+  if (n >= 8) {
+    uint64_t high = 0;
+    std::memcpy(&low, p, 8);
+    if (n > 8) {
+      std::memcpy(&high, p + n - 8, 8);
+      high >>= 8 * (16 - n);  // the bytes before the ninth, read twice
+    }
+    return _mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(low)),
+                              _mm_cvtsi64_si128(static_cast<long long>(high)));
+  }
+  if (n >= 4) {
+    uint32_t first, last;
+    std::memcpy(&first, p, 4);
+    std::memcpy(&last, p + n - 4, 4);
+    low = first | uint64_t{last} << (8 * (n - 4));
+  } else if (n >= 2) {
+    uint16_t first, last;
+    std::memcpy(&first, p, 2);
+    std::memcpy(&last, p + n - 2, 2);
+    low = first | uint64_t{last} << (8 * (n - 2));
+  } else if (n == 1) {
+    low = static_cast<unsigned char>(*p);
+  }
+  return _mm_cvtsi64_si128(static_cast<long long>(low));
+}
 
 // A literal string of the content at `at`: the text in brackets, brackets and backslashes
-// escaped, control bytes in octal. Returns the end of what it wrote. The text is taken eight
-// bytes at a time while none of them is escaped, then byte by byte.
-inline char* WriteLiteral(char* at, std::string_view text) {
+// escaped, control bytes in octal. Returns the end of what it wrote. The text is taken sixteen
+// bytes at a time (its last few in one step), each step stored whole and its bytes up to the
+// first that is escaped kept; that byte is written escaped, and the next step starts after it.
+// Inlined into the writer of a text, which keeps the vector constants at hand.
+[[gnu::always_inline]] inline char* WriteLiteral(char* at, std::string_view text) {
   *at++ = '(';
   const char* from = text.data();
   const char* const end = from + text.size();
-  while (end - from >= 8) {
-    uint64_t word;
-    std::memcpy(&word, from, 8);
-    if (AnyEscaped(word)) break;
-    std::memcpy(at, &word, 8);
-    at += 8;
-    from += 8;
+  while (end - from >= 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+    const unsigned escaped = EscapedBytes(v);
+    if (escaped == 0) [[likely]] {
+      at += 16;
+      from += 16;
+      continue;
+    }
+    const auto plain = static_cast<size_t>(std::countr_zero(escaped));
+    at = WriteEscaped(at + plain, static_cast<unsigned char>(from[plain]));
+    from += plain + 1;
   }
-  for (; from != end; ++from) {
-    const auto c = static_cast<unsigned char>(*from);
-    const uint8_t form = kLiteralForms.form[c];
-    if (form == kPlain) [[likely]] {
-      *at++ = *from;
-    } else if (form == kEscaped) {
-      *at++ = '\\';
-      *at++ = *from;
+  while (from != end) {
+    const auto rest = static_cast<size_t>(end - from);
+    const __m128i v = LoadFewer(from, rest);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(at), v);
+    const unsigned escaped = EscapedBytes(v) & ((1u << rest) - 1);
+    if (escaped == 0) [[likely]] {
+      at += rest;
+      break;
+    }
+    const auto plain = static_cast<size_t>(std::countr_zero(escaped));
+    at = WriteEscaped(at + plain, static_cast<unsigned char>(from[plain]));
+    from += plain + 1;
+  }
+  *at++ = ')';
+  return at;
+}
+
+#else
+
+// A literal string of the content at `at`: the text in brackets, brackets and backslashes
+// escaped, control bytes in octal. Returns the end of what it wrote.
+inline char* WriteLiteral(char* at, std::string_view text) {
+  *at++ = '(';
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (kLiteralForms.form[c] == kPlain) {
+      *at++ = ch;
     } else {
-      *at++ = '\\';
-      *at++ = static_cast<char>('0' + (c >> 6));
-      *at++ = static_cast<char>('0' + ((c >> 3) & 7));
-      *at++ = static_cast<char>('0' + (c & 7));
+      at = WriteEscaped(at, c);
     }
   }
   *at++ = ')';
   return at;
 }
+
+#endif
 
 }  // namespace pdf_content_bytes
 
@@ -202,9 +275,8 @@ class PdfNumberTexts {
   char* Write(char* at, double x) {
     const auto bits = std::bit_cast<uint64_t>(x);
     const Entry& e = entries_[Index(bits)];
-    // An entry never written holds a text of size 0, which no number has.
     const auto size = static_cast<uint8_t>(e.text[kSizeAt]);
-    if (e.bits == bits && size != 0) [[likely]] {
+    if (e.bits == bits) [[likely]] {
       static_assert(sizeof e.text <= pdf_content_bytes::kNumberMax);
       std::memcpy(at, e.text, sizeof e.text);  // the room holds the whole entry
       return at + size;
@@ -214,11 +286,12 @@ class PdfNumberTexts {
 
  private:
   // A text of up to 15 bytes is kept, its size in the last byte; a longer one is written each
-  // time.
+  // time. An entry never written holds the text of 0, whose bits are all zero: a number looked
+  // up in it either is 0 or has other bits, so every entry is one to copy where its bits agree.
   static constexpr size_t kSizeAt = 15;
   struct Entry {
     uint64_t bits = 0;
-    char text[kSizeAt + 1] = {};
+    char text[kSizeAt + 1] = {'0', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   };
   static constexpr int kIndexBits = 10;  // 1024 entries, 24 kB
   static constexpr size_t kEntries = size_t{1} << kIndexBits;

@@ -38,10 +38,11 @@ void AppendStoredBlock(std::string& out, DeflateTail& tail, std::string_view dat
 uint32_t Adler32(uint32_t adler, std::string_view bytes) {
 #if defined(__SSE2__)
   constexpr uint32_t kBase = 65521;
-  // Blocks of 16 bytes, in runs of at most this many between the reductions modulo kBase, so
-  // that no 32-bit lane overflows: the one nearest to it, `sumsBefore`, reaches a quarter of its
-  // range after a run of bytes of 255.
-  constexpr size_t kRunBlocks = 1024;
+  // Blocks of 16 bytes, in runs of at most this many between the reductions modulo kBase. Each
+  // column of the blocks (the bytes at one place in them) is summed in a 16-bit lane, which a
+  // run of bytes of 255 takes to 32,640, below the 32,768 at which the multiply that weighs the
+  // columns would take it as negative; the 32-bit lanes stay far from their limit.
+  constexpr size_t kRunBlocks = 128;
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   size_t n = bytes.size();
   uint64_t a = adler & 0xFFFF;
@@ -50,24 +51,34 @@ uint32_t Adler32(uint32_t adler, std::string_view bytes) {
   // Each byte of a block counts into b once for itself and once for every byte after it.
   const __m128i firstWeights = _mm_set_epi16(9, 10, 11, 12, 13, 14, 15, 16);
   const __m128i lastWeights = _mm_set_epi16(1, 2, 3, 4, 5, 6, 7, 8);
+  const auto total = [](__m128i lanes) {
+    uint32_t lane[4];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lane), lanes);
+    return uint64_t{lane[0]} + lane[1] + lane[2] + lane[3];
+  };
   while (n >= 16) {
     const size_t blocks = std::min(n / 16, kRunBlocks);
-    __m128i sums = zero;         // of the bytes so far in the run
-    __m128i sumsBefore = zero;   // of `sums` as each block found it
-    __m128i weighted = zero;     // of the bytes by their weights within their block
-    for (size_t k = 0; k < blocks; ++k) {
-      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    __m128i sums = zero;        // of the bytes so far in the run
+    __m128i sumsBefore = zero;  // of `sums` as each block found it
+    __m128i firstColumns = zero, lastColumns = zero;  // of the bytes at each place of a block
+    const auto add = [&](__m128i v) __attribute__((always_inline)) {
       sumsBefore = _mm_add_epi32(sumsBefore, sums);
       sums = _mm_add_epi32(sums, _mm_sad_epu8(v, zero));
-      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpacklo_epi8(v, zero), firstWeights));
-      weighted = _mm_add_epi32(weighted, _mm_madd_epi16(_mm_unpackhi_epi8(v, zero), lastWeights));
+      firstColumns = _mm_add_epi16(firstColumns, _mm_unpacklo_epi8(v, zero));
+      lastColumns = _mm_add_epi16(lastColumns, _mm_unpackhi_epi8(v, zero));
+    };
+    size_t k = 0;
+    for (; k + 2 <= blocks; k += 2) {
+      add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+      add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16)));
+      p += 32;
+    }
+    if (k < blocks) {
+      add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
       p += 16;
     }
-    const auto total = [](__m128i lanes) {
-      uint32_t lane[4];
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(lane), lanes);
-      return uint64_t{lane[0]} + lane[1] + lane[2] + lane[3];
-    };
+    const __m128i weighted =
+        _mm_add_epi32(_mm_madd_epi16(firstColumns, firstWeights), _mm_madd_epi16(lastColumns, lastWeights));
     b += 16 * a * blocks + 16 * total(sumsBefore) + total(weighted);
     a += total(sums);
     a %= kBase;

@@ -101,8 +101,11 @@ PdfCanvas& PdfDocument::AddPage() {
   if (!pages_.empty()) pages_.back()->Done(*deflater_);
   HPDF_Page page = HPDF_AddPage(doc_.get());
   StopOnLibraryError();
-  HPDF_Page_SetSize(page, form_.a3Landscape ? HPDF_PAGE_SIZE_A3 : HPDF_PAGE_SIZE_A4,
-                    form_.a3Landscape ? HPDF_PAGE_LANDSCAPE : HPDF_PAGE_PORTRAIT);
+  // The first page's size is given to the page tree, which every page takes it from; the box of
+  // each page's own is removed, so a later page's is never set.
+  if (pages_.empty())
+    HPDF_Page_SetSize(page, form_.a3Landscape ? HPDF_PAGE_SIZE_A3 : HPDF_PAGE_SIZE_A4,
+                      form_.a3Landscape ? HPDF_PAGE_LANDSCAPE : HPDF_PAGE_PORTRAIT);
   shared_->TakeOver(page);
   pages_.push_back(std::make_unique<PdfPageContent>(page, regular_, bold_, *numberTexts_, *shared_));
   return *pages_.back();

@@ -10,9 +10,8 @@ bool SameColour(PdfColour a, PdfColour b) { return a.r == b.r && a.g == b.g && a
 
 constexpr double kDegree = 3.14159265358979323846 / 180;
 
-// Room for a text's font setting and its move: a font name, "Tf" or "TL" and "Td" with their
-// numbers and what is between them.
-constexpr size_t kTextSettingsMax = 3 * pdf_content_bytes::kNumberMax + 24;
+// Room for a text's move: "TL" or "Td" with their numbers and what is between them.
+constexpr size_t kTextMoveMax = 2 * pdf_content_bytes::kNumberMax + 8;
 
 }  // namespace pdf_page_writer
 
@@ -172,31 +171,37 @@ std::string_view PdfPageContent::FontName(int font) {
   return fontNames_[font];
 }
 
+void PdfPageContent::StartText(int font, double size) {
+  if (!inText_) {
+    Operator("BT\n");
+    inText_ = true;
+    lineStart_ = {0, 0};
+  }
+  if (font == face_ && size == fontSize_) return;
+  const std::string_view fontName = FontName(font);
+  char* at = out_.Room(fontName.size() + pdf_content_bytes::kNumberMax + 8);
+  *at++ = '/';
+  std::memcpy(at, fontName.data(), fontName.size());
+  at += fontName.size();
+  *at++ = ' ';
+  at = numbers_.Write(at, size);
+  std::memcpy(at, " Tf\n", 4);
+  out_.End(at + 4);
+  face_ = font;
+  fontSize_ = size;
+}
+
 void PdfPageContent::Text(PdfFace face, double size, double x, double y, std::string_view text) {
   EndPendingStroke();
   const int font = face == PdfFace::kBold ? 1 : 0;
-  const bool newFont = font != face_ || size != fontSize_;
-  const std::string_view fontName = newFont ? FontName(font) : std::string_view();
-  // The whole text with what it sets, written in one piece.
-  char* at = out_.Room(pdf_page_writer::kTextSettingsMax + fontName.size() +
-                       pdf_content_bytes::LiteralMax(text.size()) + 4);
+  // Most texts of a page continue a text object in the font and size in force.
+  if (!inText_ || font != face_ || size != fontSize_) [[unlikely]] StartText(font, size);
+  // The text's move and the text, written in one piece.
+  char* at = out_.Room(pdf_page_writer::kTextMoveMax + pdf_content_bytes::LiteralMax(text.size()) + 4);
   const auto put = [](char* to, std::string_view piece) {
     std::memcpy(to, piece.data(), piece.size());
     return to + piece.size();
   };
-  if (!inText_) {
-    at = put(at, "BT\n");
-    inText_ = true;
-    lineStart_ = {0, 0};
-  }
-  if (newFont) {
-    *at++ = '/';
-    at = put(at, fontName);
-    *at++ = ' ';
-    at = put(numbers_.Write(at, size), " Tf\n");
-    face_ = font;
-    fontSize_ = size;
-  }
   // A text straight below the one before goes to the next line (the ' operator) at the leading
   // of the content, set once: most texts of a table stand in columns of rows.
   const double dx = x - lineStart_.x;

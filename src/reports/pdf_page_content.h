@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "reports/pdf_canvas.h"
 #include "reports/pdf_content_bytes.h"
@@ -64,16 +65,18 @@ class PdfPageContent final : public PdfCanvas {
   // unless the path continues them.
   void ToPath(bool continuesLines);
   void EndText();
+  // Before a text: a text object open, in this font (0 regular, 1 bold) and size.
+  [[gnu::noinline]] void StartText(int font, double size);
   void EndPendingStroke();
   // The operator after its operands, on a line of its own; inlined where it is written, so that
-  // there the count of the operands and the operator's letters are constants.
+  // there the count of the operands and the operator's letters are constants, and the operands
+  // are written one after the other with no loop.
   template <size_t N>
   [[gnu::always_inline]] void Numbers(const double (&values)[N], std::string_view op) {
     char* at = out_.Room(N * (pdf_content_bytes::kNumberMax + 1) + op.size() + 1);
-    for (const double v : values) {
-      at = numbers_.Write(at, v);
-      *at++ = ' ';
-    }
+    [&]<size_t... I>(std::index_sequence<I...>) __attribute__((always_inline)) {
+      ((at = numbers_.Write(at, values[I]), *at++ = ' '), ...);
+    }(std::make_index_sequence<N>{});
     for (const char c : op) *at++ = c;
     *at++ = '\n';
     out_.End(at);

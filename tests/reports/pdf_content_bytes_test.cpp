@@ -127,9 +127,14 @@ TEST(PdfContentBytes, LiteralsEscapeEveryByteThatNeedsItWhereverItStands) {
   EXPECT_EQ(LiteralText(""), "()");
   EXPECT_EQ(LiteralText("Specific fan power [W/(l/s)]"), "(Specific fan power [W/\\(l/s\\)])");
   EXPECT_EQ(LiteralText("a\\b\n\x97"), "(a\\\\b\\012\x97)");
-  // Every byte at every place of texts up to three eight-byte steps long, among plain bytes
-  // that lie either side of those escaped (0x1F/0x20, 0x27/0x2A, 0x5B/0x5D, 0x7F, 0x80, 0xFF).
-  const std::string plain = "\x20\x27\x2A\x5B\x5D\x7F\x80\xFF" "abcdefghijklmnop";
+  // Escaped bytes one after the other, across a step of sixteen.
+  std::string brackets;
+  for (int k = 0; k < 20; ++k) brackets += "\\(";
+  EXPECT_EQ(LiteralText(std::string(20, '(') + "x\\"), "(" + brackets + "x\\\\)");
+  // Every byte at every place of texts up to two sixteen-byte steps and one byte long (the
+  // short ones read in pieces of eight, four, two and one), among plain bytes that lie either
+  // side of those escaped (0x1F/0x20, 0x27/0x2A, 0x5B/0x5D, 0x7F, 0x80, 0xFF).
+  const std::string plain = "\x20\x27\x2A\x5B\x5D\x7F\x80\xFF" "abcdefghijklmnopqrstuvwxy";
   for (size_t n = 1; n <= plain.size(); ++n) {
     for (size_t at = 0; at < n; ++at) {
       for (int c = 0; c < 256; ++c) {

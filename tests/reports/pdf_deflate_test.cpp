@@ -97,13 +97,15 @@ TEST(PdfDeflatedContent, PiecesInflateToTheirBytesInOrder) {
   }
 }
 
-// The checksum is zlib's for every length around its blocks of 16 bytes and its runs of 1024
-// blocks, for bytes of 255 (the largest sums, where a lane would overflow first), noise and a
-// page; carried on from part to part, it is the checksum of the whole.
+// The checksum is zlib's for every length around its blocks of 16 bytes, taken two at a time,
+// and its runs of 128 blocks, for bytes of 255 (the largest sums, where a lane would overflow
+// first), noise and a page; carried on from part to part, it is the checksum of the whole.
 TEST(PdfDeflatedContent, ChecksumIsZlibsAdler32) {
   const std::vector<std::string> contents = {std::string(200000, '\xFF'), Noise(200000), TableContent(2000)};
-  const std::vector<size_t> lengths = {0, 1, 15, 16, 17, 31, 33, 5552, 16 * 1024 - 1, 16 * 1024, 16 * 1024 + 1,
-                                       16 * 1024 + 16, 3 * 16 * 1024 + 5, 200000};
+  const std::vector<size_t> lengths = {0,        1,        15,       16,          17,          31,         33,
+                                       48,       16 * 128 - 1, 16 * 128, 16 * 128 + 1, 16 * 128 + 16, 16 * 129 + 3,
+                                       5552,     16 * 1024 - 1, 16 * 1024, 16 * 1024 + 1, 16 * 1024 + 16,
+                                       3 * 16 * 1024 + 5, 200000};
   for (const std::string& content : contents) {
     for (size_t n : lengths) {
       const std::string_view bytes = std::string_view(content).substr(0, n);
