@@ -38,7 +38,7 @@ struct KeptLookup {
 // made with the program (no scope makes or clears them): a scope's are those of its number.
 constexpr size_t kEntries = 256;  // a power of 2
 constinit std::array<KeptLookup<double>, kEntries> keptNumbers{};
-constinit std::array<KeptLookup<std::string>, kEntries> keptTexts{};
+std::array<KeptLookup<std::string>, kEntries> keptTexts{};  // a std::string is not constant-initialised by every compiler
 
 uint64_t lastScope = 0;
 uint64_t currentScope = 0;  // 0 while no scope lives
