@@ -70,9 +70,10 @@ KeywordValue AsStoredNumbers(KeywordValue v, std::string_view text) {
 
 // The zone values of an activity object, as the zone takes them: a single value (code texts
 // included) as the object holds its text, a list as its first twelve values. Kept for the last
-// object copied, with the object's values they were made from; each is made again where the
-// object's value is no longer the one it was made from (a list by its numbers' block, which a
-// value kept here shares, so that no other list can take its place; a single value by its text).
+// object copied, with what they were made from; each is made again where the object's value is
+// no longer the one it was made from (a list by its numbers' block, which a value kept here
+// shares, so that no other list can take its place; a single value by its text, since the zone
+// takes the text: "300" and "300.0" read the same number yet are written differently).
 class ActivityObjectValues {
  public:
   void CopyInto(BOC& store, int zone, int source) {
@@ -91,20 +92,12 @@ class ActivityObjectValues {
       zoneLayout_ = zoneClass != nullptr ? zoneClass->Layout() : nullptr;
       made_.assign(keywords.size(), Made{});
       prepared_ = PreparedValues();
-      sourceSlots_.assign(keywords.size(), -1);
-      for (size_t k = 0; k < keywords.size() && sourceLayout_ != nullptr; ++k) {
-        sourceSlots_[k] = sourceLayout_->Slot(keywords[k].keyword);
+      for (size_t k = 0; k < keywords.size(); ++k) {
+        made_[k].slot = sourceLayout_ != nullptr ? sourceLayout_->Slot(keywords[k].keyword) : -1;
+        made_[k].list = keywords[k].list;
       }
     }
-    // The object's values now, where it holds each one.
-    std::vector<const KeywordValue*>& held = held_;
-    held.assign(keywords.size(), nullptr);
-    bool same = prepared_.size() == keywords.size();
-    for (size_t k = 0; k < keywords.size(); ++k) {
-      if (sourceSlots_[k] >= 0) held[k] = object->FindAt(sourceSlots_[k]);
-      same = same && held[k] != nullptr && made_[k].made && Same(keywords[k], made_[k], *held[k]);
-    }
-    if (same) {
+    if (prepared_.size() == keywords.size() && Unchanged(*object)) {
       store.ModKeysPrepared(zone, prepared_);
       return;
     }
@@ -116,7 +109,8 @@ class ActivityObjectValues {
     for (size_t k = 0; k < keywords.size(); ++k) {
       const CopiedKeyword& c = keywords[k];
       Made& m = made_[k];
-      if (!m.made || held[k] == nullptr || !Same(c, m, *held[k])) {
+      const KeywordValue* held = m.slot >= 0 ? object->FindAt(m.slot) : nullptr;
+      if (!m.made || held == nullptr || !Same(m, *held)) {
         m.made = false;
         if (c.list) {
           const Monthly months = ReadMonthly(store, source, c.keyword);
@@ -127,8 +121,8 @@ class ActivityObjectValues {
           m.text = store.Vtext(source, c.keyword);
           m.value.Init(ZoneTypeOf(zoneClass, c.keyword), m.text);
         }
-        if (held[k] != nullptr) {
-          m.from = *held[k];
+        if (held != nullptr) {
+          m.from = *held;
           m.made = true;
         }
       }
@@ -141,14 +135,16 @@ class ActivityObjectValues {
 
  private:
   struct Made {
-    bool made = false;
+    int slot = -1;       // of the keyword in sourceLayout_, -1 where it has none
+    bool list = false;   // CopiedKeyword::list
+    bool made = false;   // from a value the object held, in that slot
     KeywordValue from;   // the object's value it was made from
     std::string text;    // ... and that value's text, for a single value
     KeywordValue value;  // the zone's value
   };
 
-  static bool Same(const CopiedKeyword& c, const Made& m, const KeywordValue& now) {
-    if (c.list) {
+  static bool Same(const Made& m, const KeywordValue& now) {
+    if (m.list) {
       const std::span<const double> was = m.from.Numbers();
       const std::span<const double> is = now.Numbers();
       return !was.empty() && was.data() == is.data() && was.size() == is.size();
@@ -159,13 +155,23 @@ class ActivityObjectValues {
     return now.Text() == m.text;
   }
 
+  // Whether the object (bound to sourceLayout_) holds, in every slot, the value that each zone
+  // value was made from: the test of every zone after the first, made in one pass over the kept
+  // values, which stops at the first that differs.
+  bool Unchanged(const BObject& object) const {
+    for (const Made& m : made_) {
+      if (!m.made) return false;
+      const KeywordValue* now = object.FindAt(m.slot);
+      if (now == nullptr || !Same(m, *now)) return false;
+    }
+    return true;
+  }
+
   const BOC* store_ = nullptr;
   int source_ = -1;
   std::shared_ptr<const KeywordLayout> sourceLayout_;
   std::shared_ptr<const KeywordLayout> zoneLayout_;
-  std::vector<int> sourceSlots_;  // of each keyword in sourceLayout_, -1 where it has none
   std::vector<Made> made_;
-  std::vector<const KeywordValue*> held_;
   PreparedValues prepared_;  // made_'s values, prepared for the zone's class
 };
 

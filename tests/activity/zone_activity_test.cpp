@@ -145,6 +145,30 @@ TEST(ZoneActivity, ZonesOfOneActivityObjectTakeWhatItHoldsAtTheirSetUp) {
   EXPECT_EQ(c.InputErrors(), 0u);
 }
 
+TEST(ZoneActivity, AValueRewrittenAsAnotherTextOfTheSameNumberReachesTheNextZone) {
+  // The zone takes the object's text, so a kept copy holds only while the text is the same:
+  // "250" and "250.0" read the same number, and each zone must show the one it was set up with.
+  ActivityCase c(Head(false) + Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}}) + Hvac() +
+                     Zone("Z1", {{"ACTIVITY-REF", "\"Use\""}}) + Zone("Z2", {{"ACTIVITY-REF", "\"Use\""}}) +
+                     Zone("Z3", {{"ACTIVITY-REF", "\"Use\""}}),
+                 ActivityDatabase().ColumnNumbers("A1"));
+  c.SetUp("Use");
+  const int use = c.Position("Use");
+  const struct {
+    const char* zone;
+    const char* text;
+  } steps[] = {{"Z1", "250"}, {"Z2", "250.0"}, {"Z3", "2.5e2"}};
+  for (const auto& step : steps) {
+    c.Store().ModKey(use, "LIGHT-ILLUM-MAX", step.text);
+    c.ZoneActivity(step.zone);
+  }
+  for (const auto& step : steps) {
+    EXPECT_EQ(c.Text(step.zone, "LIGHT-ILLUM-MAX"), step.text) << step.zone;
+    EXPECT_EQ(c.Store().Vnum(c.Position(step.zone), "LIGHT-ILLUM-MAX"), 250.0) << step.zone;
+  }
+  EXPECT_EQ(c.InputErrors(), 0u);
+}
+
 TEST(ZoneActivity, AShortListOnTheActivityObjectStopsTheCopy) {
   ActivityCase c(Head(false) + Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}}) + Hvac() +
                  Zone("Z", {{"ACTIVITY-REF", "\"Use\""}}));
