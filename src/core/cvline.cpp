@@ -60,11 +60,15 @@ const std::vector<int> kNoDefinitions;
 // bytes, below every byte a longer name can have there), and only names with equal keys need a
 // comparison of their texts.
 uint64_t OrderKey(std::string_view name) {
-  uint64_t key = 0;
-  for (size_t i = 0; i < 8; ++i) {
-    key <<= 8;
-    if (i < name.size()) key |= static_cast<unsigned char>(name[i]);
+  if (name.size() >= 8) {
+    // Eight bytes read as one word, turned to the name's byte order on a little-endian machine.
+    uint64_t word;
+    std::memcpy(&word, name.data(), sizeof word);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
   }
+  uint64_t key = 0;
+  for (size_t i = 0; i < name.size(); ++i) key |= uint64_t{static_cast<unsigned char>(name[i])} << (56 - 8 * i);
   return key;
 }
 
@@ -85,6 +89,29 @@ std::vector<int> SlotsInByteOrder(const std::vector<std::string>& names) {
   return slots;
 }
 
+
+// A text told apart from most others by two numbers: its length and its first eight bytes.
+struct TextKey {
+  size_t size;
+  uint64_t head;
+};
+
+// Whether no two codes have the same text. Two texts are compared in full only when their keys
+// agree, so a list of codes costs a comparison of two numbers per pair. `keys` is room the caller
+// lends, reused from list to list.
+bool DistinctTexts(const std::vector<Codigo>& codes, std::vector<TextKey>& keys) {
+  const size_t count = codes.size();
+  if (count < 2) return true;
+  keys.resize(count);
+  for (size_t c = 0; c < count; ++c) keys[c] = TextKey{codes[c].name.size(), OrderKey(codes[c].name)};
+  for (size_t a = 0; a + 1 < count; ++a) {
+    const TextKey key = keys[a];
+    for (size_t b = a + 1; b < count; ++b) {
+      if (keys[b].size == key.size && keys[b].head == key.head && codes[a].name == codes[b].name) return false;
+    }
+  }
+  return true;
+}
 
 // The fields of each record kind, read into a parsed line or straight into the record it defines
 // (the members share their names).
@@ -297,43 +324,52 @@ int KeywordLayout::SlotOfNew(KeyName keyword) const {
 
 void Objeto::BuildLayout() {
   auto layout = std::make_shared<KeywordLayout>();
+  const size_t count = keywords.size();
   size_t tableSize = 8;
-  while (tableSize < 2 * keywords.size()) tableSize *= 2;
+  while (tableSize < 2 * count) tableSize *= 2;
   layout->byHash_.assign(tableSize, KeywordLayout::kEmpty);
-  layout->names.reserve(keywords.size());
-  layout->definitionsOf.reserve(keywords.size());
-  for (int d = 0; d < static_cast<int>(keywords.size()); ++d) {
-    const std::string& keyword = keywords[static_cast<size_t>(d)].name;
-    int& slot = layout->byHash_[layout->Probe(keyword)];
+  layout->names.reserve(count);
+  layout->definitionsOf.reserve(count);
+  size_t codeRoom = 0;  // every code of the class: room enough for those the layout keeps
+  for (size_t d = 0; d < count; ++d) {
+    const Propiedad& keyword = keywords[d];
+    codeRoom += keyword.codes.size();
+    int& slot = layout->byHash_[layout->Probe(keyword.name)];
     if (slot == KeywordLayout::kEmpty) {
+      // A name's first definition: its slot's list is made holding it, at its size.
       slot = static_cast<int>(layout->names.size());
-      layout->names.push_back(keyword);
-      layout->definitionsOf.emplace_back();
+      layout->names.push_back(keyword.name);
+      layout->definitionsOf.emplace_back(1, static_cast<int>(d));
+    } else {
+      layout->definitionsOf[static_cast<size_t>(slot)].push_back(static_cast<int>(d));
     }
-    layout->definitionsOf[static_cast<size_t>(slot)].push_back(d);
   }
   layout->slotsByName = SlotsInByteOrder(layout->names);
-  layout->single.resize(layout->names.size());
-  for (size_t slot = 0; slot < layout->names.size(); ++slot) {
+  const size_t slots = layout->names.size();
+  layout->single.resize(slots);
+  layout->codes.reserve(codeRoom);
+  std::vector<TextKey> textKeys;
+  for (size_t slot = 0; slot < slots; ++slot) {
     const std::vector<int>& definitions = layout->definitionsOf[slot];
     if (definitions.size() != 1) continue;
     const Propiedad& d = keywords[static_cast<size_t>(definitions.front())];
-    bool distinct = true;
-    for (size_t a = 0; a < d.codes.size() && distinct; ++a) {
-      for (size_t b = a + 1; b < d.codes.size() && distinct; ++b) distinct = d.codes[a].name != d.codes[b].name;
-    }
+    const std::vector<Codigo>& codes = d.codes;
+    const size_t codeCount = codes.size();
+    const bool distinct = DistinctTexts(codes, textKeys);
     KeywordLayout::Definition& single = layout->single[slot];
     single = KeywordLayout::Definition{definitions.front(), d.valueType, d.HasLimits(), distinct, 0, 0};
-    for (const double low : {d.errorMin, d.warningMin, d.certMin}) {
-      if (low != Propiedad::kNoLimit) single.lowest = std::max(single.lowest, low);
+    if (single.limited) {
+      for (const double low : {d.errorMin, d.warningMin, d.certMin}) {
+        if (low != Propiedad::kNoLimit) single.lowest = std::max(single.lowest, low);
+      }
+      for (const double high : {d.errorMax, d.warningMax, d.certMax}) {
+        if (high != Propiedad::kNoLimit) single.highest = std::min(single.highest, high);
+      }
     }
-    for (const double high : {d.errorMax, d.warningMax, d.certMax}) {
-      if (high != Propiedad::kNoLimit) single.highest = std::min(single.highest, high);
-    }
-    if (distinct && !d.codes.empty()) {
+    if (distinct && codeCount != 0) {
       single.firstCode = static_cast<uint32_t>(layout->codes.size());
-      single.codeCount = static_cast<uint32_t>(d.codes.size());
-      for (const Codigo& code : d.codes) {
+      single.codeCount = static_cast<uint32_t>(codeCount);
+      for (const Codigo& code : codes) {
         layout->codes.push_back(KeywordLayout::Code{CompactText::InlineWordOf(code.name), code.number});
       }
     }
