@@ -113,6 +113,13 @@ bool DistinctTexts(const std::vector<Codigo>& codes, std::vector<TextKey>& keys)
   return true;
 }
 
+// A line's record kind (DefinitionFields::RecordKind), inline where every line is read.
+[[gnu::always_inline]] inline int KindOf(const DefinitionFields& f) {
+  if (f[0] == "$") return 0;
+  const int kind = LeadingInt(f[1]);
+  return kind >= 1 && kind <= 3 ? kind : 0;
+}
+
 // The fields of each record kind, read into a parsed line or straight into the record it defines
 // (the members share their names).
 template <class Class>
@@ -152,14 +159,16 @@ void ReadKeyword(const DefinitionFields& f, Keyword& r) {
 
 }  // namespace
 
-void DefinitionFields::Split(std::string_view line) {
+void DefinitionFields::Split(std::string_view line) { Split(line, line.data() + line.size()); }
+
+void DefinitionFields::Split(std::string_view line, const char* readableEnd) {
   // Fields are short (a record line has a comma every five bytes), so one pass over the bytes
   // beats a search per comma. It takes sixteen bytes at a time where the processor compares
   // them at once, then eight at a time, finding the commas among them as the zero bytes of the
   // word xor ",,,,,,,,": in each byte, the low seven bits plus 0x7F reach the top bit unless they
   // are all zero, and no sum carries into the next byte, so the bytes whose top bit the sum, the
-  // byte and 0x7F all leave clear are exactly the commas. Past the first kMax commas only the
-  // count is kept.
+  // byte and 0x7F all leave clear are exactly the commas. Once the first kMax commas are kept
+  // only the count goes on.
   line_ = line.data();
   const char* const end = line.data() + line.size();
   const char* p = line.data();
@@ -167,13 +176,32 @@ void DefinitionFields::Split(std::string_view line) {
   // `found` has one bit per comma of the block at `block`, `step` bits to a byte.
   const auto take = [&](uint64_t found, const char* block, int step) {
     const auto offset = static_cast<size_t>(block - line_);
-    for (; found != 0 && count < kMax; found &= found - 1) {
-      commas_[count++] = offset + static_cast<size_t>(std::countr_zero(found) / step);
+    if (count >= kMax) {
+      count += static_cast<size_t>(std::popcount(found));
+      return;
     }
-    count += static_cast<size_t>(std::popcount(found));
+    // Every comma of the block is written, with no count to test on the way: the room past the
+    // first kMax holds a whole block's.
+    for (; found != 0; found &= found - 1) commas_[count++] = offset + static_cast<size_t>(std::countr_zero(found) / step);
   };
+
 #if defined(__SSE2__)
   const __m128i comma = _mm_set1_epi8(',');
+  // Where 64 bytes may be read from the block's start (the line runs on in a text that holds it),
+  // a block of up to 64 bytes is compared at once, its bytes past the line's end masked off: a
+  // record line is nearly always one such block, with one bit per comma in one word.
+  for (; p < end && readableEnd - p >= 64; p += 64) {
+    uint64_t found = 0;
+    for (int part = 0; part < 4; ++part) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+      const auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)));
+      found |= uint64_t{bits} << (16 * part);
+    }
+    const auto left = static_cast<size_t>(end - p);
+    if (left < 64) found &= (uint64_t{1} << left) - 1;
+    take(found, p, 1);
+  }
+  if (p > end) p = end;
   for (; end - p >= 16; p += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)));
@@ -196,11 +224,7 @@ void DefinitionFields::Split(std::string_view line) {
   count_ = count;
 }
 
-int DefinitionFields::RecordKind() const {
-  if ((*this)[0] == "$") return 0;
-  const int kind = LeadingInt((*this)[1]);
-  return kind >= 1 && kind <= 3 ? kind : 0;
-}
+int DefinitionFields::RecordKind() const { return KindOf(*this); }
 
 bool DefinitionFields::Enough(int recordKind, size_t fieldCount) {
   switch (recordKind) {
@@ -428,11 +452,17 @@ void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
   }
 }
 
-void ClassListBuilder::AddLine(std::string_view line, int lineNumber) {
+void ClassListBuilder::AddLines(std::string_view text) {
+  const char* const textEnd = text.data() + text.size();
+  int number = 0;
+  ForEachLine(text, [&](std::string_view line) { Take(line, ++number, textEnd); });
+}
+
+void ClassListBuilder::Take(std::string_view line, int lineNumber, const char* readableEnd) {
   // A comment ("$" in field 0) is no record, whatever follows.
   if (line.size() >= 2 && line[0] == '$' && line[1] == ',') return;
-  split_.Split(line);
-  const int kind = split_.RecordKind();
+  split_.Split(line, readableEnd);
+  const int kind = KindOf(split_);
   if (kind == 0 || !Admit(kind, DefinitionFields::Enough(kind, split_.Count()), lineNumber)) return;
   switch (kind) {
     case 1: {
