@@ -113,6 +113,9 @@ bool DistinctTexts(const std::vector<Codigo>& codes, std::vector<TextKey>& keys)
   return true;
 }
 
+// A comment ("$" in field 0) is no record, whatever follows.
+bool IsComment(std::string_view line) { return line.size() >= 2 && line[0] == '$' && line[1] == ','; }
+
 // A line's record kind (DefinitionFields::RecordKind), inline where every line is read.
 [[gnu::always_inline]] inline int KindOf(const DefinitionFields& f) {
   if (f[0] == "$") return 0;
@@ -158,6 +161,14 @@ void ReadKeyword(const DefinitionFields& f, Keyword& r) {
 }
 
 }  // namespace
+
+void DefinitionFields::Cut(std::string_view line, uint64_t commas) {
+  line_ = line.data();
+  size_t count = 0;
+  // At most 64 commas: the room past the first kMax holds them all.
+  for (; commas != 0; commas &= commas - 1) commas_[count++] = static_cast<size_t>(std::countr_zero(commas));
+  count_ = count;
+}
 
 void DefinitionFields::Split(std::string_view line) { Split(line, line.data() + line.size()); }
 
@@ -453,15 +464,55 @@ void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
 }
 
 void ClassListBuilder::AddLines(std::string_view text) {
-  const char* const textEnd = text.data() + text.size();
+  const char* at = text.data();
+  const char* const end = at + text.size();
   int number = 0;
-  ForEachLine(text, [&](std::string_view line) { Take(line, ++number, textEnd); });
+  while (at < end) {
+#if defined(__SSE2__)
+    // A line that ends within the 64 bytes from its start (nearly every line) is cut in the same
+    // reading that finds its end: one word of bits for its commas and one for the line feeds.
+    if (end - at >= 64) {
+      const __m128i comma = _mm_set1_epi8(',');
+      const __m128i feed = _mm_set1_epi8('\n');
+      uint64_t commas = 0;
+      uint64_t feeds = 0;
+      for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
+        commas |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)))} << (16 * part);
+        feeds |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)))} << (16 * part);
+      }
+      if (feeds != 0) {
+        const auto lineFeed = static_cast<size_t>(std::countr_zero(feeds));
+        size_t length = lineFeed;
+        if (length > 0 && at[length - 1] == '\r') --length;
+        const std::string_view line(at, length);
+        ++number;
+        if (!IsComment(line)) {
+          split_.Cut(line, commas & ((uint64_t{1} << lineFeed) - 1));
+          TakeFields(number);
+        }
+        at += lineFeed + 1;
+        continue;
+      }
+    }
+#endif
+    // A longer line, or one near the end of the text: its end is searched for, as ForEachLine
+    // does, and its fields split apart.
+    const char* const lineFeed = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    const char* const next = lineFeed == nullptr ? end : lineFeed + 1;
+    const char* stop = lineFeed == nullptr ? end : lineFeed;
+    if (stop > at && stop[-1] == '\r') --stop;
+    const std::string_view line(at, static_cast<size_t>(stop - at));
+    ++number;
+    if (!IsComment(line)) {
+      split_.Split(line, end);
+      TakeFields(number);
+    }
+    at = next;
+  }
 }
 
-void ClassListBuilder::Take(std::string_view line, int lineNumber, const char* readableEnd) {
-  // A comment ("$" in field 0) is no record, whatever follows.
-  if (line.size() >= 2 && line[0] == '$' && line[1] == ',') return;
-  split_.Split(line, readableEnd);
+void ClassListBuilder::TakeFields(int lineNumber) {
   const int kind = KindOf(split_);
   if (kind == 0 || !Admit(kind, DefinitionFields::Enough(kind, split_.Count()), lineNumber)) return;
   switch (kind) {

@@ -22,6 +22,9 @@ class DefinitionFields {
   // The same for a line within a larger text that may be read up to `readableEnd` (the end of
   // the text, at or past the line's end): blocks that run past the line's end are read whole.
   void Split(std::string_view line, const char* readableEnd);
+  // The fields of a line of at most 64 bytes whose commas are the set bits of `commas` (bit i
+  // for byte i).
+  void Cut(std::string_view line, uint64_t commas);
   size_t Count() const { return count_; }
   std::string_view operator[](size_t i) const {
     if (i >= count_ || i >= kMax) return {};
@@ -253,9 +256,10 @@ class ClassListBuilder {
   void Expect(std::string_view text);
   // Takes the parsed line number `lineNumber` (from 1).
   void Add(const CSVLINE& line, int lineNumber);
-  // Takes every line of the text in order (the first is line 1) as read: each line's fields go
-  // straight into the class, keyword or code they define, with no parsed line in between. A
-  // line is split reading the text past its end where the text goes on.
+  // Takes every line of the text in order (the first is line 1), each without its line end as
+  // ForEachLine cuts them, as read: each line's fields go straight into the class, keyword or
+  // code they define, with no parsed line in between. A line is split reading the text past its
+  // end where the text goes on.
   void AddLines(std::string_view text);
   // The classes with their keyword layouts; the first malformed line through `malformedLine`.
   std::vector<Objeto> Finish(int* malformedLine);
@@ -264,8 +268,8 @@ class ClassListBuilder {
   // Whether a record line of that kind is taken: an orphan is not; an orphan or a record with
   // too few fields is malformed.
   bool Admit(int recordKind, bool wellFormed, int lineNumber);
-  // Takes line number `lineNumber`, which may be read up to `readableEnd`.
-  void Take(std::string_view line, int lineNumber, const char* readableEnd);
+  // Takes line number `lineNumber`, whose fields split_ holds.
+  void TakeFields(int lineNumber);
   std::vector<Objeto> classes_;
   // What Expect counted, by class and by keyword in file order, and the keywords taken so far.
   std::vector<uint32_t> keywordsPerClass_;
