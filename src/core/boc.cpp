@@ -43,8 +43,7 @@ void BOC::BuildClassList(std::string_view text, const std::string& definitionPat
   // One line at a time into the classes, each line's fields read straight into its record.
   ClassListBuilder builder;
   builder.Expect(text);
-  int number = 0;
-  ForEachLine(text, [&](std::string_view line) { builder.AddLine(line, ++number); });
+  builder.AddLines(text);
   int malformed = 0;
   auto list = std::make_shared<ClassList>();
   list->classes = builder.Finish(&malformed);

@@ -60,11 +60,15 @@ const std::vector<int> kNoDefinitions;
 // bytes, below every byte a longer name can have there), and only names with equal keys need a
 // comparison of their texts.
 uint64_t OrderKey(std::string_view name) {
-  uint64_t key = 0;
-  for (size_t i = 0; i < 8; ++i) {
-    key <<= 8;
-    if (i < name.size()) key |= static_cast<unsigned char>(name[i]);
+  if (name.size() >= 8) {
+    // Eight bytes read as one word, turned to the name's byte order on a little-endian machine.
+    uint64_t word;
+    std::memcpy(&word, name.data(), sizeof word);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    return word;
   }
+  uint64_t key = 0;
+  for (size_t i = 0; i < name.size(); ++i) key |= uint64_t{static_cast<unsigned char>(name[i])} << (56 - 8 * i);
   return key;
 }
 
@@ -85,6 +89,39 @@ std::vector<int> SlotsInByteOrder(const std::vector<std::string>& names) {
   return slots;
 }
 
+
+// A text told apart from most others by two numbers: its length and its first eight bytes.
+struct TextKey {
+  size_t size;
+  uint64_t head;
+};
+
+// Whether no two codes have the same text. Two texts are compared in full only when their keys
+// agree, so a list of codes costs a comparison of two numbers per pair. `keys` is room the caller
+// lends, reused from list to list.
+bool DistinctTexts(const std::vector<Codigo>& codes, std::vector<TextKey>& keys) {
+  const size_t count = codes.size();
+  if (count < 2) return true;
+  keys.resize(count);
+  for (size_t c = 0; c < count; ++c) keys[c] = TextKey{codes[c].name.size(), OrderKey(codes[c].name)};
+  for (size_t a = 0; a + 1 < count; ++a) {
+    const TextKey key = keys[a];
+    for (size_t b = a + 1; b < count; ++b) {
+      if (keys[b].size == key.size && keys[b].head == key.head && codes[a].name == codes[b].name) return false;
+    }
+  }
+  return true;
+}
+
+// A comment ("$" in field 0) is no record, whatever follows.
+bool IsComment(std::string_view line) { return line.size() >= 2 && line[0] == '$' && line[1] == ','; }
+
+// A line's record kind (DefinitionFields::RecordKind), inline where every line is read.
+[[gnu::always_inline]] inline int KindOf(const DefinitionFields& f) {
+  if (f[0] == "$") return 0;
+  const int kind = LeadingInt(f[1]);
+  return kind >= 1 && kind <= 3 ? kind : 0;
+}
 
 // The fields of each record kind, read into a parsed line or straight into the record it defines
 // (the members share their names).
@@ -125,14 +162,24 @@ void ReadKeyword(const DefinitionFields& f, Keyword& r) {
 
 }  // namespace
 
-void DefinitionFields::Split(std::string_view line) {
+void DefinitionFields::Cut(std::string_view line, uint64_t commas) {
+  line_ = line.data();
+  size_t count = 0;
+  // At most 64 commas: the room past the first kMax holds them all.
+  for (; commas != 0; commas &= commas - 1) commas_[count++] = static_cast<size_t>(std::countr_zero(commas));
+  count_ = count;
+}
+
+void DefinitionFields::Split(std::string_view line) { Split(line, line.data() + line.size()); }
+
+void DefinitionFields::Split(std::string_view line, const char* readableEnd) {
   // Fields are short (a record line has a comma every five bytes), so one pass over the bytes
   // beats a search per comma. It takes sixteen bytes at a time where the processor compares
   // them at once, then eight at a time, finding the commas among them as the zero bytes of the
   // word xor ",,,,,,,,": in each byte, the low seven bits plus 0x7F reach the top bit unless they
   // are all zero, and no sum carries into the next byte, so the bytes whose top bit the sum, the
-  // byte and 0x7F all leave clear are exactly the commas. Past the first kMax commas only the
-  // count is kept.
+  // byte and 0x7F all leave clear are exactly the commas. Once the first kMax commas are kept
+  // only the count goes on.
   line_ = line.data();
   const char* const end = line.data() + line.size();
   const char* p = line.data();
@@ -140,13 +187,32 @@ void DefinitionFields::Split(std::string_view line) {
   // `found` has one bit per comma of the block at `block`, `step` bits to a byte.
   const auto take = [&](uint64_t found, const char* block, int step) {
     const auto offset = static_cast<size_t>(block - line_);
-    for (; found != 0 && count < kMax; found &= found - 1) {
-      commas_[count++] = offset + static_cast<size_t>(std::countr_zero(found) / step);
+    if (count >= kMax) {
+      count += static_cast<size_t>(std::popcount(found));
+      return;
     }
-    count += static_cast<size_t>(std::popcount(found));
+    // Every comma of the block is written, with no count to test on the way: the room past the
+    // first kMax holds a whole block's.
+    for (; found != 0; found &= found - 1) commas_[count++] = offset + static_cast<size_t>(std::countr_zero(found) / step);
   };
+
 #if defined(__SSE2__)
   const __m128i comma = _mm_set1_epi8(',');
+  // Where 64 bytes may be read from the block's start (the line runs on in a text that holds it),
+  // a block of up to 64 bytes is compared at once, its bytes past the line's end masked off: a
+  // record line is nearly always one such block, with one bit per comma in one word.
+  for (; p < end && readableEnd - p >= 64; p += 64) {
+    uint64_t found = 0;
+    for (int part = 0; part < 4; ++part) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * part));
+      const auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)));
+      found |= uint64_t{bits} << (16 * part);
+    }
+    const auto left = static_cast<size_t>(end - p);
+    if (left < 64) found &= (uint64_t{1} << left) - 1;
+    take(found, p, 1);
+  }
+  if (p > end) p = end;
   for (; end - p >= 16; p += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)));
@@ -169,11 +235,7 @@ void DefinitionFields::Split(std::string_view line) {
   count_ = count;
 }
 
-int DefinitionFields::RecordKind() const {
-  if ((*this)[0] == "$") return 0;
-  const int kind = LeadingInt((*this)[1]);
-  return kind >= 1 && kind <= 3 ? kind : 0;
-}
+int DefinitionFields::RecordKind() const { return KindOf(*this); }
 
 bool DefinitionFields::Enough(int recordKind, size_t fieldCount) {
   switch (recordKind) {
@@ -297,43 +359,52 @@ int KeywordLayout::SlotOfNew(KeyName keyword) const {
 
 void Objeto::BuildLayout() {
   auto layout = std::make_shared<KeywordLayout>();
+  const size_t count = keywords.size();
   size_t tableSize = 8;
-  while (tableSize < 2 * keywords.size()) tableSize *= 2;
+  while (tableSize < 2 * count) tableSize *= 2;
   layout->byHash_.assign(tableSize, KeywordLayout::kEmpty);
-  layout->names.reserve(keywords.size());
-  layout->definitionsOf.reserve(keywords.size());
-  for (int d = 0; d < static_cast<int>(keywords.size()); ++d) {
-    const std::string& keyword = keywords[static_cast<size_t>(d)].name;
-    int& slot = layout->byHash_[layout->Probe(keyword)];
+  layout->names.reserve(count);
+  layout->definitionsOf.reserve(count);
+  size_t codeRoom = 0;  // every code of the class: room enough for those the layout keeps
+  for (size_t d = 0; d < count; ++d) {
+    const Propiedad& keyword = keywords[d];
+    codeRoom += keyword.codes.size();
+    int& slot = layout->byHash_[layout->Probe(keyword.name)];
     if (slot == KeywordLayout::kEmpty) {
+      // A name's first definition: its slot's list is made holding it, at its size.
       slot = static_cast<int>(layout->names.size());
-      layout->names.push_back(keyword);
-      layout->definitionsOf.emplace_back();
+      layout->names.push_back(keyword.name);
+      layout->definitionsOf.emplace_back(1, static_cast<int>(d));
+    } else {
+      layout->definitionsOf[static_cast<size_t>(slot)].push_back(static_cast<int>(d));
     }
-    layout->definitionsOf[static_cast<size_t>(slot)].push_back(d);
   }
   layout->slotsByName = SlotsInByteOrder(layout->names);
-  layout->single.resize(layout->names.size());
-  for (size_t slot = 0; slot < layout->names.size(); ++slot) {
+  const size_t slots = layout->names.size();
+  layout->single.resize(slots);
+  layout->codes.reserve(codeRoom);
+  std::vector<TextKey> textKeys;
+  for (size_t slot = 0; slot < slots; ++slot) {
     const std::vector<int>& definitions = layout->definitionsOf[slot];
     if (definitions.size() != 1) continue;
     const Propiedad& d = keywords[static_cast<size_t>(definitions.front())];
-    bool distinct = true;
-    for (size_t a = 0; a < d.codes.size() && distinct; ++a) {
-      for (size_t b = a + 1; b < d.codes.size() && distinct; ++b) distinct = d.codes[a].name != d.codes[b].name;
-    }
+    const std::vector<Codigo>& codes = d.codes;
+    const size_t codeCount = codes.size();
+    const bool distinct = DistinctTexts(codes, textKeys);
     KeywordLayout::Definition& single = layout->single[slot];
     single = KeywordLayout::Definition{definitions.front(), d.valueType, d.HasLimits(), distinct, 0, 0};
-    for (const double low : {d.errorMin, d.warningMin, d.certMin}) {
-      if (low != Propiedad::kNoLimit) single.lowest = std::max(single.lowest, low);
+    if (single.limited) {
+      for (const double low : {d.errorMin, d.warningMin, d.certMin}) {
+        if (low != Propiedad::kNoLimit) single.lowest = std::max(single.lowest, low);
+      }
+      for (const double high : {d.errorMax, d.warningMax, d.certMax}) {
+        if (high != Propiedad::kNoLimit) single.highest = std::min(single.highest, high);
+      }
     }
-    for (const double high : {d.errorMax, d.warningMax, d.certMax}) {
-      if (high != Propiedad::kNoLimit) single.highest = std::min(single.highest, high);
-    }
-    if (distinct && !d.codes.empty()) {
+    if (distinct && codeCount != 0) {
       single.firstCode = static_cast<uint32_t>(layout->codes.size());
-      single.codeCount = static_cast<uint32_t>(d.codes.size());
-      for (const Codigo& code : d.codes) {
+      single.codeCount = static_cast<uint32_t>(codeCount);
+      for (const Codigo& code : codes) {
         layout->codes.push_back(KeywordLayout::Code{CompactText::InlineWordOf(code.name), code.number});
       }
     }
@@ -392,11 +463,57 @@ void ClassListBuilder::Add(const CSVLINE& line, int lineNumber) {
   }
 }
 
-void ClassListBuilder::AddLine(std::string_view line, int lineNumber) {
-  // A comment ("$" in field 0) is no record, whatever follows.
-  if (line.size() >= 2 && line[0] == '$' && line[1] == ',') return;
-  split_.Split(line);
-  const int kind = split_.RecordKind();
+void ClassListBuilder::AddLines(std::string_view text) {
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  int number = 0;
+  while (at < end) {
+#if defined(__SSE2__)
+    // A line that ends within the 64 bytes from its start (nearly every line) is cut in the same
+    // reading that finds its end: one word of bits for its commas and one for the line feeds.
+    if (end - at >= 64) {
+      const __m128i comma = _mm_set1_epi8(',');
+      const __m128i feed = _mm_set1_epi8('\n');
+      uint64_t commas = 0;
+      uint64_t feeds = 0;
+      for (int part = 0; part < 4; ++part) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16 * part));
+        commas |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)))} << (16 * part);
+        feeds |= uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, feed)))} << (16 * part);
+      }
+      if (feeds != 0) {
+        const auto lineFeed = static_cast<size_t>(std::countr_zero(feeds));
+        size_t length = lineFeed;
+        if (length > 0 && at[length - 1] == '\r') --length;
+        const std::string_view line(at, length);
+        ++number;
+        if (!IsComment(line)) {
+          split_.Cut(line, commas & ((uint64_t{1} << lineFeed) - 1));
+          TakeFields(number);
+        }
+        at += lineFeed + 1;
+        continue;
+      }
+    }
+#endif
+    // A longer line, or one near the end of the text: its end is searched for, as ForEachLine
+    // does, and its fields split apart.
+    const char* const lineFeed = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+    const char* const next = lineFeed == nullptr ? end : lineFeed + 1;
+    const char* stop = lineFeed == nullptr ? end : lineFeed;
+    if (stop > at && stop[-1] == '\r') --stop;
+    const std::string_view line(at, static_cast<size_t>(stop - at));
+    ++number;
+    if (!IsComment(line)) {
+      split_.Split(line, end);
+      TakeFields(number);
+    }
+    at = next;
+  }
+}
+
+void ClassListBuilder::TakeFields(int lineNumber) {
+  const int kind = KindOf(split_);
   if (kind == 0 || !Admit(kind, DefinitionFields::Enough(kind, split_.Count()), lineNumber)) return;
   switch (kind) {
     case 1: {

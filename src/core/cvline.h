@@ -19,6 +19,12 @@
 class DefinitionFields {
  public:
   void Split(std::string_view line);
+  // The same for a line within a larger text that may be read up to `readableEnd` (the end of
+  // the text, at or past the line's end): blocks that run past the line's end are read whole.
+  void Split(std::string_view line, const char* readableEnd);
+  // The fields of a line of at most 64 bytes whose commas are the set bits of `commas` (bit i
+  // for byte i).
+  void Cut(std::string_view line, uint64_t commas);
   size_t Count() const { return count_; }
   std::string_view operator[](size_t i) const {
     if (i >= count_ || i >= kMax) return {};
@@ -32,8 +38,12 @@ class DefinitionFields {
 
  private:
   static constexpr size_t kMax = 16;
+  // The most commas one block of the line can add (a block is at most 64 bytes).
+  static constexpr size_t kBlock = 64;
   const char* line_ = nullptr;
-  size_t commas_[kMax] = {};  // where the first kMax commas are in the line
+  // Where the first kMax commas are in the line, and room for the rest of the block that held
+  // the last of them.
+  size_t commas_[kMax + kBlock] = {};
   size_t count_ = 0;
 };
 
@@ -239,16 +249,18 @@ std::vector<Objeto> BuildClasses(const std::vector<CSVLINE>& lines, int* malform
 // The same, a line at a time as the file is read.
 class ClassListBuilder {
  public:
-  // Sizes the lists for the text whose lines AddLine is about to take: the class, keyword and
+  // Sizes the lists for the text whose lines AddLines is about to take: the class, keyword and
   // code lines are counted first, by the record kind field alone, so that each class's keyword
   // list and each keyword's code list is made at its size at once. A count that proves wrong
   // costs nothing but the growth it was to spare.
   void Expect(std::string_view text);
   // Takes the parsed line number `lineNumber` (from 1).
   void Add(const CSVLINE& line, int lineNumber);
-  // Takes line number `lineNumber` as read: its fields go straight into the class, keyword or
-  // code they define, with no parsed line in between.
-  void AddLine(std::string_view line, int lineNumber);
+  // Takes every line of the text in order (the first is line 1), each without its line end as
+  // ForEachLine cuts them, as read: each line's fields go straight into the class, keyword or
+  // code they define, with no parsed line in between. A line is split reading the text past its
+  // end where the text goes on.
+  void AddLines(std::string_view text);
   // The classes with their keyword layouts; the first malformed line through `malformedLine`.
   std::vector<Objeto> Finish(int* malformedLine);
 
@@ -256,6 +268,8 @@ class ClassListBuilder {
   // Whether a record line of that kind is taken: an orphan is not; an orphan or a record with
   // too few fields is malformed.
   bool Admit(int recordKind, bool wellFormed, int lineNumber);
+  // Takes line number `lineNumber`, whose fields split_ holds.
+  void TakeFields(int lineNumber);
   std::vector<Objeto> classes_;
   // What Expect counted, by class and by keyword in file order, and the keywords taken so far.
   std::vector<uint32_t> keywordsPerClass_;

@@ -162,7 +162,8 @@ TEST(DefinitionClasses, OrphanAndShortRecordsAreReported) {
 
 // The fields of a line as its commas cut it, found however many commas there are and wherever
 // they fall among the blocks of bytes the split takes at once: the same as cutting at each comma
-// in turn, the first sixteen fields kept and every field counted.
+// in turn, the first sixteen fields kept and every field counted. A line split within a text
+// that goes on past its end (commas and all, as the next lines of a file) has the same fields.
 TEST(DefinitionLine, FieldsCutAtEveryCommaWhereverItFalls) {
   std::mt19937_64 random(20250615);
   std::vector<std::string> lines = {"", ",", ",,", "no comma", std::string(40, ','), std::string(7, 'a') + ",",
@@ -183,14 +184,24 @@ TEST(DefinitionLine, FieldsCutAtEveryCommaWhereverItFalls) {
     for (size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1) {
       expected.push_back(std::string_view(line).substr(start, comma - start));
     }
-    DefinitionFields fields;
-    fields.Split(line);
-    ASSERT_EQ(fields.Count(), expected.size()) << line;
-    for (size_t f = 0; f < expected.size() + 2; ++f) {
-      const std::string_view want = f < expected.size() && f < 16 ? expected[f] : std::string_view();
-      ASSERT_EQ(fields[f], want) << line << " field " << f;
-      if (!want.empty()) {
-        ASSERT_EQ(fields[f].data(), want.data()) << line << " field " << f;
+    const std::string text = line + std::string(random() % 80, ',');
+    const std::string_view within(text.data(), line.size());
+    for (const bool inText : {false, true}) {
+      SCOPED_TRACE(inText ? "in a longer text" : "alone");
+      DefinitionFields fields;
+      if (inText) {
+        fields.Split(within, text.data() + text.size());
+      } else {
+        fields.Split(line);
+      }
+      const char* const base = inText ? text.data() : line.data();
+      ASSERT_EQ(fields.Count(), expected.size()) << line;
+      for (size_t f = 0; f < expected.size() + 2; ++f) {
+        const std::string_view want = f < expected.size() && f < 16 ? expected[f] : std::string_view();
+        ASSERT_EQ(fields[f], want) << line << " field " << f;
+        if (!want.empty()) {
+          ASSERT_EQ(fields[f].data(), base + (want.data() - line.data())) << line << " field " << f;
+        }
       }
     }
   }
@@ -244,8 +255,7 @@ TEST(DefinitionClasses, ListsSizedFromACountHoldWhatTheParsedLinesBuild) {
     const std::vector<Objeto> expected = BuildClasses(parsed, &expectedMalformed);
     ClassListBuilder builder;
     builder.Expect(text);
-    int number = 0;
-    ForEachLine(text, [&](std::string_view line) { builder.AddLine(line, ++number); });
+    builder.AddLines(text);
     int malformed = -1;
     const std::vector<Objeto> classes = builder.Finish(&malformed);
     SCOPED_TRACE("file " + std::to_string(file));
