@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -543,7 +544,9 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
           if (!aside) {
             KeywordValue& value = object.AddAt(slot);
             if (const LastValues::Last* same = lastValues.Same(slot, parts.value)) {
-              value = *same->value;
+              // The fresh value holds nothing to give back: the copy is made in its place.
+              std::destroy_at(&value);
+              std::construct_at(&value, *same->value);
               if (same->resolved) slotsToResolve.push_back(slot);
             } else {
               const Read outcome = read(value);
