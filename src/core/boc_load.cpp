@@ -2,6 +2,7 @@
 // that classify the lines, assemble and check the objects, fill defaults and resolve codes and
 // references, with the listing and error files written after each stage that leaves a diagnostic.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -340,19 +341,29 @@ struct BOC::LastValues {
     bool resolved = false;       // its slot is one for the resolution pass
     const KeywordValue* value = nullptr;  // where an object read before holds it (values never move)
   };
-  std::vector<Last> bySlot;  // empty until the class's first object is read
+  // The last few different values of a slot, the oldest given up for a new one: a slot's values
+  // take turns among a few (a wall's four orientations, the constructions of its kinds).
+  static constexpr uint32_t kKept = 4;
+  struct Slot {
+    std::array<Last, kKept> last;
+    uint32_t next = 0;  // the one to give up next
+  };
+  std::vector<Slot> bySlot;  // empty until the class's first object is read
 
   [[gnu::always_inline]] const Last* Same(int slot, std::string_view text) const {
-    const Last& last = bySlot[static_cast<size_t>(slot)];
-    if (last.size != text.size() || !SameBytes(last.text, text.data(), text.size())) return nullptr;
-    return &last;
+    for (const Last& last : bySlot[static_cast<size_t>(slot)].last) {
+      if (last.size == text.size() && SameBytes(last.text, text.data(), text.size())) return &last;
+    }
+    return nullptr;
   }
   void Keep(int slot, std::string_view text, const KeywordValue& value, bool resolved) {
     if (text.size() >= UINT32_MAX) return;
-    bySlot[static_cast<size_t>(slot)] = {text.data(), static_cast<uint32_t>(text.size()), resolved, &value};
+    Slot& kept = bySlot[static_cast<size_t>(slot)];
+    kept.last[kept.next] = {text.data(), static_cast<uint32_t>(text.size()), resolved, &value};
+    kept.next = (kept.next + 1) % kKept;
   }
   // Forgets every value kept: an object bound again holds its values anew.
-  void Forget() { std::fill(bySlot.begin(), bySlot.end(), Last{}); }
+  void Forget() { std::fill(bySlot.begin(), bySlot.end(), Slot{}); }
 };
 
 void BOC::AddObj(ReadObjects& read, size_t headerLines) {

@@ -461,6 +461,29 @@ TEST(InputChecks, ATextReadAgainInItsSlotIsTheSameValueAndKeepsItsDiagnostics) {
   }
 }
 
+// A slot's values take turns among a few texts, more of them than the reader keeps: each object
+// holds the value of its own text.
+TEST(InputChecks, ValuesTakingTurnsAreEachTheirOwnText) {
+  QuietLog log;
+  const std::string defs = log.Scratch().File("checks.csv");
+  WriteBytes(defs, kCheckDefs);
+  const std::vector<std::string> texts = {"1", "2.5", "3", "1", "4", "5", "6", "2.5", "1", "6", "3", "2.5"};
+  const std::vector<std::string> codes = {"A", "B", "A", "B", "B", "A", "A", "B", "A", "B", "A", "B"};
+  std::string text;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    text += "\"T" + std::to_string(i) + "\" = THING\n   OPEN = " + texts[i] + "\n   TWICE = " + codes[i] + "\n   ..\n";
+  }
+  Loaded l = LoadText(log, text, defs);
+  ASSERT_FALSE(l.stopped) << l.stopText;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const int at = static_cast<int>(i);
+    EXPECT_EQ(l.store->Vtext(at, "OPEN"), texts[i]);
+    EXPECT_EQ(l.store->Vnum(at, "OPEN"), std::stod(texts[i]));
+    EXPECT_EQ(l.store->Value(at, "TWICE").CodeIndex(), codes[i] == "A" ? 3 : 2);
+  }
+}
+
 // A reference is found among the objects read before it: the same name that found nothing finds
 // the object once it is read, and one found stays found.
 TEST(InputChecks, AReferenceReadAgainIsLookedUpAgainUntilFound) {
