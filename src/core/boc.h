@@ -204,10 +204,14 @@ class BOC {
   // previous object is tried first (taken only when its name is the keyword itself, names and
   // slots pairing one to one), and the layout's lookup answers otherwise.
   struct SlotGuesses;  // boc_load.cpp
+  // The value each slot of one class was read as last, with the text it was read from: objects of
+  // a class repeat their values (the same construction, orientation, length), and the same text
+  // read again in the same slot, where its reading recorded nothing, makes the same value.
+  struct LastValues;  // boc_load.cpp
   // Reads the object's lines [from, end) (the first of them is line number `line`, from 0), all
   // of them or the next run of them: keyword values and copies of the lines.
   void AddKey(BObject& object, const SLINE* from, const SLINE* end, int line, int classPos, SlotGuesses& guesses,
-              std::vector<int>& slotsToResolve);
+              LastValues& lastValues, std::vector<int>& slotsToResolve);
   // The objects that AddObj read, each with the slots of the values of its own that the
   // resolution pass may change (codes, references, keywords defined twice), for the pass that
   // follows it: CODREFid(&read) visits those slots of those objects alone, and walks every other

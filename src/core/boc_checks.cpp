@@ -272,10 +272,15 @@ const std::shared_ptr<const SlotDefaults>& BOC::ClassDefaults(size_t c) {
 
 void BOC::Fill() {
   // Each class's default values are parsed once; the objects read them until a value is
-  // written, instead of each holding a copy.
+  // written, instead of each holding a copy. Each class's are found once for the pass.
+  std::vector<const std::shared_ptr<const SlotDefaults>*> byClass(Classes().size(), nullptr);
   int count = 0;
   for (BObject& o : objects_) {
-    if (ClassByNumber(o.classNumber) != nullptr) o.FillFrom(ClassDefaults(static_cast<size_t>(o.classNumber - 1)));
+    if (ClassByNumber(o.classNumber) != nullptr) {
+      const std::shared_ptr<const SlotDefaults>*& defaults = byClass[static_cast<size_t>(o.classNumber - 1)];
+      if (defaults == nullptr) defaults = &ClassDefaults(static_cast<size_t>(o.classNumber - 1));
+      o.FillFrom(*defaults);
+    }
     if (++count > kObjectsPerMark) {
       SendLog(".");
       count = 0;
@@ -333,6 +338,13 @@ void BOC::CODREFid(const ReadObjects* read) {
   // By class, the slots of its "K"-marked lists, found once (most classes have none).
   std::vector<std::vector<size_t>> codeNamedLists(Classes().size());
   std::vector<bool> listsFound(Classes().size(), false);
+  // By class, its defaults as the objects read them, found once for the pass.
+  std::vector<const SlotDefaults*> defaultsOf(Classes().size(), nullptr);
+  const auto classDefaults = [&](size_t c) {
+    const SlotDefaults*& defaults = defaultsOf[c];
+    if (defaults == nullptr) defaults = ClassDefaults(c).get();
+    return defaults;
+  };
   const BObject none;
   // A reference of an object just read was found on reading (a reference not found is an error,
   // which stops the load before this pass): the first earlier object of the class and name. The
@@ -388,7 +400,7 @@ void BOC::CODREFid(const ReadObjects* read) {
         if (const Propiedad* d = cls != nullptr ? cls->FindKeyword(keyword) : nullptr) Resolve(o, *d, v);
       });
     }
-    if (cls != nullptr && o.Defaults() && o.Defaults() == ClassDefaults(static_cast<size_t>(o.classNumber - 1))) {
+    if (cls != nullptr && o.Defaults() && o.Defaults().get() == classDefaults(static_cast<size_t>(o.classNumber - 1))) {
       const size_t c = static_cast<size_t>(o.classNumber - 1);
       const KeywordLayout& layout = *cls->Layout();
       if (!resolved[c]) {

@@ -2,8 +2,10 @@
 // that classify the lines, assemble and check the objects, fill defaults and resolve codes and
 // references, with the listing and error files written after each stage that leaves a diagnostic.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -325,6 +327,45 @@ struct BOC::SlotGuesses {
   }
 };
 
+// A value's reading depends on its text, its keyword's definition and, for a reference, on the
+// objects read before it; while a file is read objects are only added, so a name found stays
+// found and its first object stays the first. The same text read again in the same slot makes the
+// same value then, and is stored as a copy of the last one without being read and tested again.
+// Taken again is only a reading that recorded nothing (a line with a diagnostic gets its own) and
+// that was made where the object holds it (not one made aside: a keyword given twice, or a
+// reference whose class a code of its own object gives).
+struct BOC::LastValues {
+  struct Last {
+    const char* text = nullptr;  // the text it was read from, which the input lines hold
+    uint32_t size = UINT32_MAX;  // its size; before a value is kept, one that no text has
+    bool resolved = false;       // its slot is one for the resolution pass
+    const KeywordValue* value = nullptr;  // where an object read before holds it (values never move)
+  };
+  // The last few different values of a slot, the oldest given up for a new one: a slot's values
+  // take turns among a few (a wall's four orientations, the constructions of its kinds).
+  static constexpr uint32_t kKept = 4;
+  struct Slot {
+    std::array<Last, kKept> last;
+    uint32_t next = 0;  // the one to give up next
+  };
+  std::vector<Slot> bySlot;  // empty until the class's first object is read
+
+  [[gnu::always_inline]] const Last* Same(int slot, std::string_view text) const {
+    for (const Last& last : bySlot[static_cast<size_t>(slot)].last) {
+      if (last.size == text.size() && SameBytes(last.text, text.data(), text.size())) return &last;
+    }
+    return nullptr;
+  }
+  void Keep(int slot, std::string_view text, const KeywordValue& value, bool resolved) {
+    if (text.size() >= UINT32_MAX) return;
+    Slot& kept = bySlot[static_cast<size_t>(slot)];
+    kept.last[kept.next] = {text.data(), static_cast<uint32_t>(text.size()), resolved, &value};
+    kept.next = (kept.next + 1) % kKept;
+  }
+  // Forgets every value kept: an object bound again holds its values anew.
+  void Forget() { std::fill(bySlot.begin(), bySlot.end(), Slot{}); }
+};
+
 void BOC::AddObj(ReadObjects& read, size_t headerLines) {
   int count = 0;
   // The input file's bytes, which the lines view: the objects' source lines keep positions in them.
@@ -333,6 +374,7 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
   const std::string_view inputText = input ? input->View() : std::string_view();
   const std::vector<Objeto>& classes = classList_->classes;
   std::vector<SlotGuesses> guesses(classes.size());
+  std::vector<LastValues> lastValues(classes.size());
   std::vector<const BObject*> firstOfClass(classes.size(), nullptr);  // by class, its first object read
   std::vector<int> classAfter(classes.size(), -1);  // by class, the class of the object that last followed one
   int lastClass = -1;  // the position of the class of the last header, -1 for none found
@@ -412,16 +454,21 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
       InputLines::const_iterator keywords = header;
       SlotGuesses& classGuesses = guesses[static_cast<size_t>(classPos)];
       classGuesses.last = -1;
+      LastValues& classValues = lastValues[static_cast<size_t>(classPos)];
+      if (classValues.bySlot.empty()) classValues.bySlot.resize(cls.Layout()->names.size());
       int line = first + 1;
       InputLines::ForEachRun(++keywords, end, [&](const SLINE* from, const SLINE* to) {
-        AddKey(object, from, to, line, classPos, classGuesses, read.slots);
+        AddKey(object, from, to, line, classPos, classGuesses, classValues, read.slots);
         line += static_cast<int>(to - from);
       });
       if (keepObjectLines_) object.sourceLines.shrink_to_fit();
       // As AddObject takes an object: bound to the layout of the class its number names (nearly
       // always the class found by its name, whose layout it holds already).
       const Objeto* numbered = ClassByNumber(object.classNumber);
-      if (numbered != nullptr && numbered->Layout().get() != object.BoundLayout()) object.Bind(numbered->Layout());
+      if (numbered != nullptr && numbered->Layout().get() != object.BoundLayout()) {
+        object.Bind(numbered->Layout());
+        classValues.Forget();
+      }
       const int position = static_cast<int>(objectAt_.size());
       objectAt_.push_back(&object);
       objectCount_ = objectAt_.size();
@@ -450,11 +497,14 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
 }
 
 [[gnu::flatten]] void BOC::AddKey(BObject& object, const SLINE* from, const SLINE* end, int line, int classPos,
-                                   SlotGuesses& guesses, std::vector<int>& slotsToResolve) {
+                                   SlotGuesses& guesses, LastValues& lastValues, std::vector<int>& slotsToResolve) {
   const Objeto& cls = classList_->classes[static_cast<size_t>(classPos)];
   // The object is bound to its class's layout: a keyword's slot, found once, leads to its
   // definitions and to the place of its value.
   const KeywordLayout& layout = *cls.Layout();
+  const auto recordedCount = [this] {
+    return diagnostics_.errors.size() + diagnostics_.warnings.size() + diagnostics_.cwarnings.size();
+  };
   for (const SLINE* it = from; it != end; ++it, ++line) {
     const SLINE& l = *it;
     if (l.kind == kKeyword) {
@@ -477,30 +527,46 @@ void BOC::AddObj(ReadObjects& read, size_t headerLines) {
           const bool aside = held || (IsReferenceType(definition.valueType) && definition.targetByCode);
           // Reads the value into `value` and runs its tests; whether the resolution pass changes
           // it (it does references and codes, but for a code of distinct texts that the tests
-          // found, which it would find again).
+          // found, which it would find again), and whether the reading recorded nothing.
+          struct Read {
+            bool resolved;
+            bool silent;
+          };
           const auto read = [&](KeywordValue& value) __attribute__((always_inline)) {
             const bool whole = value.Init(definition.valueType, parts.value);
             int codeIndex = 0;
-            bool resolved;
+            Read outcome;
             if (TestsAreQuiet(definition, layout, single, value, codeIndex)) {
               // Quiet: a code of the keyword's list (found, codeIndex > 0), or a value that is
               // no reference.
               if (codeIndex > 0) value.SetCodeIndex(codeIndex);
-              resolved = single.valueType == COD && !single.distinctCodes;
+              outcome = {single.valueType == COD && !single.distinctCodes, whole};
             } else {
+              const size_t recorded = recordedCount();
               ComKey(object, value, line, classPos, single.position);
-              resolved = IsReferenceType(single.valueType) ||
-                         (single.valueType == COD && !(single.distinctCodes && value.CodeIndex() > 0));
+              outcome = {IsReferenceType(single.valueType) ||
+                             (single.valueType == COD && !(single.distinctCodes && value.CodeIndex() > 0)),
+                         whole && recordedCount() == recorded};
             }
             if (!whole) WarnNumberNotWhole(line);
             value.id = definition.number;
-            return resolved;
+            return outcome;
           };
           if (!aside) {
-            if (read(object.AddAt(slot))) slotsToResolve.push_back(slot);
+            KeywordValue& value = object.AddAt(slot);
+            if (const LastValues::Last* same = lastValues.Same(slot, parts.value)) {
+              // The fresh value holds nothing to give back: the copy is made in its place.
+              std::destroy_at(&value);
+              std::construct_at(&value, *same->value);
+              if (same->resolved) slotsToResolve.push_back(slot);
+            } else {
+              const Read outcome = read(value);
+              if (outcome.resolved) slotsToResolve.push_back(slot);
+              if (outcome.silent) lastValues.Keep(slot, parts.value, value, outcome.resolved);
+            }
           } else {
             KeywordValue spare;
-            const bool resolved = read(spare);
+            const bool resolved = read(spare).resolved;
             if (!held) {
               object.InsertAt(slot, std::move(spare));
               if (resolved) slotsToResolve.push_back(slot);

@@ -415,6 +415,111 @@ TEST(InputChecks, RepeatedCodeTextResolvesToItsLastPosition) {
   EXPECT_EQ(l.store->Vcodid(0, "TWICE"), 1);  // the number the file gives its first code A
 }
 
+// Objects of a class mostly repeat their values: a value read again from the same text in the
+// same slot is the value read before, and every line whose reading records something records it
+// again, also where the line before it read the same text.
+TEST(InputChecks, ATextReadAgainInItsSlotIsTheSameValueAndKeepsItsDiagnostics) {
+  QuietLog log;
+  const std::string defs = log.Scratch().File("checks.csv");
+  WriteBytes(defs, kCheckDefs);
+  std::string text;
+  for (const char* name : {"T1", "T2", "T3"}) {
+    text += std::string("\"") + name +
+            "\" = THING\n   RATE = 0\n   OPEN = 0,18\n   TWICE = A\n   BARE = X\n   SERIES = ( 2, 3 )\n"
+            "   NEAR = 4\n   ..\n";
+  }
+  Loaded l = LoadText(log, text, defs);
+  const BOCERROR& d = l.store->Diagnostics();
+  // BARE has no codes and NEAR's limits leave no room: errors on each of their lines (from 1);
+  // RATE's warning and OPEN's number text on each of theirs (from 0).
+  EXPECT_EQ(l.ErrorCodes(), (std::vector<std::string>{"5:-6", "7:-5", "13:-6", "15:-5", "21:-6", "23:-5"}));
+  std::vector<int> limitLines, numberTextLines;
+  for (const Swarn& w : d.warnings) (w.message == "Number text not read whole" ? numberTextLines : limitLines).push_back(w.line);
+  EXPECT_EQ(limitLines, (std::vector<int>{1, 9, 17}));
+  EXPECT_EQ(numberTextLines, (std::vector<int>{2, 10, 18}));
+
+  // Without the errors the load goes on: every object holds what the first one does.
+  for (const std::string line : {"   BARE = X\n", "   NEAR = 4\n"}) {
+    for (size_t at = 0; (at = text.find(line)) != std::string::npos;) text.erase(at, line.size());
+  }
+  Loaded q = LoadText(log, text, defs);
+  ASSERT_FALSE(q.stopped) << q.stopText;
+  const BOC& s = *q.store;
+  for (int i = 1; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    for (const char* keyword : {"RATE", "OPEN", "TWICE", "SERIES"}) {
+      const KeywordValue& first = s.Value(0, keyword);
+      const KeywordValue& again = s.Value(i, keyword);
+      EXPECT_EQ(again.Text(), first.Text()) << keyword;
+      EXPECT_EQ(again.id, first.id) << keyword;
+      EXPECT_EQ(again.Number(), first.Number()) << keyword;
+      EXPECT_EQ(std::vector<double>(again.Numbers().begin(), again.Numbers().end()),
+                std::vector<double>(first.Numbers().begin(), first.Numbers().end()));
+    }
+    EXPECT_EQ(s.Value(i, "TWICE").CodeIndex(), 3);  // resolved to the last A, as the first one is
+    EXPECT_EQ(s.Vnum(i, "OPEN"), 0);
+  }
+}
+
+// A slot's values take turns among a few texts, more of them than the reader keeps: each object
+// holds the value of its own text.
+TEST(InputChecks, ValuesTakingTurnsAreEachTheirOwnText) {
+  QuietLog log;
+  const std::string defs = log.Scratch().File("checks.csv");
+  WriteBytes(defs, kCheckDefs);
+  const std::vector<std::string> texts = {"1", "2.5", "3", "1", "4", "5", "6", "2.5", "1", "6", "3", "2.5"};
+  const std::vector<std::string> codes = {"A", "B", "A", "B", "B", "A", "A", "B", "A", "B", "A", "B"};
+  std::string text;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    text += "\"T" + std::to_string(i) + "\" = THING\n   OPEN = " + texts[i] + "\n   TWICE = " + codes[i] + "\n   ..\n";
+  }
+  Loaded l = LoadText(log, text, defs);
+  ASSERT_FALSE(l.stopped) << l.stopText;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    SCOPED_TRACE(i);
+    const int at = static_cast<int>(i);
+    EXPECT_EQ(l.store->Vtext(at, "OPEN"), texts[i]);
+    EXPECT_EQ(l.store->Vnum(at, "OPEN"), std::stod(texts[i]));
+    EXPECT_EQ(l.store->Value(at, "TWICE").CodeIndex(), codes[i] == "A" ? 3 : 2);
+  }
+}
+
+// A reference is found among the objects read before it: the same name that found nothing finds
+// the object once it is read, and one found stays found.
+TEST(InputChecks, AReferenceReadAgainIsLookedUpAgainUntilFound) {
+  QuietLog log;
+  Loaded l = LoadText(log, kGeneral +
+                               "\"S0\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ..\n"   // line 5: no R yet
+                               "\"S1\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ..\n"   // line 8: no R yet
+                               "\"R\" = ROOM\n   AREA = 1\n   ..\n"
+                               "\"S2\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ..\n"   // line 14: found
+                               "\"S3\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ..\n");  // line 17: found
+  EXPECT_EQ(l.ErrorCodes(), (std::vector<std::string>{"5:-7", "8:-7"}));
+  Loaded found = LoadText(log, kGeneral + "\"R\" = ROOM\n   AREA = 1\n   ..\n"
+                                          "\"S2\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ..\n"
+                                          "\"S3\" = SYSTEM\n   MAIN-ROOM = \"R\"\n   ..\n");
+  ASSERT_FALSE(found.stopped) << found.stopText;
+  EXPECT_EQ(found.store->Vrefid(2, "MAIN-ROOM"), 1);
+  EXPECT_EQ(found.store->Vrefid(3, "MAIN-ROOM"), 1);
+}
+
+// A class whose number is another class's position: its objects are bound to the layout of the
+// class their number names once read, their values held anew, and every object still reads its
+// own values.
+TEST(InputChecks, ObjectsOfAClassNumberedAsAnotherReadTheirRepeatedValues) {
+  QuietLog log;
+  const std::string defs = log.Scratch().File("swapped.csv");
+  WriteBytes(defs,
+             ",1,2,FIRST,-6666,-6666,,\n"
+             ",2,1,SIZE,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n"
+             ",1,1,SECOND,-6666,-6666,,\n"
+             ",2,1,SIZE,1,0,-6666,-6666,-6666,-6666,-6666,-6666,,\n");
+  Loaded l = LoadText(log, "\"A\" = FIRST\n   SIZE = 7\n   ..\n\"B\" = FIRST\n   SIZE = 7\n   ..\n"
+                           "\"C\" = FIRST\n   SIZE = 7\n   ..\n", defs);
+  ASSERT_FALSE(l.stopped) << l.stopText;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(l.store->Vnum(i, "SIZE"), 7) << i;
+}
+
 TEST(InputChecks, RequiredKeywordsInDefinitionOrder) {
   QuietLog log;
   const std::string defs = log.Scratch().File("checks.csv");
