@@ -148,7 +148,7 @@ void BOC::ModKeyNumber(int i, KeyName K, double x) {
   NumberTarget t;
   if (NumberTargetOf(i, K, NUM, t)) [[likely]] {
     StoreAtTarget(
-        i, K, t, [stored](KeywordValue& value) { value.InitNumber(stored); },
+        i, K, t, [stored](KeywordValue& value) __attribute__((always_inline)) { value.InitNumber(stored); },
         [stored](const KeywordLayout::Definition& single) { return WithinRange(single, stored); });
     return;
   }
@@ -233,7 +233,7 @@ void BOC::StoreNumbers(int i, KeyName K, const double* x, const KeywordValue& li
   NumberTarget t;
   if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {
     StoreAtTarget(
-        i, K, t, [&list](KeywordValue& value) { value.InitNumbersOf(list); },
+        i, K, t, [&list](KeywordValue& value) __attribute__((always_inline)) { value.InitNumbersOf(list); },
         [&list](const KeywordLayout::Definition& single) {
           bool quiet = true;
           for (const double x : list.Numbers()) quiet &= WithinRange(single, x);

@@ -273,7 +273,7 @@ inline void KeywordValue::InitNumber(double x) {
   textForm_ = kNumberText;
 }
 
-inline void KeywordValue::InitNumbersOf(const KeywordValue& list) {
+[[gnu::always_inline]] inline void KeywordValue::InitNumbersOf(const KeywordValue& list) {
   // A list held under another form (a list read from a text, which is not kept by its content)
   // is looked up as InitNumbers looks up any other.
   if (list.payload_ != kNumbers || !list.numbers_->kept) [[unlikely]] {
