@@ -30,11 +30,6 @@ using own_values::kGrowingBlocks;
 using own_values::kLargestBlock;
 using own_values::PlaceAfterFirst;
 
-size_t OwnValues::BlockCount() const {
-  if (size_ <= firstRoom_) return first_ != nullptr ? 1 : 0;
-  return Reserved() + PlaceAfterFirst(size_ - 1 - firstRoom_).block + 1;
-}
-
 size_t OwnValues::BlockRoom(size_t b) const {
   if (b < Reserved()) return firstRoom_;
   // Growing block g (from 0, counted after a reserved block).
@@ -101,14 +96,23 @@ KeywordValue* OwnValues::Room() {
 
 void OwnValues::Release() {
   // A block at a time, without working out each value's place: the blocks before the last are
-  // full, and a value whose payload and text are held in the value itself has nothing to free.
-  const size_t blocks = BlockCount();
+  // full, a block's room follows from the one before it, and a value whose payload and text are
+  // held in the value itself has nothing to free. Only a reserved first block may hold no value.
   size_t left = size_;
-  for (size_t b = 0; b < blocks; ++b) {
+  size_t b = 0;
+  if (firstRoom_ > 0) {
+    const size_t held = std::min<size_t>(firstRoom_, left);
+    std::destroy_n(first_, held);
+    left -= held;
+    std::free(first_);
+    b = 1;
+  }
+  for (size_t g = 0; left > 0; ++g, ++b) {
+    const size_t room = g < kGrowingBlocks ? size_t{2} << (g / 2) : kLargestBlock;
     KeywordValue* block = BlockAt(b);
-    const size_t room = BlockRoom(b);
-    std::destroy_n(block, std::min(room, left));
-    left -= std::min(room, left);
+    const size_t held = std::min(room, left);
+    std::destroy_n(block, held);
+    left -= held;
     std::free(block);
   }
   if (later_ != nullptr) std::free(later_);

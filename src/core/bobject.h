@@ -151,7 +151,6 @@ class OwnValues {
   }
   [[gnu::always_inline]] KeywordValue* BlockAt(size_t b) const { return b == 0 ? first_ : later_[b - 1]; }
   size_t Reserved() const { return firstRoom_ > 0 ? 1 : 0; }
-  size_t BlockCount() const;
   size_t BlockRoom(size_t b) const;
   // Makes block b, the one after the last made.
   void AddBlock(size_t b);

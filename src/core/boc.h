@@ -4,6 +4,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -283,7 +284,9 @@ class BOC {
     BObject* object;
     int slot;
     int definition;  // position in the class's keywords
-    bool limited;    // any limit given: the value is tested as ComKeyExe tests it
+    // What the layout keeps of that definition: whether any limit is given (then a value outside
+    // the range they fold into is tested as ComKeyExe tests it) and that range.
+    const KeywordLayout::Definition* single;
   };
   // For ModKeyPrepared and the reader: whether the tests of a value of keyword definition d, the
   // single definition of its slot in `layout`, would record nothing, and the position (from 1)
@@ -300,7 +303,7 @@ class BOC {
     if (slot < 0) return false;
     const KeywordLayout::Definition& single = layout->single[static_cast<size_t>(slot)];
     if (single.position < 0 || single.valueType != valueType) return false;
-    target = NumberTarget{&object, slot, single.position, single.limited};
+    target = NumberTarget{&object, slot, single.position, &single};
     return true;
   }
   // The target's keyword definition; its number is the id of a value written where the object
@@ -310,11 +313,15 @@ class BOC {
     return cls.keywords[static_cast<size_t>(t.definition)];
   }
   int DefinitionNumber(const NumberTarget& t) const { return Definition(t).number; }
-  // True for a finite x within every limit that d gives: no test of a number has anything to say.
-  static bool WithinEveryLimit(const Propiedad& d, double x);
+  // True for a finite x within the range that the limits of a keyword defined once fold into (a
+  // number is below some lower limit exactly when it is below the highest of them, above some
+  // upper limit when above the lowest of them): no test of a number has anything to say.
+  [[gnu::always_inline]] static bool WithinRange(const KeywordLayout::Definition& single, double x) {
+    return std::isfinite(x) && x >= single.lowest && x <= single.highest;
+  }
   // Stores the value that make(value) fills under the target, as a write by WriteValue would.
-  // quiet(definition): whether the tests of a keyword with limits would find nothing to say of
-  // the value (a number within them), so that it is stored as one of a keyword without limits.
+  // quiet(single): whether the tests of a keyword with limits would find nothing to say of the
+  // value (numbers within them), so that it is stored as one of a keyword without limits.
   template <class Make, class Quiet>
   [[gnu::always_inline]] inline void StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make,
                                                    const Quiet& quiet);

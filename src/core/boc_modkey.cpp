@@ -86,7 +86,7 @@ void BOC::ModKeyParsed(int i, KeyName K, const KeywordValue& parsed) {
 // tested (StoreTested), which records what its tests find.
 template <class Make, class Quiet>
 void BOC::StoreAtTarget(int i, KeyName K, const NumberTarget& t, const Make& make, const Quiet& quiet) {
-  if (t.limited && !quiet(Definition(t))) [[unlikely]] {
+  if (t.single->limited && !quiet(*t.single)) [[unlikely]] {
     KeywordValue value;
     make(value);
     StoreTested(i, K, t, std::move(value));
@@ -148,8 +148,8 @@ void BOC::ModKeyNumber(int i, KeyName K, double x) {
   NumberTarget t;
   if (NumberTargetOf(i, K, NUM, t)) [[likely]] {
     StoreAtTarget(
-        i, K, t, [stored](KeywordValue& value) { value.InitNumber(stored); },
-        [stored](const Propiedad& d) { return WithinEveryLimit(d, stored); });
+        i, K, t, [stored](KeywordValue& value) __attribute__((always_inline)) { value.InitNumber(stored); },
+        [stored](const KeywordLayout::Definition& single) { return WithinRange(single, stored); });
     return;
   }
   WriteNumberByDefinition(i, K, x, stored);
@@ -233,10 +233,11 @@ void BOC::StoreNumbers(int i, KeyName K, const double* x, const KeywordValue& li
   NumberTarget t;
   if (NumberTargetOf(i, K, LNUM, t)) [[likely]] {
     StoreAtTarget(
-        i, K, t, [&list](KeywordValue& value) { value.InitNumbersOf(list); },
-        [&list](const Propiedad& d) {
-          const std::span<const double> stored = list.Numbers();
-          return std::all_of(stored.begin(), stored.end(), [&d](double x) { return WithinEveryLimit(d, x); });
+        i, K, t, [&list](KeywordValue& value) __attribute__((always_inline)) { value.InitNumbersOf(list); },
+        [&list](const KeywordLayout::Definition& single) {
+          bool quiet = true;
+          for (const double x : list.Numbers()) quiet &= WithinRange(single, x);
+          return quiet;
         });
     return;
   }

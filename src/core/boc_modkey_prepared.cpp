@@ -16,26 +16,6 @@ constexpr uint64_t kExponentBits = 0x7FF0000000000000u;
 
 }  // namespace
 
-bool BOC::WithinEveryLimit(const Propiedad& d, double x) {
-  if (!std::isfinite(x)) return false;
-  for (const double low : {d.errorMin, d.warningMin, d.certMin}) {
-    if (low != Propiedad::kNoLimit && x < low) return false;
-  }
-  for (const double high : {d.errorMax, d.warningMax, d.certMax}) {
-    if (high != Propiedad::kNoLimit && x > high) return false;
-  }
-  return true;
-}
-
-namespace {
-
-// WithinEveryLimit of a keyword defined once, by the range its limits fold into.
-[[gnu::always_inline]] inline bool WithinRange(const KeywordLayout::Definition& single, double x) {
-  return std::isfinite(x) && x >= single.lowest && x <= single.highest;
-}
-
-}  // namespace
-
 bool BOC::TestsAreQuiet(const Propiedad& d, const KeywordLayout& layout, const KeywordLayout::Definition& single,
                         const KeywordValue& v, int& codeIndex) {
   codeIndex = 0;

@@ -273,25 +273,9 @@ void KeywordValue::InitNumbers(const double* x, size_t n) {
   textForm_ = kListText;
 }
 
-void KeywordValue::InitNumbersOf(const KeywordValue& list) {
-  // A list held under another form (a list read from a text, which is not kept by its content)
-  // is looked up as InitNumbers looks up any other.
-  if (list.payload_ != kNumbers || !list.numbers_->kept) [[unlikely]] {
-    const std::span<const double> numbers = list.Numbers();
-    InitNumbers(numbers.data(), numbers.size());
-    return;
-  }
-  // The kept list of these numbers is the one InitNumbers would take (a content is kept once);
-  // it is counted for this value before the value lets go of its own, which may be the same.
-  NumberBlock* block = list.numbers_;
-  ++block->holders;
-  FreePayload();
-  text_.clear();
-  reset_ = true;
-  type = LNUM;
-  numbers_ = block;
-  payload_ = kNumbers;
-  textForm_ = kListText;
+void KeywordValue::InitNumbersOfUnkept(const KeywordValue& list) {
+  const std::span<const double> numbers = list.Numbers();
+  InitNumbers(numbers.data(), numbers.size());
 }
 
 void KeywordValue::AppendText(std::string& out) const {

@@ -205,12 +205,21 @@ class KeywordValue {
   // Room for `count` more numbers at the end of the list; returns where they go.
   double* AppendNumbers(size_t count);
   Lists& OwnLists();
-  // Drops the parsed form; only a list takes a heap block to give back.
+  // Drops the parsed form; only a list takes a heap block to give back. A list that other values
+  // hold too (the common case: the steps' lists are shared) is let go of inline.
   void FreePayload() {
-    if (payload_ >= kNumbers) FreeBlock();
+    if (payload_ >= kNumbers) {
+      if (payload_ == kNumbers && numbers_->holders > 1) {
+        --numbers_->holders;
+      } else {
+        FreeBlock();
+      }
+    }
     payload_ = kNothing;
     number_ = 0;
   }
+  // InitNumbersOf of a list held under another form than a kept list.
+  [[gnu::noinline]] void InitNumbersOfUnkept(const KeywordValue& list);
   void FreeBlock();
 
   union {
@@ -262,4 +271,24 @@ inline void KeywordValue::InitNumber(double x) {
   number_ = x;
   payload_ = kNumber;
   textForm_ = kNumberText;
+}
+
+[[gnu::always_inline]] inline void KeywordValue::InitNumbersOf(const KeywordValue& list) {
+  // A list held under another form (a list read from a text, which is not kept by its content)
+  // is looked up as InitNumbers looks up any other.
+  if (list.payload_ != kNumbers || !list.numbers_->kept) [[unlikely]] {
+    InitNumbersOfUnkept(list);
+    return;
+  }
+  // The kept list of these numbers is the one InitNumbers would take (a content is kept once);
+  // it is counted for this value before the value lets go of its own, which may be the same.
+  NumberBlock* block = list.numbers_;
+  ++block->holders;
+  FreePayload();
+  text_.clear();
+  reset_ = true;
+  type = LNUM;
+  numbers_ = block;
+  payload_ = kNumbers;
+  textForm_ = kListText;
 }
