@@ -5,6 +5,7 @@
 
 #include "core/auxiliar.h"
 #include "core/boc.h"
+#include "core/keyname.h"
 #include "library/PROJECTLibraryDef.h"
 #include "library/PROJECTLibraryTab.h"
 #include "model/codes.h"
@@ -15,8 +16,10 @@ namespace {
 
 
 // Writes the monthly energies and their annual sum, in MJ and in kWh, from the unrounded values.
-void WriteEnergy(BOC& store, int zone, const MonthlyValues& megajoules, std::string_view monthlyMJ,
-                 std::string_view annualMJ, std::string_view monthlyKWh, std::string_view annualKWh) {
+// The names are taken as the store takes them, so that the literals of the callers keep their
+// constant keys and are found by address, not by their text on every zone.
+void WriteEnergy(BOC& store, int zone, const MonthlyValues& megajoules, KeyName monthlyMJ, KeyName annualMJ,
+                 KeyName monthlyKWh, KeyName annualKWh) {
   double year = 0.0;
   MonthlyValues kilowattHours{};
   for (int m = 0; m < kMonths; ++m) {
