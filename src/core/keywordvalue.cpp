@@ -261,16 +261,8 @@ void KeywordValue::InitNumbers(const double* x, size_t n) {
       StoredLists::Holds(numbers_, x, n) && text_.empty()) {
     return;
   }
-  // What Reset and an empty text make of the value, holding the stored list. The list is taken
-  // before the value lets go of its own, which x may point into.
-  NumberBlock* block = StoredLists::Table().Take(x, n);
-  FreePayload();
-  text_.clear();
-  reset_ = true;
-  type = LNUM;
-  numbers_ = block;
-  payload_ = kNumbers;
-  textForm_ = kListText;
+  // The list is taken before the value lets go of its own, which x may point into.
+  HoldStoredList(StoredLists::Table().Take(x, n));
 }
 
 void KeywordValue::InitNumbersOfUnkept(const KeywordValue& list) {

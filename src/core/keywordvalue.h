@@ -220,6 +220,17 @@ class KeywordValue {
   }
   // InitNumbersOf of a list held under another form than a kept list.
   [[gnu::noinline]] void InitNumbersOfUnkept(const KeywordValue& list);
+  // What Reset and an empty text make of the value, holding the stored list `block`, which the
+  // caller has counted for it before the value lets go of its own (which may be the same).
+  [[gnu::always_inline]] void HoldStoredList(NumberBlock* block) {
+    FreePayload();
+    text_.clear();
+    reset_ = true;
+    type = LNUM;
+    numbers_ = block;
+    payload_ = kNumbers;
+    textForm_ = kListText;
+  }
   void FreeBlock();
 
   union {
@@ -284,11 +295,5 @@ inline void KeywordValue::InitNumber(double x) {
   // it is counted for this value before the value lets go of its own, which may be the same.
   NumberBlock* block = list.numbers_;
   ++block->holders;
-  FreePayload();
-  text_.clear();
-  reset_ = true;
-  type = LNUM;
-  numbers_ = block;
-  payload_ = kNumbers;
-  textForm_ = kListText;
+  HoldStoredList(block);
 }

@@ -17,6 +17,13 @@ Lines ZoneLines(const Lines& more) {
 
 std::string Zone(const std::string& name, const Lines& more) { return Object(name, "ZONE", ZoneLines(more)); }
 
+// An activity object "Use" and three zones Z1 to Z3 that name it.
+std::string ThreeZonesOfOneObject() {
+  return Head(false) + Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}}) + Hvac() +
+         Zone("Z1", {{"ACTIVITY-REF", "\"Use\""}}) + Zone("Z2", {{"ACTIVITY-REF", "\"Use\""}}) +
+         Zone("Z3", {{"ACTIVITY-REF", "\"Use\""}});
+}
+
 const Lines kOwnValues = {{"LIGHT-ILLUM", "999"}, {"PERS-HG-SEN", "( 1, 2 )"}, {"SERVICE-TYPE", "UNCONDITIONED"},
                           {"LIGHT-ILLUM-MAX", "5"}};
 
@@ -117,10 +124,7 @@ TEST(ZoneActivity, CopiedFromTheActivityObjectItNames) {
 TEST(ZoneActivity, ZonesOfOneActivityObjectTakeWhatItHoldsAtTheirSetUp) {
   // The copy is made once for the object and taken again while the object holds what it was
   // made from: a value changed in between (a single value, a list, a code) reaches the next zone.
-  ActivityCase c(Head(false) + Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}}) + Hvac() +
-                     Zone("Z1", {{"ACTIVITY-REF", "\"Use\""}}) + Zone("Z2", {{"ACTIVITY-REF", "\"Use\""}}) +
-                     Zone("Z3", {{"ACTIVITY-REF", "\"Use\""}}),
-                 ActivityDatabase().ColumnNumbers("A1"));
+  ActivityCase c(ThreeZonesOfOneObject(), ActivityDatabase().ColumnNumbers("A1"));
   c.SetUp("Use");
   const int use = c.Position("Use");
   c.ZoneActivity("Z1");
@@ -148,10 +152,7 @@ TEST(ZoneActivity, ZonesOfOneActivityObjectTakeWhatItHoldsAtTheirSetUp) {
 TEST(ZoneActivity, AValueRewrittenAsAnotherTextOfTheSameNumberReachesTheNextZone) {
   // The zone takes the object's text, so a kept copy holds only while the text is the same:
   // "250" and "250.0" read the same number, and each zone must show the one it was set up with.
-  ActivityCase c(Head(false) + Object("Use", "ACTIVITY", {{"ACTIVITY", "1"}}) + Hvac() +
-                     Zone("Z1", {{"ACTIVITY-REF", "\"Use\""}}) + Zone("Z2", {{"ACTIVITY-REF", "\"Use\""}}) +
-                     Zone("Z3", {{"ACTIVITY-REF", "\"Use\""}}),
-                 ActivityDatabase().ColumnNumbers("A1"));
+  ActivityCase c(ThreeZonesOfOneObject(), ActivityDatabase().ColumnNumbers("A1"));
   c.SetUp("Use");
   const int use = c.Position("Use");
   const struct {
