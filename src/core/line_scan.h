@@ -25,6 +25,8 @@
 // What a function built for those processors is built for.
 #define TOLV_LINE_SCAN_WIDE_TARGET "avx2,bmi,bmi2,popcnt"
 #include <immintrin.h>
+
+#include "core/cpu_features.h"
 #else
 #define TOLV_LINE_SCAN_WIDE 0
 #endif
@@ -52,9 +54,7 @@ struct LineScan {
   [[gnu::target(TOLV_LINE_SCAN_WIDE_TARGET)]] static inline LineScan WideAt(const char* p);
   // Whether the processor runs what TOLV_LINE_SCAN_WIDE_TARGET names, asked once.
   static bool WideRuns() {
-    static const bool runs = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-                             __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
-    return runs;
+    return cpu_features::RunsAvx2Set();
   }
 #endif
 

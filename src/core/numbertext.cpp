@@ -27,6 +27,8 @@
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define TOLV_LIST_ROUNDING_AVX2 1
 #include <immintrin.h>
+
+#include "core/cpu_features.h"
 #else
 #define TOLV_LIST_ROUNDING_AVX2 0
 #endif
@@ -442,10 +444,7 @@ struct Rounded {
 }
 
 // Whether the processor runs AVX2, asked once.
-bool RunsAvx2() {
-  static const bool runs = __builtin_cpu_supports("avx2");
-  return runs;
-}
+bool RunsAvx2() { return cpu_features::RunsAvx2Set(); }
 #endif
 
 }  // namespace
