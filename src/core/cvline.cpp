@@ -331,7 +331,7 @@ Objeto::Objeto(const CSVLINE& line)
       maxCount(line.maxCount),
       classExtra(line.classExtra) {}
 
-thread_local KeywordLayout::SlotGuess KeywordLayout::guesses_[KeywordLayout::kGuesses];
+KeywordLayout::SlotGuess KeywordLayout::guesses_[KeywordLayout::kGuesses];
 
 size_t KeywordLayout::Probe(std::string_view keyword) const {
   const size_t mask = byHash_.size() - 1;

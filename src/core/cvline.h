@@ -196,7 +196,9 @@ struct KeywordLayout {
     return guesses_[key & (kGuesses - 1)];
   }
   int LookUpSlot(std::string_view keyword) const;
-  static thread_local SlotGuess guesses_[kGuesses];
+  // One table for the program, which reads its stores on one thread (a table of each thread's own
+  // would be cleared in full as every thread starts, the main thread's before main).
+  static SlotGuess guesses_[kGuesses];
 
   // A constant name asked for the first time, looked up by its text and entered in known_, or a
   // name given as text (SlotOfText); out of line, so that Slot stays small enough to be inlined.
