@@ -331,8 +331,6 @@ Objeto::Objeto(const CSVLINE& line)
       maxCount(line.maxCount),
       classExtra(line.classExtra) {}
 
-KeywordLayout::SlotGuess KeywordLayout::guesses_[KeywordLayout::kGuesses];
-
 size_t KeywordLayout::Probe(std::string_view keyword) const {
   const size_t mask = byHash_.size() - 1;
   // The short-name hash of the store's object index (keyword names are 3 to 30 characters).

@@ -193,12 +193,16 @@ struct KeywordLayout {
   static constexpr size_t kGuesses = 2048;  // a power of 2
   SlotGuess& GuessFor(const char* data) const {
     const auto key = (reinterpret_cast<uintptr_t>(data) >> 3) ^ (reinterpret_cast<uintptr_t>(this) >> 5);
-    return guesses_[key & (kGuesses - 1)];
+    return Guesses()[key & (kGuesses - 1)];
   }
   int LookUpSlot(std::string_view keyword) const;
-  // One table for the program, which reads its stores on one thread (a table of each thread's own
-  // would be cleared in full as every thread starts, the main thread's before main).
-  static SlotGuess guesses_[kGuesses];
+  // One table for the program, which reads its stores on one thread, made on first use on the
+  // heap: there it lies in the engine's large pages, where as a static of the program (or a
+  // thread's own data) each of its small pages would fault in, once to read and again to write.
+  static SlotGuess* Guesses() {
+    static SlotGuess* const table = new SlotGuess[kGuesses]();
+    return table;
+  }
 
   // A constant name asked for the first time, looked up by its text and entered in known_, or a
   // name given as text (SlotOfText); out of line, so that Slot stays small enough to be inlined.

@@ -3,12 +3,12 @@
 namespace reports {
 
 FigureTexts& SharedFigureTexts() {
-  // Zero-initialised: no guard on first use. A plain static, not a thread's own: the program's
-  // thread-local data is cleared in full for every thread as it starts (the main thread too, before
-  // main), where a static's pages are given zeroed by the system as the table first touches them.
-  // The reports run on the program's one thread.
-  static constinit FigureTexts table;
-  return table;
+  // Made once, on the heap, and kept for the life of the process. The table is a quarter of a
+  // megabyte that a run's reports touch all over: on the heap it lies in the engine's large pages,
+  // cleared once as one block, where as a static of the program (or a thread's own data) each of
+  // its small pages would fault in, first to read and again to write, some 130 faults a run.
+  static FigureTexts* const table = new FigureTexts();
+  return *table;
 }
 
 }  // namespace reports
