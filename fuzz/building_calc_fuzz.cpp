@@ -112,12 +112,12 @@ void CheckStoredNumbers(const BOC& store, const char* label) {
 }
 
 void CheckBuildings(const TOLV& run, std::set<std::string, std::less<>>& names) {
-  for (const PROJECT& slot : run.slots) {
+  run.slots.ForEachMade([&](const PROJECT& slot) {
     CheckStoredNumbers(slot.inputStore, "building's");
     CheckStoredNumbers(slot.olderNotionalStore, "older comparison building's");
     CheckStoredNumbers(slot.currentNotionalStore, "comparison building's");
     for (int i = 0; i < slot.inputStore.ObjectCount(); ++i) names.insert(slot.inputStore.Object(i).name);
-  }
+  });
 }
 
 bool EndsWith(std::string_view text, std::string_view end) {

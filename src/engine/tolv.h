@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -65,7 +66,30 @@ class TOLV {
   PROJECTTables activityTables;  // activity database
   PROJECTTables hvgTables;       // HVAC generator tables
 
-  std::array<PROJECT, 8> slots;
+  // The buildings of the run, each in a slot of its own, made when a step first names the slot:
+  // a run fills half of them or fewer, and an empty building's records and stores take some
+  // thirty kilobytes of the heap.
+  class Slots {
+   public:
+    PROJECT& operator[](size_t slot) {
+      std::unique_ptr<PROJECT>& building = buildings_.at(slot);
+      if (!building) building = std::make_unique<PROJECT>();
+      return *building;
+    }
+    // A slot that no step has filled reads as the empty building it would have been made.
+    const PROJECT& operator[](size_t slot) const { return const_cast<Slots&>(*this)[slot]; }
+    // visit(building) for each slot made so far, in slot order (the others hold nothing).
+    template <class Visit>
+    void ForEachMade(Visit visit) const {
+      for (const std::unique_ptr<PROJECT>& building : buildings_) {
+        if (building) visit(static_cast<const PROJECT&>(*building));
+      }
+    }
+
+   private:
+    std::array<std::unique_ptr<PROJECT>, 8> buildings_;
+  };
+  Slots slots;
 
   // The four libraries as loaded once from one library folder. A process that runs many
   // buildings with the same library folder (the fuzz target of whole runs) loads them once and
