@@ -13,21 +13,29 @@ constexpr int S21 = 5, S22 = 9, S23 = 14, S24 = 20;
 constexpr int S31 = 4, S32 = 11, S33 = 16, S34 = 23;
 constexpr int S41 = 6, S42 = 10, S43 = 15, S44 = 21;
 
+// A block is one chain of 64 steps, each waiting for the word the step before it worked out (b
+// below): the chain's length, not the count of operations, sets the digest's speed, as the
+// processor runs the operations on the older words (a, c, d, the message word and the constant)
+// beside it. So each round function is written for the fewest operations between b and the sum.
+// F = (b & c) | (~b & d), as d ^ (b & (c ^ d)): b takes two.
 inline std::uint32_t F(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return z ^ (x & (y ^ z)); }
-// The two terms of G have no bit in common, so their sum equals their union and the two halves
-// can be added into the step independently.
-// (x & z) | (y & ~z), in the form of F: four operations, not five.
-inline std::uint32_t G(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (z & (x ^ y)); }
-inline std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ y ^ z; }
-// H grouped the other way: of two steps of the third round in a row, the first takes (b ^ c) ^ d
-// and the second a ^ (b ^ c), so b ^ c is worked out once for both.
-inline std::uint32_t H2(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ (y ^ z); }
+// H = b ^ c ^ d, as b ^ (c ^ d): b takes one.
+inline std::uint32_t H(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return x ^ (y ^ z); }
+// I = c ^ (b | ~d): b takes two.
 inline std::uint32_t I(std::uint32_t x, std::uint32_t y, std::uint32_t z) { return y ^ (x | ~z); }
 
 template <std::uint32_t (*Fn)(std::uint32_t, std::uint32_t, std::uint32_t)>
 inline void Step(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x,
                  int s, std::uint32_t ac) {
   a = b + std::rotl(a + x + ac + Fn(b, c, d), s);
+}
+
+// A step of the second round, G = (b & d) | (c & ~d). Its two terms have no bit in common, so
+// their union is their sum: the term of the older words goes into the sum first, and b takes one
+// AND and one addition (in the form of F it would take three operations).
+inline void StepG(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x, int s,
+                  std::uint32_t ac) {
+  a = b + std::rotl(a + x + ac + (c & ~d) + (b & d), s);
 }
 
 constexpr unsigned kFileBlock = 1024;
@@ -237,40 +245,40 @@ void MD5::transform(const unsigned char block[64]) {
   Step<F>(b, c, d, a, x[15], S14, 0x49b40821);
 
   // Round 2
-  Step<G>(a, b, c, d, x[1], S21, 0xf61e2562);
-  Step<G>(d, a, b, c, x[6], S22, 0xc040b340);
-  Step<G>(c, d, a, b, x[11], S23, 0x265e5a51);
-  Step<G>(b, c, d, a, x[0], S24, 0xe9b6c7aa);
-  Step<G>(a, b, c, d, x[5], S21, 0xd62f105d);
-  Step<G>(d, a, b, c, x[10], S22, 0x02441453);
-  Step<G>(c, d, a, b, x[15], S23, 0xd8a1e681);
-  Step<G>(b, c, d, a, x[4], S24, 0xe7d3fbc8);
-  Step<G>(a, b, c, d, x[9], S21, 0x21e1cde6);
-  Step<G>(d, a, b, c, x[14], S22, 0xc33707d6);
-  Step<G>(c, d, a, b, x[3], S23, 0xf4d50d87);
-  Step<G>(b, c, d, a, x[8], S24, 0x455a14ed);
-  Step<G>(a, b, c, d, x[13], S21, 0xa9e3e905);
-  Step<G>(d, a, b, c, x[2], S22, 0xfcefa3f8);
-  Step<G>(c, d, a, b, x[7], S23, 0x676f02d9);
-  Step<G>(b, c, d, a, x[12], S24, 0x8d2a4c8a);
+  StepG(a, b, c, d, x[1], S21, 0xf61e2562);
+  StepG(d, a, b, c, x[6], S22, 0xc040b340);
+  StepG(c, d, a, b, x[11], S23, 0x265e5a51);
+  StepG(b, c, d, a, x[0], S24, 0xe9b6c7aa);
+  StepG(a, b, c, d, x[5], S21, 0xd62f105d);
+  StepG(d, a, b, c, x[10], S22, 0x02441453);
+  StepG(c, d, a, b, x[15], S23, 0xd8a1e681);
+  StepG(b, c, d, a, x[4], S24, 0xe7d3fbc8);
+  StepG(a, b, c, d, x[9], S21, 0x21e1cde6);
+  StepG(d, a, b, c, x[14], S22, 0xc33707d6);
+  StepG(c, d, a, b, x[3], S23, 0xf4d50d87);
+  StepG(b, c, d, a, x[8], S24, 0x455a14ed);
+  StepG(a, b, c, d, x[13], S21, 0xa9e3e905);
+  StepG(d, a, b, c, x[2], S22, 0xfcefa3f8);
+  StepG(c, d, a, b, x[7], S23, 0x676f02d9);
+  StepG(b, c, d, a, x[12], S24, 0x8d2a4c8a);
 
   // Round 3
   Step<H>(a, b, c, d, x[5], S31, 0xfffa3942);
-  Step<H2>(d, a, b, c, x[8], S32, 0x8771f681);
+  Step<H>(d, a, b, c, x[8], S32, 0x8771f681);
   Step<H>(c, d, a, b, x[11], S33, 0x6d9d6122);
-  Step<H2>(b, c, d, a, x[14], S34, 0xfde5380c);
+  Step<H>(b, c, d, a, x[14], S34, 0xfde5380c);
   Step<H>(a, b, c, d, x[1], S31, 0xa4beea44);
-  Step<H2>(d, a, b, c, x[4], S32, 0x4bdecfa9);
+  Step<H>(d, a, b, c, x[4], S32, 0x4bdecfa9);
   Step<H>(c, d, a, b, x[7], S33, 0xf6bb4b60);
-  Step<H2>(b, c, d, a, x[10], S34, 0xbebfbc70);
+  Step<H>(b, c, d, a, x[10], S34, 0xbebfbc70);
   Step<H>(a, b, c, d, x[13], S31, 0x289b7ec6);
-  Step<H2>(d, a, b, c, x[0], S32, 0xeaa127fa);
+  Step<H>(d, a, b, c, x[0], S32, 0xeaa127fa);
   Step<H>(c, d, a, b, x[3], S33, 0xd4ef3085);
-  Step<H2>(b, c, d, a, x[6], S34, 0x04881d05);
+  Step<H>(b, c, d, a, x[6], S34, 0x04881d05);
   Step<H>(a, b, c, d, x[9], S31, 0xd9d4d039);
-  Step<H2>(d, a, b, c, x[12], S32, 0xe6db99e5);
+  Step<H>(d, a, b, c, x[12], S32, 0xe6db99e5);
   Step<H>(c, d, a, b, x[15], S33, 0x1fa27cf8);
-  Step<H2>(b, c, d, a, x[2], S34, 0xc4ac5665);
+  Step<H>(b, c, d, a, x[2], S34, 0xc4ac5665);
 
   // Round 4
   Step<I>(a, b, c, d, x[0], S41, 0xf4292244);
