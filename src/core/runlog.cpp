@@ -77,8 +77,10 @@ void StopOpenFailure(const std::string& path, bool rewriteLog) {
 void WriteLog() {
   RunLogState& s = State();
   if (s.file == nullptr) {
-    // The first write of this log file creates it, or empties what an earlier run left.
-    // Opened for appending, so that every write lands at the end of the file.
+    // The first write of this log file creates it anew, as every output file is made (the log
+    // of an earlier run removed, not truncated, which ext4 would flush to the disk at the
+    // close). Opened for appending, so that every write lands at the end of the file.
+    RemoveEarlierFile(s.filePath);
     const int fd = ::open(s.filePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0666);
     s.file = fd < 0 ? nullptr : ::fdopen(fd, "ab");
     if (s.file == nullptr) {

@@ -165,9 +165,13 @@ std::string ToCrLf(std::string_view lfText) {
   return out;
 }
 
-std::FILE* CreateOutputFile(const std::string& path) {
+void RemoveEarlierFile(const std::string& path) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1) ::unlink(path.c_str());
+}
+
+std::FILE* CreateOutputFile(const std::string& path) {
+  RemoveEarlierFile(path);
   return std::fopen(path.c_str(), "wb");
 }
 

@@ -82,6 +82,9 @@ std::string ToCrLf(std::string_view lfText);
 // or a second name of the same file) is written through, truncated, as before; a folder or
 // anything else in the way stays and fails the open. nullptr when the file cannot be created.
 std::FILE* CreateOutputFile(const std::string& path);
+// The first half of that: removes a file of an earlier run that only this name reaches, for a
+// writer that opens the name itself.
+void RemoveEarlierFile(const std::string& path);
 
 // Removes the name under which a write failed or stopped short: a file, or a link (whose target
 // keeps what was written), so that no short file stands under the name. A device or anything

@@ -58,6 +58,35 @@ TEST(RunLog, WriteLogAppendsToTheOpenFileInsteadOfRewritingIt) {
   EXPECT_EQ(ReadBytes(moved), "first\r\nsecond\r\n");
 }
 
+// The log of an earlier run is replaced by a new file as every output file is (a reader that
+// still holds the earlier log reads it whole); a symbolic link to a log is written through.
+TEST(RunLog, AnEarlierLogIsMadeAnewALinkIsWrittenThrough) {
+  QuietLog log;
+  const std::string earlier = "an earlier run's log, longer than the new one\r\n";
+  const std::string path = log.Scratch().File("earlier.log");
+  testing_support::WriteBytes(path, earlier);
+  std::FILE* held = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(held, nullptr);
+  SetFileLog(path);
+  SendLog("new\n");
+  WriteLog();
+  EXPECT_EQ(ReadBytes(path), "new\r\n");
+  std::string read(earlier.size() + 1, '\0');
+  read.resize(std::fread(read.data(), 1, read.size(), held));
+  std::fclose(held);
+  EXPECT_EQ(read, earlier);  // a log truncated in place would have read empty
+
+  const std::string target = log.Scratch().File("target.log");
+  const std::string link = log.Scratch().File("link.log");
+  testing_support::WriteBytes(target, earlier);
+  std::filesystem::create_symlink(target, link);
+  SetFileLog(link);
+  WriteLog();
+  EXPECT_TRUE(CloseLog());
+  EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
+  EXPECT_EQ(ReadBytes(target), "new\r\n");
+}
+
 TEST(RunLog, StartsAsBocLogAndMovesWithSetFileLog) {
   ResetLogForTesting();
   EXPECT_EQ(LogFilePath(), "BOC.log");
