@@ -28,8 +28,8 @@ TOLV::LoadedLibraries* TOLV::LoadedLibraries::LoadFrom(const std::string& folder
   libraries->libraryFolder = folder;
   SetSecretsFolder(folder);
   libraries->defaults.Init(folder + "VARNLib/VARNlibraryDef.lib");
-  libraries->tables.Init(folder + "VARNLib/VARNlibraryTab.lib");
-  libraries->hvgTables.Init(folder + "VARNLib/VARNlibraryTabHVG.lib");
+  PROJECTTables::InitPair(libraries->tables, folder + "VARNLib/VARNlibraryTab.lib", libraries->hvgTables,
+                          folder + "VARNLib/VARNlibraryTabHVG.lib");
   libraries->activityTables.Init(folder + "VARNLib/ACTlibraryTab.lib");
   return libraries;
 }
@@ -51,13 +51,13 @@ void TOLV::Defaults() {
   LoadedOk();
 
   SendLog("Initialising Default tables... ");
-  // Both table files are read before either verdict is looked at.
+  // Both table files are read before either verdict is looked at, and so their digests are
+  // worked out side by side.
   if (loaded != nullptr) {
     tables = loaded->tables;
     hvgTables = loaded->hvgTables;
   } else {
-    tables.Init(tablesPath);
-    hvgTables.Init(hvgTablesPath);
+    PROJECTTables::InitPair(tables, tablesPath, hvgTables, hvgTablesPath);
   }
   if (!tables.IsOriginal()) StopCorrupt("ERROR: Tables values are corrupted. Please reinstall TOLV ");
   if (!hvgTables.IsOriginal()) StopCorrupt("ERROR: HVAC Tables are corrupted. Please reinstall TOLV ");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <utility>
 
 #include "core/runstop.h"
@@ -271,15 +272,42 @@ std::string_view PROJECTTables::Contents::KeepText(std::string_view text) {
 }
 
 void PROJECTTables::Init(const std::string& path, int /*mode*/) {
-  generation_ = NextGeneration();
-  Contents& own = Own();
-  // The file is read once; of its bytes the set keeps the names and the single-word text cells
-  // alone, copied one after another into pieces of at most kKeptPiece bytes (a table file is
-  // mostly the numbers of its cells, which are read into the cells, and its comments), and the
-  // file is let go when it is loaded.
+  // The file is read once, judged as it is loaded, and let go.
   FileBytes bytes;
   assure(ReadFileBytes(path, bytes), path);
-  const std::string_view file = bytes.View();
+  TrailerCheck integrity(path, bytes.View());
+  Load(bytes.View(), integrity);
+  original_ = integrity.Passes();
+}
+
+void PROJECTTables::InitPair(PROJECTTables& first, const std::string& firstPath, PROJECTTables& second,
+                             const std::string& secondPath) {
+  // The first file's check keeps its content (a copy of the smaller file, the first in the
+  // library's order) for the second's to digest beside its own.
+  std::optional<TrailerCheck> firstCheck;
+  {
+    FileBytes bytes;
+    assure(ReadFileBytes(firstPath, bytes), firstPath);
+    firstCheck.emplace(firstPath, bytes.View());
+    firstCheck->KeepContent();
+    first.Load(bytes.View(), *firstCheck);
+    firstCheck->HandOver();
+  }
+  FileBytes bytes;
+  assure(ReadFileBytes(secondPath, bytes), secondPath);
+  TrailerCheck secondCheck(secondPath, bytes.View());
+  secondCheck.DigestBeside(*firstCheck);
+  second.Load(bytes.View(), secondCheck);
+  first.original_ = firstCheck->Passes();
+  second.original_ = secondCheck.Passes();
+}
+
+void PROJECTTables::Load(std::string_view file, TrailerCheck& integrity) {
+  generation_ = NextGeneration();
+  Contents& own = Own();
+  // Of the file's bytes the set keeps the names and the single-word text cells alone, copied one
+  // after another into pieces of at most kKeptPiece bytes (a table file is mostly the numbers of
+  // its cells, which are read into the cells, and its comments).
   Piece* piece = nullptr;
   const auto keep = [&](std::string_view text) __attribute__((always_inline)) -> std::string_view {
     if (piece == nullptr || piece->room - piece->size < text.size()) [[unlikely]] {
@@ -367,7 +395,7 @@ void PROJECTTables::Init(const std::string& path, int /*mode*/) {
     own.text.names.Insert(table.name, nameHash, number);
     Store(own.text, table, number);
   };
-  original_ = WalkLibraryFile(path, file, quick, load);
+  WalkLibraryLines(integrity, file, quick, load);
 }
 
 bool PROJECTTables::NumberOf(const NameTable& names, std::string_view name, int& number) const {

@@ -58,6 +58,11 @@ class PROJECTTables {
   // is read once and its integrity trailer judged as its lines are read. The mode has no
   // effect. A file that does not open ends the run through assure.
   void Init(const std::string& path, int mode = 0);
+  // Loads two table files into two sets, one file after the other as Init loads each, for a
+  // caller that looks at both verdicts only once both are loaded: the two integrity digests are
+  // worked out side by side, in little more time than the larger file's alone.
+  static void InitPair(PROJECTTables& first, const std::string& firstPath, PROJECTTables& second,
+                       const std::string& secondPath);
   bool IsOriginal() const { return original_; }
 
   // -5555 (or "-5555") for a name that the set does not hold or a cell outside the table.
@@ -218,6 +223,9 @@ class PROJECTTables {
   void SetCell(const Table* table, int row, int column, double value);
   std::string SetTextCell(const Table* table, int row, int column, const std::string& value);
   void List(const Table& table, bool numeric) const;
+
+  // Loads the file's text into the set, handing its lines to the integrity check.
+  void Load(std::string_view file, TrailerCheck& integrity);
 
   std::shared_ptr<const Contents> contents_ = NoContents();
   bool original_ = false;

@@ -42,8 +42,17 @@ bool WalkLibraryFile(std::string_view path, std::string_view text, F line) {
 // of a table line's cells do, so that the search for the line end (as ForEachLine searches, with
 // the same CR rule) is made only for the lines the quick read leaves or stops short in.
 template <class Quick, class F>
+void WalkLibraryLines(TrailerCheck& integrity, std::string_view text, Quick quick, F line);
+template <class Quick, class F>
 bool WalkLibraryFile(std::string_view path, std::string_view text, Quick quick, F line) {
   TrailerCheck integrity(path, text);
+  WalkLibraryLines(integrity, text, quick, line);
+  return integrity.Passes();
+}
+// The same walk with the file's trailer check made by the caller (one that digests beside another
+// file's, say), which then asks it for its verdict.
+template <class Quick, class F>
+void WalkLibraryLines(TrailerCheck& integrity, std::string_view text, Quick quick, F line) {
   const char* at = text.data();
   const char* const end = at + text.size();
   for (size_t index = 0; at < end; ++index) {
@@ -65,7 +74,6 @@ bool WalkLibraryFile(std::string_view path, std::string_view text, Quick quick, 
     if (stop == nullptr) line(view, index);
     at = next;
   }
-  return integrity.Passes();
 }
 
 // RecordNumberBound of a file whose lines come one at a time. A line at index i shows that the

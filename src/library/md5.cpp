@@ -1,5 +1,6 @@
 #include "library/md5.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -36,6 +37,111 @@ inline void Step(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32
 inline void StepG(std::uint32_t& a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t x, int s,
                   std::uint32_t ac) {
   a = b + std::rotl(a + x + ac + (c & ~d) + (b & d), s);
+}
+
+// The sixteen little-endian words of a block.
+inline void DecodeBlock(std::uint32_t* words, const unsigned char* block) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(words, block, 64);
+  } else {
+    for (int i = 0; i < 16; ++i)
+      words[i] = static_cast<std::uint32_t>(block[4 * i]) | (static_cast<std::uint32_t>(block[4 * i + 1]) << 8) |
+                 (static_cast<std::uint32_t>(block[4 * i + 2]) << 16) | (static_cast<std::uint32_t>(block[4 * i + 3]) << 24);
+  }
+}
+
+// The 64 steps of one block for each of N digests (N independent chains, which the processor
+// runs side by side: two take little more time than one). Unrolled, the lanes' words stay in
+// registers.
+template <int N>
+[[gnu::always_inline]] inline void TransformLanes(std::uint32_t* const* states, const unsigned char* const* blocks) {
+  std::uint32_t a[N], b[N], c[N], d[N], x[N][16];
+  for (int l = 0; l < N; ++l) {
+    a[l] = states[l][0];
+    b[l] = states[l][1];
+    c[l] = states[l][2];
+    d[l] = states[l][3];
+    DecodeBlock(x[l], blocks[l]);
+  }
+
+  // Round 1
+  for (int l = 0; l < N; ++l) Step<F>(a[l], b[l], c[l], d[l], x[l][0], S11, 0xd76aa478);
+  for (int l = 0; l < N; ++l) Step<F>(d[l], a[l], b[l], c[l], x[l][1], S12, 0xe8c7b756);
+  for (int l = 0; l < N; ++l) Step<F>(c[l], d[l], a[l], b[l], x[l][2], S13, 0x242070db);
+  for (int l = 0; l < N; ++l) Step<F>(b[l], c[l], d[l], a[l], x[l][3], S14, 0xc1bdceee);
+  for (int l = 0; l < N; ++l) Step<F>(a[l], b[l], c[l], d[l], x[l][4], S11, 0xf57c0faf);
+  for (int l = 0; l < N; ++l) Step<F>(d[l], a[l], b[l], c[l], x[l][5], S12, 0x4787c62a);
+  for (int l = 0; l < N; ++l) Step<F>(c[l], d[l], a[l], b[l], x[l][6], S13, 0xa8304613);
+  for (int l = 0; l < N; ++l) Step<F>(b[l], c[l], d[l], a[l], x[l][7], S14, 0xfd469501);
+  for (int l = 0; l < N; ++l) Step<F>(a[l], b[l], c[l], d[l], x[l][8], S11, 0x698098d8);
+  for (int l = 0; l < N; ++l) Step<F>(d[l], a[l], b[l], c[l], x[l][9], S12, 0x8b44f7af);
+  for (int l = 0; l < N; ++l) Step<F>(c[l], d[l], a[l], b[l], x[l][10], S13, 0xffff5bb1);
+  for (int l = 0; l < N; ++l) Step<F>(b[l], c[l], d[l], a[l], x[l][11], S14, 0x895cd7be);
+  for (int l = 0; l < N; ++l) Step<F>(a[l], b[l], c[l], d[l], x[l][12], S11, 0x6b901122);
+  for (int l = 0; l < N; ++l) Step<F>(d[l], a[l], b[l], c[l], x[l][13], S12, 0xfd987193);
+  for (int l = 0; l < N; ++l) Step<F>(c[l], d[l], a[l], b[l], x[l][14], S13, 0xa679438e);
+  for (int l = 0; l < N; ++l) Step<F>(b[l], c[l], d[l], a[l], x[l][15], S14, 0x49b40821);
+
+  // Round 2
+  for (int l = 0; l < N; ++l) StepG(a[l], b[l], c[l], d[l], x[l][1], S21, 0xf61e2562);
+  for (int l = 0; l < N; ++l) StepG(d[l], a[l], b[l], c[l], x[l][6], S22, 0xc040b340);
+  for (int l = 0; l < N; ++l) StepG(c[l], d[l], a[l], b[l], x[l][11], S23, 0x265e5a51);
+  for (int l = 0; l < N; ++l) StepG(b[l], c[l], d[l], a[l], x[l][0], S24, 0xe9b6c7aa);
+  for (int l = 0; l < N; ++l) StepG(a[l], b[l], c[l], d[l], x[l][5], S21, 0xd62f105d);
+  for (int l = 0; l < N; ++l) StepG(d[l], a[l], b[l], c[l], x[l][10], S22, 0x02441453);
+  for (int l = 0; l < N; ++l) StepG(c[l], d[l], a[l], b[l], x[l][15], S23, 0xd8a1e681);
+  for (int l = 0; l < N; ++l) StepG(b[l], c[l], d[l], a[l], x[l][4], S24, 0xe7d3fbc8);
+  for (int l = 0; l < N; ++l) StepG(a[l], b[l], c[l], d[l], x[l][9], S21, 0x21e1cde6);
+  for (int l = 0; l < N; ++l) StepG(d[l], a[l], b[l], c[l], x[l][14], S22, 0xc33707d6);
+  for (int l = 0; l < N; ++l) StepG(c[l], d[l], a[l], b[l], x[l][3], S23, 0xf4d50d87);
+  for (int l = 0; l < N; ++l) StepG(b[l], c[l], d[l], a[l], x[l][8], S24, 0x455a14ed);
+  for (int l = 0; l < N; ++l) StepG(a[l], b[l], c[l], d[l], x[l][13], S21, 0xa9e3e905);
+  for (int l = 0; l < N; ++l) StepG(d[l], a[l], b[l], c[l], x[l][2], S22, 0xfcefa3f8);
+  for (int l = 0; l < N; ++l) StepG(c[l], d[l], a[l], b[l], x[l][7], S23, 0x676f02d9);
+  for (int l = 0; l < N; ++l) StepG(b[l], c[l], d[l], a[l], x[l][12], S24, 0x8d2a4c8a);
+
+  // Round 3
+  for (int l = 0; l < N; ++l) Step<H>(a[l], b[l], c[l], d[l], x[l][5], S31, 0xfffa3942);
+  for (int l = 0; l < N; ++l) Step<H>(d[l], a[l], b[l], c[l], x[l][8], S32, 0x8771f681);
+  for (int l = 0; l < N; ++l) Step<H>(c[l], d[l], a[l], b[l], x[l][11], S33, 0x6d9d6122);
+  for (int l = 0; l < N; ++l) Step<H>(b[l], c[l], d[l], a[l], x[l][14], S34, 0xfde5380c);
+  for (int l = 0; l < N; ++l) Step<H>(a[l], b[l], c[l], d[l], x[l][1], S31, 0xa4beea44);
+  for (int l = 0; l < N; ++l) Step<H>(d[l], a[l], b[l], c[l], x[l][4], S32, 0x4bdecfa9);
+  for (int l = 0; l < N; ++l) Step<H>(c[l], d[l], a[l], b[l], x[l][7], S33, 0xf6bb4b60);
+  for (int l = 0; l < N; ++l) Step<H>(b[l], c[l], d[l], a[l], x[l][10], S34, 0xbebfbc70);
+  for (int l = 0; l < N; ++l) Step<H>(a[l], b[l], c[l], d[l], x[l][13], S31, 0x289b7ec6);
+  for (int l = 0; l < N; ++l) Step<H>(d[l], a[l], b[l], c[l], x[l][0], S32, 0xeaa127fa);
+  for (int l = 0; l < N; ++l) Step<H>(c[l], d[l], a[l], b[l], x[l][3], S33, 0xd4ef3085);
+  for (int l = 0; l < N; ++l) Step<H>(b[l], c[l], d[l], a[l], x[l][6], S34, 0x04881d05);
+  for (int l = 0; l < N; ++l) Step<H>(a[l], b[l], c[l], d[l], x[l][9], S31, 0xd9d4d039);
+  for (int l = 0; l < N; ++l) Step<H>(d[l], a[l], b[l], c[l], x[l][12], S32, 0xe6db99e5);
+  for (int l = 0; l < N; ++l) Step<H>(c[l], d[l], a[l], b[l], x[l][15], S33, 0x1fa27cf8);
+  for (int l = 0; l < N; ++l) Step<H>(b[l], c[l], d[l], a[l], x[l][2], S34, 0xc4ac5665);
+
+  // Round 4
+  for (int l = 0; l < N; ++l) Step<I>(a[l], b[l], c[l], d[l], x[l][0], S41, 0xf4292244);
+  for (int l = 0; l < N; ++l) Step<I>(d[l], a[l], b[l], c[l], x[l][7], S42, 0x432aff97);
+  for (int l = 0; l < N; ++l) Step<I>(c[l], d[l], a[l], b[l], x[l][14], S43, 0xab9423a7);
+  for (int l = 0; l < N; ++l) Step<I>(b[l], c[l], d[l], a[l], x[l][5], S44, 0xfc93a039);
+  for (int l = 0; l < N; ++l) Step<I>(a[l], b[l], c[l], d[l], x[l][12], S41, 0x655b59c3);
+  for (int l = 0; l < N; ++l) Step<I>(d[l], a[l], b[l], c[l], x[l][3], S42, 0x8f0ccc92);
+  for (int l = 0; l < N; ++l) Step<I>(c[l], d[l], a[l], b[l], x[l][10], S43, 0xffeff47d);
+  for (int l = 0; l < N; ++l) Step<I>(b[l], c[l], d[l], a[l], x[l][1], S44, 0x85845dd1);
+  for (int l = 0; l < N; ++l) Step<I>(a[l], b[l], c[l], d[l], x[l][8], S41, 0x6fa87e4f);
+  for (int l = 0; l < N; ++l) Step<I>(d[l], a[l], b[l], c[l], x[l][15], S42, 0xfe2ce6e0);
+  for (int l = 0; l < N; ++l) Step<I>(c[l], d[l], a[l], b[l], x[l][6], S43, 0xa3014314);
+  for (int l = 0; l < N; ++l) Step<I>(b[l], c[l], d[l], a[l], x[l][13], S44, 0x4e0811a1);
+  for (int l = 0; l < N; ++l) Step<I>(a[l], b[l], c[l], d[l], x[l][4], S41, 0xf7537e82);
+  for (int l = 0; l < N; ++l) Step<I>(d[l], a[l], b[l], c[l], x[l][11], S42, 0xbd3af235);
+  for (int l = 0; l < N; ++l) Step<I>(c[l], d[l], a[l], b[l], x[l][2], S43, 0x2ad7d2bb);
+  for (int l = 0; l < N; ++l) Step<I>(b[l], c[l], d[l], a[l], x[l][9], S44, 0xeb86d391);
+
+  for (int l = 0; l < N; ++l) {
+    states[l][0] += a[l];
+    states[l][1] += b[l];
+    states[l][2] += c[l];
+    states[l][3] += d[l];
+  }
 }
 
 constexpr unsigned kFileBlock = 1024;
@@ -97,9 +203,7 @@ void MD5::update(const unsigned char* input, unsigned int length) {
   }
   if (length == 0) return;
   unsigned int index = (count_[0] >> 3) & 0x3F;  // bytes already buffered
-  const std::uint32_t bits = length << 3;
-  if ((count_[0] += bits) < bits) count_[1]++;
-  count_[1] += length >> 29;
+  AddCount(length);
 
   const unsigned int room = 64 - index;
   unsigned int i = 0;
@@ -111,6 +215,55 @@ void MD5::update(const unsigned char* input, unsigned int length) {
     index = 0;
   }
   memcpy(buffer_ + index, input + i, length - i);
+}
+
+void MD5::AddCount(unsigned int length) {
+  const std::uint32_t bits = length << 3;
+  if ((count_[0] += bits) < bits) count_[1]++;
+  count_[1] += length >> 29;
+}
+
+void MD5::updateTogether(MD5& first, const unsigned char* firstInput, MD5& second, const unsigned char* secondInput,
+                         unsigned int length) {
+  // Side by side only where both take whole blocks: two open digests, and at least two blocks'
+  // bytes, so that each fills the block it has begun.
+  if (&first == &second || first.finalized_ || second.finalized_ || length < 128) {
+    first.update(firstInput, length);
+    second.update(secondInput, length);
+    return;
+  }
+  // Each digest's blocks in order: the one it has begun, completed from its input, then those
+  // that lie whole in its input.
+  struct Blocks {
+    MD5& digest;
+    const unsigned char* input;
+    unsigned int begun;  // bytes buffered before
+    unsigned int count;  // blocks to transform
+    const unsigned char* At(unsigned int k) const {
+      if (begun == 0) return input + 64 * k;
+      return k == 0 ? digest.buffer_ : input + (64 - begun) + 64 * (k - 1);
+    }
+    void Begin(unsigned int length) {
+      begun = (digest.count_[0] >> 3) & 0x3F;
+      count = (begun + length) / 64;
+      digest.AddCount(length);
+      if (begun != 0) std::memcpy(digest.buffer_ + begun, input, 64 - begun);
+    }
+    void Keep(unsigned int length) const {  // the bytes after the last whole block, buffered
+      const unsigned int used = 64 * count - begun;
+      std::memcpy(digest.buffer_, input + used, length - used);
+    }
+  };
+  Blocks one{first, firstInput, 0, 0};
+  Blocks two{second, secondInput, 0, 0};
+  one.Begin(length);
+  two.Begin(length);
+  const unsigned int both = std::min(one.count, two.count);
+  for (unsigned int k = 0; k < both; ++k) transformTogether(first, one.At(k), second, two.At(k));
+  for (unsigned int k = both; k < one.count; ++k) first.transform(one.At(k));
+  for (unsigned int k = both; k < two.count; ++k) second.transform(two.At(k));
+  one.Keep(length);
+  two.Keep(length);
 }
 
 void MD5::update(std::FILE* file) {
@@ -223,85 +376,15 @@ std::ostream& operator<<(std::ostream& out, MD5 digest) {
 }
 
 void MD5::transform(const unsigned char block[64]) {
-  std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3], x[16];
-  decode(x, block, 64);
+  std::uint32_t* const states[1] = {state_};
+  const unsigned char* const blocks[1] = {block};
+  TransformLanes<1>(states, blocks);
+}
 
-  // Round 1
-  Step<F>(a, b, c, d, x[0], S11, 0xd76aa478);
-  Step<F>(d, a, b, c, x[1], S12, 0xe8c7b756);
-  Step<F>(c, d, a, b, x[2], S13, 0x242070db);
-  Step<F>(b, c, d, a, x[3], S14, 0xc1bdceee);
-  Step<F>(a, b, c, d, x[4], S11, 0xf57c0faf);
-  Step<F>(d, a, b, c, x[5], S12, 0x4787c62a);
-  Step<F>(c, d, a, b, x[6], S13, 0xa8304613);
-  Step<F>(b, c, d, a, x[7], S14, 0xfd469501);
-  Step<F>(a, b, c, d, x[8], S11, 0x698098d8);
-  Step<F>(d, a, b, c, x[9], S12, 0x8b44f7af);
-  Step<F>(c, d, a, b, x[10], S13, 0xffff5bb1);
-  Step<F>(b, c, d, a, x[11], S14, 0x895cd7be);
-  Step<F>(a, b, c, d, x[12], S11, 0x6b901122);
-  Step<F>(d, a, b, c, x[13], S12, 0xfd987193);
-  Step<F>(c, d, a, b, x[14], S13, 0xa679438e);
-  Step<F>(b, c, d, a, x[15], S14, 0x49b40821);
-
-  // Round 2
-  StepG(a, b, c, d, x[1], S21, 0xf61e2562);
-  StepG(d, a, b, c, x[6], S22, 0xc040b340);
-  StepG(c, d, a, b, x[11], S23, 0x265e5a51);
-  StepG(b, c, d, a, x[0], S24, 0xe9b6c7aa);
-  StepG(a, b, c, d, x[5], S21, 0xd62f105d);
-  StepG(d, a, b, c, x[10], S22, 0x02441453);
-  StepG(c, d, a, b, x[15], S23, 0xd8a1e681);
-  StepG(b, c, d, a, x[4], S24, 0xe7d3fbc8);
-  StepG(a, b, c, d, x[9], S21, 0x21e1cde6);
-  StepG(d, a, b, c, x[14], S22, 0xc33707d6);
-  StepG(c, d, a, b, x[3], S23, 0xf4d50d87);
-  StepG(b, c, d, a, x[8], S24, 0x455a14ed);
-  StepG(a, b, c, d, x[13], S21, 0xa9e3e905);
-  StepG(d, a, b, c, x[2], S22, 0xfcefa3f8);
-  StepG(c, d, a, b, x[7], S23, 0x676f02d9);
-  StepG(b, c, d, a, x[12], S24, 0x8d2a4c8a);
-
-  // Round 3
-  Step<H>(a, b, c, d, x[5], S31, 0xfffa3942);
-  Step<H>(d, a, b, c, x[8], S32, 0x8771f681);
-  Step<H>(c, d, a, b, x[11], S33, 0x6d9d6122);
-  Step<H>(b, c, d, a, x[14], S34, 0xfde5380c);
-  Step<H>(a, b, c, d, x[1], S31, 0xa4beea44);
-  Step<H>(d, a, b, c, x[4], S32, 0x4bdecfa9);
-  Step<H>(c, d, a, b, x[7], S33, 0xf6bb4b60);
-  Step<H>(b, c, d, a, x[10], S34, 0xbebfbc70);
-  Step<H>(a, b, c, d, x[13], S31, 0x289b7ec6);
-  Step<H>(d, a, b, c, x[0], S32, 0xeaa127fa);
-  Step<H>(c, d, a, b, x[3], S33, 0xd4ef3085);
-  Step<H>(b, c, d, a, x[6], S34, 0x04881d05);
-  Step<H>(a, b, c, d, x[9], S31, 0xd9d4d039);
-  Step<H>(d, a, b, c, x[12], S32, 0xe6db99e5);
-  Step<H>(c, d, a, b, x[15], S33, 0x1fa27cf8);
-  Step<H>(b, c, d, a, x[2], S34, 0xc4ac5665);
-
-  // Round 4
-  Step<I>(a, b, c, d, x[0], S41, 0xf4292244);
-  Step<I>(d, a, b, c, x[7], S42, 0x432aff97);
-  Step<I>(c, d, a, b, x[14], S43, 0xab9423a7);
-  Step<I>(b, c, d, a, x[5], S44, 0xfc93a039);
-  Step<I>(a, b, c, d, x[12], S41, 0x655b59c3);
-  Step<I>(d, a, b, c, x[3], S42, 0x8f0ccc92);
-  Step<I>(c, d, a, b, x[10], S43, 0xffeff47d);
-  Step<I>(b, c, d, a, x[1], S44, 0x85845dd1);
-  Step<I>(a, b, c, d, x[8], S41, 0x6fa87e4f);
-  Step<I>(d, a, b, c, x[15], S42, 0xfe2ce6e0);
-  Step<I>(c, d, a, b, x[6], S43, 0xa3014314);
-  Step<I>(b, c, d, a, x[13], S44, 0x4e0811a1);
-  Step<I>(a, b, c, d, x[4], S41, 0xf7537e82);
-  Step<I>(d, a, b, c, x[11], S42, 0xbd3af235);
-  Step<I>(c, d, a, b, x[2], S43, 0x2ad7d2bb);
-  Step<I>(b, c, d, a, x[9], S44, 0xeb86d391);
-
-  state_[0] += a;
-  state_[1] += b;
-  state_[2] += c;
-  state_[3] += d;
+void MD5::transformTogether(MD5& first, const unsigned char* firstBlock, MD5& second, const unsigned char* secondBlock) {
+  std::uint32_t* const states[2] = {first.state_, second.state_};
+  const unsigned char* const blocks[2] = {firstBlock, secondBlock};
+  TransformLanes<2>(states, blocks);
 }
 
 void MD5::encode(unsigned char* output, const std::uint32_t* input, unsigned int length) {
@@ -314,16 +397,6 @@ void MD5::encode(unsigned char* output, const std::uint32_t* input, unsigned int
     output[j + 1] = static_cast<unsigned char>((input[i] >> 8) & 0xff);
     output[j + 2] = static_cast<unsigned char>((input[i] >> 16) & 0xff);
     output[j + 3] = static_cast<unsigned char>((input[i] >> 24) & 0xff);
-  }
-}
-
-void MD5::decode(std::uint32_t* output, const unsigned char* input, unsigned int length) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(output, input, length);  // the words are stored least significant byte first
-  } else {
-    for (unsigned int i = 0, j = 0; j < length; ++i, j += 4)
-      output[i] = static_cast<std::uint32_t>(input[j]) | (static_cast<std::uint32_t>(input[j + 1]) << 8) |
-                  (static_cast<std::uint32_t>(input[j + 2]) << 16) | (static_cast<std::uint32_t>(input[j + 3]) << 24);
   }
 }
 

@@ -23,6 +23,11 @@ class MD5 {
   explicit MD5(std::ifstream& stream);
 
   void update(const unsigned char* input, unsigned int length);
+  // The same as first.update(firstInput, length) and second.update(secondInput, length), the two
+  // digests' blocks worked out side by side: each block is a chain of dependent steps that leaves
+  // the processor room for a second chain, so two digests take about the time of one.
+  static void updateTogether(MD5& first, const unsigned char* firstInput, MD5& second,
+                             const unsigned char* secondInput, unsigned int length);
   // Adds the file from the handle's position to its end in reads of 1024 bytes, then closes it.
   void update(std::FILE* file);
   void update(const unsigned char* input, unsigned int length, std::FILE* file);
@@ -49,8 +54,10 @@ class MD5 {
  private:
   void init();
   void transform(const unsigned char block[64]);
+  static void transformTogether(MD5& first, const unsigned char* firstBlock, MD5& second,
+                                const unsigned char* secondBlock);
+  void AddCount(unsigned int length);  // to the count of bits added
   static void encode(unsigned char* output, const std::uint32_t* input, unsigned int length);
-  static void decode(std::uint32_t* output, const unsigned char* input, unsigned int length);
   static void memcpy(unsigned char* output, const unsigned char* input, unsigned int length);
   static void memset(unsigned char* output, unsigned char value, unsigned int length);
 

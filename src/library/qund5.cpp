@@ -185,8 +185,39 @@ std::string QUND5::fqunhash(const std::string& baseName, const std::string& cont
 }
 
 TrailerCheck::TrailerCheck(std::string_view path, std::string_view text)
-    : baseName_(TrailerBaseName(path)), textEnd_(text.data() + text.size()) {
+    : baseName_(TrailerBaseName(path)), textEnd_(text.data() + text.size()), textSize_(text.size()) {
   Add(digest_, baseName_);
+}
+
+void TrailerCheck::KeepContent() {
+  keeping_ = true;
+  kept_.reserve(textSize_);  // the content is the text's lines with a LF each: no more than the text
+}
+
+void TrailerCheck::HandOver() {
+  StartRun(nullptr);
+  DigestGathered();
+  keeping_ = false;
+  trailerKept_ = trailer_;
+  trailer_ = trailerKept_;
+}
+
+void TrailerCheck::Digest(std::string_view piece) {
+  if (keeping_) {
+    kept_.append(piece);
+    return;
+  }
+  if (beside_ != nullptr) piece = beside_->DigestKeptBeside(digest_, piece);
+  Add(digest_, piece);
+}
+
+std::string_view TrailerCheck::DigestKeptBeside(MD5& other, std::string_view piece) {
+  const size_t n = std::min(piece.size(), kept_.size() - keptDigested_);
+  if (n == 0) return piece;
+  MD5::updateTogether(other, reinterpret_cast<const unsigned char*>(piece.data()), digest_,
+                      reinterpret_cast<const unsigned char*>(kept_.data() + keptDigested_), static_cast<unsigned int>(n));
+  keptDigested_ += n;
+  return piece.substr(n);
 }
 
 void TrailerCheck::Gather(const char* from, size_t n) {
@@ -202,7 +233,7 @@ void TrailerCheck::Gather(const char* from, size_t n) {
 }
 
 void TrailerCheck::DigestGathered() {
-  Add(digest_, std::string_view(gather_, gathered_));
+  Digest(std::string_view(gather_, gathered_));
   gathered_ = 0;
 }
 
@@ -218,7 +249,7 @@ void TrailerCheck::StartRun(const char* at) {
     contentSize_ += size;
     for (constexpr size_t kMostAtOnce = size_t{1} << 30; runBegin_ != runEnd_;) {  // what a digest length holds
       const size_t piece = std::min(static_cast<size_t>(runEnd_ - runBegin_), kMostAtOnce);
-      Add(digest_, std::string_view(runBegin_, piece));
+      Digest(std::string_view(runBegin_, piece));
       runBegin_ += piece;
     }
   }
@@ -250,6 +281,8 @@ bool TrailerCheck::Passes() {
     return false;
   StartRun(nullptr);
   DigestGathered();
+  Add(digest_, std::string_view(kept_).substr(keptDigested_));  // what a second file's check left
+  keptDigested_ = kept_.size();
   const std::string& chain = Secret(secret_entry::kIntegrityChain);
   MD5 first = digest_;
   Add(first, std::to_string(contentSize_));

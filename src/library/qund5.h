@@ -92,7 +92,21 @@ class TrailerCheck {
   }
   bool Passes();
 
+  // Two files loaded one after the other whose verdicts are looked at together: the first file's
+  // check keeps the content it would digest (KeepContent before its lines, HandOver after them,
+  // when the text may go), and the second's check digests that content beside its own as it goes
+  // (DigestBeside before its lines), the two digests' blocks worked out side by side. Each check's
+  // Passes then gives its own verdict, as it would alone; the first's digests what is left of
+  // its content itself.
+  void KeepContent();
+  void HandOver();
+  void DigestBeside(TrailerCheck& first) { beside_ = &first; }
+
  private:
+  void Digest(std::string_view piece);
+  // Digests as much of the kept content as there is of `piece` beside it into `other`; returns
+  // the rest of the piece.
+  std::string_view DigestKeptBeside(MD5& other, std::string_view piece);
   void StartRun(const char* at);  // digests the run so far (or gathers it, when short)
   void OtherLine(std::string_view line);
   void Gather(const char* from, size_t n);
@@ -108,6 +122,12 @@ class TrailerCheck {
   MD5 digest_;
   static constexpr size_t kGatherBytes = 1 << 14;
   size_t gathered_ = 0;
+  size_t textSize_;
+  bool keeping_ = false;
+  std::string kept_;       // the content kept for a second file's check
+  size_t keptDigested_ = 0;
+  std::string trailerKept_;  // the trailer, once the text is let go
+  TrailerCheck* beside_ = nullptr;
   char gather_[kGatherBytes];
 };
 

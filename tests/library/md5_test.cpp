@@ -78,6 +78,45 @@ TEST(MD5, KnownAnswersInOnePieceAndSplitAtEveryPosition) {
     }
 }
 
+// Two digests taken side by side give what each gives alone, whatever each had buffered before
+// (every place in a block for either) and for every length of the shared piece, the short ones
+// that go one by one included; a piece of one million "a" checks against the RFC's own answer.
+TEST(MD5, TwoDigestsSideBySideGiveWhatEachGivesAlone) {
+  std::string bytes(700, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 + 7);
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (unsigned firstBegun = 0; firstBegun < 64; firstBegun += 3)
+    for (unsigned secondBegun = 0; secondBegun < 64; secondBegun += 5)
+      for (unsigned length : {0u, 1u, 63u, 127u, 128u, 129u, 191u, 200u, 320u, 517u}) {
+        MD5 first, second, firstAlone, secondAlone;
+        first.update(data + 600, firstBegun);
+        firstAlone.update(data + 600, firstBegun);
+        second.update(data, secondBegun);
+        secondAlone.update(data, secondBegun);
+        MD5::updateTogether(first, data + 1, second, data + 70, length);
+        firstAlone.update(data + 1, length);
+        secondAlone.update(data + 70, length);
+        Add(first, "end");  // what follows goes on from where each stands
+        Add(firstAlone, "end");
+        first.finalize();
+        second.finalize();
+        firstAlone.finalize();
+        secondAlone.finalize();
+        ASSERT_EQ(Hex(first), Hex(firstAlone)) << firstBegun << " " << secondBegun << " " << length;
+        ASSERT_EQ(Hex(second), Hex(secondAlone)) << firstBegun << " " << secondBegun << " " << length;
+      }
+  const std::string million(1000000, 'a');
+  const auto* a = reinterpret_cast<const unsigned char*>(million.data());
+  MD5 one, other;
+  Add(other, "a");
+  MD5::updateTogether(one, a, other, a, 999999);
+  Add(one, "a");
+  one.finalize();
+  other.finalize();
+  EXPECT_EQ(Hex(one), "7707d6ae4e027c70eea2a935c2296f21");
+  EXPECT_EQ(Hex(other), "7707d6ae4e027c70eea2a935c2296f21");
+}
+
 // The digest with a tail added, taken without closing the digest: the same characters as a copy
 // given the tail and closed, for every length of message before it (each place in a block) and of
 // tail (closing in the block begun, or needing one or two more); the digest itself takes more

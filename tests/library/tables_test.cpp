@@ -570,6 +570,48 @@ TEST_F(Tables, IntegrityClearAndMissingLookups) {
   EXPECT_EQ(fresh.Value(0, 1, 1), -5555);
 }
 
+// Two table files loaded as a pair get the verdicts and the tables that each gets loaded alone:
+// sizes either way round (the first's kept content outlasting the second's, or not), CR LF and LF
+// ends, and a changed byte in either file.
+TEST_F(Tables, APairLoadedTogetherGetsWhatEachGetsAlone) {
+  const auto protectedFile = [&](const std::string& name, int lines, bool lf, bool changed) {
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += "1 " + std::to_string(i) + " T" + std::to_string(i) + " 1 1 0.5\n";
+    const std::string path = Write(name, text);
+    QUND5().flibprotect(path.c_str(), Secret(secret_entry::kIntegrityChain));
+    std::string bytes = testing_support::ReadBytes(path);
+    if (lf)
+      for (size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos;) bytes.erase(at, 1);
+    if (changed) bytes[bytes.rfind("0.5", bytes.size() / 2) + 2] = '6';  // a cell of a table in the middle
+    WriteBytes(path, bytes);
+    return path;
+  };
+  struct Sizes {
+    int first, second;
+  };
+  for (const Sizes sizes : {Sizes{3, 3000}, Sizes{3000, 3}, Sizes{700, 700}})
+    for (const bool lf : {false, true})
+      for (const int changed : {0, 1, 2}) {
+        const std::string first = protectedFile("VARNlibraryTab.lib", sizes.first, lf, changed == 1);
+        const std::string second = protectedFile("VARNlibraryTabHVG.lib", sizes.second, !lf, changed == 2);
+        PROJECTTables a, b, aloneA, aloneB;
+        PROJECTTables::InitPair(a, first, b, second);
+        aloneA.Init(first);
+        aloneB.Init(second);
+        const std::string label =
+            std::to_string(sizes.first) + " " + std::to_string(sizes.second) + " " + std::to_string(lf) + " " + std::to_string(changed);
+        EXPECT_EQ(a.IsOriginal(), changed != 1) << label;
+        EXPECT_EQ(b.IsOriginal(), changed != 2) << label;
+        EXPECT_EQ(aloneA.IsOriginal(), a.IsOriginal()) << label;
+        EXPECT_EQ(aloneB.IsOriginal(), b.IsOriginal()) << label;
+        for (const int table : {0, 2, sizes.first / 2, sizes.second / 2}) {
+          const std::string name = "T" + std::to_string(table);
+          EXPECT_EQ(a.Value(name, 1, 1), aloneA.Value(name, 1, 1)) << label << " " << name;
+          EXPECT_EQ(b.Value(name, 1, 1), aloneB.Value(name, 1, 1)) << label << " " << name;
+        }
+      }
+}
+
 TEST_F(Tables, MissingFileOrFolderEndsTheRunThroughAssure) {
   for (const std::string& missing : {log_.Scratch().File("absent.lib"), log_.Scratch().Path().string()}) {
     ResetLogForTesting();
