@@ -1,6 +1,6 @@
 // The long check of the six-digit rounding that every stored number goes through: for each of
-// COUNT doubles, the value that the store keeps (NumberTextValue, and NumberTextValues for a list of
-// them, worked out without text) must be
+// COUNT doubles, the value that the store keeps (NumberTextValue, NumberTextValueOf for a single
+// number written and NumberTextValues for a list of them, worked out without text) must be
 // bit for bit the double that the C library reads from the general six-digit text of the value
 // (std::to_chars, then std::strtod), and the engine's number text (WriteNumberText) must be that
 // text byte for byte. The doubles are drawn in turn from five kinds: random bit patterns of every
@@ -110,14 +110,17 @@ int main(int argc, char** argv) {
     *written.ptr = '\0';
     const double read = std::strtod(reference, nullptr);
     const double stored = NumberTextValue(x);
+    // The way a single number written takes (the quick way, else the text's value).
+    double single = 0;
+    const bool singleFinite = NumberTextValueOf(x, single);
     char text[kNumberTextMax];
     const char* end = WriteNumberText(text, x);
     const size_t length = static_cast<size_t>(written.ptr - reference);
-    if (BitsOf(stored) != BitsOf(read) || static_cast<size_t>(end - text) != length ||
-        std::memcmp(text, reference, length) != 0) {
+    if (BitsOf(stored) != BitsOf(read) || !singleFinite || BitsOf(single) != BitsOf(read) ||
+        static_cast<size_t>(end - text) != length || std::memcmp(text, reference, length) != 0) {
       std::printf("difference at %llu (kind %d): x = %.17g (bits %016" PRIx64 "), text \"%.*s\" against \"%s\", "
-                  "stored %.17g against %.17g read\n",
-                  i, kind, x, BitsOf(x), static_cast<int>(end - text), text, reference, stored, read);
+                  "stored %.17g and %.17g as one number written against %.17g read\n",
+                  i, kind, x, BitsOf(x), static_cast<int>(end - text), text, reference, stored, single, read);
       return 1;
     }
     ++checked[kind];

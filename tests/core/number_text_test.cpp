@@ -35,12 +35,15 @@ std::string Written(double x) {
 }
 
 // The double that the C library reads from the general six-digit text of x: what a value stored
-// from x must hold, bit for bit (NumberTextValue works it out without the text).
+// from x must hold, bit for bit (NumberTextValue works it out without the text, and
+// NumberTextValueOf, the way a single number written takes, the same).
 bool StoredAsRead(double x) {
   if (!std::isfinite(x)) return true;  // never stored: the store stops the run instead
   const double read = std::strtod(Expected(x).c_str(), nullptr);
   const double stored = NumberTextValue(x);
-  return std::memcmp(&read, &stored, sizeof read) == 0;
+  double single = 0;
+  return std::memcmp(&read, &stored, sizeof read) == 0 && NumberTextValueOf(x, single) &&
+         std::memcmp(&read, &single, sizeof read) == 0;
 }
 
 // Checks the text and the stored value of x, its negation and `spread` neighbours on each side;
