@@ -23,7 +23,7 @@ once and times, in-process, the whole-building calculation and the set-up run ag
 loaded records; and to bench/scenario_steps_bench, which times the recommendations of a
 certificate on each calculated building.
 Then the goals: the one-zone building, the examples and the buildings of 100 and 400 zones run in
-turn with the floor program bench/io_floor, which reads every file that the run reads (the
+turn with the floor program bench/io_floor, both on one core (as the whole assessments below), which reads every file that the run reads (the
 secrets file and the time zone too) into one reused buffer and writes as many output bytes as the
 run did from one buffer, and nothing else (it is linked as the engine is, statically by default,
 so the two differ in their work, not in how their processes start); printed are the median wall
@@ -400,6 +400,20 @@ def in_turn(floor, binary, ini, floor_command, runs=RUNS):
             max(m for _, m in runs_taken), max(m for _, m in floors))
 
 
+class one_core:
+    """Pins this process, and so the children it starts, to one core while it is entered: the engine
+    and its floor are single programs, and on a machine of many cores a child left free starts on
+    whichever core is idle, cold, which moves a run's time by more than the changes measured."""
+
+    def __enter__(self):
+        self.saved = os.sched_getaffinity(0)
+        os.sched_setaffinity(0, {sorted(self.saved)[-1]})
+        return sorted(self.saved)[-1]
+
+    def __exit__(self, *_):
+        os.sched_setaffinity(0, self.saved)
+
+
 def beside_floor(build, buildings):
     """Each building's run and the floor program's, in turn: medians, ratio against the goal and
     peak memory. buildings: (label, ini, input name, goal)."""
@@ -408,20 +422,26 @@ def beside_floor(build, buildings):
     if not os.path.exists(floor):
         print(f"{floor} not found: the floor is not measured")
         return
-    print(f"{'beside the floor':<16} {'run ms':>8} {'floor ms':>9} {'ratio':>6} {'goal':>5} {'run MB':>7} "
-          f"{'floor MB':>9}   (medians of {RUNS} runs, taken in turn)")
-    for label, ini, name, goal in buildings:
-        folder = os.path.dirname(ini)
-        floor_command = [floor, ini] + floor_operations(binary, ini, folder, name)
-        measure(floor, floor_command)
-        run_ms, floor_ms, peak, floor_peak = in_turn(floor, binary, ini, floor_command)
-        ratio = run_ms / floor_ms
-        over = [] if ratio <= goal else ["over the goal"]
-        if label == "400 zones" and peak > PEAK_GOAL_MB:
-            over.append(f"peak over {PEAK_GOAL_MB} MB")
-        print(f"{label:<16} {run_ms:>8.1f} {floor_ms:>9.1f} {ratio:>6.2f} {'<=' + str(goal):>5} "
-              f"{peak:>7.1f} {floor_peak:>9.1f}"
-              f"{'   ' + ', '.join(over) if over else ''}")
+    with one_core() as cpu:
+        print(f"{'beside the floor':<16} {'run ms':>8} {'floor ms':>9} {'ratio':>6} {'goal':>5} {'run MB':>7} "
+              f"{'floor MB':>9}   (medians of {RUNS} runs, taken in turn on cpu {cpu})")
+        for label, ini, name, goal in buildings:
+            beside_floor_one(binary, floor, label, ini, name, goal)
+
+
+def beside_floor_one(binary, floor, label, ini, name, goal):
+    """One building of beside_floor."""
+    folder = os.path.dirname(ini)
+    floor_command = [floor, ini] + floor_operations(binary, ini, folder, name)
+    measure(floor, floor_command)
+    run_ms, floor_ms, peak, floor_peak = in_turn(floor, binary, ini, floor_command)
+    ratio = run_ms / floor_ms
+    over = [] if ratio <= goal else ["over the goal"]
+    if label == "400 zones" and peak > PEAK_GOAL_MB:
+        over.append(f"peak over {PEAK_GOAL_MB} MB")
+    print(f"{label:<16} {run_ms:>8.1f} {floor_ms:>9.1f} {ratio:>6.2f} {'<=' + str(goal):>5} "
+          f"{peak:>7.1f} {floor_peak:>9.1f}"
+          f"{'   ' + ', '.join(over) if over else ''}")
 
 
 def pdf_times(build, paths):
@@ -502,10 +522,7 @@ def assessment_runs(build, scratch):
     if not os.path.exists(floor):
         print(f"{floor} not found: the assessments are not measured")
         return
-    cpus = sorted(os.sched_getaffinity(0))
-    saved = os.sched_getaffinity(0)
-    os.sched_setaffinity(0, {cpus[-1]})  # the children inherit the one core
-    try:
+    with one_core() as cpu:
         cases = []
         earlier = None  # (folder, input name) of the stage before, of a staged example
         for example in sorted(f for f in os.listdir(os.path.join(ROOT, "examples")) if f.endswith(".inp")):
@@ -524,7 +541,7 @@ def assessment_runs(build, scratch):
             cases.append((f"{zones} zones", prepare(folder, name, generated_building(zones)), name,
                           RUNS if zones <= 400 else 5))
         pdfs = pdf_times(build, [os.path.join(os.path.dirname(ini), name) for _, ini, name, _ in cases])
-        print(f"assessments on one core (cpu {cpus[-1]}), medians taken in turn with the floor:")
+        print(f"assessments on one core (cpu {cpu}), medians taken in turn with the floor:")
         print(f"{'building':<20} {'run ms':>8} {'floor ms':>9} {'ratio':>6} {'PDFs ms':>8} {'run-PDF':>8} "
               f"{'floor-PDF':>10} {'ratio':>6} {'run MB':>7}")
         points = []
@@ -558,8 +575,6 @@ def assessment_runs(build, scratch):
             print(f"per zone: {slope(points):.3f} ms (least-squares slope over {', '.join(str(z) for z, _ in points)} "
                   f"zones); quadratic fit {a:.1f} + {b:.4f} n + {c:.3g} n^2 ms, the square term "
                   f"{c * largest * largest:.1f} ms at {largest} zones")
-    finally:
-        os.sched_setaffinity(0, saved)
 
 
 def files_read_twice(binary, ini, folder):
