@@ -71,10 +71,8 @@ TEST(RunLog, AnEarlierLogIsMadeAnewALinkIsWrittenThrough) {
   SendLog("new\n");
   WriteLog();
   EXPECT_EQ(ReadBytes(path), "new\r\n");
-  std::string read(earlier.size() + 1, '\0');
-  read.resize(std::fread(read.data(), 1, read.size(), held));
-  std::fclose(held);
-  EXPECT_EQ(read, earlier);  // a log truncated in place would have read empty
+  // A log truncated in place would have read empty.
+  EXPECT_EQ(testing_support::ReadToEndAndClose(held, earlier.size() + 1), earlier);
 
   const std::string target = log.Scratch().File("target.log");
   const std::string link = log.Scratch().File("link.log");

@@ -160,10 +160,8 @@ TEST(OutputFiles, AFileOfOneNameIsMadeAnewALinkIsWrittenThrough) {
   ASSERT_NE(held, nullptr);
   WriteTextFile(plain, "new\n");
   EXPECT_EQ(ReadBytes(plain), "new\r\n");
-  std::string read(earlier.size() + 1, '\0');
-  read.resize(std::fread(read.data(), 1, read.size(), held));
-  std::fclose(held);
-  EXPECT_EQ(read, earlier);  // a file truncated in place would have read empty
+  // A file truncated in place would have read empty.
+  EXPECT_EQ(testing_support::ReadToEndAndClose(held, earlier.size() + 1), earlier);
 
   const std::string shared = log.Scratch().File("shared.sim");
   const std::string second = log.Scratch().File("second-name.sim");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <cstdlib>
@@ -71,6 +72,16 @@ inline std::string ReadBytes(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// What a reader that opened a file before it was written again reads to its end (at most `most`
+// bytes), the reader closed: the earlier bytes when the file was replaced by a new one, nothing
+// when it was truncated in place.
+inline std::string ReadToEndAndClose(std::FILE* held, size_t most) {
+  std::string read(most, '\0');
+  read.resize(std::fread(read.data(), 1, read.size(), held));
+  std::fclose(held);
+  return read;
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
