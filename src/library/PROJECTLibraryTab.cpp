@@ -1,6 +1,7 @@
 #include "library/PROJECTLibraryTab.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -80,6 +81,38 @@ size_t NumericTablesHint(std::string_view file) {
   }
   return bySize;
 }
+
+// Names entered into a name table a few at a time behind their reading, in the order they come.
+class NamesInFlight {
+ public:
+  explicit NamesInFlight(NameTable& names) : names_(names) {}
+  [[gnu::always_inline]] void Enter(std::string_view name, uint32_t hash, int number) {
+    names_.Prefetch(hash);
+    Pending& slot = pending_[count_ % kInFlight];
+    if (count_ >= kInFlight) names_.Insert(slot.name, slot.hash, slot.number);
+    slot = {name, hash, number};
+    ++count_;
+  }
+  // Enters the names still waiting; the table is complete afterwards.
+  void Finish() {
+    for (size_t k = count_ > kInFlight ? count_ - kInFlight : 0; k < count_; ++k) {
+      const Pending& slot = pending_[k % kInFlight];
+      names_.Insert(slot.name, slot.hash, slot.number);
+    }
+    count_ = 0;
+  }
+
+ private:
+  static constexpr size_t kInFlight = 8;  // a power of 2
+  struct Pending {
+    std::string_view name;
+    uint32_t hash = 0;
+    int number = 0;
+  };
+  NameTable& names_;
+  std::array<Pending, kInFlight> pending_{};
+  size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -329,6 +362,10 @@ void PROJECTTables::Load(std::string_view file, TrailerCheck& integrity) {
   own.numeric.tables.reserve(own.numeric.tables.size() + tableRoom);
   own.numeric.cells.reserve(own.numeric.cells.size() + tableRoom);
   RecordNumberLimit numberLimit(file);  // beyond it a line is skipped
+  // A numeric table's name is entered a few tables after it is read, in the order read (so the
+  // first line of a name still keeps it), its slot fetched when it is read: the misses of several
+  // names are then waited for at once rather than one after another, each before the next line.
+  NamesInFlight inFlight(own.numeric.names);
   // The cells of a numeric table read into the pool after the head, and the table entered; false,
   // with the cells read taken back, when the text holds fewer.
   const auto loadNumeric = [&](const TableLineHead& head, long long count, LibraryLineReader& reader)
@@ -344,7 +381,7 @@ void PROJECTTables::Load(std::string_view file, TrailerCheck& integrity) {
       cells.push_back(cell);
     }
     table.name = keep(head.name);
-    own.numeric.names.Insert(table.name, head.nameHash, head.number);  // the first line of a name keeps it
+    inFlight.Enter(table.name, head.nameHash, head.number);
     Store(own.numeric, table, head.number);
     return true;
   };
@@ -396,6 +433,7 @@ void PROJECTTables::Load(std::string_view file, TrailerCheck& integrity) {
     Store(own.text, table, number);
   };
   WalkLibraryLines(integrity, file, quick, load);
+  inFlight.Finish();
 }
 
 bool PROJECTTables::NumberOf(const NameTable& names, std::string_view name, int& number) const {

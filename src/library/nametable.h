@@ -35,6 +35,14 @@ class NameTable {
     ++count_;
   }
 
+  // Asks the processor to fetch the slot where a name of this hash starts its probe, for an
+  // Insert of it a little later: a table of thousands of names is larger than the nearest caches,
+  // and each new name's first slot is a miss that, waited for at once, stalls the reading of the
+  // next line.
+  void Prefetch(uint32_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(slots_.begin() + (hash & (slots_.size() - 1)), 1);
+  }
+
   // The number entered with the name, or nullptr.
   const int* Find(std::string_view name) const {
     if (slots_.empty() || name.size() > kLongestName) return nullptr;

@@ -127,6 +127,19 @@ TEST_F(Tables, TableNumbersGapsAndDuplicates) {
     EXPECT_EQ(set.Value(static_cast<int>(c.byPosition.size()), 1, 1), -5555) << c.what;
     for (const auto& [name, value] : c.byName) EXPECT_EQ(set.Value(name, 1, 1), value) << c.what << " " << name;
   }
+  // Names come again among many tables: near the first line of the name and far from it, and in
+  // the file's last lines. The first line of each name keeps it, however far apart the two are.
+  {
+    set.Clear();
+    std::string file;
+    const char* const names[] = {"E", "P", "Q", "D", "R", "S", "T", "U", "V", "D", "W", "X", "Y", "Z",
+                                 "F", "E", "G", "H", "I", "J", "K", "H", "L", "M", "M"};
+    for (int i = 0; i < static_cast<int>(std::size(names)); ++i)
+      file += "1 " + std::to_string(i) + " " + names[i] + " 1 1 " + std::to_string(i) + "\n";
+    Load(file);
+    for (const auto& [name, position] : {std::pair{"E", 0}, {"D", 3}, {"H", 17}, {"M", 23}, {"Z", 13}, {"L", 22}})
+      EXPECT_EQ(set.Value(name, 1, 1), position) << name;
+  }
   // A gap filled with copies: changing the copy leaves the table it was copied from alone.
   set.Clear();
   Load("1 2 C 1 1 3\n");
