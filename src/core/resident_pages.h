@@ -9,7 +9,7 @@
 // False where the system cannot (a kernel older than Linux 5.14, a range outside the process's
 // memory): nothing is changed then, and the writes fault as they come.
 //
-// A page fault costs some microseconds on the virtual machines the engine mostly runs on, far more
-// than writing the page: a table of a few hundred kilobytes written all over a run is cheaper made
-// resident at once.
+// A first write that faults costs far more than the write, some microseconds a page on a virtual
+// machine: a table of a few hundred kilobytes written all over a run is cheaper made resident at
+// once.
 bool MakeResidentForWriting(void* at, size_t bytes);
