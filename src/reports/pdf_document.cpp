@@ -147,7 +147,7 @@ void PdfDocument::Finish() {
     if (form_.footerInBlack) page.SetFill(kPdfBlack);
     page.Text(PdfFace::kRegular, form_.footerSize, form_.footerAt.x, form_.footerAt.y,
               "Page " + std::to_string(i + 1) + " of " + std::to_string(n));
-    page.Close(*deflater_);
+    page.Close(*deflater_, doc_.get());
   }
   deflater_.reset();
 

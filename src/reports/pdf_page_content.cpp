@@ -269,11 +269,11 @@ void PdfPageContent::Done(PdfContentDeflater& deflater) {
   done_ = true;
 }
 
-void PdfPageContent::Close(PdfContentDeflater& deflater) {
+void PdfPageContent::Close(PdfContentDeflater& deflater, HPDF_Doc doc) {
   if (!done_) Done(deflater);
   EndOpen();
   UseResources(0);  // every page has resources, one that names no font too
   stream_.content.Close(out_.View());
   out_.Release();
-  AttachToPage(page_, stream_);
+  AttachToPage(doc, page_, stream_);
 }
