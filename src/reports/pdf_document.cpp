@@ -19,6 +19,7 @@
 #include "core/textfile.h"
 #include "core/version.h"
 #include "library/secrets.h"
+#include "reports/pdf_encryption.h"
 #include "reports/pdf_page_content.h"
 
 namespace pdf_document_frame {
@@ -147,7 +148,7 @@ void PdfDocument::Finish() {
     if (form_.footerInBlack) page.SetFill(kPdfBlack);
     page.Text(PdfFace::kRegular, form_.footerSize, form_.footerAt.x, form_.footerAt.y,
               "Page " + std::to_string(i + 1) + " of " + std::to_string(n));
-    page.Close(*deflater_, doc_.get());
+    page.Close(*deflater_);
   }
   deflater_.reset();
 
@@ -158,6 +159,7 @@ void PdfDocument::Finish() {
   HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_SUBJECT, "Output report");
   HPDF_SetInfoAttr(doc_.get(), HPDF_INFO_KEYWORDS, "Energy Performance Buildings");
 
+  pdf_encryption::UseOwnCipher();
   HPDF_SetPassword(doc_.get(), Secret(secret_entry::kPdfOwnerPassword).c_str(), "");
   HPDF_SetPermission(doc_.get(), HPDF_ENABLE_PRINT);
   HPDF_SetEncryptionMode(doc_.get(), HPDF_ENCRYPT_R3, 16);

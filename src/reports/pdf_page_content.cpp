@@ -269,11 +269,11 @@ void PdfPageContent::Done(PdfContentDeflater& deflater) {
   done_ = true;
 }
 
-void PdfPageContent::Close(PdfContentDeflater& deflater, HPDF_Doc doc) {
+void PdfPageContent::Close(PdfContentDeflater& deflater) {
   if (!done_) Done(deflater);
   EndOpen();
   UseResources(0);  // every page has resources, one that names no font too
   stream_.content.Close(out_.View());
   out_.Release();
-  AttachToPage(doc, page_, stream_);
+  AttachToPage(page_, stream_);
 }

@@ -1,7 +1,7 @@
 // A page of a PDF document as the reports draw on it: the drawing operations are written as
 // the page's content in the PDF operators themselves, into a buffer that is deflated in one
 // piece once the page is drawn and given to the library as the page's content stream when the
-// page is complete (pdf_page_stream.h, which encrypts it with the document). Writing the
+// page is complete (pdf_page_stream.h; the library encrypts it with the document). Writing the
 // operators directly spares the library's work per operation, which made up most of the cost of
 // a report of many pages, and lets the content say each thing once: a colour, width or font
 // already in force is not set again, consecutive texts share one text object, positioned
@@ -55,9 +55,8 @@ class PdfPageContent final : public PdfCanvas {
   void Done(PdfContentDeflater& deflater);
   // The page is complete and the library takes its content: what was drawn since Done (the page
   // number) ends the stream as it stands; a page never done (the last one of a document, which is
-  // drawn on until it gets its number) is deflated whole. Nothing is drawn after it. `doc` is the
-  // page's document, whose encryption the content takes when it is saved.
-  void Close(PdfContentDeflater& deflater, HPDF_Doc doc);
+  // drawn on until it gets its number) is deflated whole. Nothing is drawn after it.
+  void Close(PdfContentDeflater& deflater);
 
  private:
   // Ends an open text object and writes a pending stroke.

@@ -1,8 +1,5 @@
 #include "reports/pdf_page_stream.h"
 
-#include <hpdf_doc.h>
-#include <hpdf_encrypt.h>
-#include <hpdf_encryptdict.h>
 #include <hpdf_objects.h>
 #include <hpdf_pages.h>
 #include <hpdf_streams.h>
@@ -14,45 +11,6 @@ namespace pdf_page_stream {
 
 PdfPageStream& Source(HPDF_Stream stream) { return *static_cast<PdfPageStream*>(stream->attr); }
 
-// The key stream of the dictionary's object from its start, when the document is encrypted as
-// it is saved: the standard security handler keys an object with the first key_len + 5 bytes (16
-// at most) of the MD5 digest of the document's key followed by the low three bytes of the
-// object's number and the low two of its generation, as the library's own HPDF_Encrypt_InitKey
-// makes it. False, and no key stream, for a document saved unencrypted.
-bool StartKeyStream(PdfPageStream& s) {
-  s.cipherOn = false;
-  if (!s.encryptsItself || s.doc == nullptr || !s.doc->encrypt_on) return false;
-  const HPDF_Encrypt e = HPDF_EncryptDict_GetAttr(s.doc->encrypt_dict);
-  if (e == nullptr || e->key_len > HPDF_MD5_KEY_LEN) return false;
-  const HPDF_UINT32 object = s.dictionary->header.obj_id;
-  const HPDF_UINT16 generation = s.dictionary->header.gen_no;
-  HPDF_BYTE material[HPDF_MD5_KEY_LEN + 5];
-  std::memcpy(material, e->encryption_key, e->key_len);
-  material[e->key_len] = static_cast<HPDF_BYTE>(object);
-  material[e->key_len + 1] = static_cast<HPDF_BYTE>(object >> 8);
-  material[e->key_len + 2] = static_cast<HPDF_BYTE>(object >> 16);
-  material[e->key_len + 3] = static_cast<HPDF_BYTE>(generation);
-  material[e->key_len + 4] = static_cast<HPDF_BYTE>(generation >> 8);
-  HPDF_MD5_CTX digest;
-  HPDF_MD5Init(&digest);
-  HPDF_MD5Update(&digest, material, e->key_len + 5);
-  HPDF_BYTE key[HPDF_MD5_KEY_LEN];
-  HPDF_MD5Final(key, &digest);
-  s.cipher.SetKey(key, std::min<size_t>(e->key_len + 5, HPDF_ENCRYPT_KEY_MAX));
-  s.cipherAt = 0;
-  s.cipherOn = true;
-  return true;
-}
-
-// Whether the bytes are handed over encrypted, the key stream brought to `position` if so (the
-// library reads from the start, one piece after another, so it is only ever carried on).
-bool KeyStreamAt(PdfPageStream& s, size_t position) {
-  if ((!s.cipherOn || s.cipherAt > position) && !StartKeyStream(s)) return false;
-  s.cipher.Skip(position - s.cipherAt);
-  s.cipherAt = position;
-  return true;
-}
-
 // The library reads the stream from its start in pieces until a read comes back short with
 // HPDF_STREAM_EOF, as its memory streams answer.
 HPDF_STATUS Read(HPDF_Stream stream, HPDF_BYTE* into, HPDF_UINT* size) {
@@ -60,15 +18,7 @@ HPDF_STATUS Read(HPDF_Stream stream, HPDF_BYTE* into, HPDF_UINT* size) {
   const std::string_view bytes = s.content.Bytes();
   const size_t asked = *size;
   const size_t n = std::min(asked, bytes.size() - std::min(s.readAt, bytes.size()));
-  if (n > 0) {
-    const auto* from = reinterpret_cast<const uint8_t*>(bytes.data() + s.readAt);
-    if (KeyStreamAt(s, s.readAt)) {
-      s.cipher.Apply(from, into, n);
-      s.cipherAt += n;
-    } else {
-      std::memcpy(into, from, n);
-    }
-  }
+  if (n > 0) std::memcpy(into, bytes.data() + s.readAt, n);
   s.readAt += n;
   *size = static_cast<HPDF_UINT>(n);
   return n < asked ? HPDF_STREAM_EOF : HPDF_OK;
@@ -99,7 +49,7 @@ HPDF_STATUS ReleaseWritten(HPDF_Dict contents) {
 
 }  // namespace pdf_page_stream
 
-void AttachToPage(HPDF_Doc doc, HPDF_Page page, PdfPageStream& stream) {
+void AttachToPage(HPDF_Page page, PdfPageStream& stream) {
   const auto attr = static_cast<HPDF_PageAttr>(page->attr);
   HPDF_Dict contents = attr->contents;
   HPDF_Stream reader = HPDF_CallbackReader_New(contents->mmgr, pdf_page_stream::Read, pdf_page_stream::Seek,
@@ -112,12 +62,6 @@ void AttachToPage(HPDF_Doc doc, HPDF_Page page, PdfPageStream& stream) {
   contents->filter = HPDF_STREAM_FILTER_NONE;
   contents->write_fn = pdf_page_stream::WriteFilterEntry;
   contents->after_write_fn = pdf_page_stream::ReleaseWritten;
-  stream.doc = doc;
-  stream.dictionary = contents;
-  stream.cipherOn = false;
-  // A content dictionary is a plain dictionary; one of any other class the library encrypts.
-  stream.encryptsItself = contents->header.obj_class == HPDF_OCLASS_DICT;
-  if (stream.encryptsItself) contents->header.obj_class = HPDF_OCLASS_DICT | HPDF_OSUBCLASS_ENCRYPT;
 }
 
 void TakeLibraryContent(HPDF_Page page, PdfContentBytes& out) {

@@ -9,14 +9,8 @@
 //  - the page's content dictionary (the page attribute's "contents") takes a callback stream
 //    (HPDF_CallbackReader_New) in place of its memory stream, which is freed; the page attribute's
 //    "stream", where the library's own drawing functions write, is set to the same stream;
-//  - its filter is set to none, so that the library copies the bytes as they stand and does not
-//    compress them again;
-//  - the stream encrypts its bytes itself as the library reads them (rc4_cipher.h), with the key
-//    the library's standard security handler gives the dictionary's object, and the dictionary
-//    is marked with the class of the encryption dictionary (HPDF_OSUBCLASS_ENCRYPT), the one mark
-//    that the library reads only to write a dictionary unencrypted; the dictionary's entries
-//    (its /Length, a reference, and /Filter, a name) hold no string, so only the stream would have
-//    been encrypted, and the file's bytes are those that the library's own cipher would write;
+//  - its filter is set to none, so that the library copies the bytes as they stand (encrypting
+//    them, as it encrypts every stream) and does not compress them again;
 //  - since with no filter the library writes no /Filter entry, the dictionary's write hook
 //    (write_fn, called after its entries) adds "/Filter [ /FlateDecode ]" as the library writes it
 //    for a stream it compresses; the library's TrueType fonts add their /Widths entry so;
@@ -34,25 +28,16 @@
 
 #include "reports/pdf_content_bytes.h"
 #include "reports/pdf_deflate.h"
-#include "reports/rc4_cipher.h"
 
 struct PdfPageStream {
   PdfDeflatedContent content;
   size_t readAt = 0;  // where the library reads next
-  // Set by AttachToPage: the document (whose encryption, when it has one at the save, the bytes
-  // take), and the content dictionary's object, whose number and generation make its key.
-  HPDF_Doc doc = nullptr;
-  HPDF_Dict dictionary = nullptr;
-  bool encryptsItself = false;  // the library leaves the encryption of the bytes to the stream
-  size_t cipherAt = 0;           // the key stream's position, while `cipherOn`
-  bool cipherOn = false;
-  Rc4Cipher cipher;
 };
 
-// Makes the closed content of `stream` the page's content stream in `doc`; `stream` must stay in
-// place until the document is saved. A stream that the library cannot make (no memory) leaves its
+// Makes the closed content of `stream` the page's content stream; `stream` must stay in place
+// until the document is saved. A stream that the library cannot make (no memory) leaves its
 // error in the document, which stops the save.
-void AttachToPage(HPDF_Doc doc, HPDF_Page page, PdfPageStream& stream);
+void AttachToPage(HPDF_Page page, PdfPageStream& stream);
 
 // What the library's drawing functions wrote into the page's own stream (a text set in a
 // rectangle), appended to `out`; the page's stream is left empty.

@@ -4,6 +4,8 @@
 #include <hpdf_objects.h>
 #include <hpdf_pages.h>
 
+#include <initializer_list>
+
 void PdfSharedPageEntries::TakeOver(HPDF_Page page) {
   if (!sizeShared_) {
     // The same numbers as the page's own box, so the size reads as it did.

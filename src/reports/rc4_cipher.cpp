@@ -1,52 +1,45 @@
 #include "reports/rc4_cipher.h"
 
-void Rc4Cipher::SetKey(const uint8_t* key, size_t length) {
-  for (size_t k = 0; k < state_.size(); ++k) state_[k] = static_cast<uint8_t>(k);
-  uint8_t j = 0;
-  size_t at = 0;
-  for (size_t k = 0; k < state_.size() && length > 0; ++k) {
-    const uint8_t t = state_[k];
-    j = static_cast<uint8_t>(j + t + key[at]);
-    state_[k] = state_[j];
-    state_[j] = t;
-    if (++at == length) at = 0;
+namespace rc4 {
+
+void SetKey(uint8_t* state, uint8_t& i, uint8_t& j, const uint8_t* key, size_t length) {
+  for (size_t k = 0; k < 256; ++k) state[k] = static_cast<uint8_t>(k);
+  uint8_t at = 0;
+  size_t keyAt = 0;
+  for (size_t k = 0; k < 256; ++k) {
+    const uint8_t t = state[k];
+    at = static_cast<uint8_t>(at + t + key[keyAt]);
+    state[k] = state[at];
+    state[at] = t;
+    if (++keyAt == length) keyAt = 0;  // the key repeated, without a division for each byte
   }
-  i_ = 0;
-  j_ = 0;
+  i = 0;
+  j = 0;
 }
 
-namespace {
-
-// One run of the key stream over `n` bytes, each XORed into `out` from `in`, or dropped when
-// `in` is null. The entry at i + 1 is read before the swap of this step, whose stores the
-// processor would otherwise have to finish first; where the swap wrote it (j is i + 1), the
-// value the swap wrote there is taken instead.
-template <bool kApply>
-[[gnu::always_inline]] inline void Run(std::array<uint8_t, 256>& state, uint8_t& iAt, uint8_t& jAt, const uint8_t* in,
-                                       uint8_t* out, size_t n) {
+void Apply(uint8_t* state, uint8_t& iAt, uint8_t& jAt, const uint8_t* in, uint8_t* out, size_t n) {
   if (n == 0) return;
-  uint8_t* const s = state.data();
+  // The positions stay in registers, and the entry at i + 1, which the next step adds to j, is
+  // read before this step's swap: otherwise the processor would wait for the swap's stores
+  // before the read, a wait on every byte. Where the swap wrote that entry (j is i + 1), the
+  // value it wrote there is taken instead.
   uint8_t i = iAt;
   uint8_t j = jAt;
-  uint8_t si = s[static_cast<uint8_t>(i + 1)];
+  uint8_t si = state[static_cast<uint8_t>(i + 1)];
   for (size_t k = 0; k < n; ++k) {
     i = static_cast<uint8_t>(i + 1);
     j = static_cast<uint8_t>(j + si);
-    const uint8_t sj = s[j];
+    const uint8_t sj = state[j];
     const auto following = static_cast<uint8_t>(i + 1);
-    uint8_t next = s[following];
-    s[i] = sj;
-    s[j] = si;
+    uint8_t next = state[following];
+    state[i] = sj;
+    state[j] = si;
     if (j == following) next = si;
-    if constexpr (kApply) out[k] = static_cast<uint8_t>(in[k] ^ s[static_cast<uint8_t>(si + sj)]);
+    out[k] = static_cast<uint8_t>(in[k] ^ state[static_cast<uint8_t>(si + sj)]);
     si = next;
   }
   iAt = i;
   jAt = j;
 }
 
-}  // namespace
-
-void Rc4Cipher::Apply(const uint8_t* in, uint8_t* out, size_t n) { Run<true>(state_, i_, j_, in, out, n); }
-
-void Rc4Cipher::Skip(size_t n) { Run<false>(state_, i_, j_, nullptr, nullptr, n); }
+}  // namespace rc4

@@ -1,16 +1,20 @@
-// The page streams' cipher gives the bytes that the PDF library's own cipher gives for the same
-// key, however the bytes come to it in pieces, so an encrypted report reads back as the library
-// would have written it.
+// The reports' cipher gives the bytes of the textbook cipher however the bytes come to it in
+// pieces, and it is the one that the PDF library's encryption calls in the programs that save
+// documents, with the library's key and state.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <hpdf.h>
 #include <hpdf_encrypt.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "pdf_test_support.h"
+#include "reports/pdf_encryption.h"
 #include "reports/rc4_cipher.h"
 
 namespace rc4_cipher_test {
@@ -27,18 +31,30 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
   return out;
 }
 
-// The library's cipher over `in` with the key (5 to 16 bytes, as its objects' keys are): the key
-// schedule is keyed by the first key_len + 5 bytes of the object key it keeps.
-std::vector<uint8_t> LibraryCipher(const std::vector<uint8_t>& key, const std::vector<uint8_t>& in) {
-  HPDF_Encrypt_Rec e;
-  std::memset(&e, 0, sizeof e);
-  e.key_len = static_cast<HPDF_UINT>(key.size() - 5);
-  std::memcpy(e.md5_encryption_key, key.data(), key.size());
-  HPDF_Encrypt_Reset(&e);
+// The cipher as it is usually written (and as the PDF library writes it): the key repeated by
+// a remainder, the positions taken modulo 256 at every step.
+std::vector<uint8_t> Textbook(const std::vector<uint8_t>& key, const std::vector<uint8_t>& in) {
+  unsigned s[256];
+  for (unsigned k = 0; k < 256; ++k) s[k] = k;
+  for (unsigned k = 0, j = 0; k < 256; ++k) {
+    j = (j + s[k] + key[k % key.size()]) % 256;
+    std::swap(s[k], s[j]);
+  }
   std::vector<uint8_t> out(in.size());
-  HPDF_Encrypt_CryptBuf(&e, in.data(), out.data(), static_cast<HPDF_UINT>(in.size()));
+  unsigned i = 0, j = 0;
+  for (size_t k = 0; k < in.size(); ++k) {
+    i = (i + 1) % 256;
+    j = (j + s[i]) % 256;
+    std::swap(s[i], s[j]);
+    out[k] = static_cast<uint8_t>(in[k] ^ s[(s[i] + s[j]) % 256]);
+  }
   return out;
 }
+
+struct State {
+  uint8_t s[256];
+  uint8_t i = 0, j = 0;
+};
 
 TEST(Rc4Cipher, PublishedVectors) {
   // The examples of the cipher's common descriptions: key, plain text, cipher text.
@@ -54,50 +70,108 @@ TEST(Rc4Cipher, PublishedVectors) {
   for (const auto& c : cases) {
     const std::vector<uint8_t> key = Bytes(c.key), plain = Bytes(c.plain);
     std::vector<uint8_t> out(plain.size());
-    Rc4Cipher cipher;
-    cipher.SetKey(key.data(), key.size());
-    cipher.Apply(plain.data(), out.data(), plain.size());
+    State st;
+    rc4::SetKey(st.s, st.i, st.j, key.data(), key.size());
+    rc4::Apply(st.s, st.i, st.j, plain.data(), out.data(), plain.size());
     EXPECT_EQ(Hex(out), c.cipher) << c.key;
     // Applied again from the same key, the cipher text gives the plain text back, in place.
-    cipher.SetKey(key.data(), key.size());
-    cipher.Apply(out.data(), out.data(), out.size());
+    rc4::SetKey(st.s, st.i, st.j, key.data(), key.size());
+    rc4::Apply(st.s, st.i, st.j, out.data(), out.data(), out.size());
     EXPECT_EQ(out, plain) << c.key;
   }
 }
 
-TEST(Rc4Cipher, SameBytesAsTheLibraryInAnyPieces) {
-  // Random keys of every length an object key has and texts long enough that the swap of a step
-  // often writes the entry the next step reads (about one step in 256), applied in random pieces
-  // with random stretches skipped: every byte is the library's.
+TEST(Rc4Cipher, SameBytesAsTheTextbookCipherInAnyPieces) {
+  // Random keys of every length an object's key has (5 to 16 bytes) and longer, and texts long
+  // enough that a step's swap often writes the entry the next step reads (about one step in 256),
+  // applied whole and in random pieces, the state carried from piece to piece.
   std::mt19937 random(20261218);
   for (int round = 0; round < 40; ++round) {
-    std::vector<uint8_t> key(5 + round % 12);
+    std::vector<uint8_t> key(round < 36 ? 5 + round % 12 : 256 - round);
     for (uint8_t& b : key) b = static_cast<uint8_t>(random());
     std::vector<uint8_t> text(1 + random() % 20000);
     for (uint8_t& b : text) b = static_cast<uint8_t>(random());
-    const std::vector<uint8_t> expected = LibraryCipher(key, text);
+    const std::vector<uint8_t> expected = Textbook(key, text);
 
-    Rc4Cipher whole;
-    whole.SetKey(key.data(), key.size());
+    State whole;
+    rc4::SetKey(whole.s, whole.i, whole.j, key.data(), key.size());
     std::vector<uint8_t> out(text.size());
-    whole.Apply(text.data(), out.data(), text.size());
+    rc4::Apply(whole.s, whole.i, whole.j, text.data(), out.data(), text.size());
     ASSERT_EQ(out, expected) << "round " << round;
 
-    Rc4Cipher pieces;
-    pieces.SetKey(key.data(), key.size());
+    State pieces;
+    rc4::SetKey(pieces.s, pieces.i, pieces.j, key.data(), key.size());
     std::vector<uint8_t> pieced(text.size(), 0);
     for (size_t at = 0; at < text.size();) {
       const size_t n = std::min<size_t>(text.size() - at, random() % 5000);
-      if (random() % 3 == 0) {
-        pieces.Skip(n);
-        std::memcpy(pieced.data() + at, expected.data() + at, n);  // not compared
-      } else {
-        pieces.Apply(text.data() + at, pieced.data() + at, n);
-      }
+      rc4::Apply(pieces.s, pieces.i, pieces.j, text.data() + at, pieced.data() + at, n);
       at += n;
     }
     EXPECT_EQ(pieced, expected) << "round " << round;
   }
+}
+
+TEST(PdfEncryption, TheLibraryCallsTheProgramsCipher) {
+  pdf_encryption::UseOwnCipher();
+  // The library's calls go through the program's table of symbols, which finds the program's
+  // own definitions first.
+  for (const auto& [name, own] : {std::pair<const char*, void*>{"HPDF_Encrypt_InitKey", reinterpret_cast<void*>(&HPDF_Encrypt_InitKey)},
+                                  {"HPDF_Encrypt_Reset", reinterpret_cast<void*>(&HPDF_Encrypt_Reset)},
+                                  {"HPDF_Encrypt_CryptBuf", reinterpret_cast<void*>(&HPDF_Encrypt_CryptBuf)}}) {
+    EXPECT_EQ(dlsym(RTLD_DEFAULT, name), own) << name;
+  }
+  // The engine program exports them the same way.
+  const char* engine = std::getenv("TOLV_BINARY");
+  if (engine == nullptr) GTEST_SKIP() << "TOLV_BINARY not set";
+  const pdf_testing::Tool symbols = pdf_testing::RunTool(std::string("nm -D --defined-only ") + engine);
+  ASSERT_EQ(symbols.status, 0) << symbols.output;
+  for (const char* name : {"HPDF_Encrypt_InitKey", "HPDF_Encrypt_Reset", "HPDF_Encrypt_CryptBuf"}) {
+    EXPECT_NE(symbols.output.find(std::string(" T ") + name + "\n"), std::string::npos) << name;
+  }
+}
+
+TEST(PdfEncryption, ObjectKeyAndStateAsTheLibraryMakesThem) {
+  // A document key of 16 bytes (revision 3), object 12 generation 0: the object's key is the
+  // MD5 digest of the key and the five bytes 0C 00 00 00 00, the cipher keyed with all 16 bytes
+  // of it; a string encrypted after a reset and another after a second reset match.
+  HPDF_Encrypt_Rec e;
+  std::memset(&e, 0, sizeof e);
+  e.key_len = 16;
+  for (int k = 0; k < 16; ++k) e.encryption_key[k] = static_cast<HPDF_BYTE>(k * 7 + 1);
+  HPDF_Encrypt_InitKey(&e, 12, 0);
+
+  HPDF_MD5_CTX digest;
+  HPDF_MD5Init(&digest);
+  HPDF_BYTE material[21];
+  std::memcpy(material, e.encryption_key, 16);
+  const HPDF_BYTE object[5] = {12, 0, 0, 0, 0};
+  std::memcpy(material + 16, object, 5);
+  HPDF_MD5Update(&digest, material, 21);
+  HPDF_BYTE key[16];
+  HPDF_MD5Final(key, &digest);
+  EXPECT_EQ(std::memcmp(key, e.md5_encryption_key, 16), 0);
+
+  const std::vector<uint8_t> text = Bytes("BT /F1 12 Tf 72 712 Td (Page 1 of 3) Tj ET");
+  const std::vector<uint8_t> expected = Textbook(std::vector<uint8_t>(key, key + 16), text);
+  for (int reset = 0; reset < 2; ++reset) {
+    HPDF_Encrypt_Reset(&e);
+    std::vector<uint8_t> out(text.size());
+    HPDF_Encrypt_CryptBuf(&e, text.data(), out.data(), 20);
+    HPDF_Encrypt_CryptBuf(&e, text.data() + 20, out.data() + 20, static_cast<HPDF_UINT>(text.size() - 20));
+    EXPECT_EQ(out, expected) << "reset " << reset;
+  }
+  // A 5-byte document key (revision 2) keys the cipher with its 10 bytes.
+  e.key_len = 5;
+  HPDF_Encrypt_InitKey(&e, 0x123456, 7);
+  const HPDF_BYTE short_object[5] = {0x56, 0x34, 0x12, 7, 0};
+  std::memcpy(material + 5, short_object, 5);
+  HPDF_MD5Init(&digest);
+  HPDF_MD5Update(&digest, material, 10);
+  HPDF_MD5Final(key, &digest);
+  EXPECT_EQ(std::memcmp(key, e.md5_encryption_key, 16), 0);
+  std::vector<uint8_t> out(text.size());
+  HPDF_Encrypt_CryptBuf(&e, text.data(), out.data(), static_cast<HPDF_UINT>(text.size()));
+  EXPECT_EQ(out, Textbook(std::vector<uint8_t>(key, key + 10), text));
 }
 
 }  // namespace rc4_cipher_test
