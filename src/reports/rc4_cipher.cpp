@@ -6,7 +6,7 @@ void SetKey(uint8_t* state, uint8_t& i, uint8_t& j, const uint8_t* key, size_t l
   for (size_t k = 0; k < 256; ++k) state[k] = static_cast<uint8_t>(k);
   uint8_t at = 0;
   size_t keyAt = 0;
-  for (size_t k = 0; k < 256; ++k) {
+  for (size_t k = 0; k < 256 && length > 0; ++k) {
     const uint8_t t = state[k];
     at = static_cast<uint8_t>(at + t + key[keyAt]);
     state[k] = state[at];

@@ -9,7 +9,8 @@
 
 namespace rc4 {
 
-// The state after the key schedule of `key` (1 to 256 bytes), both positions at 0.
+// The state after the key schedule of `key` (1 to 256 bytes; an empty key leaves the identity
+// permutation), both positions at 0.
 void SetKey(uint8_t* state, uint8_t& i, uint8_t& j, const uint8_t* key, size_t length);
 
 // `in` XOR the next `n` bytes of the key stream into `out` (the same place, or apart), the state
