@@ -3,6 +3,7 @@
 // every page by pdftoppm. The reports are made under a fixed clock (ReportClock).
 #pragma once
 
+#include <cstdio>
 #include <ctime>
 #include <regex>
 #include <string>
@@ -41,6 +42,14 @@ inline void ExpectSealedDocument(const std::string& path, const std::string& tit
   EXPECT_TRUE(Has(e, "Supplied password is user password")) << e;
   EXPECT_TRUE(std::regex_search(e, std::regex("Encryption key = [0-9a-f]{32}\n"))) << e;  // 16 bytes
   EXPECT_TRUE(Has(e, "print low resolution: allowed")) << e;
+  // The owner password opens it as the owner's: the /O entry was made from it. The password goes
+  // to qpdf in a file of its own, not on a command line.
+  const std::string passwordFile = path + ".owner";
+  testing_support::WriteBytes(passwordFile, Secret(secret_entry::kPdfOwnerPassword) + "\n");
+  const Tool owner = RunTool("qpdf --password-file=" + Quoted(passwordFile) + " --show-encryption " + Quoted(path));
+  std::remove(passwordFile.c_str());
+  EXPECT_EQ(owner.status, 0) << owner.output;
+  EXPECT_TRUE(Has(owner.output, "Supplied password is owner password")) << owner.output;
   for (const char* denied : {"extract for any purpose: not allowed", "modify anything: not allowed",
                              "modify annotations: not allowed", "modify forms: not allowed"})
     EXPECT_TRUE(Has(e, denied)) << denied;
