@@ -19,6 +19,23 @@ void ScheduleObjectKey(HPDF_Encrypt_Rec& e) {
   rc4::SetKey(e.arc4ctx.state, e.arc4ctx.idx1, e.arc4ctx.idx2, e.md5_encryption_key, ObjectKeyLength(e));
 }
 
+// The library keys the cipher anew (HPDF_Encrypt_Reset) before each string and stream it
+// encrypts, so the key schedule that it makes for every object as it starts writing it, strings
+// or none, is never used: an object's key schedule is made when the cipher is first used, unless
+// a reset has made it. A record whose schedule is still to be made holds two equal first entries,
+// which no key schedule leaves (it leaves a permutation) and the library's zeroed record holds
+// as zeros, not as this mark.
+constexpr HPDF_BYTE kScheduleToMake = 1;
+
+void MarkScheduleToMake(HPDF_Encrypt_Rec& e) {
+  e.arc4ctx.state[0] = kScheduleToMake;
+  e.arc4ctx.state[1] = kScheduleToMake;
+}
+
+bool ScheduleToMake(const HPDF_Encrypt_Rec& e) {
+  return e.arc4ctx.state[0] == kScheduleToMake && e.arc4ctx.state[1] == kScheduleToMake;
+}
+
 // `in` (n bytes) encrypted into `out` from a cipher keyed anew with `key`.
 void Encrypt(const HPDF_BYTE* key, HPDF_UINT keyLength, const HPDF_BYTE* in, HPDF_BYTE* out, size_t n) {
   HPDF_ARC4_Ctx_Rec cipher;
@@ -57,7 +74,7 @@ extern "C" {
 
 // An object's key: the MD5 digest of the document's key followed by the low three bytes of the
 // object's number and the low two of its generation, kept (as the library keeps it) in the
-// record's md5_encryption_key, with the key schedule made from it.
+// record's md5_encryption_key; the key schedule from it follows when the cipher is used (above).
 void HPDF_Encrypt_InitKey(HPDF_Encrypt attr, HPDF_UINT32 object_id, HPDF_UINT16 gen_no) {
   attr->encryption_key[attr->key_len] = static_cast<HPDF_BYTE>(object_id);
   attr->encryption_key[attr->key_len + 1] = static_cast<HPDF_BYTE>(object_id >> 8);
@@ -68,13 +85,14 @@ void HPDF_Encrypt_InitKey(HPDF_Encrypt attr, HPDF_UINT32 object_id, HPDF_UINT16 
   HPDF_MD5Init(&digest);
   HPDF_MD5Update(&digest, attr->encryption_key, attr->key_len + 5);
   HPDF_MD5Final(attr->md5_encryption_key, &digest);
-  ScheduleObjectKey(*attr);
+  MarkScheduleToMake(*attr);
 }
 
 // The cipher from the start of the current object's key stream, for its next string or stream.
 void HPDF_Encrypt_Reset(HPDF_Encrypt attr) { ScheduleObjectKey(*attr); }
 
 void HPDF_Encrypt_CryptBuf(HPDF_Encrypt attr, const HPDF_BYTE* src, HPDF_BYTE* dst, HPDF_UINT len) {
+  if (ScheduleToMake(*attr)) [[unlikely]] ScheduleObjectKey(*attr);
   rc4::Apply(attr->arc4ctx.state, attr->arc4ctx.idx1, attr->arc4ctx.idx2, src, dst, len);
 }
 

@@ -4,17 +4,25 @@ namespace rc4 {
 
 void SetKey(uint8_t* state, uint8_t& i, uint8_t& j, const uint8_t* key, size_t length) {
   for (size_t k = 0; k < 256; ++k) state[k] = static_cast<uint8_t>(k);
-  uint8_t at = 0;
-  size_t keyAt = 0;
-  for (size_t k = 0; k < 256 && length > 0; ++k) {
-    const uint8_t t = state[k];
-    at = static_cast<uint8_t>(at + t + key[keyAt]);
-    state[k] = state[at];
-    state[at] = t;
-    if (++keyAt == length) keyAt = 0;  // the key repeated, without a division for each byte
-  }
   i = 0;
   j = 0;
+  if (length == 0) return;
+  // As in Apply, the entry that the next step takes is read before this step's swap, and taken
+  // from the swap where the swap wrote it; the key is repeated without a division for each byte.
+  uint8_t at = 0;
+  size_t keyAt = 0;
+  uint8_t t = state[0];
+  for (size_t k = 0; k < 256; ++k) {
+    at = static_cast<uint8_t>(at + t + key[keyAt]);
+    const uint8_t swapped = state[at];
+    const auto following = static_cast<uint8_t>(k + 1);
+    uint8_t next = state[following];
+    state[k] = swapped;
+    state[at] = t;
+    if (at == following) next = t;
+    t = next;
+    if (++keyAt == length) keyAt = 0;
+  }
 }
 
 void Apply(uint8_t* state, uint8_t& iAt, uint8_t& jAt, const uint8_t* in, uint8_t* out, size_t n) {

@@ -153,8 +153,10 @@ TEST(PdfEncryption, ObjectKeyAndStateAsTheLibraryMakesThem) {
 
   const std::vector<uint8_t> text = Bytes("BT /F1 12 Tf 72 712 Td (Page 1 of 3) Tj ET");
   const std::vector<uint8_t> expected = Textbook(std::vector<uint8_t>(key, key + 16), text);
-  for (int reset = 0; reset < 2; ++reset) {
-    HPDF_Encrypt_Reset(&e);
+  // The object's cipher is ready from InitKey on, whether or not a reset comes first; a reset
+  // starts it again from the object key.
+  for (int reset = 0; reset < 3; ++reset) {
+    if (reset > 0) HPDF_Encrypt_Reset(&e);
     std::vector<uint8_t> out(text.size());
     HPDF_Encrypt_CryptBuf(&e, text.data(), out.data(), 20);
     HPDF_Encrypt_CryptBuf(&e, text.data() + 20, out.data() + 20, static_cast<HPDF_UINT>(text.size() - 20));
@@ -170,6 +172,7 @@ TEST(PdfEncryption, ObjectKeyAndStateAsTheLibraryMakesThem) {
   HPDF_MD5Final(key, &digest);
   EXPECT_EQ(std::memcmp(key, e.md5_encryption_key, 16), 0);
   std::vector<uint8_t> out(text.size());
+  HPDF_Encrypt_CryptBuf(&e, text.data(), out.data(), 0);  // nothing to encrypt: the cipher stays where it is
   HPDF_Encrypt_CryptBuf(&e, text.data(), out.data(), static_cast<HPDF_UINT>(text.size()));
   EXPECT_EQ(out, Textbook(std::vector<uint8_t>(key, key + 10), text));
 }
