@@ -19,6 +19,7 @@
 #include "core/textfile.h"
 #include "core/version.h"
 #include "library/secrets.h"
+#include "reports/pdf_byte_functions.h"
 #include "reports/pdf_encryption.h"
 #include "reports/pdf_page_content.h"
 
@@ -79,6 +80,7 @@ PdfDocument::PdfDocument(const std::string& inputPath, const PdfReportForm& form
   outputPath_ = inputPath.substr(0, inputPath.size() - pdf_document_frame::kReplacedEnding);
   outputPath_.append(form.suffix);
 
+  pdf_byte_functions::UseCLibrary();
   doc_.reset(HPDF_New(pdf_document_frame::OnLibraryError, this));
   if (doc_ == nullptr) Fail("error: cannot create PdfDoc object\n");
   // The pages' contents come to the library deflated; any other stream that the library makes

@@ -130,6 +130,66 @@ TEST(PdfEncryption, TheLibraryCallsTheProgramsCipher) {
   }
 }
 
+TEST(PdfEncryption, SameBytesAsTheLibrarysOwnFunctions) {
+  // The library's own definitions, which its handle still finds, against the program's, on
+  // records of random keys, passwords, identifiers and permissions, both revisions.
+  void* library = dlopen("libhpdf-2.3.0.so", RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(library, nullptr) << dlerror();
+  using InitKey = void (*)(HPDF_Encrypt, HPDF_UINT32, HPDF_UINT16);
+  using OfRecord = void (*)(HPDF_Encrypt);
+  using Crypt = void (*)(HPDF_Encrypt, const HPDF_BYTE*, HPDF_BYTE*, HPDF_UINT);
+  const auto initKey = reinterpret_cast<InitKey>(dlsym(library, "HPDF_Encrypt_InitKey"));
+  const auto reset = reinterpret_cast<OfRecord>(dlsym(library, "HPDF_Encrypt_Reset"));
+  const auto crypt = reinterpret_cast<Crypt>(dlsym(library, "HPDF_Encrypt_CryptBuf"));
+  const auto ownerKey = reinterpret_cast<OfRecord>(dlsym(library, "HPDF_Encrypt_CreateOwnerKey"));
+  const auto userKey = reinterpret_cast<OfRecord>(dlsym(library, "HPDF_Encrypt_CreateUserKey"));
+  ASSERT_TRUE(initKey && reset && crypt && ownerKey && userKey);
+  ASSERT_NE(reinterpret_cast<void*>(crypt), reinterpret_cast<void*>(&HPDF_Encrypt_CryptBuf));
+
+  std::mt19937 random(5);
+  const auto fill = [&](HPDF_BYTE* bytes, size_t n) {
+    for (size_t k = 0; k < n; ++k) bytes[k] = static_cast<HPDF_BYTE>(random());
+  };
+  for (int round = 0; round < 50; ++round) {
+    HPDF_Encrypt_Rec theirs;
+    std::memset(&theirs, 0, sizeof theirs);
+    theirs.mode = round % 2 == 0 ? HPDF_ENCRYPT_R3 : HPDF_ENCRYPT_R2;
+    theirs.key_len = theirs.mode == HPDF_ENCRYPT_R3 ? 5 + random() % 12 : 5;
+    fill(theirs.owner_passwd, sizeof theirs.owner_passwd);
+    fill(theirs.user_passwd, sizeof theirs.user_passwd);
+    fill(theirs.encrypt_id, sizeof theirs.encrypt_id);
+    fill(theirs.encryption_key, sizeof theirs.encryption_key);
+    theirs.permission = static_cast<HPDF_INT>(random());
+    HPDF_Encrypt_Rec ours = theirs;
+
+    ownerKey(&theirs);
+    HPDF_Encrypt_CreateOwnerKey(&ours);
+    userKey(&theirs);
+    HPDF_Encrypt_CreateUserKey(&ours);
+    ASSERT_EQ(std::memcmp(&theirs, &ours, sizeof theirs), 0) << "round " << round;
+
+    const auto object = static_cast<HPDF_UINT32>(random() & 0xFFFFFF);
+    const auto generation = static_cast<HPDF_UINT16>(random() % 3);
+    std::vector<uint8_t> text(1 + random() % 9000), a(text.size()), b(text.size());
+    fill(text.data(), text.size());
+    initKey(&theirs, object, generation);
+    HPDF_Encrypt_InitKey(&ours, object, generation);
+    EXPECT_EQ(std::memcmp(theirs.md5_encryption_key, ours.md5_encryption_key, HPDF_MD5_KEY_LEN), 0);
+    // Used at once, after a reset, and carried on over a second piece.
+    for (int use = 0; use < 3; ++use) {
+      if (use == 1) {
+        reset(&theirs);
+        HPDF_Encrypt_Reset(&ours);
+      }
+      crypt(&theirs, text.data(), a.data(), static_cast<HPDF_UINT>(text.size()));
+      HPDF_Encrypt_CryptBuf(&ours, text.data(), b.data(), static_cast<HPDF_UINT>(text.size()));
+      EXPECT_EQ(a, b) << "round " << round << " use " << use;
+    }
+    EXPECT_EQ(std::memcmp(&theirs, &ours, sizeof theirs), 0) << "round " << round;
+  }
+  dlclose(library);
+}
+
 TEST(PdfEncryption, ObjectKeyAndStateAsTheLibraryMakesThem) {
   // A document key of 16 bytes (revision 3), object 12 generation 0: the object's key is the
   // MD5 digest of the key and the five bytes 0C 00 00 00 00, the cipher keyed with all 16 bytes
