@@ -6,10 +6,9 @@
 #include <hpdf.h>
 #include <hpdf_utils.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "pdf_test_support.h"
+#include "library_definitions_checks.h"
 #include "reports/pdf_byte_functions.h"
 
 namespace pdf_byte_functions_test {
@@ -39,7 +38,7 @@ TEST(PdfByteFunctions, AnswerAsTheLibrarysOwn) {
 
 TEST(PdfByteFunctions, SameAsTheLibrarysOwnHelpers) {
   // The library's own definitions, which its handle still finds.
-  void* library = dlopen("libhpdf-2.3.0.so", RTLD_NOW | RTLD_NOLOAD);
+  void* library = pdf_testing::LoadedPdfLibrary();
   ASSERT_NE(library, nullptr) << dlerror();
   using Copy = HPDF_BYTE* (*)(HPDF_BYTE*, const HPDF_BYTE*, HPDF_UINT);
   using Set = void* (*)(void*, HPDF_BYTE, HPDF_UINT);
@@ -74,18 +73,9 @@ TEST(PdfByteFunctions, SameAsTheLibrarysOwnHelpers) {
 
 TEST(PdfByteFunctions, TheLibraryCallsTheProgramsHelpers) {
   pdf_byte_functions::UseCLibrary();
-  for (const auto& [name, own] : {std::pair<const char*, void*>{"HPDF_MemSet", reinterpret_cast<void*>(&HPDF_MemSet)},
-                                  {"HPDF_MemCpy", reinterpret_cast<void*>(&HPDF_MemCpy)},
-                                  {"HPDF_StrLen", reinterpret_cast<void*>(&HPDF_StrLen)}}) {
-    EXPECT_EQ(dlsym(RTLD_DEFAULT, name), own) << name;
-  }
-  const char* engine = std::getenv("TOLV_BINARY");
-  if (engine == nullptr) GTEST_SKIP() << "TOLV_BINARY not set";
-  const pdf_testing::Tool symbols = pdf_testing::RunTool(std::string("nm -D --defined-only ") + engine);
-  ASSERT_EQ(symbols.status, 0) << symbols.output;
-  for (const char* name : {"HPDF_MemSet", "HPDF_MemCpy", "HPDF_StrLen"}) {
-    EXPECT_NE(symbols.output.find(std::string(" T ") + name + "\n"), std::string::npos) << name;
-  }
+  pdf_testing::ExpectTheLibraryCalls({{"HPDF_MemSet", reinterpret_cast<void*>(&HPDF_MemSet)},
+                                      {"HPDF_MemCpy", reinterpret_cast<void*>(&HPDF_MemCpy)},
+                                      {"HPDF_StrLen", reinterpret_cast<void*>(&HPDF_StrLen)}});
 }
 
 }  // namespace pdf_byte_functions_test

@@ -7,13 +7,12 @@
 #include <hpdf_encrypt.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "pdf_test_support.h"
+#include "library_definitions_checks.h"
 #include "reports/pdf_encryption.h"
 #include "reports/rc4_cipher.h"
 
@@ -113,27 +112,15 @@ TEST(Rc4Cipher, SameBytesAsTheTextbookCipherInAnyPieces) {
 
 TEST(PdfEncryption, TheLibraryCallsTheProgramsCipher) {
   pdf_encryption::UseOwnCipher();
-  // The library's calls go through the program's table of symbols, which finds the program's
-  // own definitions first.
-  for (const auto& [name, own] : {std::pair<const char*, void*>{"HPDF_Encrypt_InitKey", reinterpret_cast<void*>(&HPDF_Encrypt_InitKey)},
-                                  {"HPDF_Encrypt_Reset", reinterpret_cast<void*>(&HPDF_Encrypt_Reset)},
-                                  {"HPDF_Encrypt_CryptBuf", reinterpret_cast<void*>(&HPDF_Encrypt_CryptBuf)}}) {
-    EXPECT_EQ(dlsym(RTLD_DEFAULT, name), own) << name;
-  }
-  // The engine program exports them the same way.
-  const char* engine = std::getenv("TOLV_BINARY");
-  if (engine == nullptr) GTEST_SKIP() << "TOLV_BINARY not set";
-  const pdf_testing::Tool symbols = pdf_testing::RunTool(std::string("nm -D --defined-only ") + engine);
-  ASSERT_EQ(symbols.status, 0) << symbols.output;
-  for (const char* name : {"HPDF_Encrypt_InitKey", "HPDF_Encrypt_Reset", "HPDF_Encrypt_CryptBuf"}) {
-    EXPECT_NE(symbols.output.find(std::string(" T ") + name + "\n"), std::string::npos) << name;
-  }
+  pdf_testing::ExpectTheLibraryCalls({{"HPDF_Encrypt_InitKey", reinterpret_cast<void*>(&HPDF_Encrypt_InitKey)},
+                                      {"HPDF_Encrypt_Reset", reinterpret_cast<void*>(&HPDF_Encrypt_Reset)},
+                                      {"HPDF_Encrypt_CryptBuf", reinterpret_cast<void*>(&HPDF_Encrypt_CryptBuf)}});
 }
 
 TEST(PdfEncryption, SameBytesAsTheLibrarysOwnFunctions) {
   // The library's own definitions, which its handle still finds, against the program's, on
   // records of random keys, passwords, identifiers and permissions, both revisions.
-  void* library = dlopen("libhpdf-2.3.0.so", RTLD_NOW | RTLD_NOLOAD);
+  void* library = pdf_testing::LoadedPdfLibrary();
   ASSERT_NE(library, nullptr) << dlerror();
   using InitKey = void (*)(HPDF_Encrypt, HPDF_UINT32, HPDF_UINT16);
   using OfRecord = void (*)(HPDF_Encrypt);
