@@ -5,10 +5,17 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
+
+uint64_t MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<uint64_t>(now.tv_nsec);
+}
 
 }  // namespace
 
@@ -48,13 +55,31 @@ bool EngineHeap::Take(size_t count, uint32_t& first) {
     void* at = reinterpret_cast<void*>(AddressOf(committed_));
     if (mprotect(at, step * kSpan, PROT_READ | PROT_WRITE) != 0) return false;
     // Where the kernel offers transparent huge pages on request; where it does not, the memory
-    // is served in small pages as any other.
-    madvise(at, step * kSpan, MADV_HUGEPAGE);
+    // is served in small pages as any other. Once huge pages have been found slow, the new room
+    // is asked to be served in small pages even where the kernel gives huge pages unasked.
+    madvise(at, step * kSpan, hugePages_ ? MADV_HUGEPAGE : MADV_NOHUGEPAGE);
     committed_ += step;
   }
   first = static_cast<uint32_t>(frontier_);
   frontier_ += count;
+  if (hugePages_) TimeFreshHugePage(first);
   return true;
+}
+
+void EngineHeap::TimeFreshHugePage(uint32_t first) {
+  const uintptr_t at = AddressOf(first);
+  const bool fresh = at >= timedTo_;
+  // Spans taken later up to the end of this run's last huge page lie in pages already touched.
+  timedTo_ = std::max(timedTo_, (AddressOf(frontier_) + kHugePage - 1) & ~(kHugePage - 1));
+  if (!fresh) return;
+  // The block about to be handed out begins here, so its first byte is the caller's to write:
+  // writing it now faults the page in, and nothing the caller relies on is in it yet.
+  const Clock clock = clock_ != nullptr ? clock_ : &MonotonicNs;
+  const uint64_t start = clock();
+  *reinterpret_cast<volatile char*>(at) = 0;
+  if (clock() - start <= kSlowHugePageNs) return;
+  hugePages_ = false;
+  madvise(reinterpret_cast<void*>(base_), committed_ * kSpan, MADV_NOHUGEPAGE);
 }
 
 bool EngineHeap::TakeRun(size_t count, uint32_t& first) {

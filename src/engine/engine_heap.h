@@ -4,6 +4,15 @@
 // asked to be backed by transparent huge pages, so that a fault brings in 2 MB at a time; nothing
 // is touched in advance, so the resident memory grows only as the run uses it.
 //
+// A huge page is not always the cheaper fault. On a virtual machine whose host takes back the
+// memory its guest frees (a balloon's free page reporting), a 2 MB page that the host has taken
+// back costs 5 to 25 ms to fault in again, where its 512 small pages would cost about 1 ms; an
+// assessor's tool calls the engine again a second or so after its last run, by when the host has
+// taken back much of what that run freed (runs straight after one another find it still there). So the heap times the first touch of each huge page
+// it hands out fresh (one byte of the block it is about to return, which the caller writes anyway),
+// and the first that takes longer than its small pages would (kSlowHugePageNs) turns huge pages
+// off for the rest of the run: the range is advised to be served in small pages from then on.
+//
 // The range is cut into spans of kSpan bytes. Blocks up to kLargestSmall bytes come in size
 // classes (16-byte steps up to 128, then four sizes to every doubling); a span of a class is cut
 // into blocks of its size, keeps the blocks freed in it for its next ones, and is given back
@@ -68,9 +77,16 @@ class EngineHeap {
   static constexpr size_t kSpan = size_t{16} << 10;
   static constexpr size_t kLargestSmall = engine_heap_classes::kLargestSmall;
 
+  // A monotonic clock in nanoseconds, which times the first touch of a fresh huge page.
+  using Clock = uint64_t (*)();
+  // A fresh huge page whose first touch takes longer than this has cost more than its small pages
+  // would (about 2 us each on the virtual machines measured, 0.2 to 0.5 us on a plain machine).
+  static constexpr uint64_t kSlowHugePageNs = 1'000'000;
+
   // The range is reserved on the first allocation; `reserve` bytes of address space (rounded down
-  // to whole spans) bound what the heap can hand out.
-  constexpr explicit EngineHeap(size_t reserve) : reserveBytes_(reserve) {
+  // to whole spans) bound what the heap can hand out. `clock` is the system's monotonic clock
+  // unless a test hands in its own.
+  constexpr explicit EngineHeap(size_t reserve, Clock clock = nullptr) : reserveBytes_(reserve), clock_(clock) {
     for (SizeClass& c : classes_) c.current = &full_;
   }
   EngineHeap(const EngineHeap&) = delete;
@@ -177,6 +193,9 @@ class EngineHeap {
   bool Reserve();
   // Spans at the frontier, made writable as needed; false when the range is spent.
   bool Take(size_t count, uint32_t& first);
+  // Times the first touch of the huge page where the spans just taken begin, when no block has
+  // been handed out of it yet, and turns huge pages off where it was slow.
+  void TimeFreshHugePage(uint32_t first);
   // A run of `count` spans from the free runs (first fit) or the frontier.
   bool TakeRun(size_t count, uint32_t& first);
   void GiveBack(uint32_t first, size_t count);
@@ -205,6 +224,9 @@ class EngineHeap {
   size_t spans_ = 0;      // in the range
   size_t frontier_ = 0;   // spans taken so far from the range's start
   size_t committed_ = 0;  // spans made writable
+  Clock clock_;
+  bool hugePages_ = true;  // the range is advised to be served in huge pages
+  uintptr_t timedTo_ = 0;  // the end of the last huge page that fresh spans were taken from
   Span* records_ = nullptr;  // per span, in a mapping of its own
   uint32_t freeRuns_ = kNoSpan;
   SizeClass classes_[kClassCount] = {};

@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -201,6 +204,73 @@ TEST(EngineHeap, TheHugePagesOfAFreedRunGoBackToTheSystem) {
   heap.Free(fence);  // the block now reaches the frontier...
   heap.Free(again);  // ...and goes back with it
   EXPECT_TRUE(NoneResident(first, 3 * kHuge));
+}
+
+// The flags of the mapping that holds `at` in /proc/self/smaps ("hg": to be served in huge pages,
+// "nh": never in huge pages), or an empty text where no mapping holds it.
+std::string MappingFlags(const void* at) {
+  const auto address = reinterpret_cast<uintptr_t>(at);
+  std::ifstream smaps("/proc/self/smaps");
+  std::string line;
+  bool inside = false;
+  while (std::getline(smaps, line)) {
+    uintptr_t begin = 0, end = 0;
+    char dash = 0;
+    std::istringstream range(line);
+    if (range >> std::hex >> begin >> dash >> end && dash == '-' && line.find(':') > line.find(' ')) {
+      inside = begin <= address && address < end;
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      return line.substr(8) + " ";
+    }
+  }
+  return "";
+}
+bool HasFlag(const std::string& flags, const char* flag) { return flags.find(" " + std::string(flag) + " ") != std::string::npos; }
+
+// The fake clocks of the heap's timing of a fresh huge page's first touch: each reading is some
+// nanoseconds after the one before.
+uint64_t clockNow = 0;
+uint64_t clockStep = 0;
+uint64_t FakeClock() { return clockNow += clockStep; }
+
+// Huge pages stay asked for while fresh ones fault in quickly. The first fresh huge page that takes
+// longer than its small pages would turns them off for the whole range, the blocks handed out
+// before and after that keep what is written into them, and a later fresh page is not timed again.
+TEST(EngineHeap, AHugePageSlowToFaultInTurnsHugePagesOff) {
+  if (madvise(nullptr, 0, MADV_HUGEPAGE) != 0) GTEST_SKIP() << "this kernel offers no huge pages on request";
+  constexpr size_t kHuge = size_t{2} << 20;
+  struct Case {
+    uint64_t firstPagesNs;  // each reading of the clock while the first two huge pages are timed
+    uint64_t laterNs;       // each reading after them
+    const char* flag;       // of the range at the end
+  };
+  for (const Case& c : {Case{1000, 1000, "hg"}, Case{EngineHeap::kSlowHugePageNs + 1, 1000, "nh"},
+                        Case{1000, EngineHeap::kSlowHugePageNs + 1, "nh"}}) {
+    EngineHeap heap(size_t{64} << 20, &FakeClock);
+    clockStep = c.firstPagesNs;
+    std::vector<unsigned char*> blocks;
+    // Small blocks filling two huge pages, then blocks in the huge pages after them.
+    for (size_t k = 0; k < 2 * kHuge / kSpan; ++k) {
+      blocks.push_back(static_cast<unsigned char*>(heap.Allocate(kSpan - 16)));
+    }
+    clockStep = c.laterNs;
+    for (size_t k = 0; k < 2 * kHuge / kSpan; ++k) {
+      blocks.push_back(static_cast<unsigned char*>(heap.Allocate(kSpan - 16)));
+    }
+    for (size_t k = 0; k < blocks.size(); ++k) std::memset(blocks[k], static_cast<int>(k % 251), kSpan - 16);
+    const uint64_t readings = clockNow;
+    blocks.push_back(static_cast<unsigned char*>(heap.Allocate(3 * kHuge)));  // a run of fresh pages
+    std::memset(blocks.back(), 9, 3 * kHuge);
+    EXPECT_EQ(clockNow != readings, std::string(c.flag) == "hg") << "the clock is read only while huge pages are on";
+    for (size_t k = 0; k + 1 < blocks.size(); ++k) {
+      ASSERT_EQ(blocks[k][0], k % 251) << c.flag << " block " << k;
+      ASSERT_EQ(blocks[k][kSpan - 17], k % 251) << c.flag << " block " << k;
+    }
+    for (const unsigned char* b : {blocks.front(), blocks.back()}) {
+      EXPECT_TRUE(HasFlag(MappingFlags(b), c.flag)) << c.firstPagesNs << "/" << c.laterNs << ": " << MappingFlags(b);
+    }
+    for (unsigned char* b : blocks) heap.Free(b);
+  }
 }
 
 // A run at the frontier grows in place; aligned blocks are aligned; the reserve bounds the heap;
