@@ -51,8 +51,15 @@ quadratic fit whose square term shows any super-linear cost.
 With strace on the machine, one run of the largest building also lists every file that the run
 opens more than once for reading.
 
-usage: whole_run.py [BENCH_BUILD_DIR] [--assessments]   (default build-bench; `make bench` builds it;
-       --assessments: only the whole assessments beside their floor, on one core)
+With --spaced, only runs spaced as an assessor's tool spaces them: the one-zone building and the
+compliance runs of 100 and 400 zones, each with its floor, every run SPACED_GAP_S after the one
+before (a machine whose host takes back the memory its guest frees has taken back much of the last
+run's by then, and a run straight after another finds it still there), on one core: the median and
+the quartiles of each.
+
+usage: whole_run.py [BENCH_BUILD_DIR] [--assessments | --spaced]   (default build-bench; `make bench`
+       builds it; --assessments: only the whole assessments beside their floor, on one core;
+       --spaced: only the spaced runs)
 """
 import json
 import os
@@ -671,6 +678,40 @@ def pdf_reports(build, paths):
               + (f"  (budget {budget} ms)" if budget is not None else ""))
 
 
+SPACED_GAP_S = 1.2
+SPACED_RUNS = 15
+
+
+def spaced_runs(build, scratch):
+    """The one-zone building and the compliance runs of 100 and 400 zones, engine and floor in
+    turn, each run SPACED_GAP_S after the one before, on one core: the median and quartiles of
+    each."""
+    binary = os.path.abspath(os.path.join(build, "tolv"))
+    floor = os.path.abspath(os.path.join(build, "bench", "io_floor"))
+    cases = [(1, "one zone"), (100, "100 zones"), (400, "400 zones")]
+    with one_core() as cpu:
+        print(f"runs {SPACED_GAP_S} s apart on one core (cpu {cpu}): median [quartiles] ms")
+        print(f"{'building':<12} {'run':>24} {'floor':>24} {'ratio':>6}")
+        for zones, label in cases:
+            name = f"zones{zones}.inp"
+            folder = os.path.join(scratch, f"spaced-zones{zones}")
+            ini = prepare(folder, name, generated_building(zones))
+            full = [floor, ini] + floor_operations(binary, ini, folder, name)
+            runs, floors = [], []
+            for _ in range(SPACED_RUNS):
+                time.sleep(SPACED_GAP_S)
+                runs.append(measure(floor, [binary, "/I", ini])[0] * 1000)
+                time.sleep(SPACED_GAP_S)
+                floors.append(measure(floor, full)[0] * 1000)
+
+            def spread(times):
+                q = statistics.quantiles(times, n=4)
+                return f"{statistics.median(times):.1f} [{q[0]:.1f}, {q[2]:.1f}]"
+
+            print(f"{label:<12} {spread(runs):>24} {spread(floors):>24} "
+                  f"{statistics.median(runs) / statistics.median(floors):>6.2f}")
+
+
 def main(argv):
     build = argv[1] if len(argv) > 1 else "build-bench"
     binary = os.path.abspath(os.path.join(build, "tolv"))
@@ -680,6 +721,10 @@ def main(argv):
     if "--assessments" in argv:
         with tempfile.TemporaryDirectory() as scratch:
             assessment_runs(build, scratch)
+        return 0
+    if "--spaced" in argv:
+        with tempfile.TemporaryDirectory() as scratch:
+            spaced_runs(build, scratch)
         return 0
     fixed = [("one zone", "zones1.inp", generated_building(1))]
     for example in ("office.inp", "mixed.inp"):
