@@ -11,9 +11,12 @@ namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
 
-uint64_t MonotonicNs() {
+// The thread's own processor time: a touch during which the run was set aside for another
+// program on a busy machine is not taken for a slow page, while the host's work to back the page
+// counts in it as in the wall time.
+uint64_t ThreadTimeNs() {
   timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<uint64_t>(now.tv_sec) * 1'000'000'000u + static_cast<uint64_t>(now.tv_nsec);
 }
 
@@ -74,7 +77,7 @@ void EngineHeap::TimeFreshHugePage(uint32_t first) {
   if (!fresh) return;
   // The block about to be handed out begins here, so its first byte is the caller's to write:
   // writing it now faults the page in, and nothing the caller relies on is in it yet.
-  const Clock clock = clock_ != nullptr ? clock_ : &MonotonicNs;
+  const Clock clock = clock_ != nullptr ? clock_ : &ThreadTimeNs;
   const uint64_t start = clock();
   *reinterpret_cast<volatile char*>(at) = 0;
   if (clock() - start <= kSlowHugePageNs) return;

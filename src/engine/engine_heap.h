@@ -77,15 +77,15 @@ class EngineHeap {
   static constexpr size_t kSpan = size_t{16} << 10;
   static constexpr size_t kLargestSmall = engine_heap_classes::kLargestSmall;
 
-  // A monotonic clock in nanoseconds, which times the first touch of a fresh huge page.
+  // A clock in nanoseconds, which times the first touch of a fresh huge page.
   using Clock = uint64_t (*)();
   // A fresh huge page whose first touch takes longer than this has cost more than its small pages
   // would (about 2 us each on the virtual machines measured, 0.2 to 0.5 us on a plain machine).
   static constexpr uint64_t kSlowHugePageNs = 1'000'000;
 
   // The range is reserved on the first allocation; `reserve` bytes of address space (rounded down
-  // to whole spans) bound what the heap can hand out. `clock` is the system's monotonic clock
-  // unless a test hands in its own.
+  // to whole spans) bound what the heap can hand out. `clock` is the processor time of the
+  // calling thread unless a test hands in its own.
   constexpr explicit EngineHeap(size_t reserve, Clock clock = nullptr) : reserveBytes_(reserve), clock_(clock) {
     for (SizeClass& c : classes_) c.current = &full_;
   }
