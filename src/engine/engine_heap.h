@@ -8,10 +8,12 @@
 // memory its guest frees (a balloon's free page reporting), a 2 MB page that the host has taken
 // back costs 5 to 25 ms to fault in again, where its 512 small pages would cost about 1 ms; an
 // assessor's tool calls the engine again a second or so after its last run, by when the host has
-// taken back much of what that run freed (runs straight after one another find it still there). So the heap times the first touch of each huge page
-// it hands out fresh (one byte of the block it is about to return, which the caller writes anyway),
-// and the first that takes longer than its small pages would (kSlowHugePageNs) turns huge pages
-// off for the rest of the run: the range is advised to be served in small pages from then on.
+// taken back much of what that run freed (runs straight after one another find it still there),
+// and once a run meets such a page, the fresh pages after it are mostly taken back too. So the
+// heap times the first touch of each huge page it hands out fresh (one byte of the block it is
+// about to return, which the caller writes anyway), and the first that takes longer than its
+// small pages would (kSlowHugePageNs) turns huge pages off for the rest of the run: the range is
+// advised to be served in small pages from then on.
 //
 // The range is cut into spans of kSpan bytes. Blocks up to kLargestSmall bytes come in size
 // classes (16-byte steps up to 128, then four sizes to every doubling); a span of a class is cut

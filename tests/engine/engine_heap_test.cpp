@@ -225,7 +225,9 @@ std::string MappingFlags(const void* at) {
   }
   return "";
 }
-bool HasFlag(const std::string& flags, const char* flag) { return flags.find(" " + std::string(flag) + " ") != std::string::npos; }
+bool HasFlag(const std::string& flags, const char* flag) {
+  return flags.find(" " + std::string(flag) + " ") != std::string::npos;
+}
 
 // The fake clocks of the heap's timing of a fresh huge page's first touch: each reading is some
 // nanoseconds after the one before.
