@@ -689,6 +689,11 @@ def spaced_runs(build, scratch):
     binary = os.path.abspath(os.path.join(build, "tolv"))
     floor = os.path.abspath(os.path.join(build, "bench", "io_floor"))
     cases = [(1, "one zone"), (100, "100 zones"), (400, "400 zones")]
+
+    def spread(times):
+        q = statistics.quantiles(times, n=4)
+        return f"{statistics.median(times):.1f} [{q[0]:.1f}, {q[2]:.1f}]"
+
     with one_core() as cpu:
         print(f"runs {SPACED_GAP_S} s apart on one core (cpu {cpu}): median [quartiles] ms")
         print(f"{'building':<12} {'run':>24} {'floor':>24} {'ratio':>6}")
@@ -703,11 +708,6 @@ def spaced_runs(build, scratch):
                 runs.append(measure(floor, [binary, "/I", ini])[0] * 1000)
                 time.sleep(SPACED_GAP_S)
                 floors.append(measure(floor, full)[0] * 1000)
-
-            def spread(times):
-                q = statistics.quantiles(times, n=4)
-                return f"{statistics.median(times):.1f} [{q[0]:.1f}, {q[2]:.1f}]"
-
             print(f"{label:<12} {spread(runs):>24} {spread(floors):>24} "
                   f"{statistics.median(runs) / statistics.median(floors):>6.2f}")
 

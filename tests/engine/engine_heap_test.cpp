@@ -251,7 +251,8 @@ TEST(EngineHeap, AHugePageSlowToFaultInTurnsHugePagesOff) {
     EngineHeap heap(size_t{64} << 20, &FakeClock);
     clockStep = c.firstPagesNs;
     std::vector<unsigned char*> blocks;
-    // Small blocks filling two huge pages, then blocks in the huge pages after them.
+    // Blocks of one span each (larger than any size class) filling two huge pages, then blocks
+    // in the two huge pages after them.
     for (size_t k = 0; k < 2 * kHuge / kSpan; ++k) {
       blocks.push_back(static_cast<unsigned char*>(heap.Allocate(kSpan - 16)));
     }
