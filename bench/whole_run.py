@@ -397,14 +397,18 @@ def floor_operations(binary, ini, folder, name, without=()):
     return operations
 
 
-def in_turn(floor, binary, ini, floor_command, runs=RUNS):
-    """Median wall ms of the run and of its floor, taken in turn, and the run's peak MB."""
-    runs_taken, floors = [], []
+def in_turn(floor, binary, ini, floor_commands, runs=RUNS):
+    """Median wall ms of the run and of each of its floors (the commands of floor_commands), every
+    one taken in turn with the others, so that a drift of the machine moves them all alike; and the
+    peak MB of the run and of each floor."""
+    runs_taken, floors = [], [[] for _ in floor_commands]
     for _ in range(runs):
         runs_taken.append(measure(floor, [binary, "/I", ini]))
-        floors.append(measure(floor, floor_command))
-    return (statistics.median(t for t, _ in runs_taken) * 1000, statistics.median(t for t, _ in floors) * 1000,
-            max(m for _, m in runs_taken), max(m for _, m in floors))
+        for taken, command in zip(floors, floor_commands):
+            taken.append(measure(floor, command))
+    return (statistics.median(t for t, _ in runs_taken) * 1000,
+            [statistics.median(t for t, _ in taken) * 1000 for taken in floors],
+            max(m for _, m in runs_taken), [max(m for _, m in taken) for taken in floors])
 
 
 class one_core:
@@ -441,7 +445,7 @@ def beside_floor_one(binary, floor, label, ini, name, goal):
     folder = os.path.dirname(ini)
     floor_command = [floor, ini] + floor_operations(binary, ini, folder, name)
     measure(floor, floor_command)
-    run_ms, floor_ms, peak, floor_peak = in_turn(floor, binary, ini, floor_command)
+    run_ms, (floor_ms,), peak, (floor_peak,) = in_turn(floor, binary, ini, [floor_command])
     ratio = run_ms / floor_ms
     over = [] if ratio <= goal else ["over the goal"]
     if label == "400 zones" and peak > PEAK_GOAL_MB:
@@ -558,8 +562,9 @@ def assessment_runs(build, scratch):
             without_pdfs = [op for op in operations if not op.split("=")[0].endswith(".pdf")]
             full, bare = [floor, ini] + operations, [floor, ini] + without_pdfs
             measure(floor, full)
-            run_ms, floor_ms, peak, _ = in_turn(floor, binary, ini, full, runs)
-            _, bare_ms, _, _ = in_turn(floor, binary, ini, bare, max(3, runs // 3))
+            # The floor without the PDFs is taken as often as the whole one: it is the goal's
+            # measure, and a median of a few runs on this kind of machine moves by a third.
+            run_ms, (floor_ms, bare_ms), peak, _ = in_turn(floor, binary, ini, [full, bare], runs)
             pdf_ms = pdfs.get(name[:-4], float("nan"))
             rest_ms = run_ms - pdf_ms
             notes = []
